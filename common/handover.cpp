@@ -1,0 +1,51 @@
+#include "common/handover.h"
+
+#include "common/ficheutilisateur.h"
+#include "common/paths.h"
+
+#include <QFileInfo>
+
+namespace common {
+namespace {
+
+const QString kTraining =
+    QStringLiteral(" Le module fonctionne en mode entraînement : aucun résultat ne sera "
+                   "enregistré.");
+
+} // namespace
+
+HandOver checkHandOver(const FichePilote& pilote) {
+    HandOver h;
+    const int number = pilote.NumUtilisateur;
+    if (number == 0) return h;
+    if (number < 0 || number > kUsersPerGroup) {
+        h.reason = QStringLiteral("Le numéro de stagiaire %1 transmis par le lanceur n’est pas valable "
+                                  "(de 0 à %2).")
+                       .arg(number)
+                       .arg(kUsersPerGroup) +
+                   kTraining;
+        return h;
+    }
+    const QString name = pilote.groupName();
+    if (!isPlainName(name) || !name.endsWith(QLatin1String(".KM4"), Qt::CaseInsensitive) ||
+        name.size() == 4) {
+        h.reason = QStringLiteral("Le nom de groupe « %1 » transmis par le lanceur n’est pas un nom de "
+                                  "fichier de groupe valable.")
+                       .arg(name) +
+                   kTraining;
+        return h;
+    }
+    const QString path = findEntry(groupsFolder(), name);
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        h.reason =
+            QStringLiteral("Le fichier de groupe « %1 » est introuvable dans le dossier Groupes.").arg(name) +
+            kTraining;
+        return h;
+    }
+    h.evaluation = true;
+    h.groupFile = path;
+    h.userNumber = number;
+    return h;
+}
+
+} // namespace common

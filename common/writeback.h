@@ -1,0 +1,86 @@
+// Writing a record back without losing what another program stored meanwhile.
+// Programs run side by side and never lock a file, so a program never writes back the image it read
+// earlier: each write re-reads the record, changes only the fields the writer owns, and writes it at
+// once. A module moves the three totals by the difference between its new points and the ones on
+// file, so the totals stay the sums of the modules' stored pairs whatever order the modules write in.
+#pragma once
+
+#include "common/fichepilote.h"
+#include "common/ficheutilisateur.h"
+
+#include <QFlags>
+#include <functional>
+
+namespace common {
+
+enum class PiloteField : unsigned {
+    Lancement = 1,
+    MotPasse = 2,
+    NumUtilisateur = 4,
+    BipCoupe = 8,
+    NomGroupe = 16,
+    CompteurQCM = 32,
+};
+Q_DECLARE_FLAGS(PiloteFields, PiloteField)
+
+enum class UserField : unsigned {
+    CodeUtilisateur = 1,
+    NomUtilisateur = 2,
+    EfficaciteMini = 4,
+    Reserve2 = 8,
+};
+Q_DECLARE_FLAGS(UserFields, UserField)
+
+// Whose points: the installation module owns `PointsVestramo`/`PossibleVestramo`, the basics module
+// `PointsPalundre`/`PossiblePalundre`, the refrigerants module its six groups of three (offsets 58-93).
+enum class Module { Installation, Basics, Refrigerants };
+
+struct ScorePair {
+    int points = 0;
+    int possible = 0;
+};
+
+// A module's points on a record (the refrigerants module's six pairs summed).
+ScorePair modulePair(const FicheUtilisateur& record, Module module);
+
+// A sum stored in a 16-bit field stops at its limits instead of wrapping.
+qint16 saturated(int value);
+
+// Re-reads record 1 of "pilote.kor" (a blank image when the file is missing or short), lets change
+// alter it, writes it (creating a missing file). written, when given, receives what was written.
+FileStatus updatePilote(const std::function<void(FichePilote&)>& change, FichePilote* written = nullptr);
+
+// The fields of image named in fields go to the file; the others keep what the file holds.
+FileStatus writePiloteFields(const FichePilote& image, PiloteFields fields, FichePilote* written = nullptr);
+
+// The same for record number (1 to 20) of an existing group file; the file is never created.
+FileStatus updateUserRecord(const QString& groupFile, int number,
+                            const std::function<void(FicheUtilisateur&)>& change,
+                            FicheUtilisateur* written = nullptr);
+
+// The group editor's fields.
+FileStatus writeUserFields(const QString& groupFile, int number, const FicheUtilisateur& image,
+                           UserFields fields, FicheUtilisateur* written = nullptr);
+
+// EffacerResultatsUtilisateur applied to the record as it is on file.
+FileStatus resetUserRecord(const QString& groupFile, int number, FicheUtilisateur* written = nullptr);
+
+// Computes `Performance` from the record as it will be written (totals already moved; `Performance`
+// still as found on file).
+using PerformanceRule = std::function<float(const FicheUtilisateur&)>;
+
+// `TotalPoints` / `TotalPossible`, at most 1; 0 when there are no points; unchanged when nothing is
+// possible.
+float performanceFromTotals(const FicheUtilisateur& record);
+
+// A module's write-back: its fields from image, the totals moved by the difference between image's
+// pair and the pair on file (saturating), then `Performance` from rule.
+FileStatus writeModuleScore(const QString& groupFile, int number, Module module,
+                            const FicheUtilisateur& image,
+                            const PerformanceRule& rule = performanceFromTotals,
+                            FicheUtilisateur* written = nullptr);
+
+} // namespace common
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(common::PiloteFields)
+Q_DECLARE_OPERATORS_FOR_FLAGS(common::UserFields)
