@@ -1,0 +1,194 @@
+#include "forms/app.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
+#include <QSoundEffect>
+#include <QStandardPaths>
+#include <QUrl>
+#include <cstdio>
+#include <cstdlib>
+
+namespace forms {
+
+namespace {
+
+bool sameName(const QString& a, const QString& b) {
+    return QString::compare(a.normalized(QString::NormalizationForm_C),
+                            b.normalized(QString::NormalizationForm_C), Qt::CaseInsensitive) == 0;
+}
+
+// The entry of `dir` named `name` whatever its case (the exact name first), or an empty string.
+QString findEntry(const QString& dir, const QString& name, bool filesOnly = false) {
+    const QFileInfo exact(QDir(dir), name);
+    if (exact.exists() && (!filesOnly || exact.isFile())) return name;
+    const auto filter =
+        (filesOnly ? QDir::Files : QDir::AllEntries) | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    for (const QString& entry : QDir(dir).entryList(filter, QDir::Name))
+        if (sameName(entry, name)) return entry;
+    return {};
+}
+
+QString settingsKey(const QString& appName, const QString& section, const QString& key) {
+    return appName + u'/' + section + u'/' + key;
+}
+
+} // namespace
+
+QString resolvePath(const QString& path) {
+    QString p = path;
+    p.replace(u'\\', u'/');
+    if (p.isEmpty()) return p;
+    const bool absolute = p.startsWith(u'/'), trailing = p.endsWith(u'/');
+    QString out = absolute ? QStringLiteral("/") : QString();
+    bool lost = false; // once a component is missing, the rest is kept as written
+    for (QString part : p.split(u'/', Qt::SkipEmptyParts)) {
+        if (!lost && part != u"." && part != u"..") {
+            const QString found = findEntry(out.isEmpty() ? QStringLiteral(".") : out, part);
+            if (found.isEmpty())
+                lost = true;
+            else
+                part = found;
+        }
+        out += part + u'/';
+    }
+    if (!trailing && out.size() > 1) out.chop(1);
+    return out;
+}
+
+QString App::Path() const {
+    return path_.isEmpty() ? QCoreApplication::applicationDirPath() : path_;
+}
+
+QString App::ProgramFile(const QString& name) const {
+    return resolvePath(Path() + u'/' + name);
+}
+
+QString App::Title() const {
+    return title_.isEmpty() ? QCoreApplication::applicationName() : title_;
+}
+
+void App::ChDirToProgramFolder() const {
+    QDir::setCurrent(Path());
+}
+
+bool App::StartProgram(const QString& command) {
+    QString cmd = command.trimmed();
+    if (cmd.size() >= 2 && cmd.startsWith(u'"') && cmd.endsWith(u'"')) cmd = cmd.mid(1, cmd.size() - 2);
+    cmd.replace(u'\\', u'/');
+    if (cmd.endsWith(u".exe", Qt::CaseInsensitive)) cmd.chop(4);
+    if (cmd.isEmpty() || cmd.endsWith(u'/')) return false;
+    // The folder is resolved like any path; the last component must be a file, so that a program
+    // is not mistaken for a data folder whose name differs only in case.
+    const QString full = QDir::isAbsolutePath(cmd) ? cmd : Path() + u'/' + cmd;
+    const qsizetype slash = full.lastIndexOf(u'/');
+    const QString dir = resolvePath(full.left(slash + 1));
+    const QString name = findEntry(dir, full.mid(slash + 1), true);
+    if (name.isEmpty()) return false;
+    const QString file = QDir(dir).filePath(name);
+    auto& rec = testing::recorder();
+    if (rec.on) {
+        rec.started << file;
+        return true;
+    }
+    return QProcess::startDetached(file, {}, Path());
+}
+
+bool App::OpenUrl(const QString& url) {
+    auto& rec = testing::recorder();
+    if (rec.on) {
+        rec.opened << url;
+        return true;
+    }
+    return QDesktopServices::openUrl(QUrl::fromUserInput(url));
+}
+
+void App::Beep() {
+    auto& rec = testing::recorder();
+    if (rec.on)
+        ++rec.beeps;
+    else
+        QApplication::beep();
+}
+
+void App::PlaySound(const QString& path) {
+    static QSoundEffect* effect = nullptr;
+    if (effect) effect->stop();
+    const QString file = resolvePath(path);
+    if (!QFileInfo(file).isFile()) return;
+    auto& rec = testing::recorder();
+    if (rec.on) {
+        rec.played << file;
+        return;
+    }
+    if (!effect) effect = new QSoundEffect(qApp); // owned by the application object
+    effect->setSource(QUrl::fromLocalFile(file));
+    effect->play();
+}
+
+QString App::SettingsFolder() const {
+    if (!settingsFolder_.isEmpty()) return settingsFolder_;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/KORMILAN");
+}
+
+QString App::GetSetting(const QString& appName, const QString& section, const QString& key,
+                        const QString& defaultValue) const {
+    const auto& rec = testing::recorder();
+    if (rec.on) return rec.settings.value(settingsKey(appName, section, key), defaultValue);
+    QSettings store(SettingsFolder() + u'/' + appName + QStringLiteral(".ini"), QSettings::IniFormat);
+    store.beginGroup(section);
+    return store.value(key, defaultValue).toString();
+}
+
+void App::SaveSetting(const QString& appName, const QString& section, const QString& key,
+                      const QString& value) {
+    auto& rec = testing::recorder();
+    if (rec.on) {
+        rec.settings.insert(settingsKey(appName, section, key), value);
+        return;
+    }
+    QSettings store(SettingsFolder() + u'/' + appName + QStringLiteral(".ini"), QSettings::IniFormat);
+    store.beginGroup(section);
+    store.setValue(key, value);
+    store.endGroup();
+    store.sync();
+}
+
+void App::End() {
+    if (onEnd_) onEnd_();
+    auto& rec = testing::recorder();
+    if (rec.on) {
+        ++rec.ends;
+        return;
+    }
+    // At once, as the platform does: no window's Unload runs and no further statement of the
+    // caller. Everything the program stores is written when it is saved, so nothing is lost.
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+App& app() {
+    static App instance;
+    return instance;
+}
+
+namespace testing {
+Recorder& recorder() {
+    static Recorder r;
+    return r;
+}
+void startRecording() {
+    recorder() = Recorder{};
+    recorder().on = true;
+}
+void stopRecording() {
+    recorder() = Recorder{};
+}
+} // namespace testing
+
+} // namespace forms

@@ -1,0 +1,132 @@
+#include "forms/app.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace forms;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A program folder on disk with the names in the case the suite ships them.
+class ProgramFolder : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        for (const char* folder : {"Son", "Qcm", "Résultats", "QCMEDIT"})
+            QDir(dir.path()).mkpath(QString::fromUtf8(folder));
+        for (const char* file :
+             {"Son/SonMM.wav", "Qcm/QCM1.kor", "Résultats/Élève.txt", "PALUNDRE", "Taverno"})
+            touch(QString::fromUtf8(file));
+        cwd = QDir::currentPath();
+        app().setPath(dir.path());
+        forms::testing::startRecording();
+    }
+    void TearDown() override {
+        forms::testing::stopRecording();
+        app().setPath({});
+        QDir::setCurrent(cwd);
+    }
+    void touch(const QString& name) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QString at(const QString& name) const { return dir.path() + u'/' + name; }
+
+    QTemporaryDir dir;
+    QString cwd;
+};
+
+} // namespace
+
+TEST_F(ProgramFolder, PathsResolveCaseInsensitivelyWithBackslashes) {
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {{"\\Son\\SonMM.wav", "Son/SonMM.wav"},
+                 {"\\SON\\sonmm.WAV", "Son/SonMM.wav"},
+                 {"\\QCM\\", "Qcm/"},
+                 {"/qcm/qcm1.KOR", "Qcm/QCM1.kor"},
+                 {"\\RÉSULTATS\\élève.TXT", "Résultats/Élève.txt"},
+                 {"\\Qcm\\Nouveau.kor", "Qcm/Nouveau.kor"},
+                 {"\\Absent\\Qcm\\x", "Absent/Qcm/x"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(app().ProgramFile(QString::fromUtf8(c.in)), at(QString::fromUtf8(c.out))) << c.in;
+    EXPECT_EQ(resolvePath(dir.path() + u"\\son\\SONMM.wav"_s), at(u"Son/SonMM.wav"_s));
+    QDir::setCurrent(dir.path());
+    EXPECT_EQ(resolvePath(u"son\\sonmm.wav"_s), u"Son/SonMM.wav"_s);
+}
+
+TEST_F(ProgramFolder, StartProgramFindsTheProgramInItsFolder) {
+    const struct {
+        const char* command;
+        const char* started; // empty: refused
+    } cases[] = {{"PALUNDRE.EXE", "PALUNDRE"},
+                 {"palundre.exe", "PALUNDRE"},
+                 {"Palundre", "PALUNDRE"},
+                 {" \"Taverno.Exe\" ", "Taverno"},
+                 {"QcmEdit.exe", ""}, // a folder of that name is no program
+                 {"Absent.exe", ""},
+                 {"", ""},
+                 {"Son\\", ""}};
+    for (const auto& c : cases) {
+        forms::testing::startRecording();
+        const bool ok = app().StartProgram(QString::fromUtf8(c.command));
+        const QString expected = QString::fromUtf8(c.started);
+        EXPECT_EQ(ok, !expected.isEmpty()) << c.command;
+        EXPECT_EQ(forms::testing::recorder().started,
+                  expected.isEmpty() ? QStringList{} : QStringList{at(expected)})
+            << c.command;
+    }
+    EXPECT_TRUE(app().StartProgram(dir.path() + u"\\palundre.exe"_s));
+}
+
+TEST_F(ProgramFolder, StartProgramFailsWhenNothingCanBeStarted) {
+    forms::testing::stopRecording();
+    EXPECT_FALSE(app().StartProgram(u"Absent.exe"_s));
+}
+
+TEST_F(ProgramFolder, SoundsBeepsAndAddressesAreRecorded) {
+    app().PlaySound(dir.path() + u"\\SON\\sonmm.wav"_s);
+    app().PlaySound(dir.path() + u"\\Son\\Absent.wav"_s); // a missing file plays nothing
+    app().Beep();
+    app().Beep();
+    EXPECT_TRUE(app().OpenUrl(u"http://www.example.fr"_s));
+    const auto& rec = forms::testing::recorder();
+    EXPECT_EQ(rec.played, QStringList{at(u"Son/SonMM.wav"_s)});
+    EXPECT_EQ(rec.beeps, 2);
+    EXPECT_EQ(rec.opened, QStringList{u"http://www.example.fr"_s});
+}
+
+TEST_F(ProgramFolder, SettingsAreKeptPerApplicationSectionAndKey) {
+    EXPECT_EQ(app().GetSetting(u"Kormilan"_s, u"Son"_s, u"Coupé"_s, u"0"_s), u"0"_s);
+    app().SaveSetting(u"Kormilan"_s, u"Son"_s, u"Coupé"_s, u"1"_s);
+    EXPECT_EQ(app().GetSetting(u"Kormilan"_s, u"Son"_s, u"Coupé"_s, u"0"_s), u"1"_s);
+    EXPECT_EQ(app().GetSetting(u"Autre"_s, u"Son"_s, u"Coupé"_s), QString());
+    EXPECT_EQ(forms::testing::recorder().settings.value(u"Kormilan/Son/Coupé"_s), u"1"_s);
+
+    // Outside tests they live in an ini file that a later run reads back.
+    forms::testing::stopRecording();
+    app().setSettingsFolder(dir.filePath(u"config"_s));
+    app().SaveSetting(u"Kormilan"_s, u"Fenêtre"_s, u"Haut"_s, u"1200"_s);
+    EXPECT_EQ(app().GetSetting(u"Kormilan"_s, u"Fenêtre"_s, u"Haut"_s), u"1200"_s);
+    EXPECT_TRUE(QFile::exists(dir.filePath(u"config/Kormilan.ini"_s)));
+    app().setSettingsFolder({});
+}
+
+TEST_F(ProgramFolder, EndClosesTheWindowsAndIsRecorded) {
+    int closed = 0;
+    app().setOnEnd([&] { ++closed; });
+    app().End();
+    app().setOnEnd({});
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(forms::testing::recorder().ends, 1);
+}
+
+TEST(App, VersionAndProgramFolder) {
+    const auto v = app().Version();
+    EXPECT_EQ(QString(u"%1.%2.%3"_s).arg(v.major).arg(v.minor).arg(v.revision), u"5.0.26"_s);
+    EXPECT_FALSE(app().Path().isEmpty());
+}
