@@ -1,0 +1,70 @@
+#include "forms/app.h"
+#include "forms/pictures.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace forms;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class Pictures : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        QDir(dir.path()).mkpath(u"ImQcm"_s);
+        QImage image(30, 20, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        ASSERT_TRUE(image.save(dir.filePath(u"ImQcm/Déshydrateur.bmp"_s)));
+        ASSERT_TRUE(image.save(dir.filePath(u"ImQcm/Faç_cf.jpg"_s)));
+        ASSERT_TRUE(image.save(dir.filePath(u"ImQcm/Vanne.png"_s)));
+        // The smallest GIF: one white pixel (no GIF writer here).
+        write(u"ImQcm/Déshy1.gif"_s,
+              QByteArray::fromHex("47494638396101000100800000ffffff00000021f90401000000002c00000000"
+                                  "010001000002024401003b"));
+        write(u"ImQcm/Schéma.svg"_s, "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='25'>"
+                                     "<rect width='40' height='25' fill='blue'/></svg>");
+        write(u"ImQcm/Abîmé.bmp"_s, "not a picture");
+        app().setPath(dir.path());
+    }
+    void TearDown() override { app().setPath({}); }
+    void write(const QString& name, const QByteArray& bytes) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(Pictures, LoadsEveryFormatWhateverTheCaseOfItsName) {
+    const struct {
+        const char* name;
+        int w, h;
+    } cases[] = {{"\\IMQCM\\déshydrateur.BMP", 30, 20}, {"ImQcm/FAÇ_CF.jpg", 30, 20},
+                 {"imqcm\\vanne.png", 30, 20},          {"\\ImQcm\\DÉSHY1.gif", 1, 1},
+                 {"\\ImQcm\\Schéma.wmf", 40, 25},       {"ImQcm/schéma.EMF", 40, 25}};
+    for (const auto& c : cases) {
+        const Picture p = LoadPicture(QString::fromUtf8(c.name));
+        EXPECT_FALSE(p.failed()) << c.name;
+        EXPECT_EQ(p.widthPx(), c.w) << c.name;
+        EXPECT_EQ(p.heightPx(), c.h) << c.name;
+    }
+    EXPECT_FALSE(LoadPicture(dir.filePath(u"imqcm/VANNE.png"_s)).isNull());
+    EXPECT_EQ(LoadPicture(u"ImQcm/Schéma.wmf"_s).scaled(QSize(80, 50)).size(), QSize(80, 50));
+}
+
+TEST_F(Pictures, MissingOrUnreadableFilesGiveAnEmptyPictureAndAFailure) {
+    for (const char* name : {"ImQcm/Absent.bmp", "ImQcm/Abîmé.bmp", "ImQcm/Vanne.wmf", "Rien/x.gif"}) {
+        const Picture p = LoadPicture(QString::fromUtf8(name));
+        EXPECT_TRUE(p.isNull()) << name;
+        EXPECT_TRUE(p.failed()) << name;
+    }
+    const Picture none = LoadPicture(u""_s);
+    EXPECT_TRUE(none.isNull());
+    EXPECT_FALSE(none.failed());
+}
