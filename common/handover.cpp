@@ -27,6 +27,10 @@ HandOver checkHandOver(const FichePilote& pilote) {
         return h;
     }
     const QString name = pilote.groupName();
+    if (name.isEmpty()) {
+        h.reason = QStringLiteral("Aucun nom de groupe n’a été transmis par le lanceur.") + kTraining;
+        return h;
+    }
     if (!isPlainName(name) || !name.endsWith(QLatin1String(".KM4"), Qt::CaseInsensitive) ||
         name.size() == 4) {
         h.reason = QStringLiteral("Le nom de groupe « %1 » transmis par le lanceur n’est pas un nom de "

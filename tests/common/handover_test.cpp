@@ -1,0 +1,56 @@
+// What a module accepts from the hand-over record before it touches a group file.
+#include "common_fixture.h"
+
+#include "common/handover.h"
+
+using namespace common;
+
+using HandOverCheck = ProgramFolder;
+
+TEST_F(HandOverCheck, ATrustedRecordNamesAnExistingGroupFileAndATrainee) {
+    put(path("Groupes/GRP.KM4"), QByteArray(6040, ' '));
+    FichePilote p;
+    p.NomGroupe = fitted(QStringLiteral("grp.km4"), 15);
+    p.NumUtilisateur = 20;
+    const HandOver h = checkHandOver(p);
+    EXPECT_TRUE(h.evaluation);
+    EXPECT_EQ(h.groupFile, path("Groupes/GRP.KM4"));
+    EXPECT_EQ(h.userNumber, 20);
+    EXPECT_TRUE(h.reason.isEmpty());
+
+    p.NumUtilisateur = 0; // training: nothing to check, nothing to say
+    const HandOver training = checkHandOver(p);
+    EXPECT_FALSE(training.evaluation);
+    EXPECT_TRUE(training.reason.isEmpty());
+}
+
+TEST_F(HandOverCheck, BadValuesGiveTrainingModeWithAReason) {
+    put(path("Groupes/GRP.KM4"), QByteArray(6040, ' '));
+    put(path("X.KM4"), QByteArray(6040, ' ')); // outside the groups folder
+    QDir(path("Groupes")).mkdir(QStringLiteral("DOSSIER.KM4"));
+    const struct {
+        const char* name;
+        int number;
+        const char* reasonStart;
+    } cases[] = {
+        {"..\\X.KM4", 3, "Le nom de groupe « ..\\X.KM4 »"},
+        {"../X.KM4", 3, "Le nom de groupe"},
+        {"a/b.KM4", 3, "Le nom de groupe"},
+        {"", 3, "Aucun nom de groupe n’a été transmis par le lanceur."},
+        {".KM4", 3, "Le nom de groupe"},
+        {"GRP.TXT", 3, "Le nom de groupe"},
+        {"ABSENT.KM4", 3, "Le fichier de groupe « ABSENT.KM4 » est introuvable dans le dossier Groupes."},
+        {"DOSSIER.KM4", 3, "Le fichier de groupe « DOSSIER.KM4 » est introuvable"},
+        {"GRP.KM4", 21, "Le numéro de stagiaire 21 transmis par le lanceur n’est pas valable (de 0 à 20)."},
+        {"GRP.KM4", -1, "Le numéro de stagiaire -1"},
+    };
+    for (const auto& c : cases) {
+        FichePilote p;
+        p.NomGroupe = fitted(QString::fromUtf8(c.name), 15);
+        p.NumUtilisateur = qint16(c.number);
+        const HandOver h = checkHandOver(p);
+        EXPECT_FALSE(h.evaluation) << c.name << " " << c.number;
+        EXPECT_TRUE(h.reason.startsWith(QString::fromUtf8(c.reasonStart))) << h.reason.toStdString();
+        EXPECT_TRUE(h.reason.endsWith(QStringLiteral("aucun résultat ne sera enregistré.")));
+    }
+}

@@ -1,0 +1,97 @@
+// Opening, reading and writing record files, and what becomes of missing, short and protected files.
+#include "common_fixture.h"
+
+#include "common/ficheutilisateur.h"
+#include "common/recordfile.h"
+
+#include <QFileInfo>
+#include <unistd.h>
+
+using namespace common;
+
+using RecordFiles = ProgramFolder;
+
+TEST_F(RecordFiles, AMissingHandOverFileReadsBlankAndIsCreatedByItsFirstWrite) {
+    const Loaded<FichePilote> read = readPilote();
+    EXPECT_EQ(read.state, RecordState::FileMissing);
+    EXPECT_EQ(read.message, QStringLiteral("Le fichier « pilote.kor » est introuvable."));
+    EXPECT_EQ(read.record.toBytes(), FichePilote().toBytes()); // zero numbers, blank texts
+    EXPECT_FALSE(QFileInfo::exists(path("pilote.kor")));       // reading creates nothing
+
+    ASSERT_TRUE(writeRecord(pilotePath(), 52, 1, FichePilote().toBytes(), Creation::OnWrite).ok);
+    EXPECT_EQ(QFileInfo(path("pilote.kor")).size(), 52);
+    EXPECT_TRUE(readPilote().whole());
+}
+
+TEST_F(RecordFiles, ShortFilesKeepTheBytesPresentAndSaySo) {
+    QByteArray head = pattern(20, 1);
+    head[0] = 1;
+    head[1] = 0;
+    put(path("pilote.kor"), head);
+    const Loaded<FichePilote> p = readPilote();
+    EXPECT_EQ(p.state, RecordState::Partial);
+    EXPECT_EQ(p.message, QStringLiteral("L’enregistrement n° 1 du fichier « pilote.kor » est incomplet."));
+    EXPECT_EQ(p.record.Lancement, 1);
+    EXPECT_EQ(p.record.toBytes().left(20), head);
+    EXPECT_EQ(p.record.NomGroupe, QString(15, QLatin1Char(' ')));
+
+    const QString group = path("Groupes/COURT.KM4");
+    put(group, pattern(302 * 2 + 10, 2));
+    const QList<Loaded<FicheUtilisateur>> all = readGroup(group);
+    ASSERT_EQ(all.size(), 20);
+    EXPECT_TRUE(all[1].whole());
+    EXPECT_EQ(all[2].state, RecordState::Partial);
+    EXPECT_EQ(all[3].state, RecordState::Absent);
+    EXPECT_EQ(all[3].message, QStringLiteral("L’enregistrement n° 4 du fichier « COURT.KM4 » est absent."));
+    EXPECT_EQ(all[19].record.toBytes(), FicheUtilisateur::blank());
+}
+
+TEST_F(RecordFiles, WritingReplacesInPlaceAndPastTheEndFillsTheGapWithBlankRecords) {
+    const QString group = path("Groupes/G.KM4");
+    put(group, pattern(302 * 2, 3));
+    const QByteArray one = pattern(302, 4);
+    {
+        RecordFile file(group, 302, Creation::Never);
+        ASSERT_TRUE(file.write(2, one).ok);
+        ASSERT_TRUE(file.write(5, one, FicheUtilisateur::blank()).ok);
+    }
+    const QByteArray on = get(group);
+    ASSERT_EQ(on.size(), 302 * 5);
+    EXPECT_EQ(on.left(302), pattern(302, 3).left(302));
+    EXPECT_EQ(on.mid(302, 302), one);
+    EXPECT_EQ(on.mid(604, 302), FicheUtilisateur::blank());
+    EXPECT_EQ(on.mid(906, 302), FicheUtilisateur::blank());
+    EXPECT_EQ(on.mid(1208), one);
+}
+
+TEST_F(RecordFiles, FilesThatMustNotBeCreatedOrWrittenAreLeftAlone) {
+    const QString group = path("Groupes/ABSENT.KM4");
+    const FileStatus s = writeRecord(group, 302, 1, FicheUtilisateur::blank(), Creation::Never);
+    EXPECT_FALSE(s.ok);
+    EXPECT_EQ(s.message,
+              QStringLiteral("Le fichier « ABSENT.KM4 » est introuvable : l’enregistrement n’a pas "
+                             "été fait."));
+    EXPECT_FALSE(QFileInfo::exists(group));
+
+    put(path("sat404a.kor"), "data");
+    EXPECT_FALSE(writeRecord(path("sat404a.kor"), 4, 1, "xxxx", Creation::ReadOnly).ok);
+    EXPECT_EQ(get(path("sat404a.kor")), QByteArray("data"));
+    EXPECT_EQ(readRecord(path("cuaderno.kor"), 1000, 1).state, RecordState::FileMissing);
+    EXPECT_FALSE(QFileInfo::exists(path("cuaderno.kor")));
+}
+
+TEST_F(RecordFiles, AFailedWriteIsReported) {
+    // A hand-over file in a folder that does not exist cannot be created.
+    setProgramFolder(path("nulle-part"));
+    const FileStatus lost = writeRecord(pilotePath(), 52, 1, FichePilote().toBytes(), Creation::OnWrite);
+    EXPECT_FALSE(lost.ok);
+    EXPECT_TRUE(lost.message.startsWith(QStringLiteral("Le fichier « pilote.kor » ne peut pas être écrit")));
+
+    // A protected file (the superuser writes through permissions, so only others can see this).
+    if (geteuid() == 0) return;
+    const QString group = path("Groupes/PROTEGE.KM4");
+    put(group, pattern(6040, 5));
+    QFile::setPermissions(group, QFile::ReadOwner);
+    EXPECT_FALSE(writeRecord(group, 302, 1, FicheUtilisateur::blank(), Creation::Never).ok);
+    EXPECT_EQ(get(group), pattern(6040, 5));
+}
