@@ -1,0 +1,188 @@
+#pragma once
+// The base of every control placed in a container.
+//
+// Geometry is kept in twips relative to the container's client area (fractional) and read and
+// written in the container's units; it is rounded to pixels only when the widget is placed.
+// Events are raised through the handler guard while the control's window is held busy, so a
+// window released during its own handler is destroyed only after the handler returns.
+//
+// A derived control creates its Qt widget as a child of container().clientWidget() and hands it
+// to attach(); from then on the base places it, shows it, applies font, colours, tooltip and
+// pointer, and raises the mouse, focus and key events for it. Controls whose Click is a plain
+// press-and-release (labels, images, frames, picture boxes) call setClickOnRelease(true);
+// the others raise Click themselves (a button's clicked signal, a check box's value change).
+#include "forms/event.h"
+#include "forms/fonts.h"
+#include <QPointer>
+#include <QString>
+
+class QWidget;
+
+namespace forms {
+
+class Container;
+class Form;
+
+enum class MousePointer {
+    Default = 0,
+    Arrow = 1,
+    Cross = 2,
+    IBeam = 3,
+    SizeNESW = 6,
+    SizeNS = 7,
+    SizeNWSE = 8,
+    SizeWE = 9,
+    UpArrow = 10,
+    Hourglass = 11,
+    NoDrop = 12,
+    ArrowHourglass = 13,
+    ArrowQuestion = 14,
+    SizeAll = 15,
+    Hand = 99
+};
+
+// Mouse buttons and shift states as the events pass them.
+enum : int { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
+enum : int { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
+
+class Control {
+  public:
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    // Geometry, in the container's units.
+    double Left() const;
+    double Top() const;
+    double Width() const;
+    double Height() const;
+    void setLeft(double x);
+    void setTop(double y);
+    void setWidth(double w);
+    void setHeight(double h);
+    void Move(double left, double top);
+    void Move(double left, double top, double width, double height);
+
+    bool Enabled() const { return enabled_; }
+    virtual void setEnabled(bool on);
+    bool Visible() const { return visible_; }
+    virtual void setVisible(bool on);
+    QString ToolTipText() const { return toolTip_; }
+    void setToolTipText(const QString& text);
+    QString Tag() const { return tag_; }
+    void setTag(const QString& t) { tag_ = t; }
+    int Index() const { return index_; }
+    void setIndex(int i) { index_ = i; }
+    QString Name() const { return name_; }
+    void setName(const QString& n) { name_ = n; }
+    int TabIndex() const { return tabIndex_; }
+    void setTabIndex(int i);
+
+    Color ForeColor() const { return fore_; }
+    virtual void setForeColor(Color c);
+    Color BackColor() const { return back_; }
+    virtual void setBackColor(Color c);
+
+    const forms::Font& Font() const { return font_; }
+    void setFont(const forms::Font& f);
+    QString FontName() const { return font_.name; }
+    double FontSize() const { return font_.size; }
+    bool FontBold() const { return font_.bold; }
+    bool FontItalic() const { return font_.italic; }
+    bool FontUnderline() const { return font_.underline; }
+    void setFontName(const QString& n);
+    void setFontSize(double pt);
+    void setFontBold(bool on);
+    void setFontItalic(bool on);
+    void setFontUnderline(bool on);
+
+    forms::MousePointer MousePointer() const { return pointer_; }
+    void setMousePointer(forms::MousePointer p);
+
+    // 0 brings the control to the front of its siblings, 1 sends it to the back.
+    void ZOrder(int position = 0);
+    void SetFocus();
+    void Refresh();
+
+    Container& container() const { return *parent_; }
+    Form& form() const;
+    QWidget* widget() const;
+    // The control a Qt widget belongs to (the widget or one of its ancestors), or nullptr.
+    static Control* of(const QWidget* w);
+
+    Event<> Click;
+    Event<> DblClick;
+    Event<> GotFocus;
+    Event<> LostFocus;
+    Event<int&> KeyPress;     // KeyAscii; set to 0 to swallow the key
+    Event<int&, int> KeyDown; // KeyCode, Shift
+    Event<int&, int> KeyUp;
+    Event<int, int, double, double> MouseDown; // Button, Shift, X, Y (container units)
+    Event<int, int, double, double> MouseMove;
+    Event<int, int, double, double> MouseUp;
+    Event<Control&, double, double> DragDrop; // source, X, Y
+    Event<Control&, double, double, int> DragOver;
+
+    // Raises an event of this control with the window held busy (layer use).
+    template <class E, class... A> bool raise(E& event, A&&... args);
+
+    // Layer hooks, called by the event dispatcher.
+    bool clickOnRelease() const { return clickOnRelease_; }
+    // Twips <-> the container's units (lengths).
+    double unitsX(double twips) const;
+    double unitsY(double twips) const;
+
+  protected:
+    explicit Control(Container* parent);
+    void attach(QWidget* w);
+    void setClickOnRelease(bool on) { clickOnRelease_ = on; }
+
+    // Geometry in twips relative to the container's client area.
+    double leftTwips() const { return x_; }
+    double topTwips() const { return y_; }
+    double widthTwips() const { return w_; }
+    double heightTwips() const { return h_; }
+    void setGeometryTwips(double x, double y, double w, double h);
+
+    // Called after the geometry, the font or the colours changed; the defaults place the widget
+    // and set its Qt font and palette.
+    virtual void applyGeometry();
+    virtual void applyFont();
+    virtual void applyColors();
+    // Whether the widget is shown: Visible and (for controls that hide themselves) more.
+    virtual bool shownNow() const { return visible_; }
+    void applyVisibility();
+
+  private:
+    Container* parent_;
+    QPointer<QWidget> widget_;
+    double x_ = 0, y_ = 0, w_ = 1200, h_ = 495;
+    bool enabled_ = true, visible_ = true, clickOnRelease_ = false;
+    QString toolTip_, tag_, name_;
+    int index_ = -1, tabIndex_ = -1;
+    Color fore_ = systemColor(SystemColor::ButtonText);
+    Color back_ = systemColor(SystemColor::ButtonFace);
+    forms::Font font_;
+    forms::MousePointer pointer_ = forms::MousePointer::Default;
+};
+
+namespace detail {
+// Keeps a window from being destroyed while one of its handlers runs.
+class FormHold {
+  public:
+    explicit FormHold(Form& f);
+    ~FormHold();
+    FormHold(const FormHold&) = delete;
+    FormHold& operator=(const FormHold&) = delete;
+
+  private:
+    Form* form_;
+};
+} // namespace detail
+
+template <class E, class... A> bool Control::raise(E& event, A&&... args) {
+    detail::FormHold hold(form());
+    return event(std::forward<A>(args)...);
+}
+
+} // namespace forms

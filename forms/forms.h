@@ -1,0 +1,16 @@
+#pragma once
+// Everything a window of the suite is written against.
+#include "forms/clock.h"
+#include "forms/commandbutton.h"
+#include "forms/container.h"
+#include "forms/control.h"
+#include "forms/event.h"
+#include "forms/fonts.h"
+#include "forms/form.h"
+#include "forms/label.h"
+#include "forms/menu.h"
+#include "forms/msgbox.h"
+#include "forms/scale.h"
+#include "forms/screen.h"
+#include "forms/surface.h"
+#include "forms/timer.h"

@@ -1,0 +1,62 @@
+#pragma once
+// Menus: `forms::Menu mnuFichier{this, u"&Fichier"_s}; forms::Menu mnuQuitter{&mnuFichier,
+// u"&Quitter"_s};` A top-level entry without entries of its own acts directly when chosen
+// ("&Quitter", "?"); one with entries drops them down (its own Click runs first, as on the
+// platform). A caption "-" makes a separator. "&" marks the accelerator. A disabled window's
+// menus do nothing.
+#include "forms/event.h"
+#include <QString>
+#include <memory>
+#include <vector>
+
+class QAction;
+
+namespace forms {
+
+class Form;
+
+class Menu {
+  public:
+    Menu(Form* form, const QString& caption);   // an entry of the window's menu bar
+    Menu(Menu* parent, const QString& caption); // an entry of a menu
+    ~Menu();
+    Menu(const Menu&) = delete;
+    Menu& operator=(const Menu&) = delete;
+
+    QString Caption() const { return caption_; }
+    void setCaption(const QString& c);
+    bool Enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    bool Visible() const { return visible_; }
+    void setVisible(bool on);
+    bool Checked() const { return checked_; }
+    void setChecked(bool on);
+    int Index() const { return index_; }
+    void setIndex(int i) { index_ = i; }
+
+    Event<> Click;
+
+    Form& form() const { return *form_; }
+    Menu* parent() const { return parent_; }
+    const std::vector<Menu*>& entries() const { return entries_; }
+    bool isSeparator() const { return caption_ == QLatin1String("-"); }
+    // Whether choosing it now would act: its window takes input, it and its parents are enabled
+    // and visible.
+    bool choosable() const;
+    // Chooses it as the user would (parents' Click first); nothing when not choosable.
+    void choose();
+    QAction* action() const { return action_; }
+
+  private:
+    void ensureSubmenu();
+    void apply();
+    Form* form_;
+    Menu* parent_ = nullptr;
+    QString caption_;
+    bool enabled_ = true, visible_ = true, checked_ = false;
+    int index_ = -1;
+    std::vector<Menu*> entries_;
+    QAction* action_ = nullptr; // owned by the window's widgets
+};
+
+} // namespace forms

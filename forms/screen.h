@@ -1,0 +1,33 @@
+#pragma once
+// The screen as the windows measure it: twips per pixel and the screen size in twips.
+// Real programs read them from the primary screen; tests fix them (15 twips per pixel,
+// 1024 x 768 pixels) or set other values (12 twips per pixel, small screens).
+
+namespace forms {
+
+class Screen {
+  public:
+    double TwipsPerPixelX() const { return tppX_; }
+    double TwipsPerPixelY() const { return tppY_; }
+    double Width() const { return widthPx_ * tppX_; }   // twips
+    double Height() const { return heightPx_ * tppY_; } // twips
+    int widthPixels() const { return widthPx_; }
+    int heightPixels() const { return heightPx_; }
+
+    void setTwipsPerPixel(double tpp) { tppX_ = tppY_ = tpp; }
+    void setSizePixels(int w, int h) { widthPx_ = w, heightPx_ = h; }
+    // Takes the values of the primary screen (1440 / logical dpi, rounded to whole twips).
+    void readFromSystem();
+
+    // Pixel <-> twips along each axis (no rounding: positions are rounded only when rendered).
+    double toPixelsX(double twips) const { return twips / tppX_; }
+    double toPixelsY(double twips) const { return twips / tppY_; }
+
+  private:
+    double tppX_ = 15, tppY_ = 15;
+    int widthPx_ = 1024, heightPx_ = 768;
+};
+
+Screen& screen();
+
+} // namespace forms

@@ -1,0 +1,147 @@
+#pragma once
+// The persistent drawing surface of a window or a picture box: what is printed or drawn stays
+// until Cls (or the window is destroyed), survives every repaint, and the controls stand over it.
+//
+// Positions are in the owner's scale units (its Container). Text is printed in the surface's
+// font and ForeColor with a transparent background. After a printed line the print position is
+// x = 0, one line lower; the later lines of a text with line breaks start at x = 0 too.
+// Pen widths are in pixels, as on the platform.
+//
+// Every drawing is also recorded (items()) so that tests can read back what was printed where.
+#include "forms/fonts.h"
+#include <QString>
+#include <memory>
+#include <vector>
+
+class QImage;
+class QPainter;
+class QWidget;
+
+namespace forms {
+
+class Container;
+
+// A picture in memory (loaded by the pictures service or made by code). Sizes are in pixels.
+class Picture {
+  public:
+    Picture();
+    ~Picture();
+    Picture(const Picture&);
+    Picture& operator=(const Picture&);
+    static Picture fromImage(const QImage& image);
+
+    bool isNull() const;
+    int widthPixels() const;
+    int heightPixels() const;
+    const QImage& image() const; // an empty image when null
+
+  private:
+    std::shared_ptr<const QImage> image_;
+};
+
+enum class DrawStyle {
+    Solid = 0,
+    Dash = 1,
+    Dot = 2,
+    DashDot = 3,
+    DashDotDot = 4,
+    Invisible = 5,
+    InsideSolid = 6
+};
+
+struct SurfaceItem {
+    enum Kind { Text, Line, Box, Point } kind = Text;
+    double x = 0, y = 0;   // top left of the text, or the first end (units at drawing time)
+    double x2 = 0, y2 = 0; // the other end of a line or box
+    QString text;
+    forms::Font font;
+    Color color;
+    bool filled = false;
+    int width = 1; // pen width in pixels
+};
+
+class Surface {
+  public:
+    virtual ~Surface();
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+
+    double CurrentX() const { return cx_; }
+    double CurrentY() const { return cy_; }
+    void setCurrentX(double x) { cx_ = x; }
+    void setCurrentY(double y) { cy_ = y; }
+
+    // Prints a line (or, with line breaks, several) and moves to the start of the next line.
+    // An empty text only moves down.
+    void Print(const QString& text = {});
+    // Prints and keeps the position just after the text (the platform's "Print text;").
+    void PrintInline(const QString& text);
+    // Prints from column n (columns as wide as the font's average character, column 1 at x = 0).
+    void PrintColumn(int n, const QString& text);
+    double TextWidth(const QString& text) const;  // units; the widest line
+    double TextHeight(const QString& text) const; // units; one line height per line
+    // Erases the drawing and sets the print position to (0, 0); font, colours and controls stay.
+    void Cls();
+    void Line(double x1, double y1, double x2, double y2);
+    void Line(double x1, double y1, double x2, double y2, Color color);
+    void Box(double x1, double y1, double x2, double y2, Color color, bool filled = false);
+    void PSet(double x, double y, Color color);
+
+    int DrawWidth() const { return drawWidth_; }
+    void setDrawWidth(int px) { drawWidth_ = px < 1 ? 1 : px; }
+    forms::DrawStyle DrawStyle() const { return drawStyle_; }
+    void setDrawStyle(forms::DrawStyle s) { drawStyle_ = s; }
+    Color FillColor() const { return fill_; }
+    void setFillColor(Color c) { fill_ = c; }
+    Color ForeColor() const { return fore_; }
+    virtual void setForeColor(Color c) { fore_ = c; }
+
+    const forms::Font& Font() const { return font_; }
+    void setFont(const forms::Font& f) { font_ = f; }
+    QString FontName() const { return font_.name; }
+    double FontSize() const { return font_.size; }
+    bool FontBold() const { return font_.bold; }
+    bool FontItalic() const { return font_.italic; }
+    bool FontUnderline() const { return font_.underline; }
+    void setFontName(const QString& n) { font_.name = n; }
+    void setFontSize(double pt) { font_.size = pt; }
+    void setFontBold(bool on) { font_.bold = on; }
+    void setFontItalic(bool on) { font_.italic = on; }
+    void setFontUnderline(bool on) { font_.underline = on; }
+
+    // What was drawn since the last Cls, in order (the oldest are dropped past 100000 items).
+    const std::vector<SurfaceItem>& items() const { return items_; }
+    // The texts printed since the last Cls, one per line, in order.
+    QStringList printedTexts() const;
+
+    // Layer use: paints the drawing (the owner's widget paints its background first), and
+    // makes the standard widget of a drawing area: back colour, picture at the top left, the
+    // drawing. The owner keeps its back colour and picture with setSurfaceBackground.
+    void paintSurface(QPainter& p) const;
+    QWidget* makeSurfaceWidget(QWidget* parent);
+    void setSurfaceBackground(Color back, const Picture& picture);
+    Color surfaceBackColor() const;
+
+  protected:
+    Surface();
+    // The owner: its scale (units) and the widget that shows the drawing.
+    virtual const Container& surfaceContainer() const = 0;
+    virtual QWidget* surfaceWidget() const = 0;
+
+  private:
+    void printLines(const QString& text, bool newline);
+    void drawLine(double x1, double y1, double x2, double y2, Color c, bool isBox, bool filled);
+    void record(SurfaceItem item);
+    void updateWidget();
+    struct Store;
+    std::unique_ptr<Store> store_;
+    std::vector<SurfaceItem> items_;
+    double cx_ = 0, cy_ = 0;
+    int drawWidth_ = 1;
+    forms::DrawStyle drawStyle_ = forms::DrawStyle::Solid;
+    Color fill_;
+    Color fore_;
+    forms::Font font_;
+};
+
+} // namespace forms

@@ -1,0 +1,94 @@
+#pragma once
+// Test drivers (used by tests only).
+//
+// A Session per test: virtual clock at a given date and time of day, 15 twips per pixel and a
+// 1024 x 768 screen, scripted message boxes, recorders on. At its end every window is destroyed
+// and whatever was expected but did not happen (message boxes) is reported.
+//
+// The drivers act as a user would, through real Qt events on the real widgets: a click on a
+// hidden or disabled control, or on a control of a disabled window, does nothing.
+// Failures (a message box nobody expected, a leftover expectation, a handler that threw) go to
+// the failure reporter; the test main makes them test failures.
+#include "forms/msgbox.h"
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace forms {
+class Control;
+class Form;
+class Menu;
+} // namespace forms
+
+namespace forms::testing {
+
+class Session {
+  public:
+    explicit Session(double secondsSinceMidnight = 10 * 3600.0, QDate date = QDate(2024, 3, 14));
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    // A session whose virtual time passes this many seconds fails and ends the program
+    // (a window that nobody closes, a loop that never ends). Default one hour.
+    void setTimeLimit(double seconds);
+};
+
+// Whether a test session is running (services record instead of acting).
+bool active();
+
+// Input.
+void click(Control& c);
+void dblClick(Control& c);
+void mouseDown(Control& c, double x, double y); // press and release at (x, y), container units
+void closeBox(Form& f);
+void clickForm(Form& f, double x = 0, double y = 0); // on the client area, in its units
+void type(Control& c, const QString& text);          // typed characters, one key each
+void key(Control& c, int keyCode, int shift = 0);    // a key by its key code (13, 27, 37...)
+void keyForm(Form& f, int keyCode, int shift = 0);
+void tick(Control& checkbox);
+void choose(Menu& m);
+
+// Time.
+void advance(double seconds);
+void at(double seconds, std::function<void()> action);
+
+// Message boxes: answers in the order the boxes come.
+void expectMsgBox(int answer);
+const std::vector<MsgBoxRecord>& msgBoxes();
+void clearMsgBoxes();
+
+// Recorders: services write what they did into named channels (e.g. "started", "opened",
+// "played", "beep", "printed", "ended") and tests read them back.
+void record(const QString& channel, const QString& what);
+QStringList recorded(const QString& channel);
+void clearRecords();
+inline QStringList started() {
+    return recorded(QStringLiteral("started"));
+}
+inline QStringList opened() {
+    return recorded(QStringLiteral("opened"));
+}
+inline QStringList played() {
+    return recorded(QStringLiteral("played"));
+}
+inline int beeps() {
+    return static_cast<int>(recorded(QStringLiteral("beep")).size());
+}
+inline bool ended() {
+    return !recorded(QStringLiteral("ended")).isEmpty();
+}
+
+// Fixed random draws, consumed in order by the random service before it draws itself.
+void fixRandom(std::vector<double> values);
+std::optional<double> takeFixedRandom();
+
+// Failures.
+void setFailureReporter(std::function<void(const QString&)> reporter);
+void fail(const QString& message);
+// Failures reported during this session (they also went to the reporter).
+QStringList failures();
+
+} // namespace forms::testing
