@@ -1,0 +1,194 @@
+// Each writer changes only the bytes it owns, whatever the record holds, and the totals stay the
+// sums of the modules' stored pairs whatever order the modules write in.
+#include "common_fixture.h"
+
+#include "common/writeback.h"
+
+using namespace common;
+
+namespace {
+
+using Range = std::pair<int, int>;
+
+class WriteBack : public ProgramFolder {
+  protected:
+    void SetUp() override {
+        ProgramFolder::SetUp();
+        group = path("Groupes/GRP.KM4");
+        QByteArray all;
+        for (int n = 1; n <= 20; ++n)
+            all += pattern(302, n);
+        put(group, all);
+        put(path("pilote.kor"), pattern(52, 99));
+    }
+    QByteArray record(int n) const { return get(group).mid((n - 1) * 302, 302); }
+    // Runs a write of record 5 and checks that only the given ranges moved, in that record alone.
+    void expectOnly(const std::function<FileStatus()>& write, std::initializer_list<Range> owned) {
+        const QByteArray before = get(group);
+        const FileStatus s = write();
+        ASSERT_TRUE(s.ok) << s.message.toStdString();
+        const QByteArray after = get(group);
+        ASSERT_EQ(after.size(), 6040);
+        EXPECT_EQ(after.left(4 * 302), before.left(4 * 302));
+        EXPECT_EQ(after.mid(5 * 302), before.mid(5 * 302));
+        const QList<int> changed = changedOffsets(before.mid(4 * 302, 302), after.mid(4 * 302, 302));
+        EXPECT_FALSE(changed.isEmpty());
+        EXPECT_TRUE(within(changed, owned)) << "first changed byte outside: " << changed.first();
+    }
+    QString group;
+};
+
+FicheUtilisateur withModuleValues(FicheUtilisateur u) {
+    u.PointsVestramo = 30, u.PossibleVestramo = 40;
+    u.PointsPalundre = 20, u.PossiblePalundre = 50;
+    u.AvancementFluide = 3, u.PointsFluide = 10, u.PossibleFluide = 20;
+    u.PointsPratique = 5, u.PossiblePratique = 30, u.AvancementPratique = 2;
+    u.CodeUtilisateur = QStringLiteral("999"), u.NomUtilisateur = QStringLiteral("Autre nom");
+    u.EfficaciteMini = 0.9f, u.Reserve2 = 0;
+    u.TotalPoints = 1, u.TotalPossible = 1, u.Performance = 0.5f; // a module's totals are never copied
+    u.Reserve6 = "IMAGE!!!";
+    return u;
+}
+
+} // namespace
+
+TEST_F(WriteBack, EachUserRecordWriterTouchesOnlyItsOwnBytes) {
+    // An image read long ago, holding other values everywhere.
+    const FicheUtilisateur stale = withModuleValues(FicheUtilisateur::fromBytes(pattern(302, 42)));
+    expectOnly([&] { return writeModuleScore(group, 5, Module::Installation, stale); }, {{18, 25}, {44, 47}});
+    expectOnly([&] { return writeModuleScore(group, 5, Module::Basics, stale); }, {{18, 25}, {38, 41}});
+    expectOnly([&] { return writeModuleScore(group, 5, Module::Refrigerants, stale); }, {{18, 25}, {58, 93}});
+    expectOnly(
+        [&] {
+            return writeUserFields(group, 5, stale,
+                                   UserField::CodeUtilisateur | UserField::NomUtilisateur |
+                                       UserField::EfficaciteMini | UserField::Reserve2);
+        },
+        {{0, 17}, {30, 35}});
+    expectOnly([&] { return resetUserRecord(group, 5); }, {{18, 29}, {34, 49}, {58, 301}});
+    const FicheUtilisateur reset = FicheUtilisateur::fromBytes(record(5));
+    EXPECT_EQ(reset.BlocsReserves[3].text10, QString(10, QLatin1Char(' ')));
+    EXPECT_EQ(reset.TotalPossible, 0);
+    EXPECT_EQ(reset.NomUtilisateur, QStringLiteral("Autre nom      "));
+}
+
+TEST_F(WriteBack, EachHandOverWriterTouchesOnlyItsOwnBytes) {
+    FichePilote image = FichePilote::fromBytes(pattern(52, 7));
+    image.Lancement = 0;
+    image.BipCoupe = -1;
+    image.MotPasse = QStringLiteral("SECRET");
+    image.NumUtilisateur = 7;
+    image.NomGroupe = QStringLiteral("AUTRE.KM4");
+    image.CompteurQCM = 12;
+    const struct {
+        PiloteFields fields;
+        std::initializer_list<Range> owned;
+    } writers[] = {
+        {PiloteField::Lancement, {{0, 1}}},                                         // the refrigerants module
+        {PiloteField::Lancement | PiloteField::BipCoupe, {{0, 1}, {16, 17}}},       // installation and basics
+        {PiloteField::Lancement | PiloteField::NumUtilisateur, {{0, 1}, {14, 15}}}, // module start
+        {PiloteField::NomGroupe, {{20, 34}}},                                       // log-in
+        {PiloteField::MotPasse, {{2, 13}}},                                         // group editor
+        {PiloteField::CompteurQCM, {{50, 51}}},                                     // quiz chooser
+    };
+    for (const auto& w : writers) {
+        put(path("pilote.kor"), pattern(52, 99));
+        ASSERT_TRUE(writePiloteFields(image, w.fields).ok);
+        const QByteArray after = get(path("pilote.kor"));
+        ASSERT_EQ(after.size(), 52);
+        const QList<int> changed = changedOffsets(pattern(52, 99), after);
+        EXPECT_FALSE(changed.isEmpty());
+        EXPECT_TRUE(within(changed, w.owned)) << int(w.fields) << " changed byte " << changed.first();
+    }
+    EXPECT_EQ(get(path("pilote.kor")).mid(50, 2), QByteArray("\x0C\x00", 2));
+}
+
+TEST_F(WriteBack, AMissingHandOverFileIsCreatedWholeAndAMissingGroupFileIsNot) {
+    QFile::remove(path("pilote.kor"));
+    FichePilote image;
+    image.Lancement = 1;
+    ASSERT_TRUE(writePiloteFields(image, PiloteField::Lancement).ok);
+    QByteArray expected = FichePilote().toBytes();
+    expected[0] = 1;
+    EXPECT_EQ(get(path("pilote.kor")), expected);
+
+    const FileStatus s = writeModuleScore(path("Groupes/ABSENT.KM4"), 1, Module::Basics, FicheUtilisateur());
+    EXPECT_FALSE(s.ok);
+    EXPECT_FALSE(s.message.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(path("Groupes/ABSENT.KM4")));
+    EXPECT_FALSE(writeModuleScore(group, 21, Module::Basics, FicheUtilisateur()).ok);
+    EXPECT_EQ(get(group).size(), 6040);
+}
+
+TEST_F(WriteBack, TotalsStayTheSumsOfTheStoredPairs) {
+    QByteArray all;
+    for (int n = 1; n <= 20; ++n)
+        all += FicheUtilisateur::blank();
+    put(group, all);
+    auto run = [&](Module m, auto set) {
+        FicheUtilisateur image = FicheUtilisateur::fromBytes(record(3)); // read at the module's start
+        set(image);
+        ASSERT_TRUE(writeModuleScore(group, 3, m, image).ok);
+        const FicheUtilisateur u = FicheUtilisateur::fromBytes(record(3));
+        int points = 0, possible = 0;
+        for (Module each : {Module::Installation, Module::Basics, Module::Refrigerants}) {
+            points += modulePair(u, each).points;
+            possible += modulePair(u, each).possible;
+        }
+        EXPECT_EQ(u.TotalPoints, points);
+        EXPECT_EQ(u.TotalPossible, possible);
+    };
+    run(Module::Installation, [](FicheUtilisateur& u) { u.PointsVestramo = 30, u.PossibleVestramo = 40; });
+    run(Module::Basics, [](FicheUtilisateur& u) { u.PointsPalundre = 20, u.PossiblePalundre = 50; });
+    run(Module::Refrigerants, [](FicheUtilisateur& u) { u.PointsCours = 7, u.PossibleCours = 10; });
+    // Re-doing a module replaces its pair.
+    run(Module::Installation, [](FicheUtilisateur& u) { u.PointsVestramo = -3, u.PossibleVestramo = 20; });
+    const FicheUtilisateur u = FicheUtilisateur::fromBytes(record(3));
+    EXPECT_EQ(u.TotalPoints, 24);
+    EXPECT_EQ(u.TotalPossible, 80);
+    EXPECT_EQ(u.Performance, float(24.0 / 80.0));
+
+    // Two modules started from the same record, writing in turn, keep each other's points, and a
+    // name changed by the launcher meanwhile survives both.
+    const FicheUtilisateur startA = FicheUtilisateur::fromBytes(record(3));
+    FicheUtilisateur startB = startA;
+    FicheUtilisateur renamed;
+    renamed.NomUtilisateur = QStringLiteral("Nouveau nom");
+    ASSERT_TRUE(writeUserFields(group, 3, renamed, UserField::NomUtilisateur).ok);
+    FicheUtilisateur a = startA;
+    a.PointsPalundre = 50, a.PossiblePalundre = 50;
+    startB.PointsFluide = 20, startB.PossibleFluide = 20;
+    ASSERT_TRUE(writeModuleScore(group, 3, Module::Basics, a).ok);
+    ASSERT_TRUE(writeModuleScore(group, 3, Module::Refrigerants, startB).ok);
+    const FicheUtilisateur end = FicheUtilisateur::fromBytes(record(3));
+    EXPECT_EQ(end.name(), QStringLiteral("Nouveau nom"));
+    EXPECT_EQ(end.TotalPoints, -3 + 50 + 7 + 20);
+    EXPECT_EQ(end.TotalPossible, 20 + 50 + 10 + 20);
+}
+
+TEST_F(WriteBack, TotalsSaturateAndThePerformanceRuleIsTheModules) {
+    ASSERT_TRUE(updateUserRecord(group, 2, [](FicheUtilisateur& u) {
+                    u = FicheUtilisateur();
+                    u.TotalPossible = 32700;
+                    u.TotalPoints = -32700;
+                }).ok);
+    FicheUtilisateur image;
+    image.PossibleVestramo = 500;
+    image.PointsVestramo = -500;
+    FicheUtilisateur written;
+    ASSERT_TRUE(
+        writeModuleScore(
+            group, 2, Module::Installation, image, [](const FicheUtilisateur&) { return 0.25f; }, &written)
+            .ok);
+    EXPECT_EQ(written.TotalPossible, 32767);
+    EXPECT_EQ(written.TotalPoints, -32768);
+    EXPECT_EQ(FicheUtilisateur::fromBytes(record(2)).Performance, 0.25f);
+
+    FicheUtilisateur r;
+    r.TotalPoints = 12, r.TotalPossible = 10;
+    EXPECT_EQ(performanceFromTotals(r), 1.0f);
+    r.TotalPoints = 0;
+    EXPECT_EQ(performanceFromTotals(r), 0.0f);
+    r.TotalPoints = 5, r.TotalPossible = 0, r.Performance = 0.4f;
+    EXPECT_EQ(performanceFromTotals(r), 0.4f);
+}
