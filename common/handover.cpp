@@ -2,6 +2,7 @@
 
 #include "common/ficheutilisateur.h"
 #include "common/paths.h"
+#include "common/writeback.h"
 
 #include <QFileInfo>
 
@@ -50,6 +51,23 @@ HandOver checkHandOver(const FichePilote& pilote) {
     h.groupFile = path;
     h.userNumber = number;
     return h;
+}
+
+ModuleStart takeHandOver() {
+    ModuleStart start;
+    const Loaded<FichePilote> read = readPilote();
+    if (!read.whole()) start.messages << read.message;
+    if (read.failed()) return start;
+    start.pilote = read.record;
+    start.launched = read.record.Lancement != 0;
+    start.pilote.Lancement = 0;
+    const FileStatus cleared = writePiloteFields(start.pilote, PiloteField::Lancement);
+    if (!cleared.ok) start.messages << cleared.message;
+    if (start.launched) {
+        start.handOver = checkHandOver(start.pilote);
+        if (!start.handOver.reason.isEmpty()) start.messages << start.handOver.reason;
+    }
+    return start;
 }
 
 } // namespace common

@@ -6,6 +6,7 @@
 #include "common/fichepilote.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace common {
 
@@ -17,5 +18,16 @@ struct HandOver {
 };
 
 HandOver checkHandOver(const FichePilote& pilote);
+
+// What a module does with the hand-over record at start (and the refrigerants module at each later
+// read): read record 1, write `Lancement` = 0 back at once (that field only), check the values. A
+// record whose launch flag was not set gives training mode, whatever it names.
+struct ModuleStart {
+    FichePilote pilote;    // as read, `Lancement` already 0
+    bool launched = false; // `Lancement` was not 0 on file
+    HandOver handOver;
+    QStringList messages; // French: a missing or short file, a failed write, a distrusted trainee
+};
+ModuleStart takeHandOver();
 
 } // namespace common

@@ -41,7 +41,7 @@ bool makeProgramFolderCurrent() {
 }
 
 QString findEntry(const QString& folder, const QString& name) {
-    if (name.isEmpty()) return {};
+    if (!isPlainName(name)) return {};
     const QDir dir(folder);
     if (QFileInfo::exists(dir.filePath(name))) return dir.filePath(name);
     const QStringList entries =

@@ -54,3 +54,33 @@ TEST_F(HandOverCheck, BadValuesGiveTrainingModeWithAReason) {
         EXPECT_TRUE(h.reason.endsWith(QStringLiteral("aucun résultat ne sera enregistré.")));
     }
 }
+
+TEST_F(HandOverCheck, TakingTheHandOverClearsOnlyTheLaunchFlag) {
+    put(path("Groupes/GRP.KM4"), QByteArray(6040, ' '));
+    FichePilote p = FichePilote::fromBytes(pattern(52, 3));
+    p.Lancement = 1;
+    p.NumUtilisateur = 4;
+    p.NomGroupe = QStringLiteral("GRP.KM4");
+    put(path("pilote.kor"), p.toBytes());
+
+    const ModuleStart start = takeHandOver();
+    EXPECT_TRUE(start.launched);
+    EXPECT_TRUE(start.handOver.evaluation);
+    EXPECT_EQ(start.handOver.userNumber, 4);
+    EXPECT_TRUE(start.messages.isEmpty());
+    QByteArray expected = p.toBytes();
+    expected[0] = 0;
+    EXPECT_EQ(get(path("pilote.kor")), expected);
+
+    // Started again by hand: the flag is 0, so nobody is evaluated.
+    const ModuleStart again = takeHandOver();
+    EXPECT_FALSE(again.launched);
+    EXPECT_FALSE(again.handOver.evaluation);
+
+    // No hand-over file at all: told, and a blank one now stands in its place.
+    QFile::remove(path("pilote.kor"));
+    const ModuleStart none = takeHandOver();
+    EXPECT_FALSE(none.launched);
+    EXPECT_EQ(none.messages, QStringList{QStringLiteral("Le fichier « pilote.kor » est introuvable.")});
+    EXPECT_EQ(get(path("pilote.kor")), FichePilote().toBytes());
+}

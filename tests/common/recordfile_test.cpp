@@ -87,6 +87,12 @@ TEST_F(RecordFiles, AFailedWriteIsReported) {
     EXPECT_FALSE(lost.ok);
     EXPECT_TRUE(lost.message.startsWith(QStringLiteral("Le fichier « pilote.kor » ne peut pas être écrit")));
 
+    // A group file that is in fact a folder.
+    QDir(path("Groupes")).mkdir(QStringLiteral("DOSSIER.KM4"));
+    EXPECT_FALSE(
+        writeRecord(path("Groupes/DOSSIER.KM4"), 302, 1, FicheUtilisateur::blank(), Creation::Never).ok);
+    EXPECT_EQ(readRecord(path("Groupes/DOSSIER.KM4"), 302, 1).state, RecordState::Unreadable);
+
     // A protected file (the superuser writes through permissions, so only others can see this).
     if (geteuid() == 0) return;
     const QString group = path("Groupes/PROTEGE.KM4");
