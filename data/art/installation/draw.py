@@ -506,7 +506,7 @@ def switches():
 def switch_capillaries():
     # LP to the suction valve's gauge port, HP to the discharge valve, oil switch to pump and crankcase
     s = capillary("M101 344 V349 Q101 352 97 352 H72 Q69 352 69 355 V358")
-    s += capillary("M133 344 V349 Q133 352 137 352 H144")
+    s += capillary("M133 344 V355 Q133 358 136 358 H142")
     s += capillary("M158 346 Q158 351 163 351 H170 V390 H166")
     s += capillary("M178 346 V352 Q178 354 175 354 H174 V407 H167")
     return s
@@ -600,10 +600,6 @@ def compressor_cut():
     s += '<rect x="104" y="428" width="56" height="6" fill="#253040" stroke="#161d26" stroke-width="0.6"/>'
     s += '<rect x="103" y="397" width="5" height="12" fill="#b8863b" stroke="#5a3d12" stroke-width="0.5"/>'
     s += '<rect x="156" y="397" width="5" height="12" fill="#b8863b" stroke="#5a3d12" stroke-width="0.5"/>'
-    # oil pump at the end, opened
-    s += '<path d="M160 390 H166 Q169 390 169 393 V424 Q169 427 166 427 H160 Z" fill="url(#cut)" stroke="#161d26" stroke-width="0.9"/>'
-    s += '<circle cx="164.5" cy="403" r="3.4" fill="#8e979f" stroke="#2a2f36" stroke-width="0.6"/>'
-    s += '<circle cx="164.5" cy="403" r="1.2" fill="#2a2f36"/>'
     # cylinder block cut open: two bores
     s += '<rect x="106" y="370" width="52" height="16" fill="url(#cut)" stroke="#161d26" stroke-width="0.9"/>'
     cyl = ((118, 373, 394), (145, 379, 411))   # bore centre, piston top, crank pin
@@ -616,8 +612,11 @@ def compressor_cut():
               f'fill="#c4cdd5" stroke="#3f464f" stroke-width="0.7"/>'
               f'<circle cx="{cx}" cy="{pin}" r="3.6" fill="#dde3e8" stroke="#3f464f" stroke-width="0.7"/>'
               f'<circle cx="{cx}" cy="{pin}" r="1.2" fill="#6b747e"/>')
-    s += '<rect x="50" y="400" width="118" height="6" rx="1" fill="#cfd6dd" stroke="#454c55" stroke-width="0.7"/>'
-    s += '<rect x="50" y="401" width="118" height="1.5" fill="#ffffff" opacity="0.6"/>'
+    s += '<rect x="52" y="400" width="108" height="6" rx="1" fill="#cfd6dd" stroke="#454c55" stroke-width="0.7"/>'
+    s += '<rect x="52" y="401" width="108" height="1.5" fill="#ffffff" opacity="0.6"/>'
+    # the oil pump at the end stays closed: the cut stops at the crankcase wall
+    s += '<path d="M160 390 H166 Q169 390 169 393 V424 Q169 427 166 427 H160 Z" fill="url(#cylH)" stroke="#161d26" stroke-width="0.9"/>'
+    s += bolt(164, 395, 0.8) + bolt(164, 422, 0.8)
     for cx, py, pin in cyl:
         s += (f'<rect x="{cx - 7.5}" y="{py}" width="15" height="9" rx="1" fill="#cbd3da" stroke="#3f464f" stroke-width="0.7"/>'
               f'<line x1="{cx - 7}" y1="{py + 2}" x2="{cx + 7}" y2="{py + 2}" stroke="#59616b" stroke-width="0.6"/>'

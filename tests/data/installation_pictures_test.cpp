@@ -1,0 +1,117 @@
+// The installation window's pictures: each is loaded by its bare name from the program folder,
+// and the images take their picture's size, so a wrong name or size breaks the window's layout.
+// The pictures laid over the installation picture must also match what lies beneath them.
+#include <QColor>
+#include <QFileInfo>
+#include <QImage>
+#include <QString>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <ostream>
+
+namespace {
+
+struct Picture {
+    const char* name;
+    int width, height;
+    // where the window lays it over the installation picture, in twips (-1: not laid over it)
+    int leftTwips, topTwips;
+};
+
+const Picture kPictures[] = {
+    {"Installation.bmp", 707, 459, -1, -1},
+    {"Faç_cf.bmp", 396, 438, 4560, 285},
+    {"compresseur.bmp", 121, 94, 686, 5280},
+    {"ComCoupe3.bmp", 116, 98, 709, 5160},
+    {"evap_vb.bmp", 137, 95, 5561, 720},
+    {"evap_vb2.bmp", 137, 95, 5561, 720},
+    {"VentEvap.bmp", 17, 65, 7285, 918},
+    {"BouteilleFermee.bmp", 39, 78, 17, 5329},
+    {"PalesVentilateur.bmp", 29, 77, 2682, 5295},
+    {"ReservoirFerme.bmp", 54, 108, 3742, 5006},
+    {"DejaFait2.gif", 29, 22, -1, -1},
+};
+
+void PrintTo(const Picture& p, std::ostream* os) {
+    *os << p.name;
+}
+
+QString inFolder(const char* folder, const char* name) {
+    return QString::fromUtf8(folder) + QStringLiteral("/") + QString::fromUtf8(name);
+}
+
+int toPixels(int twips) {
+    return static_cast<int>(std::floor(twips / 15.0 + 0.5));
+}
+
+bool near(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) <= 12 && std::abs(qGreen(a) - qGreen(b)) <= 12 &&
+           std::abs(qBlue(a) - qBlue(b)) <= 12;
+}
+
+class InstallationPictures : public ::testing::TestWithParam<Picture> {};
+class InstallationOverlays : public ::testing::TestWithParam<Picture> {};
+
+TEST_P(InstallationPictures, ShipUnderTheirNameAtTheirSize) {
+    const Picture& p = GetParam();
+    for (const char* folder : {SOURCE_DIR "/data/program", PROGRAM_DIR}) {
+        const QString path = inFolder(folder, p.name);
+        ASSERT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+        const QImage image(path);
+        ASSERT_FALSE(image.isNull()) << path.toStdString();
+        EXPECT_EQ(image.width(), p.width) << p.name;
+        EXPECT_EQ(image.height(), p.height) << p.name;
+    }
+}
+
+// Laid at its place, an overlay's outer edge shows the same drawing as the installation picture;
+// only the cold-room front, which hides the room, differs over its whole area.
+TEST_P(InstallationOverlays, EdgesMatchThePictureBeneath) {
+    const Picture& p = GetParam();
+    const QImage base(inFolder(SOURCE_DIR "/data/program", "Installation.bmp"));
+    const QImage over(inFolder(SOURCE_DIR "/data/program", p.name));
+    ASSERT_FALSE(base.isNull());
+    ASSERT_FALSE(over.isNull());
+    const int x0 = toPixels(p.leftTwips), y0 = toPixels(p.topTwips);
+    int edge = 0, same = 0;
+    for (int y = 0; y < over.height(); ++y)
+        for (int x = 0; x < over.width(); ++x) {
+            if (x != 0 && y != 0 && x != over.width() - 1 && y != over.height() - 1) continue;
+            ++edge;
+            if (near(over.pixel(x, y), base.pixel(x0 + x, y0 + y))) ++same;
+        }
+    EXPECT_GE(same, edge * 95 / 100) << p.name << ": " << same << " of " << edge << " edge pixels match";
+}
+
+std::string testName(const ::testing::TestParamInfo<Picture>& info) {
+    std::string n;
+    for (const char* c = info.param.name; *c != '.'; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c))) n += *c;
+    return n;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, InstallationPictures, ::testing::ValuesIn(kPictures), testName);
+
+// Every picture laid over the drawing, except the front (it hides the room) and the badge.
+INSTANTIATE_TEST_SUITE_P(Shipped, InstallationOverlays,
+                         ::testing::Values(kPictures[2], kPictures[3], kPictures[4], kPictures[5],
+                                           kPictures[6], kPictures[7], kPictures[8], kPictures[9]),
+                         testName);
+
+// The front hides the room: it must really differ from the open room it is laid over.
+TEST(InstallationPictures, FrontHidesTheRoom) {
+    const QImage base(inFolder(SOURCE_DIR "/data/program", "Installation.bmp"));
+    const QImage front(inFolder(SOURCE_DIR "/data/program", "Faç_cf.bmp"));
+    ASSERT_FALSE(base.isNull());
+    ASSERT_FALSE(front.isNull());
+    const QImage beneath = base.copy(toPixels(4560), toPixels(285), front.width(), front.height());
+    int differ = 0;
+    for (int y = 0; y < front.height(); y += 2)
+        for (int x = 0; x < front.width(); x += 2)
+            differ += near(front.pixel(x, y), beneath.pixel(x, y)) ? 0 : 1;
+    EXPECT_GT(differ, front.width() * front.height() / 4 / 3);
+}
+
+} // namespace
