@@ -651,6 +651,9 @@ def condenser(fan_angle):
         s += f'<path d="M235 {y} q5 0 5 4 q0 4 -5 4" fill="none" stroke="#6e3b16" stroke-width="2.6"/>'
         s += f'<path d="M235 {y} q5 0 5 4 q0 4 -5 4" fill="none" stroke="#d08449" stroke-width="1.4"/>'
     s += '<rect x="198" y="346" width="42" height="5" fill="url(#galvV)" stroke="#2a323b" stroke-width="0.8"/>'
+    # fan shroud joining the venturi ring to the coil casing
+    s += ('<path d="M190 356 L199 347 V437 L190 427 Z" fill="#67727e" stroke="#2a323b" stroke-width="0.9"/>'
+          '<path d="M191 357 L198 350 V356 Z" fill="#a9b3bd"/>')
     # fan: motor, venturi ring and blades seen at a slant
     s += fan(193.5, 391.5, 14, 38, fan_angle)
     s += ('<rect x="180" y="386" width="6" height="11" rx="2" fill="url(#cylVdark)" stroke="#161d26" stroke-width="0.7"/>'
