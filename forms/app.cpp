@@ -1,5 +1,8 @@
 #include "forms/app.h"
 
+#include "forms/form.h"
+#include "forms/testing.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -10,8 +13,6 @@
 #include <QSoundEffect>
 #include <QStandardPaths>
 #include <QUrl>
-#include <cstdio>
-#include <cstdlib>
 
 namespace forms {
 
@@ -90,27 +91,24 @@ bool App::StartProgram(const QString& command) {
     const QString name = findEntry(dir, full.mid(slash + 1), true);
     if (name.isEmpty()) return false;
     const QString file = QDir(dir).filePath(name);
-    auto& rec = testing::recorder();
-    if (rec.on) {
-        rec.started << file;
+    if (testing::active()) {
+        testing::record(QStringLiteral("started"), file);
         return true;
     }
     return QProcess::startDetached(file, {}, Path());
 }
 
 bool App::OpenUrl(const QString& url) {
-    auto& rec = testing::recorder();
-    if (rec.on) {
-        rec.opened << url;
+    if (testing::active()) {
+        testing::record(QStringLiteral("opened"), url);
         return true;
     }
     return QDesktopServices::openUrl(QUrl::fromUserInput(url));
 }
 
 void App::Beep() {
-    auto& rec = testing::recorder();
-    if (rec.on)
-        ++rec.beeps;
+    if (testing::active())
+        testing::record(QStringLiteral("beep"), {});
     else
         QApplication::beep();
 }
@@ -120,9 +118,8 @@ void App::PlaySound(const QString& path) {
     if (effect) effect->stop();
     const QString file = resolvePath(path);
     if (!QFileInfo(file).isFile()) return;
-    auto& rec = testing::recorder();
-    if (rec.on) {
-        rec.played << file;
+    if (testing::active()) {
+        testing::record(QStringLiteral("played"), file);
         return;
     }
     if (!effect) effect = new QSoundEffect(qApp); // owned by the application object
@@ -138,8 +135,13 @@ QString App::SettingsFolder() const {
 
 QString App::GetSetting(const QString& appName, const QString& section, const QString& key,
                         const QString& defaultValue) const {
-    const auto& rec = testing::recorder();
-    if (rec.on) return rec.settings.value(settingsKey(appName, section, key), defaultValue);
+    if (testing::active()) {
+        const QString prefix = settingsKey(appName, section, key) + u'=';
+        const QStringList saved = testing::recorded(QStringLiteral("settings"));
+        for (auto it = saved.crbegin(); it != saved.crend(); ++it)
+            if (it->startsWith(prefix)) return it->mid(prefix.size());
+        return defaultValue;
+    }
     QSettings store(SettingsFolder() + u'/' + appName + QStringLiteral(".ini"), QSettings::IniFormat);
     store.beginGroup(section);
     return store.value(key, defaultValue).toString();
@@ -147,9 +149,8 @@ QString App::GetSetting(const QString& appName, const QString& section, const QS
 
 void App::SaveSetting(const QString& appName, const QString& section, const QString& key,
                       const QString& value) {
-    auto& rec = testing::recorder();
-    if (rec.on) {
-        rec.settings.insert(settingsKey(appName, section, key), value);
+    if (testing::active()) {
+        testing::record(QStringLiteral("settings"), settingsKey(appName, section, key) + u'=' + value);
         return;
     }
     QSettings store(SettingsFolder() + u'/' + appName + QStringLiteral(".ini"), QSettings::IniFormat);
@@ -159,36 +160,19 @@ void App::SaveSetting(const QString& appName, const QString& section, const QStr
     store.sync();
 }
 
+Form* App::MainForm() const {
+    return mainForm();
+}
+void App::setMainForm(Form* form) {
+    forms::setMainForm(form);
+}
 void App::End() {
-    if (onEnd_) onEnd_();
-    auto& rec = testing::recorder();
-    if (rec.on) {
-        ++rec.ends;
-        return;
-    }
-    // At once, as the platform does: no window's Unload runs and no further statement of the
-    // caller. Everything the program stores is written when it is saved, so nothing is lost.
-    std::fflush(nullptr);
-    std::_Exit(0);
+    forms::End();
 }
 
 App& app() {
     static App instance;
     return instance;
 }
-
-namespace testing {
-Recorder& recorder() {
-    static Recorder r;
-    return r;
-}
-void startRecording() {
-    recorder() = Recorder{};
-    recorder().on = true;
-}
-void stopRecording() {
-    recorder() = Recorder{};
-}
-} // namespace testing
 
 } // namespace forms

@@ -1,13 +1,12 @@
 #pragma once
 // Program services: the program folder, title and version, starting programs, web addresses,
-// beeps, sounds, the settings store and the end of the program. In tests every service goes to
-// the recorder instead of the system (forms::testing::recorder()).
+// beeps, sounds, the settings store and the end of the program. While a test session runs,
+// every service writes what it did to the session's recorder channels instead of acting:
+// "started", "opened", "played", "beep", "ended", "settings" (see forms/testing.h).
 #include "forms/version.h"
 
-#include <QMap>
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 namespace forms {
 
@@ -43,7 +42,8 @@ class App {
     // plays nothing.
     void PlaySound(const QString& path);
 
-    // The settings store: one ini file per application name in the settings folder.
+    // The settings store: one ini file per application name in the settings folder; in a test
+    // session the "settings" channel ("app/section/key=value", the latest entry wins).
     QString GetSetting(const QString& appName, const QString& section, const QString& key,
                        const QString& defaultValue = {}) const;
     void SaveSetting(const QString& appName, const QString& section, const QString& key,
@@ -51,39 +51,16 @@ class App {
     QString SettingsFolder() const;
     void setSettingsFolder(const QString& folder) { settingsFolder_ = folder; }
 
-    // The main window: unloading it ends the program.
-    Form* MainForm() const { return mainForm_; }
-    void setMainForm(Form* form) { mainForm_ = form; }
-    // What ending the program does to the windows (set by the window layer): they disappear
-    // without running their Unload.
-    void setOnEnd(std::function<void()> f) { onEnd_ = std::move(f); }
-    // Ends the program at once. In tests it closes the windows and is recorded, and the program
-    // code goes on with its next statement.
+    // The window layer's main window and end of the program (forms/form.h), under the names the
+    // windows use: forms::app().setMainForm(this), forms::app().End().
+    Form* MainForm() const;
+    void setMainForm(Form* form);
     void End();
 
   private:
     QString path_, title_, settingsFolder_;
-    Form* mainForm_ = nullptr;
-    std::function<void()> onEnd_;
 };
 
 App& app();
-
-namespace testing {
-// What the program asked of the system while recording is on.
-struct Recorder {
-    bool on = false;
-    QStringList started; // programs started (resolved paths)
-    QStringList opened;  // web addresses opened
-    QStringList played;  // sounds played (resolved paths of existing files)
-    int beeps = 0;
-    int ends = 0;                    // calls of End
-    QMap<QString, QString> settings; // "app/section/key" -> value, the store while recording
-};
-Recorder& recorder();
-// Clears the recorder and switches it on / off.
-void startRecording();
-void stopRecording();
-} // namespace testing
 
 } // namespace forms

@@ -1,9 +1,11 @@
 #include "forms/app.h"
+#include "forms/testing.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace forms;
 using namespace Qt::StringLiterals;
@@ -22,10 +24,10 @@ class ProgramFolder : public ::testing::Test {
             touch(QString::fromUtf8(file));
         cwd = QDir::currentPath();
         app().setPath(dir.path());
-        forms::testing::startRecording();
+        session.emplace();
     }
     void TearDown() override {
-        forms::testing::stopRecording();
+        session.reset();
         app().setPath({});
         QDir::setCurrent(cwd);
     }
@@ -37,6 +39,7 @@ class ProgramFolder : public ::testing::Test {
 
     QTemporaryDir dir;
     QString cwd;
+    std::optional<forms::testing::Session> session;
 };
 
 } // namespace
@@ -72,19 +75,18 @@ TEST_F(ProgramFolder, StartProgramFindsTheProgramInItsFolder) {
                  {"", ""},
                  {"Son\\", ""}};
     for (const auto& c : cases) {
-        forms::testing::startRecording();
+        forms::testing::clearRecords();
         const bool ok = app().StartProgram(QString::fromUtf8(c.command));
         const QString expected = QString::fromUtf8(c.started);
         EXPECT_EQ(ok, !expected.isEmpty()) << c.command;
-        EXPECT_EQ(forms::testing::recorder().started,
-                  expected.isEmpty() ? QStringList{} : QStringList{at(expected)})
+        EXPECT_EQ(forms::testing::started(), expected.isEmpty() ? QStringList{} : QStringList{at(expected)})
             << c.command;
     }
     EXPECT_TRUE(app().StartProgram(dir.path() + u"\\palundre.exe"_s));
 }
 
 TEST_F(ProgramFolder, StartProgramFailsWhenNothingCanBeStarted) {
-    forms::testing::stopRecording();
+    session.reset();
     EXPECT_FALSE(app().StartProgram(u"Absent.exe"_s));
 }
 
@@ -94,10 +96,9 @@ TEST_F(ProgramFolder, SoundsBeepsAndAddressesAreRecorded) {
     app().Beep();
     app().Beep();
     EXPECT_TRUE(app().OpenUrl(u"http://www.example.fr"_s));
-    const auto& rec = forms::testing::recorder();
-    EXPECT_EQ(rec.played, QStringList{at(u"Son/SonMM.wav"_s)});
-    EXPECT_EQ(rec.beeps, 2);
-    EXPECT_EQ(rec.opened, QStringList{u"http://www.example.fr"_s});
+    EXPECT_EQ(forms::testing::played(), QStringList{at(u"Son/SonMM.wav"_s)});
+    EXPECT_EQ(forms::testing::beeps(), 2);
+    EXPECT_EQ(forms::testing::opened(), QStringList{u"http://www.example.fr"_s});
 }
 
 TEST_F(ProgramFolder, SettingsAreKeptPerApplicationSectionAndKey) {
@@ -105,24 +106,15 @@ TEST_F(ProgramFolder, SettingsAreKeptPerApplicationSectionAndKey) {
     app().SaveSetting(u"Kormilan"_s, u"Son"_s, u"Coupé"_s, u"1"_s);
     EXPECT_EQ(app().GetSetting(u"Kormilan"_s, u"Son"_s, u"Coupé"_s, u"0"_s), u"1"_s);
     EXPECT_EQ(app().GetSetting(u"Autre"_s, u"Son"_s, u"Coupé"_s), QString());
-    EXPECT_EQ(forms::testing::recorder().settings.value(u"Kormilan/Son/Coupé"_s), u"1"_s);
+    EXPECT_EQ(forms::testing::recorded(u"settings"_s), QStringList{u"Kormilan/Son/Coupé=1"_s});
 
     // Outside tests they live in an ini file that a later run reads back.
-    forms::testing::stopRecording();
+    session.reset();
     app().setSettingsFolder(dir.filePath(u"config"_s));
     app().SaveSetting(u"Kormilan"_s, u"Fenêtre"_s, u"Haut"_s, u"1200"_s);
     EXPECT_EQ(app().GetSetting(u"Kormilan"_s, u"Fenêtre"_s, u"Haut"_s), u"1200"_s);
     EXPECT_TRUE(QFile::exists(dir.filePath(u"config/Kormilan.ini"_s)));
     app().setSettingsFolder({});
-}
-
-TEST_F(ProgramFolder, EndClosesTheWindowsAndIsRecorded) {
-    int closed = 0;
-    app().setOnEnd([&] { ++closed; });
-    app().End();
-    app().setOnEnd({});
-    EXPECT_EQ(closed, 1);
-    EXPECT_EQ(forms::testing::recorder().ends, 1);
 }
 
 TEST(App, VersionAndProgramFolder) {

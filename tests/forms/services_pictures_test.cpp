@@ -49,22 +49,23 @@ TEST_F(Pictures, LoadsEveryFormatWhateverTheCaseOfItsName) {
                  {"imqcm\\vanne.png", 30, 20},          {"\\ImQcm\\DÉSHY1.gif", 1, 1},
                  {"\\ImQcm\\Schéma.wmf", 40, 25},       {"ImQcm/schéma.EMF", 40, 25}};
     for (const auto& c : cases) {
-        const Picture p = LoadPicture(QString::fromUtf8(c.name));
-        EXPECT_FALSE(p.failed()) << c.name;
-        EXPECT_EQ(p.widthPx(), c.w) << c.name;
-        EXPECT_EQ(p.heightPx(), c.h) << c.name;
+        bool ok = false;
+        const Picture p = LoadPicture(QString::fromUtf8(c.name), &ok);
+        EXPECT_TRUE(ok) << c.name;
+        EXPECT_EQ(p.widthPixels(), c.w) << c.name;
+        EXPECT_EQ(p.heightPixels(), c.h) << c.name;
     }
     EXPECT_FALSE(LoadPicture(dir.filePath(u"imqcm/VANNE.png"_s)).isNull());
-    EXPECT_EQ(LoadPicture(u"ImQcm/Schéma.wmf"_s).scaled(QSize(80, 50)).size(), QSize(80, 50));
+    EXPECT_EQ(pictureFile(u"\\imqcm\\SCHÉMA.wmf"_s), dir.filePath(u"ImQcm/Schéma.svg"_s));
 }
 
 TEST_F(Pictures, MissingOrUnreadableFilesGiveAnEmptyPictureAndAFailure) {
     for (const char* name : {"ImQcm/Absent.bmp", "ImQcm/Abîmé.bmp", "ImQcm/Vanne.wmf", "Rien/x.gif"}) {
-        const Picture p = LoadPicture(QString::fromUtf8(name));
-        EXPECT_TRUE(p.isNull()) << name;
-        EXPECT_TRUE(p.failed()) << name;
+        bool ok = true;
+        EXPECT_TRUE(LoadPicture(QString::fromUtf8(name), &ok).isNull()) << name;
+        EXPECT_FALSE(ok) << name;
     }
-    const Picture none = LoadPicture(u""_s);
-    EXPECT_TRUE(none.isNull());
-    EXPECT_FALSE(none.failed());
+    bool ok = false;
+    EXPECT_TRUE(LoadPicture(u""_s, &ok).isNull());
+    EXPECT_TRUE(ok);
 }

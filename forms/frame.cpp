@@ -1,0 +1,64 @@
+#include "forms/frame.h"
+
+#include <QPainter>
+#include <QStyleOptionFrame>
+#include <QWidget>
+
+namespace forms {
+
+class FrameWidget : public QWidget {
+  public:
+    explicit FrameWidget(Frame& f) : frame_(f) { setAutoFillBackground(true); }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        if (frame_.border_ == 0 && frame_.caption_.isEmpty()) return;
+        QPainter p(this);
+        const QFontMetrics m(font());
+        const int top = frame_.caption_.isEmpty() ? 0 : m.height() / 2;
+        if (frame_.border_) {
+            QStyleOptionFrame opt;
+            opt.initFrom(this);
+            opt.rect = rect().adjusted(0, top, 0, 0);
+            opt.features = QStyleOptionFrame::None;
+            opt.lineWidth = 1;
+            opt.frameShape = QFrame::Box;
+            opt.state |= QStyle::State_Sunken;
+            style()->drawPrimitive(QStyle::PE_FrameGroupBox, &opt, &p, this);
+        }
+        if (frame_.caption_.isEmpty()) return;
+        const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextSingleLine;
+        const QRect text = p.boundingRect(QRect(8, 0, width() - 8, m.height()), flags, frame_.caption_);
+        p.fillRect(text.adjusted(-2, 0, 2, 0), palette().color(QPalette::Window));
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        p.drawText(text, flags, frame_.caption_);
+    }
+
+  private:
+    Frame& frame_;
+};
+
+Frame::Frame(Container* parent) : Control(parent) {
+    setClickOnRelease(true);
+    auto* w = new FrameWidget(*this);
+    w->setParent(parent->clientWidget());
+    attach(w);
+}
+
+void Frame::setCaption(const QString& c) {
+    caption_ = c;
+    if (widget()) widget()->update();
+}
+
+void Frame::setBorderStyle(int b) {
+    border_ = b;
+    if (widget()) widget()->update();
+}
+
+ScaleUnits Frame::scale() const {
+    ScaleUnits s = container().scale();
+    s.left = s.top = 0;
+    return s;
+}
+
+} // namespace forms

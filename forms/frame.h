@@ -1,0 +1,30 @@
+#pragma once
+// Frame: a captioned (or bare) border that holds controls. Its controls are placed relative to
+// its top left corner in its container's units.
+#include "forms/container.h"
+#include "forms/control.h"
+
+namespace forms {
+
+class Frame : public Control, public Container {
+  public:
+    explicit Frame(Container* parent);
+    QString Caption() const { return caption_; }
+    void setCaption(const QString& c);
+    // 0 none, 1 single (the etched border).
+    int BorderStyle() const { return border_; }
+    void setBorderStyle(int b);
+
+    QWidget* clientWidget() const override { return widget(); }
+    Form& parentForm() override { return form(); }
+    double clientWidthTwips() const override { return widthTwips(); }
+    double clientHeightTwips() const override { return heightTwips(); }
+    ScaleUnits scale() const override;
+
+  private:
+    friend class FrameWidget;
+    QString caption_;
+    int border_ = 1;
+};
+
+} // namespace forms

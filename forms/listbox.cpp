@@ -1,0 +1,157 @@
+#include "forms/listbox.h"
+
+#include "forms/container.h"
+
+#include <QCollator>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace forms {
+
+namespace detail {
+bool namesBefore(const QString& a, const QString& b) {
+    static const QCollator collator = [] {
+        QCollator c(QLocale(QLocale::French, QLocale::France));
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    return collator.compare(a, b) < 0;
+}
+int sortedPosition(const QStringList& items, const QString& item) {
+    int i = 0;
+    while (i < items.size() && !namesBefore(item, items[i]))
+        ++i;
+    return i;
+}
+} // namespace detail
+
+namespace {
+QStringList itemsOf(const QListWidget* l) {
+    QStringList out;
+    for (int i = 0; i < l->count(); ++i)
+        out << l->item(i)->text();
+    return out;
+}
+} // namespace
+
+ListBox::ListBox(Container* parent) : Control(parent) {
+    auto* l = new QListWidget(parent->clientWidget());
+    l->setSelectionMode(QAbstractItemView::SingleSelection);
+    l->setUniformItemSizes(true);
+    QObject::connect(l, &QListWidget::currentRowChanged, l, [this] { raise(Click); });
+    attach(l);
+}
+
+QListWidget* ListBox::list() const {
+    return static_cast<QListWidget*>(widget());
+}
+
+void ListBox::AddItem(const QString& item, int index) {
+    if (sorted_) index = detail::sortedPosition(itemsOf(list()), item);
+    if (index < 0 || index > list()->count()) index = list()->count();
+    list()->insertItem(index, item);
+}
+
+void ListBox::RemoveItem(int index) {
+    if (index >= 0 && index < list()->count()) delete list()->takeItem(index);
+}
+
+void ListBox::Clear() {
+    const QSignalBlocker quiet(list()); // emptying the list is no Click
+    list()->clear();
+}
+
+QString ListBox::List(int index) const {
+    const auto* item = list()->item(index);
+    return item ? item->text() : QString();
+}
+
+void ListBox::setList(int index, const QString& text) {
+    if (auto* item = list()->item(index)) item->setText(text);
+}
+
+int ListBox::ListCount() const {
+    return list()->count();
+}
+int ListBox::ListIndex() const {
+    return list()->currentRow();
+}
+
+void ListBox::setListIndex(int index) {
+    if (index < -1 || index >= list()->count()) return;
+    if (index == -1) {
+        list()->setCurrentRow(-1, QItemSelectionModel::Clear);
+        return;
+    }
+    list()->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+}
+
+QString ListBox::Text() const {
+    return List(ListIndex());
+}
+
+ComboBox::ComboBox(Container* parent) : Control(parent) {
+    auto* c = new QComboBox(parent->clientWidget());
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    QObject::connect(c, &QComboBox::currentIndexChanged, c, [this] { raise(Click); });
+    QObject::connect(c, &QComboBox::editTextChanged, c, [this] { raise(Change); });
+    attach(c);
+}
+
+QComboBox* ComboBox::combo() const {
+    return static_cast<QComboBox*>(widget());
+}
+
+void ComboBox::setStyle(ComboStyle s) {
+    style_ = s;
+    combo()->setEditable(s != ComboStyle::DropDownList);
+    if (combo()->lineEdit()) combo()->setInsertPolicy(QComboBox::NoInsert);
+}
+
+void ComboBox::AddItem(const QString& item, int index) {
+    QStringList items;
+    for (int i = 0; i < combo()->count(); ++i)
+        items << combo()->itemText(i);
+    if (sorted_) index = detail::sortedPosition(items, item);
+    if (index < 0 || index > combo()->count()) index = combo()->count();
+    // Adding to an empty combo must not select the item (no Click, no text).
+    const QSignalBlocker quiet(combo());
+    const QString text = combo()->currentText();
+    const int current = combo()->currentIndex();
+    combo()->insertItem(index, item);
+    combo()->setCurrentIndex(current < 0 ? -1 : current + (index <= current ? 1 : 0));
+    if (combo()->isEditable()) combo()->setEditText(text);
+}
+
+void ComboBox::RemoveItem(int index) {
+    if (index >= 0 && index < combo()->count()) combo()->removeItem(index);
+}
+
+void ComboBox::Clear() {
+    combo()->clear();
+}
+QString ComboBox::List(int index) const {
+    return combo()->itemText(index);
+}
+int ComboBox::ListCount() const {
+    return combo()->count();
+}
+int ComboBox::ListIndex() const {
+    return combo()->currentIndex();
+}
+void ComboBox::setListIndex(int index) {
+    if (index >= -1 && index < combo()->count()) combo()->setCurrentIndex(index);
+}
+QString ComboBox::Text() const {
+    return combo()->currentText();
+}
+void ComboBox::setText(const QString& t) {
+    if (combo()->isEditable())
+        combo()->setEditText(t);
+    else
+        setListIndex(combo()->findText(t, Qt::MatchFixedString));
+}
+
+} // namespace forms

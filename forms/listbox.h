@@ -1,0 +1,73 @@
+#pragma once
+// List box and combo box. Items keep their text exactly (blank, duplicate and blank-padded items
+// too). A sorted list orders its items as the platform does, ignoring case, accents after their
+// letter. Click runs whenever the selected item changes: by the user (mouse or keyboard) or by
+// code setting ListIndex.
+#include "forms/control.h"
+
+class QListWidget;
+class QComboBox;
+
+namespace forms {
+
+class ListBox : public Control {
+  public:
+    explicit ListBox(Container* parent);
+    // Adds at `index`, or at the end (at the sorted place when Sorted).
+    void AddItem(const QString& item, int index = -1);
+    void RemoveItem(int index);
+    void Clear();
+    QString List(int index) const;
+    void setList(int index, const QString& text);
+    int ListCount() const;
+    // -1 when nothing is selected.
+    int ListIndex() const;
+    void setListIndex(int index);
+    // The selected item's text ("" when none).
+    QString Text() const;
+    bool Sorted() const { return sorted_; }
+    void setSorted(bool on) { sorted_ = on; }
+
+  protected:
+    QListWidget* list() const;
+
+  private:
+    bool sorted_ = false;
+};
+
+enum class ComboStyle { DropDownCombo = 0, Simple = 1, DropDownList = 2 };
+
+class ComboBox : public Control {
+  public:
+    explicit ComboBox(Container* parent);
+    void AddItem(const QString& item, int index = -1);
+    void RemoveItem(int index);
+    void Clear();
+    QString List(int index) const;
+    int ListCount() const;
+    int ListIndex() const;
+    void setListIndex(int index);
+    // The edited text, or the selected item's in a drop-down list.
+    QString Text() const;
+    void setText(const QString& t);
+    bool Sorted() const { return sorted_; }
+    void setSorted(bool on) { sorted_ = on; }
+    ComboStyle Style() const { return style_; }
+    void setStyle(ComboStyle s);
+
+    Event<> Change; // the edited text changed
+
+  private:
+    QComboBox* combo() const;
+    bool sorted_ = false;
+    ComboStyle style_ = ComboStyle::DropDownCombo;
+};
+
+namespace detail {
+// Where `item` goes in `items` sorted the platform's way (after equal items).
+int sortedPosition(const QStringList& items, const QString& item);
+// The platform's order of names: case and accents ignored first.
+bool namesBefore(const QString& a, const QString& b);
+} // namespace detail
+
+} // namespace forms

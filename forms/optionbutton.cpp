@@ -1,0 +1,32 @@
+#include "forms/optionbutton.h"
+
+#include "forms/container.h"
+
+namespace forms {
+
+OptionButton::OptionButton(Container* parent) : Control(parent) {
+    box_ = new detail::ChoiceWidget(true, [this] { setValue(true); });
+    box_->setParent(parent->clientWidget());
+    attach(box_);
+}
+
+void OptionButton::setCaption(const QString& c) {
+    box_->caption = c;
+    box_->update();
+}
+
+void OptionButton::show(bool on) {
+    box_->checked = on;
+    box_->update();
+}
+
+void OptionButton::setValue(bool on) {
+    if (on == Value()) return;
+    if (on)
+        for (Control* c : container().controls())
+            if (auto* other = dynamic_cast<OptionButton*>(c); other && other != this) other->show(false);
+    show(on);
+    if (on) raise(Click);
+}
+
+} // namespace forms

@@ -1,0 +1,23 @@
+#pragma once
+// Option button: exclusive among the option buttons of its container (a frame, a picture box or
+// the window). Selecting one clears the others; setting Value false by code leaves the group
+// with no selection, which the user cannot do. Click runs when it becomes selected, by the user
+// or by code.
+#include "forms/checkbox.h"
+
+namespace forms {
+
+class OptionButton : public Control {
+  public:
+    explicit OptionButton(Container* parent);
+    QString Caption() const { return box_->caption; }
+    void setCaption(const QString& c);
+    bool Value() const { return box_->checked; }
+    void setValue(bool on);
+
+  private:
+    void show(bool on);
+    detail::ChoiceWidget* box_;
+};
+
+} // namespace forms

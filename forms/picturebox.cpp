@@ -1,0 +1,117 @@
+#include "forms/picturebox.h"
+
+#include "forms/pictures.h"
+#include "forms/screen.h"
+
+#include <QPainter>
+#include <QWidget>
+#include <qdrawutil.h>
+
+namespace forms {
+
+namespace {
+class BorderWidget : public QWidget {
+  public:
+    explicit BorderWidget(const PictureBox& box) : box_(box) {}
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        if (!box_.BorderStyle()) return;
+        QPainter p(this);
+        qDrawShadePanel(&p, rect(), palette(), true, 2);
+    }
+
+  private:
+    const PictureBox& box_;
+};
+} // namespace
+
+PictureBox::PictureBox(Container* parent) : Control(parent) {
+    setClickOnRelease(true);
+    auto* outer = new BorderWidget(*this);
+    outer->setParent(parent->clientWidget());
+    client_ = makeSurfaceWidget(outer);
+    setSurfaceBackground(BackColor(), picture_);
+    Surface::setForeColor(Control::ForeColor());
+    Surface::setFont(Control::Font());
+    attach(outer);
+}
+
+double PictureBox::clientWidthTwips() const {
+    return std::max(0.0, widthTwips() - 2 * borderPixels() * screen().TwipsPerPixelX());
+}
+double PictureBox::clientHeightTwips() const {
+    return std::max(0.0, heightTwips() - 2 * borderPixels() * screen().TwipsPerPixelY());
+}
+
+void PictureBox::applyGeometry() {
+    Control::applyGeometry();
+    if (!widget() || !client_) return;
+    const int b = borderPixels();
+    client_->setGeometry(b, b, std::max(0, widget()->width() - 2 * b),
+                         std::max(0, widget()->height() - 2 * b));
+}
+
+void PictureBox::fit() {
+    if (!autoSize_ || picture_.isNull()) return;
+    const int b = borderPixels();
+    setGeometryTwips(leftTwips(), topTwips(), (picture_.widthPixels() + 2 * b) * screen().TwipsPerPixelX(),
+                     (picture_.heightPixels() + 2 * b) * screen().TwipsPerPixelY());
+}
+
+void PictureBox::setPicture(const forms::Picture& p) {
+    picture_ = p;
+    setSurfaceBackground(BackColor(), picture_);
+    fit();
+}
+
+bool PictureBox::setPictureFile(const QString& name) {
+    bool ok = false;
+    setPicture(LoadPicture(name, &ok));
+    return ok;
+}
+
+void PictureBox::setAutoSize(bool on) {
+    autoSize_ = on;
+    fit();
+}
+
+void PictureBox::setBorderStyle(int b) {
+    border_ = b ? 1 : 0;
+    fit();
+    applyGeometry();
+    if (widget()) widget()->update();
+}
+
+void PictureBox::setBackColor(Color c) {
+    Control::setBackColor(c);
+    setSurfaceBackground(c, picture_);
+}
+
+void PictureBox::setEnabled(bool on) {
+    Control::setEnabled(on);
+    if (widget()) widget()->setAttribute(Qt::WA_TransparentForMouseEvents, !on);
+}
+
+void PictureBox::setForeColor(Color c) {
+    Control::setForeColor(c);
+    Surface::setForeColor(c);
+}
+void PictureBox::setFont(const forms::Font& f) {
+    Control::setFont(f);
+    Surface::setFont(f);
+}
+void PictureBox::setFontName(const QString& n) {
+    Control::setFontName(n);
+    Surface::setFontName(n);
+}
+void PictureBox::setFontSize(double pt) {
+    Control::setFontSize(pt);
+    Surface::setFontSize(pt);
+}
+void PictureBox::setFontBold(bool on) {
+    Control::setFontBold(on);
+    Surface::setFontBold(on);
+}
+
+} // namespace forms

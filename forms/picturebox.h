@@ -1,0 +1,59 @@
+#pragma once
+// Picture box: a bordered drawing surface that holds controls and shows a picture at its top left.
+// AutoSize makes it as large as its picture plus its border (2 pixels a side with the single
+// border). It has its own scale (twips, pixels, millimetres, user). A disabled picture box lets
+// the mouse through to what lies under it.
+#include "forms/container.h"
+#include "forms/control.h"
+#include "forms/surface.h"
+
+namespace forms {
+
+class PictureBox : public Control, public Container, public Surface {
+  public:
+    explicit PictureBox(Container* parent);
+
+    const forms::Picture& Picture() const { return picture_; }
+    void setPicture(const forms::Picture& p);
+    // Loads the picture by name (see LoadPicture); false when it could not be read.
+    bool setPictureFile(const QString& name);
+    bool AutoSize() const { return autoSize_; }
+    void setAutoSize(bool on);
+    // 0 none, 1 single (a sunken edge of 2 pixels).
+    int BorderStyle() const { return border_; }
+    void setBorderStyle(int b);
+    int borderPixels() const { return border_ ? 2 : 0; }
+
+    void setBackColor(Color c) override;
+    void setEnabled(bool on) override;
+    // Fore colour and font serve both the control and its drawing.
+    Color ForeColor() const { return Control::ForeColor(); }
+    void setForeColor(Color c) override;
+    const forms::Font& Font() const { return Control::Font(); }
+    void setFont(const forms::Font& f);
+    QString FontName() const { return Control::FontName(); }
+    double FontSize() const { return Control::FontSize(); }
+    bool FontBold() const { return Control::FontBold(); }
+    void setFontName(const QString& n);
+    void setFontSize(double pt);
+    void setFontBold(bool on);
+
+    QWidget* clientWidget() const override { return client_; }
+    Form& parentForm() override { return form(); }
+    double clientWidthTwips() const override;
+    double clientHeightTwips() const override;
+
+  protected:
+    void applyGeometry() override;
+    const Container& surfaceContainer() const override { return *this; }
+    QWidget* surfaceWidget() const override { return client_; }
+
+  private:
+    void fit();
+    forms::Picture picture_;
+    QWidget* client_ = nullptr;
+    bool autoSize_ = false;
+    int border_ = 1;
+};
+
+} // namespace forms

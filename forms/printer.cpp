@@ -1,0 +1,241 @@
+#include "forms/printer.h"
+
+#include "forms/app.h"
+#include "forms/form.h"
+#include "forms/screen.h"
+#include "forms/testing.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <QPixmap>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QWidget>
+
+namespace forms {
+
+namespace {
+bool failNextDocuments = false;
+// The pages of the session, dropped when a new session has cleared the "printed" channel.
+std::vector<PrintedPage>& sessionPages() {
+    static std::vector<PrintedPage> pages;
+    if (pages.size() > std::size_t(testing::recorded(QStringLiteral("printed")).size())) pages.clear();
+    return pages;
+}
+} // namespace
+
+struct Printer::Doc {
+    bool recording = false, failed = false;
+    double dpi = 600, widthDots = 0, heightDots = 0; // the printable area
+    std::unique_ptr<QPrinter> device;
+    QPainter painter;
+    QImage metrics{1, 1, QImage::Format_RGB32}; // measures text at the printer's resolution in tests
+    std::vector<PrintedPage> pages;
+
+    QPaintDevice* paintDevice() { return device ? static_cast<QPaintDevice*>(device.get()) : &metrics; }
+    QFont font(const forms::Font& f) {
+        QFont q(mappedFamily(f.name));
+        q.setPointSizeF(f.size);
+        q.setBold(f.bold);
+        q.setItalic(f.italic);
+        return QFont(q, paintDevice());
+    }
+};
+
+Printer::Printer() = default;
+Printer::~Printer() {
+    if (doc_) EndDoc();
+}
+
+Printer::Doc& Printer::doc() {
+    if (doc_) return *doc_;
+    doc_ = std::make_unique<Doc>();
+    Doc& d = *doc_;
+    d.recording = testing::active();
+    if (d.recording || failNextDocuments) {
+        d.failed = failNextDocuments;
+        d.widthDots = 190 / 25.4 * d.dpi; // an A4 sheet less its margins
+        d.heightDots = 277 / 25.4 * d.dpi;
+        d.metrics.setDotsPerMeterX(qRound(d.dpi / 0.0254));
+        d.metrics.setDotsPerMeterY(qRound(d.dpi / 0.0254));
+        d.pages.emplace_back();
+        return d;
+    }
+    d.device = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    const QByteArray pdf = qgetenv("KORMILAN_PRINT_PDF");
+    if (!pdf.isEmpty()) {
+        d.device->setOutputFormat(QPrinter::PdfFormat);
+        d.device->setOutputFileName(QString::fromLocal8Bit(pdf));
+    } else if (QPrinterInfo::defaultPrinter().isNull()) {
+        d.failed = true;
+    }
+    d.device->setDocName(app().Title());
+    if (!d.failed) d.failed = !d.painter.begin(d.device.get());
+    d.dpi = d.device->resolution();
+    d.widthDots = d.device->width();
+    d.heightDots = d.device->height();
+    return d;
+}
+
+bool Printer::failed() const {
+    return doc_ && doc_->failed;
+}
+
+void Printer::setScaleTwips() {
+    mode_ = Mode::Twips;
+}
+void Printer::setScaleMillimeters() {
+    mode_ = Mode::Millimeters;
+}
+void Printer::Scale(double x1, double y1, double x2, double y2) {
+    mode_ = Mode::User;
+    left_ = x1, top_ = y1, right_ = x2, bottom_ = y2;
+    cx_ = x1, cy_ = y1;
+}
+
+double Printer::unitX() const {
+    auto& d = const_cast<Printer*>(this)->doc();
+    if (mode_ == Mode::User) return d.widthDots / (right_ - left_);
+    return mode_ == Mode::Twips ? d.dpi / 1440 : d.dpi / 25.4;
+}
+double Printer::unitY() const {
+    auto& d = const_cast<Printer*>(this)->doc();
+    if (mode_ == Mode::User) return d.heightDots / (bottom_ - top_);
+    return mode_ == Mode::Twips ? d.dpi / 1440 : d.dpi / 25.4;
+}
+double Printer::ScaleWidth() const {
+    return const_cast<Printer*>(this)->doc().widthDots / unitX();
+}
+double Printer::ScaleHeight() const {
+    return const_cast<Printer*>(this)->doc().heightDots / unitY();
+}
+
+double Printer::TextWidth(const QString& text) const {
+    const QFontMetricsF m(const_cast<Printer*>(this)->doc().font(font_));
+    double widest = 0;
+    for (const QString& line : text.split(u'\n'))
+        widest = std::max(widest, m.horizontalAdvance(line));
+    return widest / unitX();
+}
+double Printer::TextHeight(const QString& text) const {
+    const QFontMetricsF m(const_cast<Printer*>(this)->doc().font(font_));
+    return (text.count(u'\n') + 1) * m.height() / unitY();
+}
+
+void Printer::draw(PrintedItem item) {
+    Doc& d = doc();
+    if (d.failed) return;
+    if (d.recording) {
+        d.pages.back().push_back(std::move(item));
+        return;
+    }
+    const double ox = mode_ == Mode::User ? left_ : 0, oy = mode_ == Mode::User ? top_ : 0;
+    const QPointF a((item.x - ox) * unitX(), (item.y - oy) * unitY());
+    const QPointF b((item.x2 - ox) * unitX(), (item.y2 - oy) * unitY());
+    QPainter& p = d.painter;
+    if (item.kind == PrintedItem::Text) {
+        p.setFont(d.font(item.font));
+        p.setPen(toQColor(item.color));
+        p.drawText(a + QPointF(0, QFontMetricsF(p.font()).ascent()), item.text);
+        return;
+    }
+    QPen pen(toQColor(item.color), item.width, item.dotted ? Qt::DotLine : Qt::SolidLine, Qt::FlatCap);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    if (item.kind == PrintedItem::Line)
+        p.drawLine(a, b);
+    else if (item.filled)
+        p.fillRect(QRectF(a, b).normalized(), toQColor(item.color));
+    else
+        p.drawRect(QRectF(a, b).normalized());
+}
+
+void Printer::Print(const QString& text) {
+    QString all = text;
+    all.remove(u'\r');
+    const double left = mode_ == Mode::User ? left_ : 0;
+    const double lineHeight = TextHeight();
+    for (const QString& line : all.split(u'\n')) {
+        if (!line.isEmpty()) draw({PrintedItem::Text, cx_, cy_, 0, 0, line, font_, fore_});
+        cx_ = left;
+        cy_ += lineHeight;
+    }
+}
+
+void Printer::Line(double x1, double y1, double x2, double y2) {
+    Line(x1, y1, x2, y2, fore_);
+}
+void Printer::Line(double x1, double y1, double x2, double y2, Color color) {
+    draw({PrintedItem::Line, x1, y1, x2, y2, {}, font_, color, drawWidth_, style_ == Style::Dot});
+    cx_ = x2, cy_ = y2;
+}
+void Printer::Box(double x1, double y1, double x2, double y2, Color color, bool filled) {
+    draw({PrintedItem::Box, x1, y1, x2, y2, {}, font_, color, drawWidth_, style_ == Style::Dot, filled});
+    cx_ = x2, cy_ = y2;
+}
+
+void Printer::PrintWidget(QWidget* widget) {
+    if (!widget) return;
+    Doc& d = doc();
+    const double w = widget->width() * screen().TwipsPerPixelX() * d.dpi / 1440 / unitX();
+    const double h = widget->height() * screen().TwipsPerPixelY() * d.dpi / 1440 / unitY();
+    PrintedItem item{PrintedItem::Picture, cx_, cy_, cx_ + w, cy_ + h, widget->windowTitle(), font_, fore_};
+    if (d.failed) return;
+    if (d.recording) {
+        d.pages.back().push_back(item);
+        return;
+    }
+    const double ox = mode_ == Mode::User ? left_ : 0, oy = mode_ == Mode::User ? top_ : 0;
+    const QRectF target((item.x - ox) * unitX(), (item.y - oy) * unitY(), w * unitX(), h * unitY());
+    d.painter.drawPixmap(target, widget->grab(), QRectF());
+}
+
+void Printer::PrintForm(Form& form) {
+    PrintWidget(form.clientWidget());
+}
+
+void Printer::NewPage() {
+    Doc& d = doc();
+    if (d.recording)
+        d.pages.emplace_back();
+    else if (!d.failed && !d.device->newPage())
+        d.failed = true;
+    cx_ = mode_ == Mode::User ? left_ : 0;
+    cy_ = mode_ == Mode::User ? top_ : 0;
+}
+
+bool Printer::EndDoc() {
+    if (!doc_) return true;
+    const std::unique_ptr<Doc> d = std::move(doc_);
+    if (d->recording && !d->failed)
+        for (auto& page : d->pages) {
+            QStringList texts;
+            for (const auto& item : page)
+                if (item.kind == PrintedItem::Text) texts << item.text;
+            sessionPages().push_back(std::move(page));
+            testing::record(QStringLiteral("printed"), texts.join(u'\n'));
+        }
+    if (d->painter.isActive() && !d->painter.end()) d->failed = true;
+    cx_ = mode_ == Mode::User ? left_ : 0;
+    cy_ = mode_ == Mode::User ? top_ : 0;
+    return !d->failed;
+}
+
+Printer& printer() {
+    static Printer p;
+    return p;
+}
+
+namespace testing {
+const std::vector<PrintedPage>& printedPages() {
+    return sessionPages();
+}
+void failPrinting(bool on) {
+    failNextDocuments = on;
+}
+} // namespace testing
+
+} // namespace forms

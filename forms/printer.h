@@ -1,0 +1,116 @@
+#pragma once
+// The printer as the windows use it: one document of pages drawn at a print position in a scale
+// of the printable area (twips, millimetres or a user scale), with a font and colours.
+//
+// It prints on the default printer, or into the PDF file that the environment variable
+// KORMILAN_PRINT_PDF names. In a test session pages are kept in memory instead
+// (forms::testing::printedPages(); the "printed" channel gets each page's texts, one per line). Any failure
+// (no printer, a file that cannot be written) makes EndDoc return false; the caller tells the user.
+#include "forms/fonts.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+namespace forms {
+
+class Form;
+
+// What a page holds, in the scale units in force when it was drawn.
+struct PrintedItem {
+    enum Kind { Text, Line, Box, Picture } kind = Text;
+    double x = 0, y = 0, x2 = 0, y2 = 0; // text: top left; line and box: the two corners
+    QString text;
+    forms::Font font;
+    Color color;
+    int width = 1; // pen width in printer dots
+    bool dotted = false;
+    bool filled = false;
+};
+using PrintedPage = std::vector<PrintedItem>;
+
+class Printer {
+  public:
+    enum class Style { Solid = 0, Dot = 2 };
+    Printer();
+    ~Printer();
+    Printer(const Printer&) = delete;
+    Printer& operator=(const Printer&) = delete;
+
+    // Scales of the printable area. The default is twips; Scale sets a user scale whose
+    // (x1, y1) is the top left corner and (x2, y2) the bottom right one.
+    void setScaleTwips();
+    void setScaleMillimeters();
+    void Scale(double x1, double y1, double x2, double y2);
+    double ScaleWidth() const;
+    double ScaleHeight() const;
+
+    double CurrentX() const { return cx_; }
+    double CurrentY() const { return cy_; }
+    void setCurrentX(double x) { cx_ = x; }
+    void setCurrentY(double y) { cy_ = y; }
+
+    QString FontName() const { return font_.name; }
+    double FontSize() const { return font_.size; }
+    bool FontBold() const { return font_.bold; }
+    void setFontName(const QString& name) { font_.name = name; }
+    void setFontSize(double points) { font_.size = points; }
+    void setFontBold(bool on) { font_.bold = on; }
+    void setFontItalic(bool on) { font_.italic = on; }
+    Color ForeColor() const { return fore_; }
+    void setForeColor(Color c) { fore_ = c; }
+    int DrawWidth() const { return drawWidth_; }
+    void setDrawWidth(int dots) { drawWidth_ = dots < 1 ? 1 : dots; }
+    Style DrawStyle() const { return style_; }
+    void setDrawStyle(Style s) { style_ = s; }
+
+    // Prints at the print position, then moves to the left edge one line lower (each line of a
+    // text with line breaks starts at the left edge).
+    void Print(const QString& text = {});
+    double TextWidth(const QString& text) const;
+    double TextHeight(const QString& text = QStringLiteral("A")) const;
+    // A line in the fore colour or in `color`; a box outline, or filled.
+    void Line(double x1, double y1, double x2, double y2);
+    void Line(double x1, double y1, double x2, double y2, Color color);
+    void Box(double x1, double y1, double x2, double y2, Color color, bool filled = false);
+    // The image of a window or widget as it is on screen, at the print position, at its screen
+    // size (twips).
+    void PrintWidget(QWidget* widget);
+    void PrintForm(Form& form);
+
+    void NewPage();
+    // Sends the document; false when it could not be printed.
+    bool EndDoc();
+    // Whether something went wrong since the document began.
+    bool failed() const;
+
+  private:
+    struct Doc;
+    Doc& doc();
+    void draw(PrintedItem item);
+    double unitX() const; // printer dots per unit
+    double unitY() const;
+
+    std::unique_ptr<Doc> doc_;
+    enum class Mode { Twips, Millimeters, User } mode_ = Mode::Twips;
+    double left_ = 0, top_ = 0, right_ = 0, bottom_ = 0; // user scale corners
+    double cx_ = 0, cy_ = 0;
+    forms::Font font_{QStringLiteral("Arial"), 10};
+    Color fore_;
+    int drawWidth_ = 1;
+    Style style_ = Style::Solid;
+};
+
+// The program's printer.
+Printer& printer();
+
+namespace testing {
+// The pages printed in this test session, every page of every document in order.
+const std::vector<PrintedPage>& printedPages();
+// Makes the documents begun from now on fail as a missing printer would (until switched off).
+void failPrinting(bool on);
+} // namespace testing
+
+} // namespace forms

@@ -1,0 +1,114 @@
+#include "forms/shape.h"
+
+#include "forms/container.h"
+#include "forms/screen.h"
+
+#include <QPainter>
+#include <QWidget>
+#include <cmath>
+
+namespace forms {
+
+namespace detail {
+Qt::PenStyle penStyle(LineStyle s) {
+    switch (s) {
+    case LineStyle::Transparent:
+        return Qt::NoPen;
+    case LineStyle::Dash:
+        return Qt::DashLine;
+    case LineStyle::Dot:
+        return Qt::DotLine;
+    case LineStyle::DashDot:
+        return Qt::DashDotLine;
+    case LineStyle::DashDotDot:
+        return Qt::DashDotDotLine;
+    default:
+        return Qt::SolidLine;
+    }
+}
+} // namespace detail
+using detail::penStyle;
+
+class ShapeWidget : public QWidget {
+  public:
+    explicit ShapeWidget(const Shape& s) : s_(s) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing, s_.kind_ >= ShapeKind::Oval);
+        // The border lies inside the control's rectangle, as on the platform.
+        const double w = s_.borderStyle_ == LineStyle::Transparent ? 0 : s_.borderWidth_;
+        QRectF r = QRectF(rect()).adjusted(w / 2, w / 2, -w / 2, -w / 2);
+        const bool square = s_.kind_ == ShapeKind::Square || s_.kind_ == ShapeKind::Circle ||
+                            s_.kind_ == ShapeKind::RoundedSquare;
+        if (square) {
+            const double side = std::min(r.width(), r.height());
+            r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+        }
+        const double radius = std::min(r.width(), r.height()) / 6;
+        auto draw = [&] {
+            switch (s_.kind_) {
+            case ShapeKind::Oval:
+            case ShapeKind::Circle:
+                p.drawEllipse(r);
+                break;
+            case ShapeKind::RoundedRectangle:
+            case ShapeKind::RoundedSquare:
+                p.drawRoundedRect(r, radius, radius);
+                break;
+            default:
+                p.drawRect(r);
+            }
+        };
+        p.setPen(Qt::NoPen);
+        if (s_.backStyle_) {
+            p.setBrush(toQColor(s_.BackColor()));
+            draw();
+        }
+        p.setBrush(s_.fillStyle_ == FillStyle::Solid ? QBrush(toQColor(s_.fill_)) : QBrush(Qt::NoBrush));
+        if (w > 0)
+            p.setPen(QPen(toQColor(s_.border_), w, penStyle(s_.borderStyle_), Qt::SquareCap, Qt::MiterJoin));
+        draw();
+    }
+
+  private:
+    const Shape& s_;
+};
+
+Shape::Shape(Container* parent) : Control(parent) {
+    auto* w = new ShapeWidget(*this);
+    w->setParent(parent->clientWidget());
+    attach(w);
+}
+
+void Shape::changed() {
+    if (widget()) widget()->update();
+}
+void Shape::setShape(ShapeKind k) {
+    kind_ = k, changed();
+}
+void Shape::setFillStyle(forms::FillStyle f) {
+    fillStyle_ = f, changed();
+}
+void Shape::setFillColor(Color c) {
+    fill_ = c, changed();
+}
+void Shape::setBorderColor(Color c) {
+    border_ = c, changed();
+}
+void Shape::setBorderWidth(int px) {
+    borderWidth_ = std::max(1, px), changed();
+}
+void Shape::setBorderStyle(LineStyle s) {
+    borderStyle_ = s, changed();
+}
+void Shape::setBackStyle(int s) {
+    backStyle_ = s ? 1 : 0, changed();
+}
+void Shape::setBackColor(Color c) {
+    Control::setBackColor(c);
+    changed();
+}
+
+} // namespace forms

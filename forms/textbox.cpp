@@ -1,0 +1,134 @@
+#include "forms/textbox.h"
+
+#include "forms/container.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+namespace forms {
+
+TextBox::TextBox(Container* parent) : Control(parent) {
+    build();
+}
+
+void TextBox::build() {
+    const QString text = widget() ? Text() : QString();
+    QWidget* old = widget();
+    QWidget* w;
+    if (multiLine_) {
+        auto* e = new QPlainTextEdit;
+        e->setPlainText(text);
+        e->setReadOnly(locked_);
+        e->setTabChangesFocus(true);
+        QObject::connect(e, &QPlainTextEdit::textChanged, e, [this] { raise(Change); });
+        w = e;
+    } else {
+        auto* e = new QLineEdit;
+        e->setText(text);
+        e->setReadOnly(locked_);
+        e->setFrame(true);
+        e->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
+        e->setAlignment(align_ == Alignment::Center  ? Qt::AlignHCenter
+                        : align_ == Alignment::Right ? Qt::AlignRight
+                                                     : Qt::AlignLeft);
+        if (!password_.isEmpty()) {
+            e->setEchoMode(QLineEdit::Password);
+            e->setStyleSheet(
+                QStringLiteral("QLineEdit { lineedit-password-character: %1; }").arg(password_[0].unicode()));
+        }
+        QObject::connect(e, &QLineEdit::textChanged, e, [this] { raise(Change); });
+        w = e;
+    }
+    w->setParent(container().clientWidget());
+    attach(w);
+    delete old;
+}
+
+QString TextBox::Text() const {
+    if (auto* e = qobject_cast<QLineEdit*>(widget())) return e->text();
+    if (auto* e = qobject_cast<QPlainTextEdit*>(widget()))
+        return e->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+    return {};
+}
+
+void TextBox::setText(const QString& t) {
+    if (t == Text()) return;
+    if (auto* e = qobject_cast<QLineEdit*>(widget()))
+        e->setText(t);
+    else if (auto* e = qobject_cast<QPlainTextEdit*>(widget()))
+        e->setPlainText(QString(t).remove(u'\r'));
+}
+
+void TextBox::setMaxLength(int n) {
+    maxLength_ = std::max(0, n);
+    if (auto* e = qobject_cast<QLineEdit*>(widget())) e->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
+}
+
+void TextBox::setPasswordChar(const QString& c) {
+    password_ = c.left(1);
+    if (!multiLine_) build();
+}
+
+void TextBox::setMultiLine(bool on) {
+    if (on == multiLine_) return;
+    multiLine_ = on;
+    build();
+}
+
+void TextBox::setLocked(bool on) {
+    locked_ = on;
+    if (auto* e = qobject_cast<QLineEdit*>(widget()))
+        e->setReadOnly(on);
+    else if (auto* e = qobject_cast<QPlainTextEdit*>(widget()))
+        e->setReadOnly(on);
+}
+
+void TextBox::setAlignment(forms::Alignment a) {
+    align_ = a;
+    if (!multiLine_) build();
+}
+
+int TextBox::SelStart() const {
+    if (auto* e = qobject_cast<QLineEdit*>(widget()))
+        return e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
+    if (auto* e = qobject_cast<QPlainTextEdit*>(widget())) return e->textCursor().selectionStart();
+    return 0;
+}
+
+int TextBox::SelLength() const {
+    if (auto* e = qobject_cast<QLineEdit*>(widget())) return e->selectionLength();
+    if (auto* e = qobject_cast<QPlainTextEdit*>(widget()))
+        return e->textCursor().selectionEnd() - e->textCursor().selectionStart();
+    return 0;
+}
+
+QString TextBox::SelText() const {
+    return Text().mid(SelStart(), SelLength());
+}
+
+void TextBox::setSelStart(int i) {
+    i = std::clamp(i, 0, int(Text().size()));
+    if (auto* e = qobject_cast<QLineEdit*>(widget()))
+        e->setCursorPosition(i);
+    else if (auto* e = qobject_cast<QPlainTextEdit*>(widget())) {
+        QTextCursor c = e->textCursor();
+        c.setPosition(i);
+        e->setTextCursor(c);
+    }
+}
+
+void TextBox::setSelLength(int n) {
+    const int start = SelStart();
+    n = std::clamp(n, 0, int(Text().size()) - start);
+    if (auto* e = qobject_cast<QLineEdit*>(widget()))
+        e->setSelection(start, n);
+    else if (auto* e = qobject_cast<QPlainTextEdit*>(widget())) {
+        QTextCursor c = e->textCursor();
+        c.setPosition(start);
+        c.setPosition(start + n, QTextCursor::KeepAnchor);
+        e->setTextCursor(c);
+    }
+}
+
+} // namespace forms

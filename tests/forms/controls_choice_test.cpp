@@ -1,0 +1,89 @@
+#include "forms/checkbox.h"
+#include "forms/form.h"
+#include "forms/frame.h"
+#include "forms/optionbutton.h"
+#include "forms/testing.h"
+
+#include <QImage>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using namespace forms;
+using namespace Qt::StringLiterals;
+
+namespace {
+struct Choices : Form {
+    Frame Frame1{this};
+    OptionButton A{&Frame1}, B{&Frame1};
+    OptionButton Outside{this};
+    CheckBox Check1{this};
+    QStringList clicks;
+    Choices() {
+        setClientSize(7000, 3000);
+        Frame1.Move(100, 100, 3000, 1500);
+        A.Move(120, 300, 2000, 255);
+        B.Move(120, 700, 2000, 255);
+        Outside.Move(3500, 100, 2000, 255);
+        Check1.Move(100, 1800, 6600, 562);
+        A.Click = [this] { clicks << u"A"_s; };
+        B.Click = [this] { clicks << u"B"_s; };
+        Outside.Click = [this] { clicks << u"Outside"_s; };
+        Check1.Click = [this] { clicks << u"Check1=%1"_s.arg(Check1.Value()); };
+    }
+};
+} // namespace
+
+TEST(CheckBox, ClickRunsOnEveryChangeOfValueAlsoByCode) {
+    forms::testing::Session session;
+    Choices f;
+    f.Show();
+    f.Check1.setValue(1);
+    f.Check1.setValue(1); // the same value: no Click
+    forms::testing::click(f.Check1);
+    f.Check1.setValue(0);
+    EXPECT_EQ(f.clicks, (QStringList{u"Check1=1"_s, u"Check1=0"_s}));
+    forms::testing::click(f.Check1);
+    EXPECT_EQ(f.Check1.Value(), 1);
+    f.Check1.setEnabled(false);
+    forms::testing::click(f.Check1);
+    EXPECT_EQ(f.Check1.Value(), 1);
+}
+
+TEST(CheckBox, LongCaptionWrapsInsideItsHeight) {
+    forms::testing::Session session;
+    Choices f;
+    f.Check1.setCaption(u"Le détendeur thermostatique règle la surchauffe des vapeurs à la sortie de "
+                        u"l'évaporateur, quelle que soit la charge de l'installation frigorifique."_s);
+    f.Show();
+    QWidget* w = f.Check1.widget();
+    ASSERT_EQ(w->height(), 37); // 562 twips
+    const QImage img = w->grab().toImage();
+    // Dark text pixels in the upper and the lower half of the box: two lines, both visible.
+    auto inkIn = [&](int y0, int y1) {
+        int ink = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = 20; x < img.width(); ++x)
+                ink += qGray(img.pixel(x, y)) < 100;
+        return ink;
+    };
+    EXPECT_GT(inkIn(0, img.height() / 2), 20);
+    EXPECT_GT(inkIn(img.height() / 2, img.height()), 20);
+}
+
+TEST(OptionButton, ExclusiveInItsContainerAndClearedByCode) {
+    forms::testing::Session session;
+    Choices f;
+    f.Show();
+    forms::testing::click(f.A);
+    forms::testing::click(f.B);
+    EXPECT_FALSE(f.A.Value());
+    EXPECT_TRUE(f.B.Value());
+    f.Outside.setValue(true); // another container: the frame's group is untouched
+    EXPECT_TRUE(f.B.Value());
+    f.B.setValue(false); // no selection left in the frame
+    EXPECT_FALSE(f.A.Value());
+    EXPECT_FALSE(f.B.Value());
+    f.A.setValue(true);
+    f.A.setValue(true);
+    EXPECT_EQ(f.clicks, (QStringList{u"A"_s, u"B"_s, u"Outside"_s, u"A"_s}));
+}

@@ -1,0 +1,85 @@
+#include "forms/form.h"
+#include "forms/image.h"
+#include "forms/line.h"
+#include "forms/picturebox.h"
+#include "forms/testing.h"
+
+#include <QImage>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using namespace forms;
+using namespace Qt::StringLiterals;
+
+namespace {
+struct Installation : Form {
+    PictureBox Picture1{this};
+    Image Hot{&Picture1}, Lamp{&Picture1};
+    forms::Line Line1{this};
+    QStringList clicks;
+    Installation() {
+        setClientSize(12000, 8000);
+        Hot.Move(600, 600, 900, 900);
+        Lamp.Move(2000, 600, 900, 900);
+        Hot.Click = [this] { clicks << u"Hot"_s; };
+        Lamp.Click = [this] { clicks << u"Lamp"_s; };
+    }
+};
+} // namespace
+
+TEST(PictureBox, AutoSizeTakesThePictureAndItsBorder) {
+    forms::testing::Session session;
+    Installation f;
+    QImage img(707, 400, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    f.Picture1.setAutoSize(true);
+    f.Picture1.setPicture(Picture::fromImage(img));
+    EXPECT_EQ(f.Picture1.Width(), 10665);
+    EXPECT_EQ(f.Picture1.Height(), 6060);
+    EXPECT_EQ(f.Picture1.ScaleWidth(), 10605);
+    f.Picture1.setBorderStyle(0);
+    EXPECT_EQ(f.Picture1.Width(), 10605);
+}
+
+TEST(Image, EmptyHotSpotsTakeClicksUnlessDisabled) {
+    forms::testing::Session session;
+    Installation f;
+    f.Show();
+    forms::testing::click(f.Hot); // no picture: invisible, still clickable
+    f.Lamp.setEnabled(false);
+    forms::testing::click(f.Lamp);
+    EXPECT_EQ(f.clicks, QStringList{u"Hot"_s});
+    f.Hot.setVisible(false);
+    forms::testing::click(f.Hot);
+    EXPECT_EQ(f.clicks, QStringList{u"Hot"_s});
+}
+
+TEST(Image, SizeFollowsThePictureUnlessStretched) {
+    forms::testing::Session session;
+    Installation f;
+    QImage img(40, 30, QImage::Format_RGB32);
+    f.Hot.setPicture(Picture::fromImage(img));
+    EXPECT_EQ(f.Hot.Width(), 600);
+    EXPECT_EQ(f.Hot.Height(), 450);
+    f.Lamp.setStretch(true);
+    f.Lamp.setPicture(Picture::fromImage(img));
+    EXPECT_EQ(f.Lamp.Width(), 900);
+    EXPECT_FALSE(f.Hot.setPictureFile(u"Absent.bmp"_s));
+    EXPECT_TRUE(f.Hot.Picture().isNull());
+}
+
+TEST(Line, WideLineIsCentredOnItsEndsWithFlatCaps) {
+    forms::testing::Session session;
+    Installation f;
+    f.Line1.setBorderColor(colors::Blue);
+    f.Line1.setBorderWidth(10);
+    f.Line1.setEnds(1500, 3000, 4500, 3000); // 100 to 300 px, y = 200 px
+    f.Show();
+    const QImage img = f.clientWidget()->grab().toImage();
+    auto blue = [&](int x, int y) { return img.pixelColor(x, y) == QColor(Qt::blue); };
+    EXPECT_TRUE(blue(100, 196));
+    EXPECT_TRUE(blue(299, 204));
+    EXPECT_FALSE(blue(200, 190));
+    EXPECT_FALSE(blue(98, 200)); // flat cap: nothing before the end
+    EXPECT_FALSE(blue(302, 200));
+}

@@ -1,0 +1,89 @@
+#include "forms/printer.h"
+#include "forms/testing.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace forms;
+using namespace Qt::StringLiterals;
+
+namespace {
+// The results sheet's way of printing: a 200 x 300 page, a framed title, dotted rules.
+void printSheet(Printer& p) {
+    p.Scale(0, 0, 200, 300);
+    p.setDrawWidth(5);
+    p.Box(10, 10, 190, 290, colors::Black);
+    p.setDrawWidth(1);
+    p.setDrawStyle(Printer::Style::Dot);
+    p.Line(10, 40, 190, 40);
+    p.setFontName(u"Arial"_s);
+    p.setFontSize(11);
+    p.setForeColor(colors::Red);
+    p.setCurrentX(50);
+    p.setCurrentY(20);
+    p.Print(u"Résultats du groupe\nStagiaires"_s);
+    p.NewPage();
+    p.setForeColor(colors::Black);
+    p.Print(u"Fin"_s);
+}
+} // namespace
+
+TEST(Printer, PagesAreRecordedInTheirScale) {
+    forms::testing::Session session;
+    Printer p;
+    printSheet(p);
+    EXPECT_TRUE(p.EndDoc());
+    const auto& pages = forms::testing::printedPages();
+    ASSERT_EQ(pages.size(), 2u);
+    ASSERT_EQ(pages[0].size(), 4u);
+    const PrintedItem& box = pages[0][0];
+    EXPECT_EQ(box.kind, PrintedItem::Box);
+    EXPECT_EQ(box.width, 5);
+    EXPECT_EQ(box.x2, 190);
+    EXPECT_TRUE(pages[0][1].dotted);
+    const PrintedItem& title = pages[0][2];
+    EXPECT_EQ(title.text, u"Résultats du groupe"_s);
+    EXPECT_EQ(title.x, 50);
+    EXPECT_EQ(title.y, 20);
+    EXPECT_EQ(title.color, colors::Red);
+    EXPECT_EQ(title.font.size, 11);
+    // The second line starts at the left edge, one line lower.
+    EXPECT_EQ(pages[0][3].x, 0);
+    EXPECT_NEAR(pages[0][3].y, 20 + p.TextHeight(), 1e-9);
+    EXPECT_GT(p.TextHeight(), 1);
+    EXPECT_LT(p.TextHeight(), 6); // an 11-pt line is about 4.4 mm; a unit is 0.92 mm
+    EXPECT_EQ(pages[1].size(), 1u);
+    EXPECT_EQ(pages[1][0].y, 0);
+    EXPECT_EQ(forms::testing::recorded(u"printed"_s),
+              (QStringList{u"Résultats du groupe\nStagiaires"_s, u"Fin"_s}));
+}
+
+TEST(Printer, AFailureIsReportedAndPrintsNothing) {
+    forms::testing::Session session;
+    forms::testing::failPrinting(true);
+    Printer p;
+    printSheet(p);
+    EXPECT_TRUE(p.failed());
+    EXPECT_FALSE(p.EndDoc());
+    forms::testing::failPrinting(false);
+    EXPECT_TRUE(forms::testing::printedPages().empty());
+    // The next document prints again.
+    p.Print(u"Encore"_s);
+    EXPECT_TRUE(p.EndDoc());
+    EXPECT_EQ(forms::testing::printedPages().size(), 1u);
+}
+
+TEST(Printer, PrintsIntoThePdfFileTheEnvironmentNames) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"feuille.pdf"_s);
+    qputenv("KORMILAN_PRINT_PDF", file.toLocal8Bit());
+    Printer p;
+    printSheet(p);
+    const bool ok = p.EndDoc();
+    qunsetenv("KORMILAN_PRINT_PDF");
+    ASSERT_TRUE(ok);
+    QFile pdf(file);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+}
