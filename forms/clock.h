@@ -49,9 +49,15 @@ class Clock {
     // of scheduling). Returns an id for cancel(). Real mode: a single-shot Qt timer.
     int schedule(double seconds, std::function<void()> action);
     void cancel(int id);
+    // Virtual mode: advances to the earliest scheduled item and fires it; false when none is
+    // scheduled (a modal window waits for the test's actions this way).
+    bool runNext();
 
     // Ends every running wait at once (the program is ending).
     void breakAllWaits();
+    // Virtual mode: virtual time may pass at most this many seconds more; past it the test fails
+    // and the program ends (a window nobody closes, a loop that never ends). Negative: no limit.
+    void setVirtualLimit(double seconds);
 
     struct Impl;
 

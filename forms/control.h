@@ -167,6 +167,7 @@ class Control {
 };
 
 namespace detail {
+void applyPointer(QWidget* w, MousePointer p);
 // Keeps a window from being destroyed while one of its handlers runs.
 class FormHold {
   public:

@@ -134,7 +134,7 @@ class Form : public Container, public Surface {
     void setMousePointer(forms::MousePointer p);
 
     // The window's name for messages and tests (its class name unless set).
-    QString Name() const { return name_; }
+    QString Name() const;
     void setName(const QString& n) { name_ = n; }
 
     // Container.
@@ -169,6 +169,7 @@ class Form : public Container, public Surface {
     virtual void Form_MouseUp(int Button, int Shift, double X, double Y) {
         (void)Button, (void)Shift, (void)X, (void)Y;
     }
+    // Not raised: the drawing persists, so no window has to paint it again.
     virtual void Form_Paint() {}
     virtual void Form_Resize() {}
     virtual void Form_DragDrop(Control& Source, double X, double Y) { (void)Source, (void)X, (void)Y; }
@@ -179,6 +180,8 @@ class Form : public Container, public Surface {
     bool released() const { return released_; }
     struct Impl;
     Impl& impl() const { return *d_; }
+    // Places the window after a change of its frame (menus use it).
+    void placeWindow();
 
   protected:
     const Container& surfaceContainer() const override { return *this; }
@@ -188,7 +191,6 @@ class Form : public Container, public Surface {
     friend class detail::FormHold;
     friend struct Layer;
     bool unload(int mode);
-    void placeWindow();
     void applyFlags();
     void hideWindow();
     void applyStartUp();
@@ -214,6 +216,10 @@ namespace detail {
 Form* currentForm(std::type_index type);
 void adoptForm(std::type_index type, std::unique_ptr<Form> f);
 void releaseForm(std::type_index type);
+// Destroys, at the next turn of the event loop, the released windows that are closed and idle.
+void scheduleCollect();
+// Destroys every window and forgets the program's end (the end of a test session).
+void resetForms();
 } // namespace detail
 
 // The current instance of window class T, created (not loaded) when there is none.

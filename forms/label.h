@@ -45,6 +45,7 @@ class Label : public Control {
   private:
     friend class LabelWidget;
     void resize();
+    QStringList rawLines() const;
     QString caption_;
     bool autoSize_ = false, wordWrap_ = false, mnemonic_ = true, sizing_ = false;
     forms::Alignment align_ = forms::Alignment::Left;

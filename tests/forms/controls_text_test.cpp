@@ -49,7 +49,7 @@ TEST(TextBox, MaxLengthPasswordSelectionAndEvents) {
     ASSERT_TRUE(pw);
     EXPECT_EQ(pw->echoMode(), QLineEdit::Password);
     f.txtPassword.SetFocus();
-    EXPECT_TRUE(f.txtPassword.widget()->hasFocus());
+    EXPECT_EQ(f.txtPassword.widget()->window()->focusWidget(), f.txtPassword.widget());
 }
 
 TEST(ListBox, KeepsItemsAsGivenAndSortsIgnoringCase) {

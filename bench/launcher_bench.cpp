@@ -1,0 +1,108 @@
+// Measures the launcher as a user meets it: the time from the start of the process to the first
+// paint of its main window, and the processor time spent during a trainee's two-second start wait.
+// Usage: launcher_bench PROGRAM_FOLDER   (run it under a display or QT_QPA_PLATFORM=offscreen)
+#include "common/paths.h"
+#include "forms/app.h"
+#include "forms/form.h"
+#include "forms/screen.h"
+#include "launcher/bienvenue.h"
+#include "launcher/etatlanceur.h"
+#include "launcher/modulkorm.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+// Seconds since this process was started by the system.
+double processAge() {
+    std::ifstream stat("/proc/self/stat");
+    std::string line;
+    std::getline(stat, line);
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    for (int i = 3; i <= 22; ++i) fields >> field; // field 22: start time in clock ticks since boot
+    const double started = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9 - started;
+}
+
+double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+struct FirstPaint : QObject {
+    double age = -1;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && age < 0) age = processAge();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void copyFolder(const QString& from, const QString& to) {
+    for (const QFileInfo& info : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString target = QDir(to).filePath(info.fileName());
+        if (info.isDir()) {
+            QDir().mkpath(target);
+            copyFolder(info.filePath(), target);
+        } else {
+            QFile::copy(info.filePath(), target);
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s PROGRAM_FOLDER\n", argv[0]);
+        return 2;
+    }
+    // A copy of the program folder, so that the measured start writes nothing into the real one.
+    QTemporaryDir copy;
+    copyFolder(QString::fromLocal8Bit(argv[1]), copy.path());
+    forms::app().setPath(copy.path());
+    forms::app().setTitle(QStringLiteral("KORMILAN5"));
+    forms::screen().readFromSystem();
+    common::setProgramFolder(copy.path());
+
+    auto& main = forms::form<launcher::Bienvenue>();
+    FirstPaint paint;
+    main.window()->installEventFilter(&paint);
+    const double beforeShow = processAge();
+    main.Show();
+    QElapsedTimer guard;
+    guard.start();
+    while (paint.age < 0 && guard.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+
+    const double cpuBefore = cpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    launcher::etat().NumConnecte = 7;
+    launcher::PreparerLancement(7);
+    const double waitWall = wall.elapsed() / 1000.0;
+    const double waitCpu = cpuSeconds() - cpuBefore;
+
+    std::printf("process start to main() window Show: %.0f ms\n", beforeShow * 1000);
+    std::printf("process start to first paint of the main window: %.0f ms\n", paint.age * 1000);
+    std::printf("two-second start wait: %.3f s elapsed, %.1f ms of processor time\n", waitWall, waitCpu * 1000);
+    return 0;
+}

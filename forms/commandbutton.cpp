@@ -1,0 +1,98 @@
+#include "forms/commandbutton.h"
+#include "forms/form.h"
+#include <QPixmap>
+#include <QPushButton>
+
+namespace forms {
+
+CommandButton::CommandButton(Container* parent) : Control(parent) {
+    auto* b = new QPushButton(parent->clientWidget());
+    b->setAutoDefault(false);
+    QObject::connect(b, &QPushButton::clicked, b, [this] { raise(Click); });
+    attach(b);
+}
+
+CommandButton::~CommandButton() {
+    if (form().defaultButton() == this) form().setDefaultButton(nullptr);
+    if (form().cancelButton() == this) form().setCancelButton(nullptr);
+}
+
+void CommandButton::setCaption(const QString& c) {
+    caption_ = c;
+    if (auto* b = static_cast<QPushButton*>(widget())) b->setText(c);
+}
+
+bool CommandButton::Default() const {
+    return form().defaultButton() == this;
+}
+void CommandButton::setDefault(bool on) {
+    if (on)
+        form().setDefaultButton(this);
+    else if (Default())
+        form().setDefaultButton(nullptr);
+    if (auto* b = static_cast<QPushButton*>(widget())) b->setDefault(on);
+}
+
+bool CommandButton::Cancel() const {
+    return form().cancelButton() == this;
+}
+void CommandButton::setCancel(bool on) {
+    if (on)
+        form().setCancelButton(this);
+    else if (Cancel())
+        form().setCancelButton(nullptr);
+}
+
+void CommandButton::setStyle(ButtonStyle s) {
+    style_ = s;
+    applyLook();
+}
+
+void CommandButton::setPicture(const forms::Picture& p) {
+    picture_ = p;
+    applyLook();
+}
+
+void CommandButton::setBackColor(Color c) {
+    Control::setBackColor(c);
+}
+
+void CommandButton::applyColors() {
+    Control::applyColors();
+    applyLook();
+}
+
+// The standard style ignores the back colour and the picture, as on the platform.
+void CommandButton::applyLook() {
+    auto* b = static_cast<QPushButton*>(widget());
+    if (!b) return;
+    if (style_ == ButtonStyle::Standard) {
+        b->setStyleSheet({});
+        b->setIcon({});
+        return;
+    }
+    const Color c = BackColor();
+    b->setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(%1,%2,%3); color: rgb(%4,%5,%6);"
+                                    " border: 2px outset rgb(160,160,160); }"
+                                    " QPushButton:pressed { border-style: inset; }")
+                         .arg(c.r)
+                         .arg(c.g)
+                         .arg(c.b)
+                         .arg(ForeColor().r)
+                         .arg(ForeColor().g)
+                         .arg(ForeColor().b));
+    if (picture_.isNull()) {
+        b->setIcon({});
+    } else {
+        b->setIcon(QIcon(QPixmap::fromImage(picture_.image())));
+        b->setIconSize(QSize(picture_.widthPixels(), picture_.heightPixels()));
+    }
+}
+
+void CommandButton::press() {
+    auto* b = static_cast<QPushButton*>(widget());
+    if (!b || !Enabled() || !Visible() || !form().acceptsInput()) return;
+    b->click();
+}
+
+} // namespace forms

@@ -1,0 +1,276 @@
+#include "forms/control.h"
+#include "forms/container.h"
+#include "forms/form.h"
+#include "forms/screen.h"
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+namespace forms {
+
+namespace {
+const char* const controlProperty = "formsControl";
+
+Qt::CursorShape cursorOf(MousePointer p) {
+    switch (p) {
+    case MousePointer::Cross:
+        return Qt::CrossCursor;
+    case MousePointer::IBeam:
+        return Qt::IBeamCursor;
+    case MousePointer::SizeNESW:
+        return Qt::SizeBDiagCursor;
+    case MousePointer::SizeNS:
+        return Qt::SizeVerCursor;
+    case MousePointer::SizeNWSE:
+        return Qt::SizeFDiagCursor;
+    case MousePointer::SizeWE:
+        return Qt::SizeHorCursor;
+    case MousePointer::UpArrow:
+        return Qt::UpArrowCursor;
+    case MousePointer::Hourglass:
+        return Qt::WaitCursor;
+    case MousePointer::NoDrop:
+        return Qt::ForbiddenCursor;
+    case MousePointer::ArrowHourglass:
+        return Qt::BusyCursor;
+    case MousePointer::ArrowQuestion:
+        return Qt::WhatsThisCursor;
+    case MousePointer::SizeAll:
+        return Qt::SizeAllCursor;
+    case MousePointer::Hand:
+        return Qt::PointingHandCursor;
+    default:
+        return Qt::ArrowCursor;
+    }
+}
+
+// Pixel edges are rounded, not sizes, so that controls that touch in twips touch on screen.
+QRect pixelRect(double x, double y, double w, double h) {
+    const Screen& s = screen();
+    const int l = static_cast<int>(std::lround(s.toPixelsX(x)));
+    const int t = static_cast<int>(std::lround(s.toPixelsY(y)));
+    const int r = static_cast<int>(std::lround(s.toPixelsX(x + std::max(0.0, w))));
+    const int b = static_cast<int>(std::lround(s.toPixelsY(y + std::max(0.0, h))));
+    return QRect(l, t, r - l, b - t);
+}
+} // namespace
+
+void detail::applyPointer(QWidget* w, MousePointer p) {
+    if (!w) return;
+    if (p == MousePointer::Default)
+        w->unsetCursor();
+    else
+        w->setCursor(cursorOf(p));
+}
+
+Control::Control(Container* parent) : parent_(parent) {
+    if (parent_) parent_->children_.push_back(this);
+}
+
+Control::~Control() {
+    if (parent_) std::erase(parent_->children_, this);
+    if (widget_) {
+        widget_->setProperty(controlProperty, QVariant());
+        delete widget_.data();
+    }
+}
+
+QWidget* Control::widget() const {
+    return widget_.data();
+}
+
+Form& Control::form() const {
+    return parent_->parentForm();
+}
+
+Control* Control::of(const QWidget* w) {
+    for (; w; w = w->parentWidget()) {
+        const QVariant v = w->property(controlProperty);
+        if (v.isValid()) return static_cast<Control*>(v.value<void*>());
+        if (w->isWindow()) break;
+    }
+    return nullptr;
+}
+
+void Control::attach(QWidget* w) {
+    widget_ = w;
+    w->setProperty(controlProperty, QVariant::fromValue(static_cast<void*>(this)));
+    if (parent_ && w->parentWidget() != parent_->clientWidget()) w->setParent(parent_->clientWidget());
+    applyFont();
+    applyColors();
+    w->setToolTip(toolTip_);
+    detail::applyPointer(w, pointer_);
+    w->setEnabled(enabled_);
+    applyGeometry();
+    applyVisibility();
+}
+
+double Control::Left() const {
+    return parent_->scale().fromTwipsX(x_);
+}
+double Control::Top() const {
+    return parent_->scale().fromTwipsY(y_);
+}
+double Control::Width() const {
+    return parent_->scale().lengthFromTwipsX(w_);
+}
+double Control::Height() const {
+    return parent_->scale().lengthFromTwipsY(h_);
+}
+double Control::unitsX(double twips) const {
+    return parent_->scale().lengthFromTwipsX(twips);
+}
+double Control::unitsY(double twips) const {
+    return parent_->scale().lengthFromTwipsY(twips);
+}
+
+void Control::setLeft(double x) {
+    setGeometryTwips(parent_->scale().toTwipsX(x), y_, w_, h_);
+}
+void Control::setTop(double y) {
+    setGeometryTwips(x_, parent_->scale().toTwipsY(y), w_, h_);
+}
+void Control::setWidth(double w) {
+    setGeometryTwips(x_, y_, parent_->scale().lengthToTwipsX(w), h_);
+}
+void Control::setHeight(double h) {
+    setGeometryTwips(x_, y_, w_, parent_->scale().lengthToTwipsY(h));
+}
+void Control::Move(double left, double top) {
+    const ScaleUnits s = parent_->scale();
+    setGeometryTwips(s.toTwipsX(left), s.toTwipsY(top), w_, h_);
+}
+void Control::Move(double left, double top, double width, double height) {
+    const ScaleUnits s = parent_->scale();
+    setGeometryTwips(s.toTwipsX(left), s.toTwipsY(top), s.lengthToTwipsX(width), s.lengthToTwipsY(height));
+}
+
+void Control::setGeometryTwips(double x, double y, double w, double h) {
+    x_ = x, y_ = y, w_ = std::max(0.0, w), h_ = std::max(0.0, h);
+    applyGeometry();
+}
+
+void Control::applyGeometry() {
+    if (widget_) widget_->setGeometry(pixelRect(x_, y_, w_, h_));
+}
+
+void Control::applyFont() {
+    if (widget_) widget_->setFont(toQFont(font_));
+}
+
+void Control::applyColors() {
+    if (!widget_) return;
+    QPalette p = widget_->palette();
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        p.setColor(role, toQColor(fore_));
+    for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base})
+        p.setColor(role, toQColor(back_));
+    widget_->setPalette(p);
+}
+
+void Control::applyVisibility() {
+    if (widget_) widget_->setVisible(shownNow());
+}
+
+void Control::setEnabled(bool on) {
+    enabled_ = on;
+    if (widget_) widget_->setEnabled(on);
+}
+
+void Control::setVisible(bool on) {
+    visible_ = on;
+    applyVisibility();
+}
+
+void Control::setToolTipText(const QString& text) {
+    toolTip_ = text;
+    if (widget_) widget_->setToolTip(text);
+}
+
+void Control::setForeColor(Color c) {
+    fore_ = c;
+    applyColors();
+}
+
+void Control::setBackColor(Color c) {
+    back_ = c;
+    applyColors();
+}
+
+void Control::setFont(const forms::Font& f) {
+    font_ = f;
+    applyFont();
+}
+void Control::setFontName(const QString& n) {
+    font_.name = n;
+    applyFont();
+}
+void Control::setFontSize(double pt) {
+    font_.size = pt;
+    applyFont();
+}
+void Control::setFontBold(bool on) {
+    font_.bold = on;
+    applyFont();
+}
+void Control::setFontItalic(bool on) {
+    font_.italic = on;
+    applyFont();
+}
+void Control::setFontUnderline(bool on) {
+    font_.underline = on;
+    applyFont();
+}
+
+void Control::setMousePointer(forms::MousePointer p) {
+    pointer_ = p;
+    detail::applyPointer(widget_, p);
+}
+
+void Control::ZOrder(int position) {
+    if (!widget_) return;
+    if (position == 0)
+        widget_->raise();
+    else
+        widget_->lower();
+}
+
+void Control::SetFocus() {
+    // The platform refuses focus to a control that cannot take it; the program goes on.
+    if (!widget_ || !enabled_ || !visible_ || !form().acceptsInput()) return;
+    widget_->setFocus(Qt::OtherFocusReason);
+}
+
+void Control::Refresh() {
+    if (widget_) widget_->repaint();
+}
+
+void Control::setTabIndex(int i) {
+    tabIndex_ = i;
+    // Rebuild the window's tab chain from the indexes of all its controls.
+    std::vector<Control*> all;
+    std::vector<const Container*> todo{&form()};
+    while (!todo.empty()) {
+        const Container* c = todo.back();
+        todo.pop_back();
+        for (Control* k : c->controls()) {
+            if (k->tabIndex_ >= 0 && k->widget_) all.push_back(k);
+            if (auto* sub = dynamic_cast<const Container*>(k)) todo.push_back(sub);
+        }
+    }
+    std::stable_sort(all.begin(), all.end(),
+                     [](Control* a, Control* b) { return a->tabIndex_ < b->tabIndex_; });
+    for (size_t k = 1; k < all.size(); ++k)
+        QWidget::setTabOrder(all[k - 1]->widget_, all[k]->widget_);
+}
+
+namespace detail {
+FormHold::FormHold(Form& f) : form_(&f) {
+    ++form_->busy_;
+}
+FormHold::~FormHold() {
+    if (--form_->busy_ == 0 && form_->released_) scheduleCollect();
+}
+} // namespace detail
+
+} // namespace forms

@@ -1,0 +1,93 @@
+#include "forms/menu.h"
+#include "forms/form.h"
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace forms {
+
+Menu::Menu(Form* form, const QString& caption) : form_(form), caption_(caption) {
+    QMenuBar* bar = form_->menuBar();
+    action_ = caption_ == QLatin1String("-") ? bar->addSeparator() : bar->addAction(caption_);
+    QObject::connect(action_, &QAction::triggered, action_, [this] {
+        detail::FormHold hold(*form_);
+        Click();
+    });
+    form_->placeWindow();
+}
+
+Menu::Menu(Menu* parent, const QString& caption) : form_(parent->form_), parent_(parent), caption_(caption) {
+    parent_->ensureSubmenu();
+    QMenu* m = parent_->action_->menu();
+    action_ = isSeparator() ? m->addSeparator() : m->addAction(caption_);
+    QObject::connect(action_, &QAction::triggered, action_, [this] {
+        detail::FormHold hold(*form_);
+        Click();
+    });
+    parent_->entries_.push_back(this);
+}
+
+Menu::~Menu() {
+    if (parent_) std::erase(parent_->entries_, this);
+    // The action belongs to the window's widgets; it only has to stop calling this menu.
+    QObject::disconnect(action_, nullptr, action_, nullptr);
+    if (QMenu* m = action_->menu()) QObject::disconnect(m, nullptr, nullptr, nullptr);
+    action_->setVisible(false);
+}
+
+void Menu::ensureSubmenu() {
+    if (action_->menu()) return;
+    auto* m = new QMenu(form_->window());
+    m->setTitle(caption_);
+    action_->setMenu(m);
+    // Opening a menu is choosing its entry: its Click runs first.
+    QObject::connect(m, &QMenu::aboutToShow, m, [this] {
+        detail::FormHold hold(*form_);
+        Click();
+    });
+}
+
+void Menu::setCaption(const QString& c) {
+    caption_ = c;
+    action_->setText(c);
+    if (QMenu* m = action_->menu()) m->setTitle(c);
+}
+
+void Menu::setEnabled(bool on) {
+    enabled_ = on;
+    action_->setEnabled(on);
+}
+
+void Menu::setVisible(bool on) {
+    visible_ = on;
+    action_->setVisible(on);
+    if (!parent_) form_->placeWindow();
+}
+
+void Menu::setChecked(bool on) {
+    checked_ = on;
+    action_->setCheckable(on || action_->isCheckable());
+    action_->setChecked(on);
+}
+
+bool Menu::choosable() const {
+    if (isSeparator() || !form_->acceptsInput() || !form_->isVisible()) return false;
+    for (const Menu* m = this; m; m = m->parent_)
+        if (!m->enabled_ || !m->visible_) return false;
+    return true;
+}
+
+void Menu::choose() {
+    if (!choosable()) return;
+    std::vector<Menu*> chain;
+    for (Menu* m = this; m; m = m->parent_)
+        chain.insert(chain.begin(), m);
+    detail::FormHold hold(*form_);
+    if (ActiveForm() != form_) form_->SetFocus();
+    for (Menu* m : chain) {
+        if (!m->choosable()) return;
+        m->Click();
+    }
+}
+
+} // namespace forms

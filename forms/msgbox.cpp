@@ -1,0 +1,108 @@
+#include "forms/msgbox.h"
+#include "forms/form.h"
+#include "forms/testing.h"
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+
+namespace forms {
+
+namespace detail {
+int scriptedMsgBox(MsgBoxRecord& box); // testing.cpp
+}
+
+QList<int> msgBoxAnswers(int buttons) {
+    switch (buttons & 7) {
+    case vbOKCancel:
+        return {vbOK, vbCancel};
+    case vbAbortRetryIgnore:
+        return {vbAbort, vbRetry, vbIgnore};
+    case vbYesNoCancel:
+        return {vbYes, vbNo, vbCancel};
+    case vbYesNo:
+        return {vbYes, vbNo};
+    case vbRetryCancel:
+        return {vbRetry, vbCancel};
+    default:
+        return {vbOK};
+    }
+}
+
+namespace {
+QString buttonText(int answer) {
+    switch (answer) {
+    case vbOK:
+        return QStringLiteral("OK");
+    case vbCancel:
+        return QStringLiteral("Annuler");
+    case vbAbort:
+        return QStringLiteral("Abandonner");
+    case vbRetry:
+        return QStringLiteral("Réessayer");
+    case vbIgnore:
+        return QStringLiteral("Ignorer");
+    case vbYes:
+        return QStringLiteral("Oui");
+    case vbNo:
+        return QStringLiteral("Non");
+    default:
+        return {};
+    }
+}
+
+int realMsgBox(const MsgBoxRecord& r) {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    switch (r.icon) {
+    case vbCritical:
+        icon = QMessageBox::Critical;
+        break;
+    case vbQuestion:
+        icon = QMessageBox::Question;
+        break;
+    case vbExclamation:
+        icon = QMessageBox::Warning;
+        break;
+    case vbInformation:
+        icon = QMessageBox::Information;
+        break;
+    default:
+        break;
+    }
+    static const QRegularExpression breaks(QStringLiteral("\r\n|\r"));
+    QMessageBox box(icon, r.title, QString(r.text).replace(breaks, QStringLiteral("\n")),
+                    QMessageBox::NoButton, ActiveForm() ? ActiveForm()->window() : nullptr);
+    box.setTextFormat(Qt::PlainText);
+    const QList<int> answers = msgBoxAnswers(r.buttons);
+    QList<std::pair<QAbstractButton*, int>> made;
+    for (int a : answers) {
+        auto role =
+            a == vbYes || a == vbOK || a == vbRetry ? QMessageBox::AcceptRole : QMessageBox::RejectRole;
+        QPushButton* b = box.addButton(buttonText(a), role);
+        made.append({b, a});
+    }
+    const int def = std::clamp(r.defaultButton, 1, static_cast<int>(made.size())) - 1;
+    box.setDefaultButton(static_cast<QPushButton*>(made[def].first));
+    // Esc answers Cancel where there is one, and OK in a box that has only OK.
+    for (auto& [b, a] : made)
+        if (a == vbCancel || answers.size() == 1) box.setEscapeButton(b);
+    box.exec();
+    for (auto& [b, a] : made)
+        if (box.clickedButton() == b) return a;
+    return answers.contains(vbCancel) ? vbCancel : answers.front();
+}
+} // namespace
+
+int MsgBox(const QString& prompt, int buttons, const QString& title) {
+    MsgBoxRecord r;
+    r.text = prompt;
+    r.title = title.isEmpty() ? QCoreApplication::applicationName() : title;
+    r.buttons = buttons & 7;
+    r.icon = buttons & 0x70;
+    r.defaultButton = ((buttons >> 8) & 3) + 1;
+    if (Ended()) return msgBoxAnswers(r.buttons).front();
+    if (testing::active()) return detail::scriptedMsgBox(r);
+    return realMsgBox(r);
+}
+
+} // namespace forms

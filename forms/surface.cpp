@@ -1,0 +1,268 @@
+#include "forms/surface.h"
+#include "forms/container.h"
+#include "forms/screen.h"
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QWidget>
+#include <cmath>
+
+namespace forms {
+
+// --- Picture ---------------------------------------------------------------------------------
+
+Picture::Picture() = default;
+Picture::~Picture() = default;
+Picture::Picture(const Picture&) = default;
+Picture& Picture::operator=(const Picture&) = default;
+Picture Picture::fromImage(const QImage& image) {
+    Picture p;
+    if (!image.isNull()) p.image_ = std::make_shared<const QImage>(image);
+    return p;
+}
+bool Picture::isNull() const {
+    return !image_;
+}
+int Picture::widthPixels() const {
+    return image_ ? image_->width() : 0;
+}
+int Picture::heightPixels() const {
+    return image_ ? image_->height() : 0;
+}
+const QImage& Picture::image() const {
+    static const QImage empty;
+    return image_ ? *image_ : empty;
+}
+
+// --- Surface ---------------------------------------------------------------------------------
+
+namespace {
+constexpr size_t maxItems = 100000;
+
+QStringList splitLines(const QString& text) {
+    static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
+    return text.split(breaks);
+}
+
+class SurfaceWidget : public QWidget {
+  public:
+    SurfaceWidget(QWidget* parent, Surface& s) : QWidget(parent), surface_(s) {}
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), toQColor(surface_.surfaceBackColor()));
+        surface_.paintSurface(p);
+    }
+
+  private:
+    Surface& surface_;
+};
+} // namespace
+
+struct Surface::Store {
+    QImage image; // the drawing, transparent where nothing was drawn
+    Color back = colors::ButtonFace;
+    Picture picture;
+
+    QImage& canvas(const QWidget* w) {
+        // As on the platform, the persistent drawing is at least as large as the screen, so that
+        // what is drawn beyond the window's edge shows once the window grows.
+        QSize want = QSize(screen().widthPixels(), screen().heightPixels()).expandedTo(image.size());
+        if (w) want = want.expandedTo(w->size());
+        if (image.isNull() || image.size() != want) {
+            QImage grown(want.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+            grown.fill(Qt::transparent);
+            if (!image.isNull()) {
+                QPainter p(&grown);
+                p.drawImage(0, 0, image);
+            }
+            image = std::move(grown);
+        }
+        return image;
+    }
+};
+
+Surface::Surface() : store_(std::make_unique<Store>()) {}
+Surface::~Surface() = default;
+
+void Surface::setSurfaceBackground(Color back, const Picture& picture) {
+    store_->back = back;
+    store_->picture = picture;
+    updateWidget();
+}
+
+Color Surface::surfaceBackColor() const {
+    return store_->back;
+}
+
+void Surface::paintSurface(QPainter& p) const {
+    if (!store_->picture.isNull()) p.drawImage(0, 0, store_->picture.image());
+    if (!store_->image.isNull()) p.drawImage(0, 0, store_->image);
+}
+
+QWidget* Surface::makeSurfaceWidget(QWidget* parent) {
+    return new SurfaceWidget(parent, *this);
+}
+
+void Surface::updateWidget() {
+    if (QWidget* w = surfaceWidget()) w->update();
+}
+
+void Surface::record(SurfaceItem item) {
+    if (items_.size() >= maxItems) items_.erase(items_.begin(), items_.begin() + maxItems / 10);
+    items_.push_back(std::move(item));
+}
+
+QStringList Surface::printedTexts() const {
+    QStringList out;
+    for (const SurfaceItem& i : items_)
+        if (i.kind == SurfaceItem::Text) out << i.text;
+    return out;
+}
+
+double Surface::TextHeight(const QString& text) const {
+    const QFontMetrics fm(toQFont(font_));
+    const auto n = splitLines(text).size();
+    return surfaceContainer().ScaleY(fm.height() * n * screen().TwipsPerPixelY());
+}
+
+double Surface::TextWidth(const QString& text) const {
+    const QFontMetrics fm(toQFont(font_));
+    int widest = 0;
+    for (const QString& line : splitLines(text))
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    return surfaceContainer().ScaleX(widest * screen().TwipsPerPixelX());
+}
+
+void Surface::Print(const QString& text) {
+    printLines(text, true);
+}
+void Surface::PrintInline(const QString& text) {
+    printLines(text, false);
+}
+
+void Surface::PrintColumn(int n, const QString& text) {
+    const QFontMetrics fm(toQFont(font_));
+    const ScaleUnits s = surfaceContainer().scale();
+    cx_ = s.left + s.lengthFromTwipsX(std::max(0, n - 1) * fm.averageCharWidth() * screen().TwipsPerPixelX());
+    printLines(text, true);
+}
+
+void Surface::printLines(const QString& text, bool newline) {
+    const QFont qf = toQFont(font_);
+    const QFontMetrics fm(qf);
+    const ScaleUnits s = surfaceContainer().scale();
+    const double lineHeight = s.lengthFromTwipsY(fm.height() * screen().TwipsPerPixelY());
+    const QStringList lines = splitLines(text);
+    QImage& img = store_->canvas(surfaceWidget());
+    QPainter p(&img);
+    p.setFont(qf);
+    p.setPen(toQColor(fore_));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        if (i > 0) {
+            cx_ = s.left;
+            cy_ += lineHeight;
+        }
+        if (!line.isEmpty()) {
+            const double px = std::round(screen().toPixelsX(s.toTwipsX(cx_)));
+            const double py = std::round(screen().toPixelsY(s.toTwipsY(cy_)));
+            p.drawText(QPointF(px, py + fm.ascent()), line);
+            record({SurfaceItem::Text, cx_, cy_, cx_, cy_, line, font_, fore_, false, 1});
+        }
+        if (i + 1 == lines.size() && !newline)
+            cx_ += s.lengthFromTwipsX(fm.horizontalAdvance(line) * screen().TwipsPerPixelX());
+    }
+    if (newline) {
+        cx_ = s.left;
+        cy_ += lineHeight;
+    }
+    updateWidget();
+}
+
+void Surface::Cls() {
+    items_.clear();
+    store_->image.fill(Qt::transparent);
+    cx_ = cy_ = 0;
+    updateWidget();
+}
+
+void Surface::Line(double x1, double y1, double x2, double y2) {
+    Line(x1, y1, x2, y2, fore_);
+}
+void Surface::Line(double x1, double y1, double x2, double y2, Color color) {
+    drawLine(x1, y1, x2, y2, color, false, false);
+}
+void Surface::Box(double x1, double y1, double x2, double y2, Color color, bool filled) {
+    drawLine(x1, y1, x2, y2, color, true, filled);
+}
+
+void Surface::drawLine(double x1, double y1, double x2, double y2, Color c, bool isBox, bool filled) {
+    const ScaleUnits s = surfaceContainer().scale();
+    const Screen& sc = screen();
+    const QPointF a(std::round(sc.toPixelsX(s.toTwipsX(x1))), std::round(sc.toPixelsY(s.toTwipsY(y1))));
+    const QPointF b(std::round(sc.toPixelsX(s.toTwipsX(x2))), std::round(sc.toPixelsY(s.toTwipsY(y2))));
+    QImage& img = store_->canvas(surfaceWidget());
+    QPainter p(&img);
+    QPen pen(toQColor(c));
+    pen.setWidth(drawWidth_);
+    // Wide pens are always solid, as on the platform.
+    if (drawWidth_ == 1) {
+        switch (drawStyle_) {
+        case forms::DrawStyle::Dash:
+            pen.setStyle(Qt::DashLine);
+            break;
+        case forms::DrawStyle::Dot:
+            pen.setStyle(Qt::DotLine);
+            break;
+        case forms::DrawStyle::DashDot:
+            pen.setStyle(Qt::DashDotLine);
+            break;
+        case forms::DrawStyle::DashDotDot:
+            pen.setStyle(Qt::DashDotDotLine);
+            break;
+        case forms::DrawStyle::Invisible:
+            pen.setStyle(Qt::NoPen);
+            break;
+        default:
+            break;
+        }
+    }
+    pen.setCapStyle(drawWidth_ > 1 ? Qt::RoundCap : Qt::FlatCap);
+    p.setPen(pen);
+    if (isBox) {
+        const QRectF r = QRectF(a, b).normalized();
+        if (filled)
+            p.fillRect(r.adjusted(0, 0, 1, 1), toQColor(c));
+        else
+            p.drawRect(r);
+    } else {
+        p.drawLine(a, b);
+    }
+    record({isBox ? SurfaceItem::Box : SurfaceItem::Line, x1, y1, x2, y2, {}, font_, c, filled, drawWidth_});
+    cx_ = x2, cy_ = y2;
+    updateWidget();
+}
+
+void Surface::PSet(double x, double y, Color color) {
+    const ScaleUnits s = surfaceContainer().scale();
+    const QPointF a(std::round(screen().toPixelsX(s.toTwipsX(x))),
+                    std::round(screen().toPixelsY(s.toTwipsY(y))));
+    QImage& img = store_->canvas(surfaceWidget());
+    QPainter p(&img);
+    if (drawWidth_ <= 1) {
+        p.fillRect(QRectF(a, QSizeF(1, 1)), toQColor(color));
+    } else {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(Qt::NoPen);
+        p.setBrush(toQColor(color));
+        p.drawEllipse(a, drawWidth_ / 2.0, drawWidth_ / 2.0);
+    }
+    record({SurfaceItem::Point, x, y, x, y, {}, font_, color, true, drawWidth_});
+    cx_ = x, cy_ = y;
+    updateWidget();
+}
+
+} // namespace forms

@@ -1,0 +1,259 @@
+#include "forms/testing.h"
+#include "forms/clock.h"
+#include "forms/control.h"
+#include "forms/form.h"
+#include "forms/menu.h"
+#include "forms/screen.h"
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+#include <cmath>
+#include <deque>
+#include <map>
+
+namespace forms {
+
+namespace {
+struct State {
+    bool active = false;
+    std::deque<int> answers;
+    std::vector<MsgBoxRecord> boxes;
+    std::map<QString, QStringList> records;
+    std::deque<double> randoms;
+    QStringList failures;
+    std::function<void(const QString&)> reporter;
+};
+State& state() {
+    static State s;
+    return s;
+}
+} // namespace
+
+namespace detail {
+int scriptedMsgBox(MsgBoxRecord& box) {
+    State& s = state();
+    const QList<int> offered = msgBoxAnswers(box.buttons);
+    if (s.answers.empty()) {
+        testing::fail(
+            QStringLiteral("unexpected message box \"%1\" (title \"%2\")").arg(box.text, box.title));
+        box.answer = offered.value(box.defaultButton - 1, offered.front());
+    } else {
+        box.answer = s.answers.front();
+        s.answers.pop_front();
+        if (!offered.contains(box.answer))
+            testing::fail(
+                QStringLiteral("the message box \"%1\" cannot answer %2").arg(box.text).arg(box.answer));
+    }
+    s.boxes.push_back(box);
+    return box.answer;
+}
+} // namespace detail
+
+namespace testing {
+
+Session::Session(double secondsSinceMidnight, QDate date) {
+    State& s = state();
+    s = State{true, {}, {}, {}, {}, {}, std::move(s.reporter)};
+    screen().setTwipsPerPixel(15);
+    screen().setSizePixels(1024, 768);
+    const QTime t =
+        QTime::fromMSecsSinceStartOfDay(static_cast<int>(std::llround(secondsSinceMidnight * 1000)));
+    clock().useVirtual(QDateTime(date, t));
+    clock().setVirtualLimit(3600);
+    detail::resetForms();
+}
+
+Session::~Session() {
+    State& s = state();
+    if (!s.answers.empty())
+        fail(QStringLiteral("%1 expected message box(es) never shown").arg(s.answers.size()));
+    detail::resetForms();
+    QCoreApplication::processEvents();
+    clock().useReal();
+    s.active = false;
+}
+
+void Session::setTimeLimit(double seconds) {
+    clock().setVirtualLimit(seconds);
+}
+
+bool active() {
+    return state().active;
+}
+
+namespace {
+void sendMouse(QWidget* w, QEvent::Type type, QPointF pos, Qt::MouseButton b, Qt::MouseButtons held) {
+    QMouseEvent e(type, pos, w->mapToGlobal(pos), b, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+void clickAt(QWidget* w, QPointF pos, bool twice) {
+    if (!w || !w->isVisible()) return;
+    QPointer<QWidget> guard = w;
+    sendMouse(w, QEvent::MouseButtonPress, pos, Qt::LeftButton, Qt::LeftButton);
+    if (guard) sendMouse(w, QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton);
+    if (!twice) return;
+    if (guard) sendMouse(w, QEvent::MouseButtonDblClick, pos, Qt::LeftButton, Qt::LeftButton);
+    if (guard) sendMouse(w, QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton);
+}
+
+Qt::KeyboardModifiers modifiersOf(int shift) {
+    Qt::KeyboardModifiers m;
+    if (shift & vbShiftMask) m |= Qt::ShiftModifier;
+    if (shift & vbCtrlMask) m |= Qt::ControlModifier;
+    if (shift & vbAltMask) m |= Qt::AltModifier;
+    return m;
+}
+
+void sendKey(QWidget* w, int qtKey, Qt::KeyboardModifiers mods, const QString& text) {
+    if (!w || !w->isVisible()) return;
+    QPointer<QWidget> guard = w;
+    QKeyEvent press(QEvent::KeyPress, qtKey, mods, text);
+    QCoreApplication::sendEvent(w, &press);
+    if (!guard) return;
+    QKeyEvent release(QEvent::KeyRelease, qtKey, mods, text);
+    QCoreApplication::sendEvent(w, &release);
+}
+
+void sendKeyCode(QWidget* w, int code, int shift) {
+    const auto mods = modifiersOf(shift);
+    if ((code >= 65 && code <= 90) || (code >= 48 && code <= 57)) {
+        const QChar ch(code);
+        sendKey(w, code, mods, (shift & vbShiftMask) || code <= 57 ? QString(ch) : QString(ch.toLower()));
+        return;
+    }
+    if (code >= 112 && code <= 123) {
+        sendKey(w, Qt::Key_F1 + (code - 112), mods, {});
+        return;
+    }
+    static const std::map<int, std::pair<int, const char*>> table{
+        {13, {Qt::Key_Return, "\r"}}, {27, {Qt::Key_Escape, "\x1b"}}, {8, {Qt::Key_Backspace, "\b"}},
+        {9, {Qt::Key_Tab, "\t"}},     {32, {Qt::Key_Space, " "}},     {37, {Qt::Key_Left, ""}},
+        {38, {Qt::Key_Up, ""}},       {39, {Qt::Key_Right, ""}},      {40, {Qt::Key_Down, ""}},
+        {33, {Qt::Key_PageUp, ""}},   {34, {Qt::Key_PageDown, ""}},   {35, {Qt::Key_End, ""}},
+        {36, {Qt::Key_Home, ""}},     {45, {Qt::Key_Insert, ""}},     {46, {Qt::Key_Delete, ""}}};
+    if (auto it = table.find(code); it != table.end())
+        sendKey(w, it->second.first, mods, QString::fromLatin1(it->second.second));
+    else
+        fail(QStringLiteral("key code %1 is not known to the test drivers").arg(code));
+}
+} // namespace
+
+void click(Control& c) {
+    if (QWidget* w = c.widget()) clickAt(w, QRectF(w->rect()).center(), false);
+}
+void dblClick(Control& c) {
+    if (QWidget* w = c.widget()) clickAt(w, QRectF(w->rect()).center(), true);
+}
+void mouseDown(Control& c, double x, double y) {
+    QWidget* w = c.widget();
+    if (!w) return;
+    const double px = c.container().scale().lengthToTwipsX(x) / screen().TwipsPerPixelX();
+    const double py = c.container().scale().lengthToTwipsY(y) / screen().TwipsPerPixelY();
+    clickAt(w, QPointF(px, py), false);
+}
+void tick(Control& checkbox) {
+    click(checkbox);
+}
+
+void closeBox(Form& f) {
+    if (f.isVisible()) f.window()->close();
+}
+
+void clickForm(Form& f, double x, double y) {
+    const ScaleUnits s = f.scale();
+    clickAt(f.clientWidget(),
+            QPointF(s.toTwipsX(x) / screen().TwipsPerPixelX(), s.toTwipsY(y) / screen().TwipsPerPixelY()),
+            false);
+}
+
+void type(Control& c, const QString& text) {
+    QWidget* w = c.widget();
+    if (!w) return;
+    if (QWidget* proxy = w->focusProxy()) w = proxy;
+    for (QChar ch : text) {
+        if (ch == u'\r' || ch == u'\n') {
+            sendKey(w, Qt::Key_Return, {}, QStringLiteral("\r"));
+            continue;
+        }
+        const int key = ch.unicode() < 256 ? ch.toUpper().unicode() : 0;
+        sendKey(w, key, ch.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, QString(ch));
+    }
+}
+
+void key(Control& c, int keyCode, int shift) {
+    QWidget* w = c.widget();
+    if (w && w->focusProxy()) w = w->focusProxy();
+    sendKeyCode(w, keyCode, shift);
+}
+
+void keyForm(Form& f, int keyCode, int shift) {
+    QWidget* target = f.window()->focusWidget();
+    sendKeyCode(target ? target : f.window(), keyCode, shift);
+}
+
+void choose(Menu& m) {
+    m.choose();
+}
+
+void advance(double seconds) {
+    clock().wait(seconds);
+}
+void at(double seconds, std::function<void()> action) {
+    clock().schedule(seconds, std::move(action));
+}
+
+void expectMsgBox(int answer) {
+    state().answers.push_back(answer);
+}
+const std::vector<MsgBoxRecord>& msgBoxes() {
+    return state().boxes;
+}
+void clearMsgBoxes() {
+    state().boxes.clear();
+}
+
+void record(const QString& channel, const QString& what) {
+    if (state().active) state().records[channel] << what;
+}
+QStringList recorded(const QString& channel) {
+    auto& r = state().records;
+    auto it = r.find(channel);
+    return it == r.end() ? QStringList{} : it->second;
+}
+void clearRecords() {
+    state().records.clear();
+}
+
+void fixRandom(std::vector<double> values) {
+    for (double v : values)
+        state().randoms.push_back(v);
+}
+std::optional<double> takeFixedRandom() {
+    auto& q = state().randoms;
+    if (q.empty()) return std::nullopt;
+    const double v = q.front();
+    q.pop_front();
+    return v;
+}
+
+void setFailureReporter(std::function<void(const QString&)> reporter) {
+    state().reporter = std::move(reporter);
+}
+
+void fail(const QString& message) {
+    State& s = state();
+    s.failures << message;
+    if (s.reporter)
+        s.reporter(message);
+    else
+        std::fprintf(stderr, "forms test failure: %s\n", qPrintable(message));
+}
+
+QStringList failures() {
+    return state().failures;
+}
+
+} // namespace testing
+} // namespace forms

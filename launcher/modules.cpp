@@ -1,0 +1,77 @@
+#include "launcher/modules.h"
+
+#include "common/paths.h"
+#include "forms/app.h"
+#include "forms/msgbox.h"
+#include "launcher/etatlanceur.h"
+#include "launcher/windows.h"
+#include "launcher/modulkorm.h"
+
+#include <QDir>
+
+namespace launcher {
+
+namespace {
+QString programFolder() {
+    return QDir::toNativeSeparators(forms::app().Path()).replace(u'/', u'\\');
+}
+QString programName(const QString& command) {
+    QString name = command.section(u'\\', -1).section(u'/', -1);
+    if (name.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive)) name.chop(4);
+    return name.toUpper();
+}
+} // namespace
+
+QString trainingCommand(Module m) {
+    switch (m) {
+    case Module::Palundre: return QStringLiteral("PALUNDRE.EXE");
+    case Module::Vestramo: return programFolder() + QStringLiteral("\\VESTRAMO.exe");
+    case Module::Taverno: return programFolder() + QStringLiteral("\\TAVERNO");
+    }
+    return {};
+}
+
+QString evaluationCommand(Module m) {
+    switch (m) {
+    case Module::Palundre: return QStringLiteral("PALUNDRE");
+    case Module::Vestramo: return programFolder() + QStringLiteral("\\VESTRAMO");
+    case Module::Taverno: return QStringLiteral("TAVERNO");
+    }
+    return {};
+}
+
+QString loginCommand(Module m) {
+    switch (m) {
+    case Module::Palundre: return QStringLiteral("PALUNDRE.EXE");
+    case Module::Vestramo: return QStringLiteral("VESTRAMO.exe");
+    case Module::Taverno: return QStringLiteral("TAVERNO");
+    }
+    return {};
+}
+
+bool startModule(const QString& command) {
+    common::makeProgramFolderCurrent();
+    if (forms::app().StartProgram(command)) return true;
+    forms::MsgBox(QStringLiteral("Impossible de démarrer le module %1 : son programme est introuvable ou ne "
+                                 "peut pas être lancé depuis le dossier du programme.")
+                      .arg(programName(command)),
+                  forms::vbExclamation);
+    return false;
+}
+
+void startTraining(Module m) {
+    // The trainee stays logged in: a later evaluation is still his.
+    if (PreparerLancement(0)) startModule(trainingCommand(m));
+}
+
+void startEvaluation(Module m) {
+    EtatLanceur& e = etat();
+    if (e.NomConnecte.isEmpty()) {
+        e.CibleConnexion = loginCommand(m);
+        openLogin();
+        return;
+    }
+    if (PreparerLancement(e.NumConnecte)) startModule(evaluationCommand(m));
+}
+
+} // namespace launcher

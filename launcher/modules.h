@@ -1,0 +1,24 @@
+// The three teaching modules and how the launcher starts them.
+#pragma once
+
+#include <QString>
+
+namespace launcher {
+
+enum class Module { Palundre, Vestramo, Taverno };
+
+// The command lines, as the menus give them: training, evaluation of a trainee already logged in,
+// and evaluation kept for the log-in.
+QString trainingCommand(Module m);
+QString evaluationCommand(Module m);
+QString loginCommand(Module m);
+
+// Hands the command to the system (no arguments, no wait). When the program cannot be started the
+// user is told and false is returned.
+bool startModule(const QString& command);
+
+// The three starts of the menus.
+void startTraining(Module m);
+void startEvaluation(Module m);
+
+} // namespace launcher

@@ -1,0 +1,55 @@
+#include "launcher/modulkorm.h"
+
+#include "common/paths.h"
+#include "common/writeback.h"
+#include "forms/clock.h"
+#include "forms/msgbox.h"
+#include "launcher/etatlanceur.h"
+
+namespace launcher {
+
+namespace {
+// The record may have been changed by a module since the launcher last read it: each write goes
+// through the file and takes back what it holds, so that nothing a module stored is lost.
+bool ecrire(common::PiloteFields fields) {
+    common::makeProgramFolderCurrent();
+    common::FichePilote written;
+    const common::FileStatus status = common::writePiloteFields(etat().Pilote, fields, &written);
+    if (!status.ok) {
+        forms::MsgBox(status.message, forms::vbExclamation);
+        return false;
+    }
+    etat().Pilote = written;
+    return true;
+}
+} // namespace
+
+bool PreparerLancement(int numUtilisateur) {
+    EtatLanceur& e = etat();
+    // A second start during the wait of the first would start two modules on one record.
+    if (e.startPending) return false;
+    e.Pilote.NumUtilisateur = static_cast<qint16>(numUtilisateur);
+    e.Pilote.Lancement = 1;
+    if (!ecrire(common::PiloteField::Lancement | common::PiloteField::NumUtilisateur)) return false;
+    if (numUtilisateur == 0) return true;
+    e.startPending = true;
+    forms::Wait(2.0);
+    e.startPending = false;
+    return true;
+}
+
+void RelirePilote() {
+    common::makeProgramFolderCurrent();
+    const auto read = common::readPilote();
+    etat().Pilote = read.record;
+    if (!read.whole())
+        forms::MsgBox(read.message + QStringLiteral(" Le lanceur continue avec un enregistrement vide : le "
+                                                    "mot de passe du responsable est vide."),
+                      forms::vbExclamation);
+}
+
+bool EcrirePilote() {
+    return ecrire(common::PiloteField::MotPasse);
+}
+
+} // namespace launcher

@@ -1,0 +1,20 @@
+// The launcher's operations on the hand-over record "pilote.kor".
+#pragma once
+
+namespace launcher {
+
+// Writes the hand-over record for a module start: `Lancement` = 1 and `NumUtilisateur` =
+// numUtilisateur (0 = training), leaving every other field as the file holds it. For a trainee it
+// then waits two seconds, handling events, so that the module starts at least two seconds after
+// the record that names him. Returns false, after telling the user, when the record could not be
+// written or another start is already waiting: the caller then starts nothing.
+bool PreparerLancement(int numUtilisateur);
+
+// Reads the hand-over record into the launcher's image; a missing or short file leaves a blank
+// image, and the user is told.
+void RelirePilote();
+
+// Writes the manager password of the launcher's image into the hand-over record.
+bool EcrirePilote();
+
+} // namespace launcher

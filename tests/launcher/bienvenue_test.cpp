@@ -1,0 +1,191 @@
+#include "launcher_fixture.h"
+
+#include "common/handover.h"
+#include "common/writeback.h"
+#include "forms/clock.h"
+#include "forms/screen.h"
+#include "launcher/bienvenue.h"
+
+using forms::testing::choose;
+using forms::testing::started;
+
+namespace {
+
+struct Launcher : LauncherTest {
+    launcher::Bienvenue& window() { return forms::form<launcher::Bienvenue>(); }
+    void start() {
+        auto& w = window();
+        forms::setMainForm(&w);
+        w.Show();
+    }
+    void logIn(const QString& name, int number) {
+        launcher::etat().NomConnecte = name;
+        launcher::etat().NumConnecte = number;
+    }
+};
+
+TEST_F(Launcher, StartsWithTitlePictureCentredAndReadsTheHandOverRecord) {
+    start();
+    auto& w = window();
+    EXPECT_EQ(w.Caption(), QStringLiteral(" KORMILAN 5"));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(forms::ActiveForm(), &w);
+    EXPECT_EQ(forms::testing::beeps(), 1);
+    EXPECT_GT(w.Picture1.Width(), 1000.0); // the picture was found
+    const auto& screen = forms::screen();
+    EXPECT_DOUBLE_EQ(w.Picture1.Left(), (screen.Width() - w.Picture1.Width()) / 2);
+    EXPECT_DOUBLE_EQ(w.Picture1.Top(), (screen.Height() - w.Picture1.Height()) / 3);
+    EXPECT_TRUE(launcher::etat().CheminGroupes.endsWith(QStringLiteral("Groupes/")));
+    EXPECT_TRUE(forms::testing::msgBoxes().empty());
+}
+
+TEST_F(Launcher, PictureSitsHigherOnALowScreen) {
+    forms::screen().setSizePixels(800, 600); // 9000 twips high: not more than 9100
+    start();
+    auto& w = window();
+    EXPECT_DOUBLE_EQ(w.Picture1.Top(), (9000 - w.Picture1.Height()) / 6);
+}
+
+TEST_F(Launcher, MissingPictureAndMissingHandOverFileStillGiveTheWindow) {
+    QFile::remove(path("Kormilan5.gif"));
+    QFile::remove(path("pilote.kor"));
+    forms::testing::expectMsgBox(forms::vbOK);
+    start();
+    ASSERT_EQ(forms::testing::msgBoxes().size(), 1u);
+    EXPECT_TRUE(forms::testing::msgBoxes()[0].text.contains(QStringLiteral("pilote.kor")));
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_FALSE(QFile::exists(path("pilote.kor"))); // reading creates nothing
+}
+
+// Every start names the program of the program folder, whatever the command's spelling.
+TEST_F(Launcher, TrainingStartsTheModuleAtOnceWithUserZero) {
+    start();
+    struct Case {
+        forms::Menu* menu;
+        const char* program;
+    };
+    auto& w = window();
+    for (Case c : {Case{&w.MenuPalundreEntrainement, "PALUNDRE"}, Case{&w.MenuVestramoEntrainement, "VESTRAMO"},
+                   Case{&w.MenuTavernoEntrainement, "TAVERNO"}}) {
+        forms::testing::clearRecords();
+        const double before = forms::clock().Monotonic();
+        choose(*c.menu);
+        EXPECT_EQ(forms::clock().Monotonic(), before) << c.program;
+        ASSERT_EQ(started().size(), 1) << c.program;
+        EXPECT_EQ(started()[0], path(c.program));
+        const auto record = pilote();
+        EXPECT_EQ(record.Lancement, 1);
+        EXPECT_EQ(record.NumUtilisateur, 0);
+    }
+}
+
+TEST_F(Launcher, EvaluationOfALoggedInTraineeWaitsTwoSecondsAfterTheRecord) {
+    start();
+    logIn(QStringLiteral("Hugo Lefèvre   "), 2);
+    // The module would find the record as it stands at the moment of its start.
+    common::FichePilote seen;
+    double writtenAt = -1, startedAt = -1;
+    forms::testing::at(0.5, [&] {
+        writtenAt = 0;
+        seen = pilote();
+    });
+    const double t0 = forms::clock().Monotonic();
+    choose(window().MenuVestramoEvaluation);
+    startedAt = forms::clock().Monotonic() - t0;
+    ASSERT_EQ(started().size(), 1);
+    EXPECT_EQ(started()[0], path("VESTRAMO"));
+    EXPECT_GE(startedAt, 2.0);
+    EXPECT_EQ(writtenAt, 0);
+    EXPECT_EQ(seen.Lancement, 1);
+    EXPECT_EQ(seen.NumUtilisateur, 2);
+
+    // The module's side of the hand-over: it clears the launch flag and serves trainee 2.
+    common::FichePilote withGroup = pilote();
+    withGroup.NomGroupe = QStringLiteral("DEMO.KM4");
+    ASSERT_TRUE(common::writePiloteFields(withGroup, common::PiloteField::NomGroupe).ok);
+    const auto handOver = common::takeHandOver();
+    EXPECT_TRUE(handOver.launched);
+    EXPECT_TRUE(handOver.handOver.evaluation);
+    EXPECT_EQ(handOver.handOver.userNumber, 2);
+    EXPECT_TRUE(handOver.handOver.groupFile.endsWith(QStringLiteral("Groupes/DEMO.KM4")));
+    EXPECT_EQ(pilote().Lancement, 0);
+}
+
+TEST_F(Launcher, ASecondStartDuringTheWaitIsIgnored) {
+    start();
+    logIn(QStringLiteral("Léa Bonnet"), 3);
+    forms::testing::at(1.0, [&] { choose(window().MenuPalundreEntrainement); });
+    choose(window().MenuTavernoEvaluation);
+    ASSERT_EQ(started().size(), 1);
+    EXPECT_EQ(started()[0], path("TAVERNO"));
+    EXPECT_EQ(pilote().NumUtilisateur, 3);
+}
+
+TEST_F(Launcher, TrainingKeepsTheLogInSoALaterEvaluationIsStillTheTrainees) {
+    start();
+    logIn(QStringLiteral("Léa Bonnet"), 3);
+    choose(window().MenuPalundreEntrainement);
+    EXPECT_EQ(pilote().NumUtilisateur, 0);
+    choose(window().MenuPalundreEvaluation);
+    EXPECT_EQ(pilote().NumUtilisateur, 3);
+    EXPECT_EQ(started().size(), 2);
+}
+
+TEST_F(Launcher, EvaluationWithNobodyLoggedInStartsNothingAndKeepsTheTarget) {
+    start();
+    choose(window().MenuVestramoEvaluation);
+    EXPECT_TRUE(started().isEmpty());
+    EXPECT_EQ(launcher::etat().CibleConnexion, QStringLiteral("VESTRAMO.exe"));
+    EXPECT_EQ(pilote().Lancement, 0);
+}
+
+TEST_F(Launcher, AModuleThatCannotBeStartedIsTold) {
+    QFile::remove(path("TAVERNO"));
+    start();
+    forms::testing::expectMsgBox(forms::vbOK);
+    choose(window().MenuTavernoEntrainement);
+    EXPECT_TRUE(started().isEmpty());
+    ASSERT_EQ(forms::testing::msgBoxes().size(), 1u);
+    EXPECT_TRUE(forms::testing::msgBoxes()[0].text.contains(QStringLiteral("TAVERNO")));
+}
+
+TEST_F(Launcher, AStartOnlyChangesItsOwnBytesOfTheHandOverRecord) {
+    QByteArray before = readFile("pilote.kor");
+    before.replace(2, 12, "SECRET      ");
+    before[50] = 7; // quiz counter
+    writeFile("pilote.kor", before);
+    start();
+    choose(window().MenuVestramoEntrainement);
+    const QByteArray after = readFile("pilote.kor");
+    ASSERT_EQ(after.size(), 52);
+    EXPECT_EQ(after.mid(0, 2), QByteArray("\x01\x00", 2));
+    EXPECT_EQ(after.mid(2, 12), before.mid(2, 12));
+    EXPECT_EQ(after.mid(16), before.mid(16));
+}
+
+TEST_F(Launcher, QuitAsksAndNoKeepsEverything) {
+    start();
+    forms::testing::expectMsgBox(forms::vbNo);
+    choose(window().MenuQuitter);
+    const auto& box = forms::testing::msgBoxes().back();
+    EXPECT_EQ(box.text, QStringLiteral("Souhaitez-vous QUITTER ?"));
+    EXPECT_EQ(box.title, QStringLiteral("KORMILAN"));
+    EXPECT_EQ(box.icon, forms::vbCritical);
+    EXPECT_EQ(box.buttons, forms::vbYesNo);
+    EXPECT_EQ(box.defaultButton, 2);
+    EXPECT_FALSE(forms::testing::ended());
+    EXPECT_TRUE(window().isVisible());
+
+    forms::testing::expectMsgBox(forms::vbYes);
+    choose(window().MenuQuitter);
+    EXPECT_TRUE(forms::testing::ended());
+}
+
+TEST_F(Launcher, TheCloseBoxEndsWithoutAQuestion) {
+    start();
+    forms::testing::closeBox(window());
+    EXPECT_TRUE(forms::testing::ended());
+    EXPECT_TRUE(forms::testing::msgBoxes().empty());
+}
+
+} // namespace
