@@ -23,6 +23,7 @@
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -71,18 +72,34 @@ void copyFolder(const QString& from, const QString& to) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    if (argc < 2) {
+    if (argc == 2) {
+        // A copy of the program folder, so that the measured start writes nothing into the real
+        // one; the launcher is then measured in a fresh process of its own.
+        QTemporaryDir copy;
+        copyFolder(QString::fromLocal8Bit(argv[1]), copy.path());
+        const QByteArray folder = copy.path().toLocal8Bit();
+        const pid_t child = fork();
+        if (child == 0) {
+            char measure[] = "--measure";
+            char* args[] = {argv[0], measure, const_cast<char*>(folder.constData()), nullptr};
+            execv("/proc/self/exe", args);
+            _exit(127);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+    }
+    if (argc != 3) {
         std::fprintf(stderr, "usage: %s PROGRAM_FOLDER\n", argv[0]);
         return 2;
     }
-    // A copy of the program folder, so that the measured start writes nothing into the real one.
-    QTemporaryDir copy;
-    copyFolder(QString::fromLocal8Bit(argv[1]), copy.path());
-    forms::app().setPath(copy.path());
+    const double atMain = processAge();
+    QApplication application(argc, argv);
+    const QString folder = QString::fromLocal8Bit(argv[2]);
+    forms::app().setPath(folder);
     forms::app().setTitle(QStringLiteral("KORMILAN5"));
     forms::screen().readFromSystem();
-    common::setProgramFolder(copy.path());
+    common::setProgramFolder(folder);
 
     auto& main = forms::form<launcher::Bienvenue>();
     FirstPaint paint;
@@ -91,7 +108,8 @@ int main(int argc, char** argv) {
     main.Show();
     QElapsedTimer guard;
     guard.start();
-    while (paint.age < 0 && guard.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    while (paint.age < 0 && guard.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
 
     const double cpuBefore = cpuSeconds();
     QElapsedTimer wall;
@@ -101,8 +119,17 @@ int main(int argc, char** argv) {
     const double waitWall = wall.elapsed() / 1000.0;
     const double waitCpu = cpuSeconds() - cpuBefore;
 
-    std::printf("process start to main() window Show: %.0f ms\n", beforeShow * 1000);
-    std::printf("process start to first paint of the main window: %.0f ms\n", paint.age * 1000);
+    // Idle: the window up, nothing happening, for two seconds of the real event loop.
+    const double idleBefore = cpuSeconds();
+    QTimer::singleShot(2000, &application, &QCoreApplication::quit);
+    application.exec();
+    const double idleCpu = cpuSeconds() - idleBefore;
+
+    std::printf("process start to main(): %.0f ms\n", atMain * 1000);
+    std::printf("process start to the main window's Show: %.0f ms\n", beforeShow * 1000);
+    std::printf("process start to the first paint of the main window: %.0f ms\n", paint.age * 1000);
     std::printf("two-second start wait: %.3f s elapsed, %.1f ms of processor time\n", waitWall, waitCpu * 1000);
+    std::printf("two seconds idle: %.1f ms of processor time\n", idleCpu * 1000);
+    std::fflush(stdout);
     return 0;
 }

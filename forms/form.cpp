@@ -107,6 +107,8 @@ struct Layer {
         static Layer l;
         return l;
     }
+    // Windows are widgets: they go while the application still exists, not among the statics.
+    Layer() { qAddPostRoutine([] { detail::resetForms(); }); }
     bool exists(const Form* f) const { return std::find(all.begin(), all.end(), f) != all.end(); }
 
     void activate(Form& f);
