@@ -1,5 +1,6 @@
 #include "forms/commandbutton.h"
 #include "forms/form.h"
+#include <QKeySequence>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -19,7 +20,12 @@ CommandButton::~CommandButton() {
 
 void CommandButton::setCaption(const QString& c) {
     caption_ = c;
-    if (auto* b = static_cast<QPushButton*>(widget())) b->setText(c);
+    if (auto* b = static_cast<QPushButton*>(widget())) {
+        b->setText(c);
+        // The window handles the access keys of all its captions (Form's key dispatch), in tab
+        // order; Qt's own mnemonic would press this button alone, and later.
+        b->setShortcut(QKeySequence());
+    }
 }
 
 bool CommandButton::Default() const {

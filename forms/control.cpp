@@ -1,9 +1,15 @@
 #include "forms/control.h"
+#include "forms/checkbox.h"
+#include "forms/commandbutton.h"
 #include "forms/container.h"
 #include "forms/form.h"
+#include "forms/frame.h"
+#include "forms/label.h"
+#include "forms/optionbutton.h"
 #include "forms/screen.h"
 #include <QWidget>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace forms {
@@ -262,6 +268,88 @@ void Control::setTabIndex(int i) {
                      [](Control* a, Control* b) { return a->tabIndex_ < b->tabIndex_; });
     for (size_t k = 1; k < all.size(); ++k)
         QWidget::setTabOrder(all[k - 1]->widget_, all[k]->widget_);
+}
+
+namespace {
+// Every control of the window in tab order: by TabIndex, then those without one in the order
+// they were made (a container before what it holds).
+std::vector<Control*> tabOrder(const Form& f) {
+    std::vector<Control*> all;
+    auto walk = [&](auto&& self, const Container& c) -> void {
+        for (Control* k : c.controls()) {
+            all.push_back(k);
+            if (auto* sub = dynamic_cast<const Container*>(k)) self(self, *sub);
+        }
+    };
+    walk(walk, f);
+    std::stable_sort(all.begin(), all.end(), [](const Control* a, const Control* b) {
+        const auto key = [](const Control* c) { return c->TabIndex() >= 0 ? c->TabIndex() : INT_MAX; };
+        return key(a) < key(b);
+    });
+    return all;
+}
+
+bool reachable(const Control& c) {
+    for (const QWidget* w = c.widget(); w && !w->isWindow(); w = w->parentWidget())
+        if (!w->isVisibleTo(w->parentWidget()) || !w->isEnabled()) return false;
+    return c.widget() != nullptr;
+}
+
+bool takesFocus(const Control& c) {
+    return reachable(c) && (c.widget()->focusPolicy() & Qt::TabFocus);
+}
+
+QString captionOf(const Control& c) {
+    if (auto* l = dynamic_cast<const Label*>(&c)) return l->UseMnemonic() ? l->Caption() : QString();
+    if (auto* b = dynamic_cast<const CommandButton*>(&c)) return b->Caption();
+    if (auto* k = dynamic_cast<const CheckBox*>(&c)) return k->Caption();
+    if (auto* o = dynamic_cast<const OptionButton*>(&c)) return o->Caption();
+    if (auto* fr = dynamic_cast<const Frame*>(&c)) return fr->Caption();
+    return {};
+}
+} // namespace
+
+QChar detail::accessKeyOf(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != u'&') continue;
+        if (caption[i + 1] != u'&') return caption[i + 1].toUpper();
+        ++i;
+    }
+    return {};
+}
+
+bool detail::pressAccessKey(Form& f, QChar key) {
+    key = key.toUpper();
+    const std::vector<Control*> order = tabOrder(f);
+    const QWidget* focused = f.window() ? f.window()->focusWidget() : nullptr;
+    const Control* from = focused ? Control::of(focused) : nullptr;
+    const auto start = std::find(order.begin(), order.end(), from);
+    const size_t first = start == order.end() ? 0 : static_cast<size_t>(start - order.begin()) + 1;
+    for (size_t n = 0; n < order.size(); ++n) {
+        const size_t at = (first + n) % order.size();
+        Control* c = order[at];
+        if (!reachable(*c) || accessKeyOf(captionOf(*c)) != key) continue;
+        if (auto* b = dynamic_cast<CommandButton*>(c)) {
+            b->SetFocus();
+            b->press();
+        } else if (auto* k = dynamic_cast<CheckBox*>(c)) {
+            k->SetFocus();
+            k->setValue(k->Value() ? 0 : 1);
+        } else if (auto* o = dynamic_cast<OptionButton*>(c)) {
+            o->SetFocus();
+            o->setValue(true);
+        } else {
+            for (size_t m = 1; m < order.size(); ++m) {
+                Control* next = order[(at + m) % order.size()];
+                if (takesFocus(*next)) {
+                    next->SetFocus();
+                    break;
+                }
+            }
+        }
+        return true;
+    }
+    return false;
 }
 
 namespace detail {

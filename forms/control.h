@@ -168,6 +168,13 @@ class Control {
 
 namespace detail {
 void applyPointer(QWidget* w, MousePointer p);
+// The access key a caption marks ("&S" in "&Suite"; "&&" is a plain "&"), or a null QChar.
+QChar accessKeyOf(const QString& caption);
+// Alt+key in a window: the first control after the focused one, in tab order, whose caption
+// marks this key acts as on the platform (a button clicks, a check box toggles, an option button
+// is selected; a label or a frame sends the focus to the next control that takes it).
+// False when no enabled, visible control has this key.
+bool pressAccessKey(Form& f, QChar key);
 // Keeps a window from being destroyed while one of its handlers runs.
 class FormHold {
   public:

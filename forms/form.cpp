@@ -128,6 +128,8 @@ void Layer::activate(Form& f) {
     if (QWidget* w = f.window()) {
         w->raise();
         w->activateWindow();
+        // Qt's own activation arrives later, if ever (offscreen): focus and its events follow ours.
+        if (QApplication::activeWindow() != w) QApplication::setActiveWindow(w);
     }
     if (active == &f) return;
     Form* previous = active;
@@ -261,8 +263,10 @@ class Dispatcher : public QObject {
     bool mouse(QWidget* w, Form& f, QMouseEvent* e);
     bool keyPress(QWidget* w, Form& f, QKeyEvent* e);
     bool keyRelease(QWidget* w, Form& f, QKeyEvent* e);
+    bool deliver(QWidget* w, QKeyEvent* e);
     QPointer<QWidget> pressed_; // the widget a click started on
     bool resending_ = false;
+    const QEvent* delivering_ = nullptr;
 };
 
 bool Dispatcher::eventFilter(QObject* o, QEvent* e) {
@@ -283,7 +287,7 @@ bool Dispatcher::eventFilter(QObject* o, QEvent* e) {
     default:
         return false;
     }
-    if (!o->isWidgetType() || resending_) return false;
+    if (!o->isWidgetType() || resending_ || e == delivering_) return false;
     auto* w = static_cast<QWidget*>(o);
     Form* f = formOf(w);
     if (!f) return false;
@@ -389,6 +393,12 @@ bool Dispatcher::keyPress(QWidget* w, Form& f, QKeyEvent* e) {
         if (c) c->raise(c->KeyDown, code, shift);
         if (code == 0) return true;
     }
+    // Alt+letter is an access key; one that no caption marks types nothing, as on the platform.
+    if (const int k = e->key(); (e->modifiers() & Qt::AltModifier) &&
+                                ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9))) {
+        detail::pressAccessKey(f, QChar(k));
+        return true;
+    }
     // Enter presses the focused button, else the default button; Esc the cancel button.
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         if (auto* b = dynamic_cast<CommandButton*>(c)) {
@@ -407,7 +417,7 @@ bool Dispatcher::keyPress(QWidget* w, Form& f, QKeyEvent* e) {
         }
     }
     int ascii = keyAsciiOf(e);
-    if (!ascii) return false;
+    if (!ascii) return deliver(w, e);
     const int typed = ascii;
     if (f.KeyPreview() || !c) guard([&] { f.Form_KeyPress(ascii); });
     if (ascii == 0) return true;
@@ -421,7 +431,7 @@ bool Dispatcher::keyPress(QWidget* w, Form& f, QKeyEvent* e) {
         resending_ = false;
         return true;
     }
-    return false;
+    return deliver(w, e);
 }
 
 bool Dispatcher::keyRelease(QWidget* w, Form& f, QKeyEvent* e) {
@@ -433,7 +443,18 @@ bool Dispatcher::keyRelease(QWidget* w, Form& f, QKeyEvent* e) {
     const int shift = shiftOf(e->modifiers());
     if (f.KeyPreview() || !c) guard([&] { f.Form_KeyUp(code, shift); });
     if (code && c) c->raise(c->KeyUp, code, shift);
-    return code == 0;
+    return code == 0 || deliver(w, e);
+}
+
+// Hands the key to its widget once its events are raised. A key the widget ignores goes on to
+// its parents; delivered from here, it goes on without raising the window's events again.
+bool Dispatcher::deliver(QWidget* w, QKeyEvent* e) {
+    const QEvent* outer = delivering_;
+    delivering_ = e;
+    QCoreApplication::sendEvent(w, e);
+    delivering_ = outer;
+    e->accept();
+    return true;
 }
 
 // The top-level widget of a window: its close box and the moves the user makes.
@@ -875,6 +896,8 @@ bool Form::unload(int mode) {
         return true;
     }
     if (visible_) hideWindow();
+    // Loaded again, the window starts at its first tab stop.
+    if (QWidget* focused = d_->window->focusWidget()) focused->clearFocus();
     if (released_) detail::scheduleCollect();
     return true;
 }

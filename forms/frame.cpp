@@ -1,7 +1,6 @@
 #include "forms/frame.h"
 
 #include <QPainter>
-#include <QStyleOptionFrame>
 #include <QWidget>
 
 namespace forms {
@@ -17,14 +16,12 @@ class FrameWidget : public QWidget {
         const QFontMetrics m(font());
         const int top = frame_.caption_.isEmpty() ? 0 : m.height() / 2;
         if (frame_.border_) {
-            QStyleOptionFrame opt;
-            opt.initFrom(this);
-            opt.rect = rect().adjusted(0, top, 0, 0);
-            opt.features = QStyleOptionFrame::None;
-            opt.lineWidth = 1;
-            opt.frameShape = QFrame::Box;
-            opt.state |= QStyle::State_Sunken;
-            style()->drawPrimitive(QStyle::PE_FrameGroupBox, &opt, &p, this);
+            // The platform's etched edge, drawn here so that no style shades the back colour.
+            const QRect r = rect().adjusted(0, top, -1, -1);
+            p.setPen(toQColor(systemColor(SystemColor::ButtonShadow)));
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+            p.setPen(toQColor(systemColor(SystemColor::ButtonHighlight)));
+            p.drawRect(r.adjusted(1, 1, 0, 0));
         }
         if (frame_.caption_.isEmpty()) return;
         const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextSingleLine;

@@ -1,0 +1,199 @@
+#include "forms/checkbox.h"
+#include "forms/commandbutton.h"
+#include "forms/form.h"
+#include "forms/frame.h"
+#include "forms/optionbutton.h"
+#include "forms/testing.h"
+#include "forms/textbox.h"
+
+#include <QImage>
+#include <QPushButton>
+#include <QWidget>
+#include <deque>
+#include <gtest/gtest.h>
+
+using namespace forms;
+using namespace Qt::StringLiterals;
+
+namespace {
+struct Dialog : Form {
+    TextBox Text1{this};
+    CommandButton B_OK{this}, B_Annuler{this}, B_Aide{this};
+    QStringList clicks;
+    Dialog() {
+        setClientSize(6000, 3000);
+        Text1.Move(300, 300, 3000, 300);
+        B_OK.Move(300, 2000, 1200, 450);
+        B_Annuler.Move(1700, 2000, 1200, 450);
+        B_Aide.Move(3100, 2000, 1200, 450);
+        B_OK.setCaption(u"&OK"_s);
+        B_Annuler.setCaption(u"&Annuler"_s);
+        B_Aide.setCaption(u"Ai&de"_s);
+        B_OK.setDefault(true);
+        B_Annuler.setCancel(true);
+        B_OK.Click = [this] { clicks << u"OK"_s; };
+        B_Annuler.Click = [this] { clicks << u"Annuler"_s; };
+        B_Aide.Click = [this] { clicks << u"Aide"_s; };
+    }
+};
+
+QImage grab(Control& c) {
+    return c.widget()->grab().toImage();
+}
+int count(const QImage& img, QColor c) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            n += img.pixelColor(x, y) == c;
+    return n;
+}
+} // namespace
+
+TEST(CommandButton, EnterAndEscPressTheDefaultAndCancelButtons) {
+    forms::testing::Session session;
+    Dialog f;
+    f.Show();
+    f.Text1.SetFocus();
+    forms::testing::key(f.Text1, 13);
+    forms::testing::key(f.Text1, 27);
+    EXPECT_EQ(f.clicks, (QStringList{u"OK"_s, u"Annuler"_s}));
+    EXPECT_EQ(f.Text1.Text(), u""_s);
+    // Enter on a focused button presses that one; Esc still cancels.
+    f.clicks.clear();
+    f.B_Aide.SetFocus();
+    forms::testing::keyForm(f, 13);
+    forms::testing::keyForm(f, 27);
+    EXPECT_EQ(f.clicks, (QStringList{u"Aide"_s, u"Annuler"_s}));
+    // A disabled or hidden default button is not pressed; neither are the buttons of a disabled
+    // window.
+    f.clicks.clear();
+    f.Text1.SetFocus();
+    f.B_OK.setEnabled(false);
+    forms::testing::key(f.Text1, 13);
+    f.B_Annuler.setVisible(false);
+    forms::testing::key(f.Text1, 27);
+    f.B_OK.setEnabled(true);
+    f.B_Annuler.setVisible(true);
+    f.setEnabled(false);
+    forms::testing::key(f.Text1, 13);
+    forms::testing::key(f.Text1, 27);
+    EXPECT_TRUE(f.clicks.isEmpty()) << f.clicks.join(u',').toStdString();
+    // Moving the default to another button takes it from the first.
+    f.setEnabled(true);
+    f.Text1.SetFocus();
+    f.B_Aide.setDefault(true);
+    EXPECT_FALSE(f.B_OK.Default());
+    forms::testing::key(f.Text1, 13);
+    EXPECT_EQ(f.clicks, (QStringList{u"Aide"_s}));
+}
+
+TEST(CommandButton, AccessKeysPressTheControlTheirCaptionMarks) {
+    forms::testing::Session session;
+    Dialog f;
+    CheckBox Son(&f);
+    Frame Frame1(&f);
+    OptionButton Gaz(&Frame1), Liquide(&Frame1);
+    Son.Move(300, 800, 2000, 300);
+    Son.setCaption(u"Couper le &son"_s);
+    Frame1.Move(3500, 600, 2000, 1200);
+    Frame1.setCaption(u"É&tat"_s);
+    Gaz.Move(100, 300, 1500, 300);
+    Gaz.setCaption(u"&Gaz"_s);
+    Liquide.Move(100, 700, 1500, 300);
+    Liquide.setCaption(u"&Liquide"_s);
+    f.Show();
+    f.Text1.SetFocus();
+    EXPECT_EQ(detail::accessKeyOf(u"Ai&de"_s), u'D');
+    EXPECT_EQ(detail::accessKeyOf(u"R && D"_s), QChar());
+
+    forms::testing::key(f.Text1, 'D', vbAltMask);
+    forms::testing::key(f.Text1, 'A', vbAltMask);
+    EXPECT_EQ(f.clicks, (QStringList{u"Aide"_s, u"Annuler"_s}));
+    EXPECT_EQ(f.window()->focusWidget(), f.B_Annuler.widget());
+    forms::testing::keyForm(f, 'S', vbAltMask);
+    EXPECT_EQ(Son.Value(), 1);
+    forms::testing::keyForm(f, 'L', vbAltMask);
+    EXPECT_TRUE(Liquide.Value());
+    // A frame's key sends the focus on to the next control, here the first option in it.
+    forms::testing::keyForm(f, 'T', vbAltMask);
+    EXPECT_EQ(f.window()->focusWidget(), Gaz.widget());
+    EXPECT_EQ(f.Text1.Text(), u""_s);
+
+    // A caption changed at run time takes its new key. Two controls with one key: the first after
+    // the focus, in tab order, takes it.
+    f.clicks.clear();
+    f.B_OK.setCaption(u"&Suite"_s);
+    forms::testing::keyForm(f, 'O', vbAltMask);
+    EXPECT_TRUE(f.clicks.isEmpty());
+    forms::testing::keyForm(f, 'S', vbAltMask);
+    EXPECT_EQ(f.clicks, (QStringList{u"OK"_s}));
+    EXPECT_EQ(Son.Value(), 1);
+    forms::testing::keyForm(f, 'S', vbAltMask);
+    EXPECT_EQ(Son.Value(), 0);
+    // A disabled button takes none.
+    f.clicks.clear();
+    f.B_Aide.setEnabled(false);
+    forms::testing::keyForm(f, 'D', vbAltMask);
+    EXPECT_TRUE(f.clicks.isEmpty());
+    // The button's own caption keeps its marker for the platform's underline.
+    EXPECT_EQ(static_cast<QPushButton*>(f.B_OK.widget())->text(), u"&Suite"_s);
+}
+
+TEST(CommandButton, DisabledOrHiddenButtonTakesNoClick) {
+    forms::testing::Session session;
+    Dialog f;
+    f.Show();
+    f.B_OK.setEnabled(false);
+    forms::testing::click(f.B_OK);
+    f.B_OK.press();
+    f.B_Aide.setVisible(false);
+    forms::testing::click(f.B_Aide);
+    EXPECT_TRUE(f.clicks.isEmpty());
+    f.B_OK.setEnabled(true);
+    forms::testing::click(f.B_OK);
+    EXPECT_EQ(f.clicks, (QStringList{u"OK"_s}));
+}
+
+TEST(CommandButton, GraphicalStyleShowsItsBackColourAndPicture) {
+    forms::testing::Session session;
+    Dialog f;
+    QImage pic(16, 16, QImage::Format_RGB32);
+    pic.fill(QColor(255, 0, 255));
+    f.B_Aide.setPicture(Picture::fromImage(pic));
+    f.B_OK.setBackColor(fromBGR(0x0000FFFF)); // yellow
+    f.B_Annuler.setBackColor(fromBGR(0x0000FFFF));
+    f.B_Annuler.setStyle(ButtonStyle::Graphical);
+    f.Show();
+    // The standard style keeps the platform's face and shows no picture.
+    EXPECT_LT(count(grab(f.B_OK), Qt::yellow), 100);
+    EXPECT_EQ(count(grab(f.B_Aide), QColor(255, 0, 255)), 0);
+    EXPECT_GT(count(grab(f.B_Annuler), Qt::yellow), 70 * 20);
+    f.B_Aide.setStyle(ButtonStyle::Graphical);
+    EXPECT_EQ(count(grab(f.B_Aide), QColor(255, 0, 255)), 16 * 16);
+    // The back colour can change at run time.
+    f.B_Annuler.setBackColor(QBColor(10));
+    EXPECT_EQ(count(grab(f.B_Annuler), Qt::yellow), 0);
+    EXPECT_GT(count(grab(f.B_Annuler), Qt::green), 70 * 20);
+}
+
+TEST(CommandButton, ControlArrayShareOneHandlerByIndex) {
+    forms::testing::Session session;
+    struct Calculator : Form {
+        std::deque<CommandButton> Number;
+        QString display;
+        Calculator() {
+            for (int i = 0; i < 10; ++i) {
+                Number.emplace_back(this);
+                Number[i].setIndex(i);
+                Number[i].setCaption(QString::number(i));
+                Number[i].Move(300 + 500 * i, 300, 450, 450);
+                Number[i].Click = [this, i] { Number_Click(Number[i].Index()); };
+            }
+        }
+        void Number_Click(int Index) { display += Number[Index].Caption(); }
+    } f;
+    f.Show();
+    for (int i : {4, 0, 7, 7})
+        forms::testing::click(f.Number[i]);
+    EXPECT_EQ(f.display, u"4077"_s);
+}

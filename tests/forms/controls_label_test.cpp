@@ -1,0 +1,211 @@
+#include "forms/form.h"
+#include "forms/label.h"
+#include "forms/testing.h"
+#include "forms/textbox.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using namespace forms;
+using namespace Qt::StringLiterals;
+
+namespace {
+// Measures as the tests expect them, independently of the layer: MS Sans Serif 8.25 pt is
+// Liberation Sans at 11 pixels (15 twips per pixel), without kerning.
+QFontMetrics sansMetrics() {
+    QFont f(u"Liberation Sans"_s);
+    f.setPixelSize(11);
+    f.setKerning(false);
+    return QFontMetrics(f);
+}
+
+struct Window : Form {
+    Label Label1{this}, Label2{this};
+    TextBox Text1{this}, Text2{this};
+    Window() {
+        setClientSize(9000, 6000);
+        setBackColor(colors::White);
+        Label1.Move(600, 300, 1500, 300);
+        Label2.Move(600, 1500, 3000, 300);
+        Text1.Move(600, 3000, 2000, 300);
+        Text2.Move(600, 3600, 2000, 300);
+    }
+};
+
+QImage grab(Form& f) {
+    return f.clientWidget()->grab().toImage();
+}
+// Whether any pixel of the rectangle (pixels) has this colour.
+bool anyPixel(const QImage& img, QRect r, QColor c) {
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (img.pixelColor(x, y) == c) return true;
+    return false;
+}
+bool dark(QColor c) {
+    return c.lightness() < 128;
+}
+bool anyDark(const QImage& img, QRect r) {
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (dark(img.pixelColor(x, y))) return true;
+    return false;
+}
+} // namespace
+
+TEST(Label, AutoSizeTakesTheCaptionWithItsBlanksAndBorder) {
+    forms::testing::Session session;
+    Window f;
+    const QFontMetrics fm = sansMetrics();
+    struct Case {
+        QString caption;
+        int border;
+        QString measured; // the text whose width the label takes
+    } cases[] = {
+        {u"Points :"_s, 0, u"Points :"_s},
+        {u" Points :           "_s, 0, u" Points :           "_s},
+        {u" Points :           "_s, 1, u" Points :           "_s},
+        {u" Cliquez sur un élément de l'installation. "_s, 1,
+         u" Cliquez sur un élément de l'installation. "_s},
+        {u"&Votre nom :"_s, 0, u"Votre nom :"_s},
+        {u"Froid && Climatisation"_s, 0, u"Froid & Climatisation"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption.toStdString());
+        f.Label1.setBorderStyle(c.border);
+        f.Label1.setAutoSize(true);
+        f.Label1.setCaption(c.caption);
+        EXPECT_EQ(f.Label1.Width(), (fm.horizontalAdvance(c.measured) + 4 * c.border) * 15.0);
+        EXPECT_EQ(f.Label1.Height(), (fm.height() + 4 * c.border) * 15.0);
+        EXPECT_EQ(f.Label1.Left(), 600);
+        EXPECT_EQ(f.Label1.shownText(), c.measured);
+    }
+    // Blanks are measured, so trailing blanks make the label wider than its words.
+    f.Label1.setBorderStyle(0);
+    f.Label1.setCaption(u"Points :"_s);
+    const double bare = f.Label1.Width();
+    f.Label1.setCaption(u"Points :   "_s);
+    EXPECT_EQ(f.Label1.Width() - bare, 3 * fm.horizontalAdvance(u' ') * 15.0);
+    // Each line break starts a line; the widest line gives the width.
+    f.Label1.setCaption(u"Bonjour\nà tous les techniciens"_s);
+    EXPECT_EQ(f.Label1.Width(), fm.horizontalAdvance(u"à tous les techniciens"_s) * 15.0);
+    EXPECT_EQ(f.Label1.Height(), 2 * fm.height() * 15.0);
+    // The widget takes the same size in pixels.
+    EXPECT_EQ(f.Label1.widget()->width(), fm.horizontalAdvance(u"à tous les techniciens"_s));
+}
+
+TEST(Label, AutoSizeWithWordWrapKeepsTheWidthAndGrowsTheHeight) {
+    forms::testing::Session session;
+    Window f;
+    const QFontMetrics fm = sansMetrics();
+    f.Label2.setWordWrap(true);
+    f.Label2.setAutoSize(true);
+    f.Label2.setCaption(u"Le détendeur thermostatique règle le débit de fluide frigorigène "
+                        "injecté dans l'évaporateur selon la surchauffe."_s);
+    EXPECT_EQ(f.Label2.Width(), 3000);
+    const QStringList lines = f.Label2.lines();
+    ASSERT_GE(lines.size(), 3);
+    for (const QString& l : lines)
+        EXPECT_LE(fm.horizontalAdvance(l), 200) << l.toStdString();
+    EXPECT_EQ(lines.join(u' '), u"Le détendeur thermostatique règle le débit de fluide frigorigène injecté "
+                                "dans l'évaporateur selon la surchauffe."_s);
+    EXPECT_EQ(f.Label2.Height(), lines.size() * fm.height() * 15.0);
+    // A shorter caption shrinks it back to one line, still as wide.
+    f.Label2.setCaption(u"Question 1"_s);
+    EXPECT_EQ(f.Label2.Width(), 3000);
+    EXPECT_EQ(f.Label2.Height(), fm.height() * 15.0);
+}
+
+TEST(Label, FixedSizeWrapsAtItsWidthAndClipsAtItsHeight) {
+    forms::testing::Session session;
+    Window f;
+    f.setBackColor(colors::White);
+    f.Label2.Move(600, 600, 1500, 400); // 100 x 26 pixels: two lines of text
+    f.Label2.setBackStyle(BackStyle::Transparent);
+    f.Label2.setCaption(
+        u"Le compresseur aspire les vapeurs et les refoule vers le condenseur à haute pression."_s);
+    f.Show();
+    EXPECT_EQ(f.Label2.Width(), 1500);
+    EXPECT_EQ(f.Label2.Height(), 400);
+    const QStringList lines = f.Label2.lines();
+    EXPECT_GT(lines.size(), 3);
+    const QFontMetrics fm = sansMetrics();
+    for (const QString& l : lines)
+        EXPECT_LE(fm.horizontalAdvance(l), 100) << l.toStdString();
+    // A word wider than the label stays whole on its line.
+    f.Label2.setCaption(u"Thermodynamiquement parlant"_s);
+    EXPECT_EQ(f.Label2.lines(), (QStringList{u"Thermodynamiquement"_s, u"parlant"_s}));
+    // Text beyond the height is not drawn: nothing dark below the label's bottom edge.
+    f.Label2.setCaption(lines.join(u'\n'));
+    const QImage img = grab(f);
+    EXPECT_TRUE(anyDark(img, QRect(40, 40, 100, 27)));
+    EXPECT_FALSE(anyDark(img, QRect(40, 67, 100, 5 * fm.height())));
+}
+
+TEST(Label, AlignedAutoSizedLabelKeepsItsRightEdgeOrCentre) {
+    forms::testing::Session session;
+    Window f;
+    f.Label1.Move(3000, 300, 2000, 300);
+    f.Label1.setAlignment(Alignment::Right);
+    f.Label1.setAutoSize(true);
+    f.Label1.setCaption(u"Version 5.0.26"_s);
+    EXPECT_DOUBLE_EQ(f.Label1.Left() + f.Label1.Width(), 5000);
+    f.Label1.setCaption(u"Kormilan - formation aux métiers du froid"_s);
+    EXPECT_DOUBLE_EQ(f.Label1.Left() + f.Label1.Width(), 5000);
+    EXPECT_LT(f.Label1.Left(), 3000);
+
+    f.Label2.Move(3000, 1500, 2000, 300);
+    f.Label2.setAlignment(Alignment::Center);
+    f.Label2.setAutoSize(true);
+    f.Label2.setCaption(u"Bonjour"_s);
+    EXPECT_DOUBLE_EQ(f.Label2.Left() + f.Label2.Width() / 2, 4000);
+    f.Label2.setCaption(u"Bonjour à tous"_s);
+    EXPECT_DOUBLE_EQ(f.Label2.Left() + f.Label2.Width() / 2, 4000);
+}
+
+TEST(Label, AccessKeyMovesTheFocusToTheNextControlInTabOrder) {
+    forms::testing::Session session;
+    Window f;
+    f.Label1.setCaption(u"&Votre nom :"_s);
+    f.Label2.setCaption(u"Froid && Clim"_s);
+    f.Label1.setTabIndex(0);
+    f.Text1.setTabIndex(1);
+    f.Label2.setTabIndex(2);
+    f.Text2.setTabIndex(3);
+    f.Show();
+    EXPECT_EQ(f.Label1.shownText(), u"Votre nom :"_s);
+    EXPECT_EQ(f.Label2.shownText(), u"Froid & Clim"_s);
+    f.Text2.SetFocus();
+    forms::testing::keyForm(f, 'V', vbAltMask);
+    EXPECT_EQ(f.window()->focusWidget(), f.Text1.widget());
+    EXPECT_EQ(f.Text2.Text(), u""_s);
+    // "&&" marks no key, and a key no caption marks types nothing.
+    forms::testing::keyForm(f, 'C', vbAltMask);
+    EXPECT_EQ(f.window()->focusWidget(), f.Text1.widget());
+    EXPECT_EQ(f.Text1.Text(), u""_s);
+}
+
+TEST(Label, TransparentLabelLetsThePrintedTextShowThrough) {
+    forms::testing::Session session;
+    Window f;
+    f.setFontSize(14);
+    f.setForeColor(colors::Red);
+    f.Label1.Move(600, 300, 3000, 600);
+    f.Label1.setBackColor(colors::Yellow);
+    f.Label1.setCaption(u""_s);
+    f.Show();
+    f.setCurrentX(900);
+    f.setCurrentY(375);
+    f.Print(u"HHHH"_s);
+    const QRect under(40, 20, 200, 40);
+    EXPECT_FALSE(anyPixel(grab(f), under, Qt::red));
+    EXPECT_TRUE(anyPixel(grab(f), under, Qt::yellow));
+    f.Label1.setBackStyle(BackStyle::Transparent);
+    const QImage img = grab(f);
+    EXPECT_TRUE(anyPixel(img, under, Qt::red));
+    EXPECT_FALSE(anyPixel(img, under, Qt::yellow));
+    EXPECT_TRUE(anyPixel(img, under, Qt::white));
+}

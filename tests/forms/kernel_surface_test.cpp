@@ -1,0 +1,356 @@
+#include "forms/commandbutton.h"
+#include "forms/form.h"
+#include "forms/label.h"
+#include "forms/line.h"
+#include "forms/picturebox.h"
+#include "forms/shape.h"
+#include "forms/testing.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using namespace forms;
+using namespace Qt::StringLiterals;
+
+namespace {
+QFontMetrics metrics(const QString& family, int pixels, bool bold = false) {
+    QFont f(family);
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    f.setKerning(false);
+    return QFontMetrics(f);
+}
+
+// 400 x 300 pixels of white client area.
+struct Page : Form {
+    CommandButton B_OK{this};
+    Page() {
+        setClientSize(6000, 4500);
+        setBackColor(colors::White);
+        B_OK.Move(4500, 3600, 1200, 600);
+        B_OK.setCaption(u"OK"_s);
+    }
+};
+
+QImage grab(Form& f) {
+    return f.clientWidget()->grab().toImage();
+}
+// The smallest rectangle holding every pixel of this colour, empty when there is none.
+QRect extent(const QImage& img, QColor c, QRect within = {}) {
+    if (within.isNull()) within = img.rect();
+    QRect r;
+    for (int y = within.top(); y <= within.bottom(); ++y)
+        for (int x = within.left(); x <= within.right(); ++x)
+            if (img.pixelColor(x, y) == c) r |= QRect(x, y, 1, 1);
+    return r;
+}
+int count(const QImage& img, QColor c, QRect within) {
+    int n = 0;
+    for (int y = within.top(); y <= within.bottom(); ++y)
+        for (int x = within.left(); x <= within.right(); ++x)
+            n += img.pixelColor(x, y) == c;
+    return n;
+}
+} // namespace
+
+TEST(KernelSurface, PrintsAtTheCurrentPositionAndMovesDownALine) {
+    forms::testing::Session session;
+    Page f;
+    f.Show();
+    const QFontMetrics fm = metrics(u"Liberation Sans"_s, 11);
+    const double line = fm.height() * 15.0;
+
+    f.setCurrentX(300);
+    f.setCurrentY(150);
+    f.Print(u"Pression HP"_s);
+    EXPECT_EQ(f.CurrentX(), 0);
+    EXPECT_EQ(f.CurrentY(), 150 + line);
+    EXPECT_EQ(f.TextHeight(u"Pression HP"_s), line);
+    EXPECT_EQ(f.TextWidth(u"Pression HP"_s), fm.horizontalAdvance(u"Pression HP"_s) * 15.0);
+
+    // Later lines of a text with line breaks start at x = 0.
+    f.setCurrentX(600);
+    f.Print(u"BP\nHP\r\nTemp."_s);
+    // An empty print only moves down.
+    f.Print();
+    f.Print(u""_s);
+    EXPECT_EQ(f.CurrentY(), 150 + 6 * line);
+    // Printing "inline" keeps the position after the text.
+    f.PrintInline(u"P = "_s);
+    EXPECT_EQ(f.CurrentX(), fm.horizontalAdvance(u"P = "_s) * 15.0);
+    f.Print(u"12 bar"_s);
+
+    struct Where {
+        QString text;
+        double x, y;
+    };
+    const std::vector<Where> expected{{u"Pression HP"_s, 300, 150},
+                                      {u"BP"_s, 600, 150 + line},
+                                      {u"HP"_s, 0, 150 + 2 * line},
+                                      {u"Temp."_s, 0, 150 + 3 * line},
+                                      {u"P = "_s, 0, 150 + 6 * line},
+                                      {u"12 bar"_s, fm.horizontalAdvance(u"P = "_s) * 15.0, 150 + 6 * line}};
+    ASSERT_EQ(f.items().size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(f.items()[i].text, expected[i].text);
+        EXPECT_DOUBLE_EQ(f.items()[i].x, expected[i].x);
+        EXPECT_DOUBLE_EQ(f.items()[i].y, expected[i].y);
+    }
+    EXPECT_EQ(f.printedTexts().size(), 6);
+}
+
+TEST(KernelSurface, TextTakesTheWindowsFontAndColourAsTheyAreWhenPrinted) {
+    forms::testing::Session session;
+    Page f;
+    f.Show();
+    f.setFontName(u"arial"_s);
+    f.setFontSize(11);
+    f.setFontBold(true);
+    f.setForeColor(QBColor(12));
+    f.setCurrentX(1500);
+    f.setCurrentY(750);
+    f.Print(u"HHHH"_s);
+    f.setForeColor(QBColor(1));
+    f.Print(u"HHHH"_s);
+
+    const QFontMetrics fm = metrics(u"Liberation Sans"_s, 15, true); // 11 pt
+    EXPECT_EQ(f.CurrentY(), 750 + 2 * fm.height() * 15.0);
+    ASSERT_EQ(f.items().size(), 2u);
+    EXPECT_EQ(f.items()[0].font, (forms::Font{u"arial"_s, 11, true}));
+    EXPECT_EQ(f.items()[0].color, Color(255, 0, 0));
+    EXPECT_EQ(f.items()[1].color, Color(0, 0, 128));
+
+    // The red text lies in its line's box, from (100, 50) pixels; the transparent background
+    // between the letters leaves the window's white.
+    const QImage img = grab(f);
+    const QRect red = extent(img, Qt::red);
+    ASSERT_FALSE(red.isEmpty());
+    EXPECT_TRUE(QRect(100, 50, fm.horizontalAdvance(u"HHHH"_s), fm.height()).contains(red))
+        << red.x() << "," << red.y();
+    EXPECT_LE(red.left(), 102);
+    EXPECT_EQ(img.pixelColor(red.center().x(), red.center().y() - 1), QColor(Qt::white)); // inside an "H"
+    const QRect navy = extent(img, QColor(0, 0, 128));
+    EXPECT_EQ(navy.left(), red.left() - 100); // the second line starts at x = 0
+    EXPECT_GE(navy.top(), red.bottom());
+}
+
+TEST(KernelSurface, PrintColumnsAreAsWideAsTheFontsAverageCharacter) {
+    forms::testing::Session session;
+    Page f;
+    f.Show();
+    const struct {
+        forms::Font font;
+        QFontMetrics fm;
+    } cases[] = {
+        {forms::Font{}, metrics(u"Liberation Sans"_s, 11)},
+        {forms::Font{u"Arial"_s, 11.25, true}, metrics(u"Liberation Sans"_s, 15, true)},
+        {forms::Font{u"System"_s, 9.75, true}, metrics(u"DejaVu Sans"_s, 13, true)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.font.name.toStdString());
+        f.Cls();
+        f.setFont(c.font);
+        f.setCurrentY(300);
+        f.PrintColumn(15, u"Débit"_s);
+        f.PrintColumn(1, u"Nom"_s);
+        ASSERT_EQ(f.items().size(), 2u);
+        EXPECT_DOUBLE_EQ(f.items()[0].x, 14 * c.fm.averageCharWidth() * 15.0);
+        EXPECT_DOUBLE_EQ(f.items()[0].y, 300);
+        EXPECT_DOUBLE_EQ(f.items()[1].x, 0);
+        EXPECT_DOUBLE_EQ(f.items()[1].y, 300 + c.fm.height() * 15.0);
+    }
+}
+
+TEST(KernelSurface, ClsErasesTheDrawingAndThePositionButKeepsFontColourAndControls) {
+    forms::testing::Session session;
+    Page f;
+    Shape Shape1(&f);
+    Shape1.Move(300, 3000, 1500, 900);
+    Shape1.setFillStyle(FillStyle::Solid);
+    Shape1.setFillColor(colors::Green);
+    f.Show();
+    f.setFontSize(14);
+    f.setForeColor(colors::Red);
+    f.setCurrentX(1500);
+    f.setCurrentY(1500);
+    f.Print(u"Page 1"_s);
+    f.setDrawWidth(4);
+    f.Line(0, 2500, 6000, 2500, colors::Blue);
+    f.Cls();
+    EXPECT_TRUE(f.items().empty());
+    EXPECT_EQ(f.CurrentX(), 0);
+    EXPECT_EQ(f.CurrentY(), 0);
+    EXPECT_EQ(f.FontSize(), 14);
+    EXPECT_EQ(f.ForeColor(), colors::Red);
+    EXPECT_EQ(f.DrawWidth(), 4);
+    QImage img = grab(f);
+    EXPECT_TRUE(extent(img, Qt::red).isEmpty());
+    EXPECT_TRUE(extent(img, Qt::blue).isEmpty());
+    EXPECT_EQ(extent(img, Qt::green), QRect(20 + 1, 200 + 1, 100 - 2, 60 - 2)); // inside its border
+    EXPECT_TRUE(f.B_OK.widget()->isVisible());
+
+    f.Print(u"Page 2"_s);
+    ASSERT_EQ(f.items().size(), 1u);
+    EXPECT_EQ(f.items()[0].x, 0);
+    EXPECT_EQ(f.items()[0].y, 0);
+    EXPECT_EQ(f.items()[0].font.size, 14);
+    img = grab(f);
+    EXPECT_TRUE(QRect(0, 0, 200, 30).contains(extent(img, Qt::red)));
+}
+
+TEST(KernelSurface, LinesAndBoxesTakePixelWidthsAndStyles) {
+    forms::testing::Session session;
+    Page f;
+    f.Show();
+    // A 3-pixel solid line across y = 100 pixels.
+    f.setDrawWidth(3);
+    f.Line(1500, 1500, 4500, 1500, colors::Red);
+    // A dotted rule: dots and gaps along its length; a wide pen draws it solid.
+    f.setDrawWidth(1);
+    f.setDrawStyle(DrawStyle::Dot);
+    f.Line(1500, 2250, 4500, 2250, colors::Blue);
+    f.setDrawWidth(2);
+    f.Line(1500, 2700, 4500, 2700, colors::Green);
+    // A filled box, its corners included, and an outlined one.
+    f.setDrawWidth(1);
+    f.setDrawStyle(DrawStyle::Solid);
+    f.Box(150, 150, 750, 600, colors::Yellow, true);
+    f.Box(1500, 150, 2250, 600, QBColor(4));
+
+    const QImage img = grab(f);
+    const QRect red = extent(img, Qt::red);
+    EXPECT_EQ(red.height(), 3);
+    EXPECT_TRUE(red.contains(QPoint(200, 100)));
+    EXPECT_EQ(count(img, Qt::red, QRect(110, 97, 180, 7)), 3 * 180); // solid in the middle
+    const QRect dotted(100, 150, 200, 1);
+    const int dots = count(img, Qt::blue, dotted);
+    EXPECT_GT(dots, 50);
+    EXPECT_LT(dots, 150);
+    EXPECT_EQ(count(img, Qt::green, QRect(110, 179, 180, 2)), 2 * 180);
+
+    EXPECT_EQ(extent(img, Qt::yellow), QRect(QPoint(10, 10), QPoint(50, 40)));
+    EXPECT_EQ(count(img, Qt::yellow, QRect(QPoint(10, 10), QPoint(50, 40))), 41 * 31);
+    const QColor maroon(128, 0, 0);
+    EXPECT_EQ(extent(img, maroon), QRect(QPoint(100, 10), QPoint(150, 40)));
+    EXPECT_EQ(count(img, maroon, QRect(101, 11, 49, 29)), 0); // hollow
+
+    ASSERT_EQ(f.items().size(), 5u);
+    EXPECT_EQ(f.items()[0].width, 3);
+    EXPECT_EQ(f.items()[3].kind, SurfaceItem::Box);
+    EXPECT_TRUE(f.items()[3].filled);
+    // The position follows the last drawing.
+    EXPECT_EQ(f.CurrentX(), 2250);
+    EXPECT_EQ(f.CurrentY(), 600);
+}
+
+TEST(KernelSurface, DrawingSurvivesRepaintsCoveringAndGrowing) {
+    forms::testing::Session session;
+    Page f;
+    struct Cover : Form {
+        Cover() {
+            setClientSize(6000, 4500);
+            setBackColor(colors::Black);
+        }
+    } cover;
+    f.setFontSize(14);
+    f.setForeColor(colors::Red);
+    f.Print(u"Printed before the window shows"_s);
+    f.Show();
+    f.Print(u"and after"_s);
+    f.Line(100, 3000, 5000, 3000, colors::Blue);
+    // Drawn beyond the client area: it shows once the window grows.
+    f.Line(6300, 300, 6300, 900, colors::Green);
+    const QImage before = grab(f);
+    ASSERT_FALSE(extent(before, Qt::red).isEmpty());
+    ASSERT_FALSE(extent(before, Qt::blue).isEmpty());
+
+    cover.Move(f.Left(), f.Top());
+    cover.Show();
+    cover.Unload();
+    f.Refresh();
+    f.window()->repaint();
+    EXPECT_EQ(grab(f), before);
+
+    f.setWidth(f.Width() + 1500);
+    const QImage grown = grab(f);
+    EXPECT_EQ(grown.copy(before.rect()), before);
+    const QRect green = extent(grown, Qt::green);
+    EXPECT_EQ(green.left(), 420);
+    EXPECT_EQ(green.top(), 20);
+    EXPECT_GE(green.height(), 40);
+}
+
+TEST(KernelSurface, ControlsStandOverPrintedText) {
+    forms::testing::Session session;
+    Page f;
+    Label Label1(&f);
+    forms::Line Line1(&f);
+    Label1.Move(300, 300, 3000, 600);
+    Label1.setBackColor(colors::Yellow);
+    Line1.setBorderColor(colors::Green);
+    Line1.setBorderWidth(5);
+    Line1.setEnds(0, 2400, 6000, 2400);
+    f.Show();
+    f.setFontSize(26.25);
+    f.setForeColor(colors::Red);
+    for (double y : {150.0, 2100.0, 3450.0}) {
+        f.setCurrentX(0);
+        f.setCurrentY(y);
+        f.Print(u"██████████████████████████"_s);
+    }
+    const QImage img = grab(f);
+    EXPECT_EQ(count(img, Qt::red, QRect(20, 20, 200, 40)), 0);  // the label
+    EXPECT_EQ(count(img, Qt::red, QRect(0, 158, 400, 5)), 0);   // the line control
+    EXPECT_EQ(count(img, Qt::red, QRect(302, 242, 76, 36)), 0); // the button (its corners are round)
+    EXPECT_GT(count(img, Qt::red, QRect(0, 140, 400, 18)), 0);  // around the line
+    EXPECT_GT(count(img, Qt::red, QRect(0, 240, 300, 40)), 0);  // beside the button
+}
+
+TEST(KernelSurface, UserScalePlacesPrintedTextAndDrawingInItsUnits) {
+    forms::testing::Session session;
+    Page f;
+    f.Scale(0, 0, 100, 100); // 60 x 45 twips a unit
+    f.Show();
+    const QFontMetrics fm = metrics(u"Liberation Sans"_s, 19); // 14 pt
+    f.setFontSize(14);
+    f.setForeColor(colors::Red);
+    f.setCurrentX(50);
+    f.setCurrentY(50);
+    f.Print(u"H"_s);
+    EXPECT_DOUBLE_EQ(f.CurrentY(), 50 + fm.height() * 15.0 / 45);
+    EXPECT_DOUBLE_EQ(f.TextWidth(u"HH"_s), fm.horizontalAdvance(u"HH"_s) * 15.0 / 60);
+    f.PrintColumn(3, u"H"_s);
+    EXPECT_DOUBLE_EQ(f.items()[1].x, 2 * metrics(u"Liberation Sans"_s, 19).averageCharWidth() * 15.0 / 60);
+    f.setDrawWidth(1);
+    f.Box(10, 80, 20, 90, colors::Blue, true);
+
+    const QImage img = grab(f);
+    const QRect red = extent(img, Qt::red, QRect(150, 0, 250, 300));
+    ASSERT_FALSE(red.isEmpty());
+    EXPECT_GE(red.left(), 200);
+    EXPECT_LE(red.left(), 203);
+    EXPECT_GE(red.top(), 150);
+    EXPECT_LT(red.bottom(), 150 + fm.height());
+    EXPECT_EQ(extent(img, Qt::blue), QRect(QPoint(40, 240), QPoint(80, 270)));
+}
+
+TEST(KernelSurface, PictureBoxKeepsItsOwnDrawingInItsScale) {
+    forms::testing::Session session;
+    Page f;
+    PictureBox Picture1(&f);
+    Picture1.Move(1500, 1500, 3000, 1500); // 200 x 100 pixels with a 2-pixel border
+    Picture1.setBackColor(colors::White);
+    Picture1.setScaleMode(ScaleMode::Pixels);
+    f.Show();
+    Picture1.Box(10, 10, 29, 19, colors::Yellow, true); // the lamp
+    f.Cls();
+    const QImage img = grab(f);
+    EXPECT_EQ(extent(img, Qt::yellow), QRect(100 + 2 + 10, 100 + 2 + 10, 20, 10));
+    ASSERT_EQ(Picture1.items().size(), 1u);
+    Picture1.Cls();
+    EXPECT_TRUE(extent(grab(f), Qt::yellow).isEmpty());
+}
