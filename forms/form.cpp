@@ -3,6 +3,7 @@
 #include "forms/commandbutton.h"
 #include "forms/screen.h"
 #include "forms/testing.h"
+#include "forms/timer.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -18,6 +19,7 @@
 #include <cstdlib>
 #include <cxxabi.h>
 #include <map>
+#include <optional>
 
 namespace forms {
 
@@ -162,6 +164,18 @@ void Layer::collect() {
 }
 
 namespace detail {
+InputLock::InputLock(Form* except) {
+    for (Form* f : Layer::get().all)
+        if (f != except) {
+            ++f->modalLock_;
+            locked_.push_back(f);
+        }
+}
+InputLock::~InputLock() {
+    for (Form* f : locked_)
+        if (Layer::get().exists(f)) --f->modalLock_;
+}
+
 Form* currentForm(std::type_index type) {
     auto& c = Layer::get().current;
     auto it = c.find(type);
@@ -776,6 +790,7 @@ void Form::Load() {
     detail::FormHold hold(*this);
     loaded_ = true;
     applyStartUp();
+    detail::restartTimers(*this);
     guard([&] { Form_Load(); });
 }
 
@@ -797,12 +812,7 @@ void Form::Show(Modal modal) {
     if (modal == Modal::No) return;
 
     // Modal: the program's other windows take no input until this one is hidden or unloaded.
-    std::vector<Form*> locked;
-    for (Form* f : l.all)
-        if (f != this) {
-            ++f->modalLock_;
-            locked.push_back(f);
-        }
+    std::optional<detail::InputLock> locked(std::in_place, this);
     if (clock().isVirtual()) {
         while (visible_ && !Ended()) {
             if (!clock().runNext()) {
@@ -818,8 +828,7 @@ void Form::Show(Modal modal) {
         if (visible_ && !Ended()) loop.exec();
         std::erase_if(l.modalWaits, [&](const Layer::ModalWait& m) { return m.loop == &loop; });
     }
-    for (Form* f : locked)
-        if (l.exists(f)) --f->modalLock_;
+    locked.reset();
     // The window that was behind the modal one gets the activation back.
     if (!l.active && !Ended()) l.activateNext();
 }
@@ -865,6 +874,7 @@ bool Form::unload(int mode) {
     guard([&] { Form_Unload(cancel); });
     if (cancel || !loaded_) return !loaded_;
     loaded_ = false;
+    detail::restartTimers(*this);
     Layer& l = Layer::get();
     if (l.main == this) {
         visible_ = false;
