@@ -391,6 +391,12 @@ bool Dispatcher::mouse(QWidget* w, Form& f, QMouseEvent* e) {
 
 bool Dispatcher::keyPress(QWidget* w, Form& f, QKeyEvent* e) {
     detail::FormHold hold(f);
+    // Keys reach the window the window system made active; when the user switched to it through
+    // the window manager, the first key is what makes it the program's active window.
+    if (ActiveForm() != &f) {
+        Layer::get().activate(f);
+        if (!f.acceptsInput()) return true;
+    }
     Control* c = Control::of(w);
     if (c && !c->Enabled()) c = nullptr;
     const int shift = shiftOf(e->modifiers());

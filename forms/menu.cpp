@@ -43,7 +43,10 @@ void Menu::userChose() {
     // longer part of the window's input, which the layer blocks: it has to refuse by itself.
     if (!form_->acceptsInput()) return;
     detail::FormHold hold(*form_);
-    Click();
+    // An accelerator reaches the window the window system has made active, which is not yet the
+    // program's active window when the user switched to it through the window manager.
+    if (ActiveForm() != form_) form_->SetFocus();
+    if (form_->acceptsInput()) Click();
 }
 
 void Menu::setCaption(const QString& c) {

@@ -157,6 +157,10 @@ TEST_F(KernelMenu, ADisabledWindowsMenusDoNothingUntilAnotherWindowEnablesIt) {
     events.clear();
     ft::choose(m.Quitter); // a menu of a window behind: the window becomes active, then acts
     EXPECT_EQ(events, (QStringList{u"Main.Activate"_qs, u"&Quitter"_qs}));
+    ft::click(o.On);
+    events.clear();
+    altKey(m, Qt::Key_Q); // the same through its accelerator
+    EXPECT_EQ(events, (QStringList{u"Main.Activate"_qs, u"&Quitter"_qs}));
 }
 
 TEST_F(KernelMenu, AMenuLeftOpenDoesNothingOnceItsWindowIsDisabled) {

@@ -161,9 +161,12 @@ TEST_F(KernelWindow, ADisabledWindowTakesNoInputAndNeverBecomesActive) {
     ft::click(a.B); // enabled again
     events.clear();
     ft::clickForm(b, 2000, 2000);
+    EXPECT_EQ(events, (QStringList{u"W1.Deactivate"_qs, u"W2.Activate"_qs, u"W2.FormClick"_qs}));
+    // Typed into a window the window manager switched to: the first key activates it.
+    a.SetFocus();
+    events.clear();
     ft::keyForm(b, 65);
-    EXPECT_EQ(events,
-              (QStringList{u"W1.Deactivate"_qs, u"W2.Activate"_qs, u"W2.FormClick"_qs, u"W2.KeyDown 65"_qs}));
+    EXPECT_EQ(events, (QStringList{u"W1.Deactivate"_qs, u"W2.Activate"_qs, u"W2.KeyDown 65"_qs}));
 }
 
 TEST_F(KernelWindow, BorderStylesGiveTheirFrameButtonsAndSizing) {
