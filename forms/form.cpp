@@ -20,6 +20,7 @@
 #include <cxxabi.h>
 #include <map>
 #include <optional>
+#include <utility>
 
 namespace forms {
 
@@ -273,9 +274,20 @@ class Dispatcher : public QObject {
     bool mouse(QWidget* w, Form& f, QMouseEvent* e);
     bool keyPress(QWidget* w, Form& f, QKeyEvent* e);
     bool keyRelease(QWidget* w, Form& f, QKeyEvent* e);
+    bool passOn(QWidget* w, QEvent* e);
     QPointer<QWidget> pressed_; // the widget a click started on
-    bool resending_ = false;
+    // The key event the layer has handled and now hands to Qt: Qt offers a key its widget does not
+    // use to each parent in turn, and none of them may raise the window's key events again.
+    const QEvent* passing_ = nullptr;
 };
+
+bool Dispatcher::passOn(QWidget* w, QEvent* e) {
+    const QEvent* outer = std::exchange(passing_, e);
+    QCoreApplication::sendEvent(w, e);
+    passing_ = outer;
+    e->accept(); // Qt has offered it to the parents already
+    return true;
+}
 
 bool Dispatcher::eventFilter(QObject* o, QEvent* e) {
     switch (e->type()) {
@@ -295,7 +307,7 @@ bool Dispatcher::eventFilter(QObject* o, QEvent* e) {
     default:
         return false;
     }
-    if (!o->isWidgetType() || resending_) return false;
+    if (!o->isWidgetType() || e == passing_) return false;
     auto* w = static_cast<QWidget*>(o);
     Form* f = formOf(w);
     if (!f) return false;
@@ -425,7 +437,7 @@ bool Dispatcher::keyPress(QWidget* w, Form& f, QKeyEvent* e) {
         }
     }
     int ascii = keyAsciiOf(e);
-    if (!ascii) return false;
+    if (!ascii) return passOn(w, e);
     const int typed = ascii;
     if (f.KeyPreview() || !c) guard([&] { f.Form_KeyPress(ascii); });
     if (ascii == 0) return true;
@@ -434,12 +446,9 @@ bool Dispatcher::keyPress(QWidget* w, Form& f, QKeyEvent* e) {
     if (ascii != typed) {
         // A handler changed the character: the control gets the new one instead.
         QKeyEvent changed(QEvent::KeyPress, 0, e->modifiers(), QString(QChar(ascii)));
-        resending_ = true;
-        QCoreApplication::sendEvent(w, &changed);
-        resending_ = false;
-        return true;
+        return passOn(w, &changed);
     }
-    return false;
+    return passOn(w, e);
 }
 
 bool Dispatcher::keyRelease(QWidget* w, Form& f, QKeyEvent* e) {
@@ -451,7 +460,7 @@ bool Dispatcher::keyRelease(QWidget* w, Form& f, QKeyEvent* e) {
     const int shift = shiftOf(e->modifiers());
     if (f.KeyPreview() || !c) guard([&] { f.Form_KeyUp(code, shift); });
     if (code && c) c->raise(c->KeyUp, code, shift);
-    return code == 0;
+    return code == 0 || passOn(w, e);
 }
 
 // The top-level widget of a window: its close box and the moves the user makes.

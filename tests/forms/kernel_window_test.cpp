@@ -7,6 +7,7 @@
 #include "forms/label.h"
 #include "forms/screen.h"
 #include "forms/testing.h"
+#include "forms/textbox.h"
 #include "forms/timer.h"
 #include <QApplication>
 #include <QWidget>
@@ -353,4 +354,45 @@ TEST_F(KernelWindow, AWindowsTimerTicksFromItsLoadToItsUnloadHiddenOrDisabledAli
     ft::advance(1.5);
     EXPECT_EQ(ticks.size(), 5);
     EXPECT_DOUBLE_EQ(ticks.back(), 10.5);
+}
+
+TEST_F(KernelWindow, KeyPreviewGivesTheWindowTheCharacterKeysBeforeItsControls) {
+    struct Welcome : Form {
+        TextBox T{this};
+        QList<int> pressed, down;
+        bool swallow = false;
+        void Form_KeyPress(int& k) override {
+            pressed << k;
+            if (swallow) k = 0;
+        }
+        void Form_KeyDown(int& code, int) override { down << code; }
+    };
+    Welcome w;
+    w.T.Move(0, 0, 2000, 300);
+    QList<int> control;
+    w.T.KeyPress = [&](int& k) { control << k; };
+    w.Show();
+    w.T.SetFocus();
+    ft::type(w.T, u"a"_qs); // without key preview the control alone sees its keys
+    ft::key(w.T, 40); // a key the text box does not use is not the window's either
+    ft::key(w.T, 112);
+    EXPECT_TRUE(w.pressed.isEmpty());
+    EXPECT_TRUE(w.down.isEmpty());
+    EXPECT_EQ(w.T.Text(), u"a"_qs);
+
+    w.setKeyPreview(true);
+    w.swallow = true; // the window takes the keys (closing itself on any character, say)
+    control.clear();
+    for (int code : {65, 13, 27, 32, 37, 40, 112, 115})
+        ft::key(w.T, code);
+    // Characters, Enter and Esc type something; arrows and function keys only go down.
+    EXPECT_EQ(w.pressed, (QList<int>{u'a', 13, 27, 32}));
+    EXPECT_EQ(w.down, (QList<int>{65, 13, 27, 32, 37, 40, 112, 115}));
+    EXPECT_TRUE(control.isEmpty());
+    EXPECT_EQ(w.T.Text(), u"a"_qs);
+
+    w.swallow = false;
+    ft::type(w.T, u"b"_qs);
+    EXPECT_EQ(control, QList<int>{u'b'});
+    EXPECT_EQ(w.T.Text(), u"ba"_qs); // the left arrow reached the control and moved the caret
 }
