@@ -3,6 +3,7 @@
 #include "forms/commandbutton.h"
 #include "forms/screen.h"
 #include "forms/testing.h"
+#include "forms/timer.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -18,6 +19,8 @@
 #include <cstdlib>
 #include <cxxabi.h>
 #include <map>
+#include <optional>
+#include <utility>
 
 namespace forms {
 
@@ -166,6 +169,18 @@ void Layer::collect() {
 }
 
 namespace detail {
+InputLock::InputLock(Form* except) {
+    for (Form* f : Layer::get().all)
+        if (f != except) {
+            ++f->modalLock_;
+            locked_.push_back(f);
+        }
+}
+InputLock::~InputLock() {
+    for (Form* f : locked_)
+        if (Layer::get().exists(f)) --f->modalLock_;
+}
+
 Form* currentForm(std::type_index type) {
     auto& c = Layer::get().current;
     auto it = c.find(type);
@@ -263,11 +278,20 @@ class Dispatcher : public QObject {
     bool mouse(QWidget* w, Form& f, QMouseEvent* e);
     bool keyPress(QWidget* w, Form& f, QKeyEvent* e);
     bool keyRelease(QWidget* w, Form& f, QKeyEvent* e);
-    bool deliver(QWidget* w, QKeyEvent* e);
+    bool passOn(QWidget* w, QEvent* e);
     QPointer<QWidget> pressed_; // the widget a click started on
-    bool resending_ = false;
-    const QEvent* delivering_ = nullptr;
+    // The key event the layer has handled and now hands to Qt: Qt offers a key its widget does not
+    // use to each parent in turn, and none of them may raise the window's key events again.
+    const QEvent* passing_ = nullptr;
 };
+
+bool Dispatcher::passOn(QWidget* w, QEvent* e) {
+    const QEvent* outer = std::exchange(passing_, e);
+    QCoreApplication::sendEvent(w, e);
+    passing_ = outer;
+    e->accept(); // Qt has offered it to the parents already
+    return true;
+}
 
 bool Dispatcher::eventFilter(QObject* o, QEvent* e) {
     switch (e->type()) {
@@ -287,7 +311,7 @@ bool Dispatcher::eventFilter(QObject* o, QEvent* e) {
     default:
         return false;
     }
-    if (!o->isWidgetType() || resending_ || e == delivering_) return false;
+    if (!o->isWidgetType() || e == passing_) return false;
     auto* w = static_cast<QWidget*>(o);
     Form* f = formOf(w);
     if (!f) return false;
@@ -383,6 +407,12 @@ bool Dispatcher::mouse(QWidget* w, Form& f, QMouseEvent* e) {
 
 bool Dispatcher::keyPress(QWidget* w, Form& f, QKeyEvent* e) {
     detail::FormHold hold(f);
+    // Keys reach the window the window system made active; when the user switched to it through
+    // the window manager, the first key is what makes it the program's active window.
+    if (ActiveForm() != &f) {
+        Layer::get().activate(f);
+        if (!f.acceptsInput()) return true;
+    }
     Control* c = Control::of(w);
     if (c && !c->Enabled()) c = nullptr;
     const int shift = shiftOf(e->modifiers());
@@ -417,7 +447,7 @@ bool Dispatcher::keyPress(QWidget* w, Form& f, QKeyEvent* e) {
         }
     }
     int ascii = keyAsciiOf(e);
-    if (!ascii) return deliver(w, e);
+    if (!ascii) return passOn(w, e);
     const int typed = ascii;
     if (f.KeyPreview() || !c) guard([&] { f.Form_KeyPress(ascii); });
     if (ascii == 0) return true;
@@ -426,12 +456,9 @@ bool Dispatcher::keyPress(QWidget* w, Form& f, QKeyEvent* e) {
     if (ascii != typed) {
         // A handler changed the character: the control gets the new one instead.
         QKeyEvent changed(QEvent::KeyPress, 0, e->modifiers(), QString(QChar(ascii)));
-        resending_ = true;
-        QCoreApplication::sendEvent(w, &changed);
-        resending_ = false;
-        return true;
+        return passOn(w, &changed);
     }
-    return deliver(w, e);
+    return passOn(w, e);
 }
 
 bool Dispatcher::keyRelease(QWidget* w, Form& f, QKeyEvent* e) {
@@ -443,18 +470,7 @@ bool Dispatcher::keyRelease(QWidget* w, Form& f, QKeyEvent* e) {
     const int shift = shiftOf(e->modifiers());
     if (f.KeyPreview() || !c) guard([&] { f.Form_KeyUp(code, shift); });
     if (code && c) c->raise(c->KeyUp, code, shift);
-    return code == 0 || deliver(w, e);
-}
-
-// Hands the key to its widget once its events are raised. A key the widget ignores goes on to
-// its parents; delivered from here, it goes on without raising the window's events again.
-bool Dispatcher::deliver(QWidget* w, QKeyEvent* e) {
-    const QEvent* outer = delivering_;
-    delivering_ = e;
-    QCoreApplication::sendEvent(w, e);
-    delivering_ = outer;
-    e->accept();
-    return true;
+    return code == 0 || passOn(w, e);
 }
 
 // The top-level widget of a window: its close box and the moves the user makes.
@@ -799,6 +815,7 @@ void Form::Load() {
     detail::FormHold hold(*this);
     loaded_ = true;
     applyStartUp();
+    detail::restartTimers(*this);
     guard([&] { Form_Load(); });
 }
 
@@ -820,12 +837,7 @@ void Form::Show(Modal modal) {
     if (modal == Modal::No) return;
 
     // Modal: the program's other windows take no input until this one is hidden or unloaded.
-    std::vector<Form*> locked;
-    for (Form* f : l.all)
-        if (f != this) {
-            ++f->modalLock_;
-            locked.push_back(f);
-        }
+    std::optional<detail::InputLock> locked(std::in_place, this);
     if (clock().isVirtual()) {
         while (visible_ && !Ended()) {
             if (!clock().runNext()) {
@@ -841,8 +853,7 @@ void Form::Show(Modal modal) {
         if (visible_ && !Ended()) loop.exec();
         std::erase_if(l.modalWaits, [&](const Layer::ModalWait& m) { return m.loop == &loop; });
     }
-    for (Form* f : locked)
-        if (l.exists(f)) --f->modalLock_;
+    locked.reset();
     // The window that was behind the modal one gets the activation back.
     if (!l.active && !Ended()) l.activateNext();
 }
@@ -888,6 +899,7 @@ bool Form::unload(int mode) {
     guard([&] { Form_Unload(cancel); });
     if (cancel || !loaded_) return !loaded_;
     loaded_ = false;
+    detail::restartTimers(*this);
     Layer& l = Layer::get();
     if (l.main == this) {
         visible_ = false;

@@ -27,6 +27,7 @@
 #include <QString>
 #include <memory>
 #include <typeindex>
+#include <vector>
 
 class QMenuBar;
 
@@ -34,6 +35,9 @@ namespace forms {
 
 class Menu;
 class CommandButton;
+namespace detail {
+class InputLock;
+}
 
 enum class Modal { No = 0, Yes = 1 };
 enum class Border {
@@ -189,6 +193,7 @@ class Form : public Container, public Surface {
 
   private:
     friend class detail::FormHold;
+    friend class detail::InputLock;
     friend struct Layer;
     bool unload(int mode);
     void applyFlags();
@@ -213,6 +218,19 @@ class Form : public Container, public Surface {
 };
 
 namespace detail {
+// While it lives, every window that exists takes no input except `except` (a modal window); a
+// message box holds one for the whole program.
+class InputLock {
+  public:
+    explicit InputLock(Form* except = nullptr);
+    ~InputLock();
+    InputLock(const InputLock&) = delete;
+    InputLock& operator=(const InputLock&) = delete;
+
+  private:
+    std::vector<Form*> locked_;
+};
+
 Form* currentForm(std::type_index type);
 void adoptForm(std::type_index type, std::unique_ptr<Form> f);
 void releaseForm(std::type_index type);

@@ -9,10 +9,7 @@ namespace forms {
 Menu::Menu(Form* form, const QString& caption) : form_(form), caption_(caption) {
     QMenuBar* bar = form_->menuBar();
     action_ = caption_ == QLatin1String("-") ? bar->addSeparator() : bar->addAction(caption_);
-    QObject::connect(action_, &QAction::triggered, action_, [this] {
-        detail::FormHold hold(*form_);
-        Click();
-    });
+    QObject::connect(action_, &QAction::triggered, action_, [this] { userChose(); });
     form_->placeWindow();
 }
 
@@ -20,10 +17,7 @@ Menu::Menu(Menu* parent, const QString& caption) : form_(parent->form_), parent_
     parent_->ensureSubmenu();
     QMenu* m = parent_->action_->menu();
     action_ = isSeparator() ? m->addSeparator() : m->addAction(caption_);
-    QObject::connect(action_, &QAction::triggered, action_, [this] {
-        detail::FormHold hold(*form_);
-        Click();
-    });
+    QObject::connect(action_, &QAction::triggered, action_, [this] { userChose(); });
     parent_->entries_.push_back(this);
 }
 
@@ -41,10 +35,18 @@ void Menu::ensureSubmenu() {
     m->setTitle(caption_);
     action_->setMenu(m);
     // Opening a menu is choosing its entry: its Click runs first.
-    QObject::connect(m, &QMenu::aboutToShow, m, [this] {
-        detail::FormHold hold(*form_);
-        Click();
-    });
+    QObject::connect(m, &QMenu::aboutToShow, m, [this] { userChose(); });
+}
+
+void Menu::userChose() {
+    // A menu dropped down before its window was disabled (by a timer, by another window) is no
+    // longer part of the window's input, which the layer blocks: it has to refuse by itself.
+    if (!form_->acceptsInput()) return;
+    detail::FormHold hold(*form_);
+    // An accelerator reaches the window the window system has made active, which is not yet the
+    // program's active window when the user switched to it through the window manager.
+    if (ActiveForm() != form_) form_->SetFocus();
+    if (form_->acceptsInput()) Click();
 }
 
 void Menu::setCaption(const QString& c) {

@@ -49,6 +49,7 @@ class Menu {
 
   private:
     void ensureSubmenu();
+    void userChose(); // through the widgets: the bar, a dropped-down menu, an accelerator
     void apply();
     Form* form_;
     Menu* parent_ = nullptr;

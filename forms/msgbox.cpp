@@ -1,7 +1,7 @@
 #include "forms/msgbox.h"
+#include "forms/app.h"
 #include "forms/form.h"
 #include "forms/testing.h"
-#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -96,11 +96,13 @@ int realMsgBox(const MsgBoxRecord& r) {
 int MsgBox(const QString& prompt, int buttons, const QString& title) {
     MsgBoxRecord r;
     r.text = prompt;
-    r.title = title.isEmpty() ? QCoreApplication::applicationName() : title;
+    r.title = title.isEmpty() ? app().Title() : title;
     r.buttons = buttons & 7;
     r.icon = buttons & 0x70;
     r.defaultButton = ((buttons >> 8) & 3) + 1;
     if (Ended()) return msgBoxAnswers(r.buttons).front();
+    // The box is modal for the whole program; timers and waits go on underneath.
+    detail::InputLock lock;
     if (testing::active()) return detail::scriptedMsgBox(r);
     return realMsgBox(r);
 }

@@ -1,9 +1,9 @@
 #pragma once
 // Message boxes with the platform's numeric styles and answers.
 //
-// In a program: a modal box with French buttons ("OK", "Oui", "Non", "Annuler"...); the other
-// windows' timers keep running while it is up. Line breaks may be CR, LF or CR LF. An empty
-// title is the program's title (QCoreApplication::applicationName()).
+// In a program: a modal box with French buttons ("OK", "Oui", "Non", "Annuler"...); while it is
+// up no window of the program takes input, but timers and waits go on. Line breaks may be CR, LF
+// or CR LF. An empty title is the program's title (app().Title()).
 // In a test session: the scripted answerer records the box and answers from its queue (see
 // forms/testing.h); a box nobody expected fails the test.
 #include <QList>

@@ -17,7 +17,11 @@ namespace forms {
 namespace {
 struct State {
     bool active = false;
-    std::deque<int> answers;
+    struct Answer {
+        int answer;
+        double after;
+    };
+    std::deque<Answer> answers;
     std::vector<MsgBoxRecord> boxes;
     std::map<QString, QStringList> records;
     std::deque<double> randoms;
@@ -38,14 +42,18 @@ int scriptedMsgBox(MsgBoxRecord& box) {
         testing::fail(
             QStringLiteral("unexpected message box \"%1\" (title \"%2\")").arg(box.text, box.title));
         box.answer = offered.value(box.defaultButton - 1, offered.front());
-    } else {
-        box.answer = s.answers.front();
-        s.answers.pop_front();
-        if (!offered.contains(box.answer))
-            testing::fail(
-                QStringLiteral("the message box \"%1\" cannot answer %2").arg(box.text).arg(box.answer));
+        s.boxes.push_back(box);
+        return box.answer;
     }
+    const State::Answer a = s.answers.front();
+    s.answers.pop_front();
+    box.answer = a.answer;
+    if (!offered.contains(box.answer))
+        testing::fail(
+            QStringLiteral("the message box \"%1\" cannot answer %2").arg(box.text).arg(box.answer));
+    // Recorded when it appears: boxes shown while this one is up come after it.
     s.boxes.push_back(box);
+    if (a.after > 0) clock().wait(a.after);
     return box.answer;
 }
 } // namespace detail
@@ -204,8 +212,8 @@ void at(double seconds, std::function<void()> action) {
     clock().schedule(seconds, std::move(action));
 }
 
-void expectMsgBox(int answer) {
-    state().answers.push_back(answer);
+void expectMsgBox(int answer, double afterSeconds) {
+    state().answers.push_back({answer, afterSeconds});
 }
 const std::vector<MsgBoxRecord>& msgBoxes() {
     return state().boxes;

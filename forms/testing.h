@@ -55,8 +55,10 @@ void choose(Menu& m);
 void advance(double seconds);
 void at(double seconds, std::function<void()> action);
 
-// Message boxes: answers in the order the boxes come.
-void expectMsgBox(int answer);
+// Message boxes: answers in the order the boxes come. A box answered after some seconds stays up
+// that long: virtual time passes, timers tick and scheduled actions run (the program's windows
+// take no input meanwhile).
+void expectMsgBox(int answer, double afterSeconds = 0);
 const std::vector<MsgBoxRecord>& msgBoxes();
 void clearMsgBoxes();
 

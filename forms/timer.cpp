@@ -5,17 +5,39 @@
 #include <QTimer>
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace forms {
+
+namespace {
+std::vector<TimerControl*>& timers() {
+    static std::vector<TimerControl*> all;
+    return all;
+}
+} // namespace
+
+namespace detail {
+void restartTimers(Form& f) {
+    for (TimerControl* t : timers())
+        if (t->form() == &f) t->restart();
+}
+} // namespace detail
 
 struct TimerControl::Real {
     QTimer timer;
 };
 
-TimerControl::TimerControl(Container* parent) : parent_(parent) {}
+TimerControl::TimerControl(Container* parent) : form_(parent ? &parent->parentForm() : nullptr) {
+    timers().push_back(this);
+}
 
 TimerControl::~TimerControl() {
+    std::erase(timers(), this);
     if (scheduled_) clock().cancel(scheduled_);
+}
+
+bool TimerControl::live() const {
+    return !form_ || form_->Loaded();
 }
 
 void TimerControl::setInterval(int ms) {
@@ -32,7 +54,7 @@ void TimerControl::restart() {
     if (scheduled_) clock().cancel(scheduled_);
     scheduled_ = 0;
     if (real_) real_->timer.stop();
-    if (!enabled_ || interval_ <= 0) return;
+    if (!enabled_ || interval_ <= 0 || !live()) return;
     if (clock().isVirtual()) {
         scheduled_ = clock().schedule(interval_ / 1000.0, [this] { tick(); });
         return;
@@ -48,12 +70,13 @@ void TimerControl::tick() {
     if (clock().isVirtual()) {
         // The next tick is due one interval after this one, whatever the handler does.
         scheduled_ = 0;
-        if (enabled_ && interval_ > 0) scheduled_ = clock().schedule(interval_ / 1000.0, [this] { tick(); });
+        if (enabled_ && interval_ > 0 && live())
+            scheduled_ = clock().schedule(interval_ / 1000.0, [this] { tick(); });
     }
     Reentry entry(running_);
-    if (!entry.entered() || Ended()) return;
+    if (!entry.entered() || Ended() || !live()) return;
     std::optional<detail::FormHold> hold;
-    if (parent_) hold.emplace(parent_->parentForm());
+    if (form_) hold.emplace(*form_);
     Timer();
 }
 

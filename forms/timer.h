@@ -6,12 +6,22 @@
 // runs (it waits, or shows a message box) is dropped: the handler is never re-entered. Ticks go
 // on while the window is disabled or hidden, during waits and during message boxes. Interval 0
 // stops the ticks, as on the platform; intervals are capped at 65535 ms like the platform's.
+// A timer on a window exists, as its window's controls do, only while the window is loaded: it
+// starts counting when the window loads and stops when it unloads. A timer without a window runs
+// whenever it is enabled.
 #include "forms/event.h"
 #include <memory>
 
 namespace forms {
 
 class Container;
+class Form;
+class TimerControl;
+
+namespace detail {
+// The window loaded or unloaded: its timers start or stop.
+void restartTimers(Form& f);
+} // namespace detail
 
 class TimerControl {
   public:
@@ -31,12 +41,15 @@ class TimerControl {
 
     // Whether the handler is running now (a tick then is dropped).
     bool running() const { return running_; }
+    Form* form() const { return form_; }
 
   private:
+    friend void detail::restartTimers(Form& f);
+    bool live() const;
     void restart();
     void tick();
 
-    Container* parent_;
+    Form* form_; // the window it belongs to, if any
     int interval_ = 0;
     bool enabled_ = true;
     bool running_ = false;

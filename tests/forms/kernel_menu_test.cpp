@@ -1,0 +1,178 @@
+// Menus: the bar, submenus and separators, entries that act directly, accelerators, and a
+// disabled window's menus.
+#include "forms/commandbutton.h"
+#include "forms/form.h"
+#include "forms/menu.h"
+#include "forms/testing.h"
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace forms;
+namespace ft = forms::testing;
+
+namespace {
+QStringList events;
+
+// The launcher's shape: entries that act directly around a menu with a separator.
+class Main : public Form {
+  public:
+    Main() {
+        setName(u"Main"_qs);
+        setClientSize(6000, 4000);
+        for (Menu* m : {&Quitter, &Gestion, &Nouveau, &Voir, &Sep, &Modifier, &Aide})
+            m->Click = [m] { events << m->Caption(); };
+    }
+    void Form_Activate() override { events << u"Main.Activate"_qs; }
+    Menu Quitter{this, u"&Quitter"_qs};
+    Menu Gestion{this, u"&Gestion"_qs};
+    Menu Nouveau{&Gestion, u"Nouvel utilisateur"_qs};
+    Menu Voir{&Gestion, u"Voir les résultats"_qs};
+    Menu Sep{&Gestion, u"-"_qs};
+    Menu Modifier{&Gestion, u"&Modifier les groupes"_qs};
+    Menu Aide{this, u"?"_qs};
+};
+
+// Another window that enables and disables the main one.
+class Other : public Form {
+  public:
+    Other() {
+        setName(u"Other"_qs);
+        Off.Click = [] { form<Main>().setEnabled(false); };
+        On.Click = [] { form<Main>().setEnabled(true); };
+        Off.Move(0, 0, 1200, 400);
+        On.Move(0, 500, 1200, 400);
+    }
+    void Form_Activate() override { events << u"Other.Activate"_qs; }
+    CommandButton Off{this}, On{this};
+};
+
+QStringList texts(const QList<QAction*>& actions) {
+    QStringList out;
+    for (QAction* a : actions)
+        out << (a->isSeparator() ? u"-"_qs : a->text());
+    return out;
+}
+
+struct KernelMenu : ::testing::Test {
+    ft::Session session;
+    void SetUp() override { events.clear(); }
+    // The user's gestures on the real menu bar.
+    static void clickBar(Main& m, Menu& entry) {
+        QMenuBar* bar = m.menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(entry.action()).center());
+    }
+    // The window system makes the window active first (its activation arrives as an event), as
+    // when the user clicks its title bar: accelerators go to the window system's active window.
+    static void altKey(Main& m, Qt::Key k) {
+        m.window()->activateWindow();
+        QCoreApplication::processEvents();
+        QTest::keyClick(m.window(), k, Qt::AltModifier);
+    }
+    static void closePopups() {
+        while (QWidget* p = QApplication::activePopupWidget())
+            p->close();
+    }
+};
+} // namespace
+
+TEST_F(KernelMenu, BarHoldsDirectEntriesAndASubmenuWithASeparator) {
+    auto& m = form<Main>();
+    m.Show();
+    EXPECT_EQ(texts(m.menuBar()->actions()), (QStringList{u"&Quitter"_qs, u"&Gestion"_qs, u"?"_qs}));
+    EXPECT_EQ(m.Quitter.action()->menu(), nullptr); // acts directly, drops nothing down
+    EXPECT_EQ(m.Aide.action()->menu(), nullptr);
+    ASSERT_NE(m.Gestion.action()->menu(), nullptr);
+    EXPECT_EQ(texts(m.Gestion.action()->menu()->actions()),
+              (QStringList{u"Nouvel utilisateur"_qs, u"Voir les résultats"_qs, u"-"_qs,
+                           u"&Modifier les groupes"_qs}));
+    EXPECT_TRUE(m.Sep.isSeparator());
+    // The bar is part of the frame: the client area keeps its design size below it.
+    EXPECT_DOUBLE_EQ(m.ScaleHeight(), 4000);
+    EXPECT_DOUBLE_EQ(m.Height() - m.ScaleHeight(), (2 * 4 + 19 + 19) * 15.0);
+    EXPECT_EQ(m.clientWidget()->y(), Form::menuBarHeight);
+}
+
+TEST_F(KernelMenu, ChoosingRunsTheParentsClickFirstAndSeparatorsDoNothing) {
+    auto& m = form<Main>();
+    m.Show();
+    events.clear();
+    const struct {
+        Menu* entry;
+        QStringList clicks;
+    } cases[] = {{&m.Quitter, {u"&Quitter"_qs}},
+                 {&m.Aide, {u"?"_qs}},
+                 {&m.Voir, {u"&Gestion"_qs, u"Voir les résultats"_qs}},
+                 {&m.Sep, {}}};
+    for (const auto& c : cases) {
+        events.clear();
+        ft::choose(*c.entry);
+        EXPECT_EQ(events, c.clicks) << c.entry->Caption().toStdString();
+    }
+}
+
+TEST_F(KernelMenu, TheUserClicksAndAcceleratorsReachTheEntries) {
+    auto& m = form<Main>();
+    m.Show();
+    events.clear();
+    clickBar(m, m.Quitter);
+    EXPECT_EQ(events, QStringList{u"&Quitter"_qs});
+    events.clear();
+    clickBar(m, m.Aide);
+    EXPECT_EQ(events, QStringList{u"?"_qs});
+    events.clear();
+    altKey(m, Qt::Key_Q); // "&Quitter": Alt+Q acts at once
+    EXPECT_EQ(events, QStringList{u"&Quitter"_qs});
+    events.clear();
+    altKey(m, Qt::Key_G); // "&Gestion": Alt+G drops the menu down, its own Click runs
+    EXPECT_EQ(events, QStringList{u"&Gestion"_qs});
+    QMenu* drop = m.Gestion.action()->menu();
+    EXPECT_TRUE(drop->isVisible());
+    QTest::keyClick(drop, Qt::Key_M); // "&Modifier les groupes" inside the open menu
+    EXPECT_EQ(events, (QStringList{u"&Gestion"_qs, u"&Modifier les groupes"_qs}));
+    closePopups();
+}
+
+TEST_F(KernelMenu, ADisabledWindowsMenusDoNothingUntilAnotherWindowEnablesIt) {
+    auto& m = form<Main>();
+    auto& o = form<Other>();
+    m.Show();
+    o.Show();
+    o.Move(7000, 0);
+    ft::click(o.Off);
+    events.clear();
+    ft::choose(m.Quitter);
+    ft::choose(m.Modifier);
+    clickBar(m, m.Quitter);
+    clickBar(m, m.Gestion);
+    altKey(m, Qt::Key_Q);
+    altKey(m, Qt::Key_G);
+    closePopups();
+    EXPECT_TRUE(events.isEmpty()) << events.join(u", ").toStdString();
+    EXPECT_EQ(ActiveForm(), &o);
+
+    ft::click(o.On);
+    events.clear();
+    ft::choose(m.Quitter); // a menu of a window behind: the window becomes active, then acts
+    EXPECT_EQ(events, (QStringList{u"Main.Activate"_qs, u"&Quitter"_qs}));
+    ft::click(o.On);
+    events.clear();
+    altKey(m, Qt::Key_Q); // the same through its accelerator
+    EXPECT_EQ(events, (QStringList{u"Main.Activate"_qs, u"&Quitter"_qs}));
+}
+
+TEST_F(KernelMenu, AMenuLeftOpenDoesNothingOnceItsWindowIsDisabled) {
+    auto& m = form<Main>();
+    m.Show();
+    altKey(m, Qt::Key_G);
+    QMenu* drop = m.Gestion.action()->menu();
+    ASSERT_TRUE(drop->isVisible());
+    events.clear();
+    m.setEnabled(false); // by a timer or another window while the menu is down
+    QTest::keyClick(drop, Qt::Key_M);
+    QTest::mouseClick(drop, Qt::LeftButton, {}, drop->actionGeometry(m.Nouveau.action()).center());
+    closePopups();
+    EXPECT_TRUE(events.isEmpty()) << events.join(u", ").toStdString();
+}
