@@ -5,6 +5,7 @@
 #include "forms/optionbutton.h"
 #include "forms/testing.h"
 #include "forms/textbox.h"
+#include "support/pixels.h"
 
 #include <QImage>
 #include <QPushButton>
@@ -16,6 +17,9 @@ using namespace forms;
 using namespace Qt::StringLiterals;
 
 namespace {
+using pixels::count;
+using pixels::grab;
+
 struct Dialog : Form {
     TextBox Text1{this};
     CommandButton B_OK{this}, B_Annuler{this}, B_Aide{this};
@@ -37,16 +41,6 @@ struct Dialog : Form {
     }
 };
 
-QImage grab(Control& c) {
-    return c.widget()->grab().toImage();
-}
-int count(const QImage& img, QColor c) {
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            n += img.pixelColor(x, y) == c;
-    return n;
-}
 } // namespace
 
 TEST(CommandButton, EnterAndEscPressTheDefaultAndCancelButtons) {

@@ -2,6 +2,7 @@
 #include "forms/label.h"
 #include "forms/testing.h"
 #include "forms/textbox.h"
+#include "support/pixels.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -13,6 +14,9 @@ using namespace forms;
 using namespace Qt::StringLiterals;
 
 namespace {
+using pixels::anyDark;
+using pixels::grab;
+
 // Measures as the tests expect them, independently of the layer: MS Sans Serif 8.25 pt is
 // Liberation Sans at 11 pixels (15 twips per pixel), without kerning.
 QFontMetrics sansMetrics() {
@@ -35,25 +39,6 @@ struct Window : Form {
     }
 };
 
-QImage grab(Form& f) {
-    return f.clientWidget()->grab().toImage();
-}
-// Whether any pixel of the rectangle (pixels) has this colour.
-bool anyPixel(const QImage& img, QRect r, QColor c) {
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if (img.pixelColor(x, y) == c) return true;
-    return false;
-}
-bool dark(QColor c) {
-    return c.lightness() < 128;
-}
-bool anyDark(const QImage& img, QRect r) {
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if (dark(img.pixelColor(x, y))) return true;
-    return false;
-}
 } // namespace
 
 TEST(Label, AutoSizeTakesTheCaptionWithItsBlanksAndBorder) {
@@ -201,11 +186,11 @@ TEST(Label, TransparentLabelLetsThePrintedTextShowThrough) {
     f.setCurrentY(375);
     f.Print(u"HHHH"_s);
     const QRect under(40, 20, 200, 40);
-    EXPECT_FALSE(anyPixel(grab(f), under, Qt::red));
-    EXPECT_TRUE(anyPixel(grab(f), under, Qt::yellow));
+    EXPECT_FALSE(pixels::any(grab(f), under, Qt::red));
+    EXPECT_TRUE(pixels::any(grab(f), under, Qt::yellow));
     f.Label1.setBackStyle(BackStyle::Transparent);
     const QImage img = grab(f);
-    EXPECT_TRUE(anyPixel(img, under, Qt::red));
-    EXPECT_FALSE(anyPixel(img, under, Qt::yellow));
-    EXPECT_TRUE(anyPixel(img, under, Qt::white));
+    EXPECT_TRUE(pixels::any(img, under, Qt::red));
+    EXPECT_FALSE(pixels::any(img, under, Qt::yellow));
+    EXPECT_TRUE(pixels::any(img, under, Qt::white));
 }

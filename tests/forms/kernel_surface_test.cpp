@@ -5,6 +5,7 @@
 #include "forms/picturebox.h"
 #include "forms/shape.h"
 #include "forms/testing.h"
+#include "support/pixels.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -16,6 +17,10 @@ using namespace forms;
 using namespace Qt::StringLiterals;
 
 namespace {
+using pixels::count;
+using pixels::extent;
+using pixels::grab;
+
 QFontMetrics metrics(const QString& family, int pixels, bool bold = false) {
     QFont f(family);
     f.setPixelSize(pixels);
@@ -35,25 +40,6 @@ struct Page : Form {
     }
 };
 
-QImage grab(Form& f) {
-    return f.clientWidget()->grab().toImage();
-}
-// The smallest rectangle holding every pixel of this colour, empty when there is none.
-QRect extent(const QImage& img, QColor c, QRect within = {}) {
-    if (within.isNull()) within = img.rect();
-    QRect r;
-    for (int y = within.top(); y <= within.bottom(); ++y)
-        for (int x = within.left(); x <= within.right(); ++x)
-            if (img.pixelColor(x, y) == c) r |= QRect(x, y, 1, 1);
-    return r;
-}
-int count(const QImage& img, QColor c, QRect within) {
-    int n = 0;
-    for (int y = within.top(); y <= within.bottom(); ++y)
-        for (int x = within.left(); x <= within.right(); ++x)
-            n += img.pixelColor(x, y) == c;
-    return n;
-}
 } // namespace
 
 TEST(KernelSurface, PrintsAtTheCurrentPositionAndMovesDownALine) {

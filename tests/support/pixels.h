@@ -1,0 +1,46 @@
+#pragma once
+// Reading back what a window shows, for the tests that check drawing by its pixels.
+#include "forms/control.h"
+#include "forms/form.h"
+
+#include <QImage>
+#include <QWidget>
+
+namespace pixels {
+
+inline QImage grab(forms::Form& f) {
+    return f.clientWidget()->grab().toImage();
+}
+inline QImage grab(forms::Control& c) {
+    return c.widget()->grab().toImage();
+}
+
+// How many pixels of the rectangle (the whole image when it is null) satisfy the test.
+template <class Test> int countIf(const QImage& img, QRect within, Test test) {
+    if (within.isNull()) within = img.rect();
+    int n = 0;
+    for (int y = within.top(); y <= within.bottom(); ++y)
+        for (int x = within.left(); x <= within.right(); ++x)
+            n += test(img.pixelColor(x, y)) ? 1 : 0;
+    return n;
+}
+inline int count(const QImage& img, QColor c, QRect within = {}) {
+    return countIf(img, within, [c](QColor p) { return p == c; });
+}
+inline bool any(const QImage& img, QRect within, QColor c) {
+    return count(img, c, within) > 0;
+}
+inline bool anyDark(const QImage& img, QRect within) {
+    return countIf(img, within, [](QColor p) { return p.lightness() < 128; }) > 0;
+}
+// The smallest rectangle holding every pixel of this colour, empty when there is none.
+inline QRect extent(const QImage& img, QColor c, QRect within = {}) {
+    if (within.isNull()) within = img.rect();
+    QRect r;
+    for (int y = within.top(); y <= within.bottom(); ++y)
+        for (int x = within.left(); x <= within.right(); ++x)
+            if (img.pixelColor(x, y) == c) r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+} // namespace pixels
