@@ -27,6 +27,7 @@ import sys
 from pathlib import Path
 
 import fontwidth
+import output
 
 TOP = Path(__file__).resolve().parent.parent
 SOURCE = TOP / "data/texts/cuaderno.txt"
@@ -229,13 +230,8 @@ def main():
     assert len(data) == RECORD * RECORDS
     if "--preview" in sys.argv:
         preview(source_lines)
-    elif "--check" in sys.argv:
-        if not OUTPUT.exists() or OUTPUT.read_bytes() != data:
-            fail(f"{OUTPUT} is not up to date: run tools/make-notes.py")
-        print(f"{OUTPUT.name} is up to date")
     else:
-        OUTPUT.write_bytes(data)
-        print(f"wrote {OUTPUT} ({len(data)} bytes)")
+        output.write_or_check("make-notes", OUTPUT, data)
 
 
 if __name__ == "__main__":

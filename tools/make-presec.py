@@ -24,6 +24,7 @@ import sys
 from pathlib import Path
 
 import fontwidth
+import output
 
 TOP = Path(__file__).resolve().parent.parent
 SOURCE = TOP / "data/texts/presec.txt"
@@ -122,13 +123,7 @@ def main():
     check_lines(lines, font)
     data = "".join(line + "\r\n" for line in lines).encode("cp1252")
     check_pages(data)
-    if "--check" in sys.argv:
-        if not OUTPUT.exists() or OUTPUT.read_bytes() != data:
-            fail(f"{OUTPUT} is not up to date: run tools/make-presec.py")
-        print(f"{OUTPUT.name} is up to date")
-    else:
-        OUTPUT.write_bytes(data)
-        print(f"wrote {OUTPUT} ({len(data)} bytes)")
+    output.write_or_check("make-presec", OUTPUT, data)
 
 
 if __name__ == "__main__":
