@@ -99,7 +99,7 @@ QByteArray encode(const R& record, const std::array<Field<R>, N>& table, int len
 template <class R, std::size_t N>
 void decode(R& record, QByteArrayView bytes, const std::array<Field<R>, N>& table, int length) {
     QByteArray full = blankBytes(table, length);
-    std::memcpy(full.data(), bytes.data(), std::min<qsizetype>(bytes.size(), length));
+    if (!bytes.isEmpty()) std::memcpy(full.data(), bytes.data(), std::min<qsizetype>(bytes.size(), length));
     const char* at = full.constData();
     for (const Field<R>& f : table) {
         const FieldRef ref = f.ref(record);
