@@ -3,6 +3,7 @@
 #include "common/paths.h"
 #include "common/writeback.h"
 #include "forms/clock.h"
+#include "forms/form.h"
 #include "forms/msgbox.h"
 #include "launcher/etatlanceur.h"
 
@@ -35,7 +36,8 @@ bool PreparerLancement(int numUtilisateur) {
     e.startPending = true;
     forms::Wait(2.0);
     e.startPending = false;
-    return true;
+    // The launcher may have been quit during the wait: then nothing is started.
+    return !forms::Ended();
 }
 
 void RelirePilote() {

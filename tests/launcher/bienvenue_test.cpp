@@ -121,6 +121,18 @@ TEST_F(Launcher, ASecondStartDuringTheWaitIsIgnored) {
     EXPECT_EQ(pilote().NumUtilisateur, 3);
 }
 
+TEST_F(Launcher, QuittingDuringTheWaitStartsNoModule) {
+    start();
+    logIn(QStringLiteral("Léa Bonnet"), 3);
+    forms::testing::at(1.0, [&] {
+        forms::testing::expectMsgBox(forms::vbYes);
+        choose(window().MenuQuitter);
+    });
+    choose(window().MenuVestramoEvaluation);
+    EXPECT_TRUE(forms::testing::ended());
+    EXPECT_TRUE(started().isEmpty());
+}
+
 TEST_F(Launcher, TrainingKeepsTheLogInSoALaterEvaluationIsStillTheTrainees) {
     start();
     logIn(QStringLiteral("Léa Bonnet"), 3);
