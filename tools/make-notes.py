@@ -160,12 +160,8 @@ def build(source_lines, font):
             continue
         where = f"{SOURCE.name}:{number} ({window} page {page}, {token})"
         s = Slice(token)
-        try:
-            text.encode("cp1252")
-        except UnicodeEncodeError as e:
-            fail(f"{where}: {text[e.start]!r} is not a Windows-1252 character")
-        if any(ord(c) < 32 for c in text):
-            fail(f"{where}: control character in the line")
+        if problem := output.windows_text_problem(text, "control character in the line"):
+            fail(f"{where}: {problem}")
         if len(text) > s.width:
             fail(f"{where}: {len(text)} characters, the slice holds {s.width}")
         if s.hyphen and (len(text) != s.width or not text[-1].isalpha()):

@@ -55,12 +55,8 @@ def read_lines():
 def check_lines(lines, font):
     for number, line in enumerate(lines, 1):
         where = f"line {number} of the text"
-        try:
-            line.encode("cp1252")
-        except UnicodeEncodeError as e:
-            fail(f"{where}: {line[e.start]!r} is not a Windows-1252 character")
-        if any(ord(c) < 32 for c in line):
-            fail(f"{where}: tab or control character")
+        if problem := output.windows_text_problem(line, "tab or control character"):
+            fail(f"{where}: {problem}")
         if line != line.rstrip(" "):
             fail(f"{where}: trailing blanks")
         if number > 1 and line and not line.startswith(INDENT):
