@@ -150,6 +150,17 @@ void Clock::wait(double seconds) {
         d_->realWait(Impl::ms(seconds));
 }
 
+bool Clock::waitUntil(const std::function<bool()>& done, double seconds) {
+    // Interim: checks the condition every 20 ms.
+    const double end = Monotonic() + seconds;
+    while (!Ended()) {
+        if (done()) return true;
+        if (seconds >= 0 && Monotonic() >= end) return false;
+        wait(0.02);
+    }
+    return done();
+}
+
 void Clock::doEvents() {
     if (d_->virt)
         d_->advance(1);

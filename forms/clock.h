@@ -39,6 +39,9 @@ class Clock {
 
     // Waits `seconds` while handling events (see above). Ends at once when the program ends.
     void wait(double seconds);
+    // Waits until `done` holds or `seconds` have passed, handling events meanwhile; true when
+    // `done` ended it. A negative timeout waits for the condition alone.
+    bool waitUntil(const std::function<bool()>& done, double seconds);
     // Handles the pending events once. In virtual mode it also lets one millisecond pass, as a
     // real one costs some time: a loop that polls the clock around DoEvents ends in tests too.
     void doEvents();
@@ -70,6 +73,9 @@ Clock& clock();
 // The platform's names for the above.
 inline void Wait(double seconds) {
     clock().wait(seconds);
+}
+inline bool WaitUntil(const std::function<bool()>& done, double seconds = -1) {
+    return clock().waitUntil(done, seconds);
 }
 inline void DoEvents() {
     clock().doEvents();
