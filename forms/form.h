@@ -209,7 +209,7 @@ class Form : public Container, public Surface {
     StartUp startUp_ = StartUp::Manual;
     forms::WindowState state_ = forms::WindowState::Normal;
     bool loaded_ = false, visible_ = false, enabled_ = true, released_ = false;
-    int busy_ = 0, modalLock_ = 0;
+    int busy_ = 0;
     Color back_ = systemColor(SystemColor::ButtonFace);
     forms::Picture picture_;
     forms::MousePointer pointer_ = forms::MousePointer::Default;
@@ -218,24 +218,28 @@ class Form : public Container, public Surface {
 };
 
 namespace detail {
-// While it lives, every window that exists takes no input except `except` (a modal window); a
-// message box holds one for the whole program.
+// While it lives, no window takes input except `except` (a modal window), also windows shown
+// after it was taken; the newest lock decides. A message box holds one for the whole program.
 class InputLock {
   public:
     explicit InputLock(Form* except = nullptr);
     ~InputLock();
+    Form* except() const { return except_; }
     InputLock(const InputLock&) = delete;
     InputLock& operator=(const InputLock&) = delete;
 
   private:
-    std::vector<Form*> locked_;
+    Form* except_;
 };
 
 Form* currentForm(std::type_index type);
 void adoptForm(std::type_index type, std::unique_ptr<Form> f);
 void releaseForm(std::type_index type);
-// Destroys, at the next turn of the event loop, the released windows that are closed and idle.
+// Destroys, at the next turn of the event loop, the released windows that are closed and idle,
+// once no handler, wait or modal window runs anywhere.
 void scheduleCollect();
+// A clock wait ended: at the outermost one, outside every handler, closed released windows go.
+void waitEnded();
 // Destroys every window and forgets the program's end (the end of a test session).
 void resetForms();
 } // namespace detail
