@@ -100,6 +100,11 @@ struct Form::Impl {
     double restoreLeft = 0, restoreTop = 0, restoreW = 0, restoreH = 0;
 
     explicit Impl(Form& f) : form(f) {}
+    // The design (see keepDesign): the window's own, each control's by control, the rest.
+    bool designKept = false;
+    std::function<void()> formDesign;
+    std::vector<std::pair<const Control*, std::function<void()>>> controlDesign;
+    std::vector<std::function<void()>> otherDesign;
     bool activating = false; // its Activate runs (maybe waiting inside)
     bool unloading = false;  // its QueryUnload/Unload runs
 

@@ -9,6 +9,7 @@ namespace forms {
 
 void Form::Load() {
     if (loaded_ || Ended()) return;
+    if (!d_->designKept) keepDesign();
     detail::FormHold hold(*this);
     loaded_ = true;
     applyStartUp();
@@ -121,8 +122,9 @@ bool Form::unload(int mode) {
         return true;
     }
     if (visible_) hideWindow();
-    // Loaded again, the window starts at its first tab stop.
+    // Loaded again, the window starts at its first tab stop, from its design.
     if (QWidget* focused = d_->window->focusWidget()) focused->clearFocus();
+    restoreDesign();
     if (released_) detail::scheduleCollect();
     return true;
 }

@@ -62,6 +62,7 @@ Form* currentForm(std::type_index type) {
 }
 void adoptForm(std::type_index type, std::unique_ptr<Form> f) {
     Layer& l = Layer::get();
+    f->keepDesign();
     l.current[type] = f.get();
     l.owned.push_back(std::move(f));
 }

@@ -1,11 +1,14 @@
 // Windows' lifetime under nesting: releases during another handler's wait, an Activate that waits,
 // an Unload asked from its own Unload, modal windows and what is shown above them, and each Load
 // starting from the window's design.
+#include "forms/checkbox.h"
 #include "forms/clock.h"
 #include "forms/commandbutton.h"
 #include "forms/form.h"
 #include "forms/label.h"
+#include "forms/listbox.h"
 #include "forms/testing.h"
+#include "forms/timer.h"
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -151,4 +154,95 @@ TEST_F(KernelLifetime, AWindowShownAboveAModalOneTakesNoInputAndTheModalOneHasAn
     ft::click(a.B);
     EXPECT_TRUE(events.contains(QStringLiteral("W3.Click")));
     EXPECT_TRUE(events.contains(QStringLiteral("W1.Click")));
+}
+
+namespace {
+// A window with a bit of everything a Load must find as designed.
+class Designed : public Form {
+  public:
+    Designed() {
+        setCaption(QStringLiteral("Question"));
+        setClientSize(6000, 4000);
+        Move(300, 200);
+        B.setCaption(QStringLiteral("&Suivant"));
+        B.Move(100, 100, 1200, 400);
+        Check.setCaption(QStringLiteral("Vu"));
+        Check.Move(100, 700, 1200, 300);
+        List.Move(100, 1100, 2000, 1000);
+        List.AddItem(QStringLiteral("un"));
+        List.AddItem(QStringLiteral("deux"));
+        Tick.setInterval(1000);
+        Tick.setEnabled(false);
+        Tick.Timer = [this] { ++ticks; };
+        setFontSize(12);
+    }
+    void Form_Load() override { ++loads; }
+    CommandButton B{this};
+    CheckBox Check{this};
+    ListBox List{this};
+    TimerControl Tick{this};
+    int loads = 0, ticks = 0, own = 0;
+};
+} // namespace
+
+TEST_F(KernelLifetime, EveryLoadStartsFromTheDesignWhileTheWindowsOwnVariablesLive) {
+    auto& w = form<Designed>();
+    w.Show();
+    // Changed at run time...
+    w.own = 5;
+    w.setCaption(QStringLiteral("Question 4"));
+    w.Move(900, 900);
+    w.Scale(0, 0, 100, 100);
+    w.B.setEnabled(false);
+    w.B.setCaption(QStringLiteral("Fin"));
+    w.B.Move(50, 50);
+    w.Check.setValue(1);
+    w.List.Clear();
+    w.List.AddItem(QStringLiteral("trois"));
+    w.Tick.setEnabled(true);
+    w.setFontSize(20);
+    w.Print(QStringLiteral("Bravo"));
+    w.Unload();
+    // ...and shown again: as designed, drawing cleared; its own variable kept.
+    w.Show();
+    EXPECT_EQ(w.loads, 2);
+    EXPECT_EQ(w.own, 5);
+    EXPECT_EQ(w.Caption(), QStringLiteral("Question"));
+    EXPECT_DOUBLE_EQ(w.Left(), 300);
+    EXPECT_EQ(w.scaleMode(), ScaleMode::Twips);
+    EXPECT_DOUBLE_EQ(w.ScaleWidth(), 6000);
+    EXPECT_TRUE(w.B.Enabled());
+    EXPECT_EQ(w.B.Caption(), QStringLiteral("&Suivant"));
+    EXPECT_DOUBLE_EQ(w.B.Left(), 100);
+    EXPECT_EQ(w.Check.Value(), 0);
+    ASSERT_EQ(w.List.ListCount(), 2);
+    EXPECT_EQ(w.List.List(1), QStringLiteral("deux"));
+    EXPECT_FALSE(w.Tick.Enabled());
+    EXPECT_DOUBLE_EQ(w.FontSize(), 12);
+    EXPECT_TRUE(w.printedTexts().isEmpty());
+    EXPECT_DOUBLE_EQ(w.CurrentY(), 0);
+    ft::advance(5);
+    EXPECT_EQ(w.ticks, 0);
+    // Putting it back raised none of its events.
+    EXPECT_TRUE(events.isEmpty()) << events.join(u", ").toStdString();
+    // What is set between an Unload and the next Show is what the next Show finds.
+    w.Unload();
+    w.B.setCaption(QStringLiteral("Terminer"));
+    w.Show();
+    EXPECT_EQ(w.B.Caption(), QStringLiteral("Terminer"));
+    // Released, a new instance starts with fresh variables.
+    w.Unload();
+    release<Designed>();
+    EXPECT_EQ(form<Designed>().own, 0);
+}
+
+TEST_F(KernelLifetime, LoadedFormLoadsAWindowHiddenAtItsFirstTouchAndOnlyOnce) {
+    auto& a = loadedForm<A>();
+    EXPECT_TRUE(a.Loaded());
+    EXPECT_FALSE(a.isVisible());
+    loadedForm<A>().L.setCaption(QStringLiteral("prêt"));
+    EXPECT_EQ(events, QStringList{QStringLiteral("W1.Load")});
+    a.Show(); // shown later: no second Load, the touch kept
+    EXPECT_EQ(events.count(QStringLiteral("W1.Load")), 1);
+    EXPECT_EQ(a.L.Caption(), QStringLiteral("prêt"));
 }
