@@ -529,9 +529,9 @@ def switches():
 
 def switch_capillaries():
     # LP to the suction valve's gauge port; HP to its own tapping on the cylinder head, between the
-    # compressor and its discharge valve, where no valve can shut it off
     s = capillary("M101 344 V349 Q101 352 97 352 H72 Q69 352 69 355 V358")
-    s += capillary("M133 344 V350 Q133 352 135 352 Q138 352 138 354 V355")
+    # compressor, where no valve can shut it off; its tube makes a loop against the vibrations
+    s += capillary("M133 344 V348.5 A2.2 2.2 0 1 0 133 348.45 V350 Q133 352 135 352 Q138 352 138 354 V355")
     # oil switch: its two capillaries cross the discharge line on the slant, in front of it and
     # clear of it, down to the crankcase (left bellows) and to the oil pump's outlet (right bellows)
     crank = "M158 346 L170 356 V383 Q170 385 168 385 H165"
