@@ -21,8 +21,11 @@ void Layer::activate(Form& f) {
         detail::FormHold hold(*previous);
         guard([&] { previous->Form_Deactivate(); });
     }
-    if (active == &f) {
+    // An Activate that waits inside itself (the answer box) is not run again when its window
+    // becomes active again meanwhile: that would nest its wait.
+    if (active == &f && !f.impl().activating) {
         detail::FormHold hold(f);
+        Reentry running(f.impl().activating);
         guard([&] { f.Form_Activate(); });
     }
 }

@@ -73,7 +73,7 @@ void Form::setMousePointer(forms::MousePointer p) {
 }
 
 bool Form::acceptsInput() const {
-    return enabled_ && modalLock_ == 0 && loaded_ && !Ended();
+    return enabled_ && loaded_ && !Ended() && detail::inputAllowed(this);
 }
 
 void Form::setEnabled(bool on) {

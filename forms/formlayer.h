@@ -23,6 +23,8 @@ namespace detail {
 // The property of a window's top-level widget that leads back to its Form.
 extern const char* const formProperty;
 Form* formOf(const QWidget* w);
+// Whether the input locks let this window take input.
+bool inputAllowed(const Form* f);
 
 // Key and mouse translation (keys.cpp).
 int shiftOf(Qt::KeyboardModifiers m);
@@ -64,6 +66,9 @@ struct Layer {
         QEventLoop* loop;
     };
     std::vector<ModalWait> modalWaits;
+    std::vector<detail::InputLock*> locks; // the input locks that live, oldest first
+    int handlers = 0;                      // handlers running anywhere
+    bool idle() const;                     // no handler, wait or modal window runs
     std::unique_ptr<QObject> dispatcher;
 
     static Layer& get() {
@@ -95,6 +100,14 @@ struct Form::Impl {
     double restoreLeft = 0, restoreTop = 0, restoreW = 0, restoreH = 0;
 
     explicit Impl(Form& f) : form(f) {}
+    // The design (see keepDesign): the window's own, each control's by control, the rest.
+    bool designKept = false;
+    std::function<void()> formDesign;
+    std::vector<std::pair<const Control*, std::function<void()>>> controlDesign;
+    std::vector<std::function<void()>> otherDesign;
+    bool activating = false; // its Activate runs (maybe waiting inside)
+    bool unloading = false;  // its QueryUnload/Unload runs
+
     bool hasMenu() const {
         if (!menuBar) return false;
         const auto actions = menuBar->actions();

@@ -2,12 +2,14 @@
 #include "forms/clock.h"
 #include "forms/formlayer.h"
 #include "forms/timer.h"
+#include <QWindow>
 #include <optional>
 
 namespace forms {
 
 void Form::Load() {
     if (loaded_ || Ended()) return;
+    if (!d_->designKept) keepDesign();
     detail::FormHold hold(*this);
     loaded_ = true;
     applyStartUp();
@@ -20,6 +22,21 @@ void Form::Show(Modal modal) {
     detail::FormHold hold(*this);
     Load();
     if (!loaded_ || Ended()) return;
+    Layer& l = Layer::get();
+    // Modal: from here on the program's other windows take no input (its Activate included, which
+    // may wait) until this one is hidden or unloaded.
+    std::optional<detail::InputLock> locked;
+    QWindow* owned = nullptr;
+    if (modal == Modal::Yes) {
+        locked.emplace(this);
+        // Its owner is the window it was shown from: a window manager keeps it above that one.
+        Form* owner = l.active && l.active != this ? l.active : l.main != this ? l.main : nullptr;
+        if (owner && !visible_ && owner->window()->isVisible()) {
+            d_->window->winId();
+            owned = d_->window->windowHandle();
+            if (owned) owned->setTransientParent(owner->window()->windowHandle());
+        }
+    }
     if (!visible_) {
         visible_ = true;
         placeWindow();
@@ -28,12 +45,9 @@ void Form::Show(Modal modal) {
         else
             d_->window->show();
     }
-    Layer& l = Layer::get();
     l.activate(*this);
     if (modal == Modal::No) return;
 
-    // Modal: the program's other windows take no input until this one is hidden or unloaded.
-    std::optional<detail::InputLock> locked(std::in_place, this);
     if (clock().isVirtual()) {
         while (visible_ && !Ended()) {
             if (!clock().runNext()) {
@@ -50,6 +64,7 @@ void Form::Show(Modal modal) {
         std::erase_if(l.modalWaits, [&](const Layer::ModalWait& m) { return m.loop == &loop; });
     }
     locked.reset();
+    if (owned && owned == d_->window->windowHandle()) owned->setTransientParent(nullptr);
     // The window that was behind the modal one gets the activation back.
     if (!l.active && !Ended()) l.activateNext();
 }
@@ -88,7 +103,10 @@ void Form::closeBox() {
 
 bool Form::unload(int mode) {
     if (!loaded_ || Ended()) return true;
+    // Unload asked again from its own QueryUnload or Unload: the first one decides.
+    if (d_->unloading) return false;
     detail::FormHold hold(*this);
+    Reentry unloading(d_->unloading);
     int cancel = 0;
     guard([&] { Form_QueryUnload(cancel, mode); });
     if (cancel || !loaded_) return !loaded_;
@@ -104,8 +122,9 @@ bool Form::unload(int mode) {
         return true;
     }
     if (visible_) hideWindow();
-    // Loaded again, the window starts at its first tab stop.
+    // Loaded again, the window starts at its first tab stop, from its design.
     if (QWidget* focused = d_->window->focusWidget()) focused->clearFocus();
+    restoreDesign();
     if (released_) detail::scheduleCollect();
     return true;
 }

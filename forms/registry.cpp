@@ -1,4 +1,5 @@
 // The registry of windows: instances per window class, release and collection, input locks.
+#include "forms/clock.h"
 #include "forms/formlayer.h"
 #include "forms/timer.h"
 #include <QApplication>
@@ -9,8 +10,14 @@ Layer::Layer() {
     qAddPostRoutine([] { detail::resetForms(); });
 }
 
+bool Layer::idle() const {
+    return handlers == 0 && clock().waitDepth() == 0 && modalWaits.empty();
+}
+
 void Layer::collect() {
     collectPending = false;
+    // A handler suspended in a wait may still hold any window: none goes before it has returned.
+    if (!idle()) return;
     std::erase_if(owned, [this](const std::unique_ptr<Form>& f) {
         const bool dead = f->released_ && !f->loaded_ && f->busy_ == 0;
         (void)this;
@@ -19,16 +26,33 @@ void Layer::collect() {
 }
 
 namespace detail {
-InputLock::InputLock(Form* except) {
-    for (Form* f : Layer::get().all)
-        if (f != except) {
-            ++f->modalLock_;
-            locked_.push_back(f);
-        }
+// The newest lock decides: only its window takes input, also windows shown after it was taken.
+InputLock::InputLock(Form* except) : except_(except) {
+    Layer::get().locks.push_back(this);
 }
 InputLock::~InputLock() {
-    for (Form* f : locked_)
-        if (Layer::get().exists(f)) --f->modalLock_;
+    std::erase(Layer::get().locks, this);
+}
+bool inputAllowed(const Form* f) {
+    const auto& locks = Layer::get().locks;
+    return locks.empty() || locks.back()->except() == f;
+}
+
+void handlerEntered() noexcept {
+    ++Layer::get().handlers;
+}
+void handlerLeft() noexcept {
+    Layer& l = Layer::get();
+    if (--l.handlers == 0 && !l.collectPending && qApp &&
+        std::any_of(l.owned.begin(), l.owned.end(), [](const auto& f) { return f->released(); }))
+        try {
+            scheduleCollect();
+        } catch (...) {
+        }
+}
+void waitEnded() {
+    Layer& l = Layer::get();
+    if (l.idle()) l.collect();
 }
 
 Form* currentForm(std::type_index type) {
@@ -38,6 +62,7 @@ Form* currentForm(std::type_index type) {
 }
 void adoptForm(std::type_index type, std::unique_ptr<Form> f) {
     Layer& l = Layer::get();
+    f->keepDesign();
     l.current[type] = f.get();
     l.owned.push_back(std::move(f));
 }
