@@ -59,6 +59,17 @@ bool AnimatedPicture::setFile(const QString& name) {
     return ok;
 }
 
+std::function<void()> AnimatedPicture::designRestorer() {
+    return [this, base = Control::designRestorer(), file = file_, autoSize = autoSize_, playing = playing_] {
+        base();
+        autoSize_ = autoSize, playing_ = playing;
+        if (file != file_) setFile(file);
+        current_ = 0;
+        schedule();
+        if (widget()) widget()->update();
+    };
+}
+
 Picture AnimatedPicture::frame() const {
     if (frames_.empty()) return {};
     return frames_[static_cast<size_t>(current_)].picture;

@@ -23,6 +23,8 @@ class AnimatedPicture : public Control {
     bool Playing() const { return playing_; }
     void setPlaying(bool on);
 
+    std::function<void()> designRestorer() override;
+
     int frameCount() const { return static_cast<int>(frames_.size()); }
     int currentFrame() const { return current_; }
     // The frame shown now (an empty picture when there is none).

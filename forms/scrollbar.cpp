@@ -274,6 +274,16 @@ void ScrollBar::step(int steps, bool large) {
     setValue(static_cast<int>(std::clamp<long long>(target, INT_MIN, INT_MAX)));
 }
 
+std::function<void()> ScrollBar::designRestorer() {
+    return [this, base = Control::designRestorer(), min = min_, max = max_, value = value_, small = small_,
+            large = large_] {
+        base();
+        dragging_ = false;
+        min_ = min, max_ = max, value_ = value, small_ = small, large_ = large;
+        if (widget()) widget()->update();
+    };
+}
+
 void ScrollBar::dragTo(int position) {
     if (!dragging_) {
         dragging_ = true;

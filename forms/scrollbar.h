@@ -36,6 +36,8 @@ class ScrollBar : public Control {
     Event<> Change;
     Event<> Scroll;
 
+    std::function<void()> designRestorer() override;
+
     Orientation orientation() const { return orientation_; }
     // Layer use (the widget): moves by `steps` small (or large) changes towards Max (negative:
     // towards Min), as an arrow or a track click does.

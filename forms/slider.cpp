@@ -29,6 +29,15 @@ void Slider::apply() {
     s->setValue(value_);
 }
 
+std::function<void()> Slider::designRestorer() {
+    return [this, base = Control::designRestorer(), min = min_, max = max_, value = value_, small = small_,
+            large = large_, ticks = tickFrequency_] {
+        base();
+        min_ = min, max_ = max, value_ = value, small_ = small, large_ = large, tickFrequency_ = ticks;
+        apply();
+    };
+}
+
 void Slider::userChanged(int v) {
     if (v == value_) return;
     value_ = v;

@@ -28,6 +28,8 @@ class Slider : public Control {
     Event<> Change;
     Event<> Scroll;
 
+    std::function<void()> designRestorer() override;
+
   private:
     void apply();
     void userChanged(int v);

@@ -162,6 +162,22 @@ Panel& StatusBar::addPanel(PanelStyle style, const QString& text, double widthTw
     return p;
 }
 
+std::function<void()> StatusBar::designRestorer() {
+    std::vector<Panel> kept;
+    for (const auto& p : panels_)
+        kept.push_back(*p);
+    return [this, base = Control::designRestorer(), kept] {
+        base();
+        for (size_t i = 0; i < kept.size() && i < panels_.size(); ++i) {
+            Panel& p = *panels_[i];
+            const Panel& k = kept[i];
+            p.style_ = k.style_, p.text_ = k.text_, p.toolTip_ = k.toolTip_, p.key_ = k.key_;
+            p.picture_ = k.picture_, p.width_ = k.width_, p.minWidth_ = k.minWidth_, p.align_ = k.align_;
+        }
+        if (widget()) widget()->update();
+    };
+}
+
 Panel& StatusBar::Panels(int index) const {
     if (index < 1 || index > PanelCount())
         throw std::out_of_range("status panel " + std::to_string(index) + " does not exist");

@@ -70,6 +70,8 @@ class StatusBar : public Control {
     forms::Align Align() const { return detail::alignOf(*this); }
     void setAlign(forms::Align a) { detail::setAlign(*this, a); }
 
+    std::function<void()> designRestorer() override;
+
     // The panel at a point of the bar (pixels of its widget), or nullptr.
     Panel* panelAt(int x) const;
     // Layer use: whether the capitals lock is on (the key events tell; off at start).

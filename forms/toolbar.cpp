@@ -95,6 +95,31 @@ ToolbarButton& Toolbar::Buttons(const QString& key) const {
     throw std::out_of_range("toolbar button \"" + key.toStdString() + "\" does not exist");
 }
 
+std::function<void()> Toolbar::designRestorer() {
+    struct Kept {
+        QString caption, key, toolTip, image, tag;
+        bool enabled, visible;
+    };
+    std::vector<Kept> kept;
+    for (const auto& b : buttons_)
+        kept.push_back({b->caption_, b->key_, b->toolTip_, b->image_, b->tag_, b->enabled_, b->visible_});
+    return [this, base = Control::designRestorer(), kept, images = images_] {
+        base();
+        images_ = images;
+        // Buttons added at run time stay; those of the design get their design back.
+        for (size_t i = 0; i < kept.size() && i < buttons_.size(); ++i) {
+            ToolbarButton& b = *buttons_[i];
+            b.setCaption(kept[i].caption);
+            b.setKey(kept[i].key);
+            b.setToolTipText(kept[i].toolTip);
+            b.setImage(kept[i].image);
+            b.setTag(kept[i].tag);
+            b.setEnabled(kept[i].enabled);
+            b.setVisible(kept[i].visible);
+        }
+    };
+}
+
 void Toolbar::setImageList(ImageList* list) {
     images_ = list;
     for (const auto& b : buttons_)

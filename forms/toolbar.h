@@ -72,6 +72,8 @@ class Toolbar : public Control {
 
     Event<ToolbarButton&> ButtonClick;
 
+    std::function<void()> designRestorer() override;
+
   private:
     friend class ToolbarButton;
     std::vector<std::unique_ptr<ToolbarButton>> buttons_;

@@ -2,6 +2,8 @@
 #include "forms/form.h"
 #include "forms/imagelist.h"
 #include "forms/picturebox.h"
+#include "forms/scrollbar.h"
+#include "forms/slider.h"
 #include "forms/statusbar.h"
 #include "forms/testing.h"
 #include "forms/toolbar.h"
@@ -124,4 +126,41 @@ TEST(AnimatedPicture, PlaysItsFramesOnTheClockAndTakesTheirSize) {
     EXPECT_EQ(banner.currentFrame(), 0);
     EXPECT_FALSE(banner.setFile(u"absent.gif"_s));
     EXPECT_TRUE(banner.frame().isNull());
+}
+
+namespace {
+struct Setting : Main {
+    HScrollBar Screw{this};
+    Slider Speed{this};
+    Setting() {
+        Screw.Move(1000, 1000, 450, 190);
+        Screw.setMin(610);
+        Screw.setMax(240);
+        Screw.setValue(260);
+        Speed.setMin(4);
+        Speed.setMax(42);
+        Speed.setValue(23);
+        StatusBar1.Panels(3).setText(u"Nom"_s);
+    }
+};
+} // namespace
+
+TEST(Toolbar, EachLoadFindsTheBarsButtonsAndPanelsAsDesigned) {
+    forms::testing::Session session;
+    Setting& f = form<Setting>();
+    f.Show();
+    f.Screw.setMin(163);
+    f.Screw.setValue(300);
+    f.Speed.setValue(40);
+    f.Toolbar1.Buttons(1).setEnabled(false);
+    f.Toolbar1.Buttons(2).setEnabled(true);
+    f.StatusBar1.Panels(3).setText(u"Entraînement"_s);
+    f.Unload();
+    f.Show();
+    EXPECT_EQ(f.Screw.Min(), 610);
+    EXPECT_EQ(f.Screw.Value(), 260);
+    EXPECT_EQ(f.Speed.Value(), 23);
+    EXPECT_FALSE(f.Toolbar1.Buttons(2).Enabled());
+    EXPECT_TRUE(f.Toolbar1.Buttons(1).widget()->isEnabled());
+    EXPECT_EQ(f.StatusBar1.Panels(3).Text(), u"Nom"_s);
 }
