@@ -1,6 +1,7 @@
 #include "forms/dock.h"
 #include "forms/container.h"
 #include "forms/control.h"
+#include "forms/form.h"
 #include <QEvent>
 #include <QObject>
 #include <QPointer>
@@ -46,10 +47,13 @@ std::vector<Docked>& listOf(const Container& c) {
     return list;
 }
 
+// The whole client area: an MDI parent's own measures give what its docked controls leave.
 double clientWidth(const Container& c) {
+    if (auto* f = dynamic_cast<const Form*>(&c)) return f->Form::clientWidthTwips();
     return c.clientWidthTwips();
 }
 double clientHeight(const Container& c) {
+    if (auto* f = dynamic_cast<const Form*>(&c)) return f->Form::clientHeightTwips();
     return c.clientHeightTwips();
 }
 } // namespace

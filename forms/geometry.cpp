@@ -1,6 +1,7 @@
 // Where a window is and what frame it has: twips kept fractional, rounded only when placed.
 #include "forms/clock.h"
 #include "forms/formlayer.h"
+#include "forms/mdi.h"
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <cmath>
@@ -44,7 +45,8 @@ FrameMetrics Form::frameOf(forms::Border b, bool captionBar, bool menuBar) {
 
 FrameMetrics Form::frame() const {
     const bool captionBar = !(caption_.isEmpty() && !controlBox_ && !minButton_ && !maxButton_);
-    return frameOf(border_, captionBar, d_->hasMenu());
+    // A child's menus show in its parent's menu bar, not in the child.
+    return frameOf(border_, captionBar, d_->hasMenu() && !mdiChild_);
 }
 
 double Form::Width() const {
@@ -113,6 +115,11 @@ void Form::placeWindow() {
 
 void Form::applyFlags() {
     QWidget* win = d_->window.get();
+    if (mdiChild_ && win->parentWidget()) {
+        win->setWindowTitle(caption_);
+        detail::mdiChildChanged(*this);
+        return;
+    }
     const bool wasVisible = win->isVisible();
     Qt::WindowFlags f = Qt::Window;
     const bool tool =
