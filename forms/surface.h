@@ -12,6 +12,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QImage;
@@ -129,6 +130,8 @@ class Surface {
     QWidget* makeSurfaceWidget(QWidget* parent);
     void setSurfaceBackground(Color back, const Picture& picture);
     Color surfaceBackColor() const;
+    // The size of the stored drawing (0 x 0 until something is drawn).
+    std::pair<int, int> drawingSizePixels() const;
 
   protected:
     Surface();
