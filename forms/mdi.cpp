@@ -1,6 +1,7 @@
 #include "forms/mdi.h"
 #include "forms/dock.h"
 #include "forms/formlayer.h"
+#include <QApplication>
 #include <QEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -245,6 +246,11 @@ void MDIForm::activateChild(Form& child) {
     if (l.active != this) l.activate(*this);
     if (!child.Loaded() || !child.isVisible() || !child.acceptsInput() || l.ended) return;
     child.window()->raise();
+    // Keys go to the active child: to the control focused in it last, or to the child itself.
+    if (QWidget* focus = QApplication::focusWidget(); !focus || !child.window()->isAncestorOf(focus)) {
+        QWidget* last = child.window()->focusWidget();
+        (last && last->isVisible() ? last : child.clientWidget())->setFocus(Qt::ActiveWindowFocusReason);
+    }
     if (activeChild_ == &child) return;
     Form* previous = ActiveForm();
     activeChild_ = &child;
@@ -316,14 +322,21 @@ void MDIForm::showMenusOf(Form* child) {
 bool MDIForm::unloadChildren(int mode) {
     (void)mode;
     // Newest first, as the children stand on top of each other.
-    std::vector<Form*> loaded = children();
-    Reentry closing(closingChildren_);
-    for (auto it = loaded.rbegin(); it != loaded.rend(); ++it) {
-        Form* c = *it;
-        if (!isLive(c) || !c->Loaded()) continue;
-        if (!c->unload(vbFormMDIForm)) return false;
+    const std::vector<Form*> loaded = children();
+    bool all = true;
+    {
+        Reentry closing(closingChildren_);
+        for (auto it = loaded.rbegin(); it != loaded.rend() && all; ++it)
+            if (isLive(*it) && (*it)->Loaded()) all = (*it)->unload(vbFormMDIForm);
     }
-    return true;
+    // One refused: the parent stays, with the most recent child left as its active child.
+    if (!all && !ActiveForm())
+        for (auto it = recency_.rbegin(); it != recency_.rend(); ++it)
+            if (isLive(*it) && (*it)->Loaded() && (*it)->isVisible() && (*it)->acceptsInput()) {
+                activateChild(**it);
+                break;
+            }
+    return all;
 }
 
 namespace detail {

@@ -5,6 +5,7 @@
 #include "forms/statusbar.h"
 #include "forms/testing.h"
 
+#include <QApplication>
 #include <QMenuBar>
 #include <QTest>
 #include <QWidget>
@@ -47,6 +48,7 @@ struct Child : Form {
         Cancel = cancel;
     }
     void Form_Unload(int&) override { journal << Name() + u" unload"_s; }
+    void Form_KeyPress(int& KeyAscii) override { journal << u"%1 key %2"_s.arg(Name()).arg(KeyAscii); }
 };
 
 struct Exercise : Child {
@@ -115,6 +117,10 @@ TEST(Mdi, ChildActivateRunsWhenItBecomesTheActiveChildNotWhenATopLevelWindowClos
     EXPECT_EQ(journal, QStringList{u"Splash activate"_s});
     EXPECT_EQ(frame.ActiveForm(), &splash);
     EXPECT_EQ(ActiveForm(), &frame);
+    // Keys typed go to the active child.
+    journal.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
+    EXPECT_EQ(journal, QStringList{u"Splash key 97"_s});
     journal.clear();
     calc.Show();
     forms::testing::closeBox(calc);
