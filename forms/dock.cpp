@@ -2,6 +2,7 @@
 #include "forms/container.h"
 #include "forms/control.h"
 #include "forms/form.h"
+#include "forms/mdi.h"
 #include <QEvent>
 #include <QObject>
 #include <QPointer>
@@ -102,6 +103,11 @@ QRectF freeArea(const Container& c) {
         }
     }
     return QRectF(left, top, std::max(0.0, right - left), std::max(0.0, bottom - top));
+}
+
+void relayoutDocked(Container& c) {
+    if (registry().docked.count(&c)) dock(c);
+    if (auto* mdi = dynamic_cast<MDIForm*>(&c)) mdi->layoutArea();
 }
 
 void dock(Container& c) {

@@ -1,5 +1,6 @@
 // Where a window is and what frame it has: twips kept fractional, rounded only when placed.
 #include "forms/clock.h"
+#include "forms/dock.h"
 #include "forms/formlayer.h"
 #include "forms/mdi.h"
 #include <QMoveEvent>
@@ -111,6 +112,7 @@ void Form::placeWindow() {
     d_->placed = QRect(x, y, w, h);
     if (state_ != forms::WindowState::Maximized || !visible_) win->setGeometry(d_->placed);
     d_->layoutChildren();
+    detail::relayoutDocked(*this); // now, not when a hidden window's widgets get their sizes
 }
 
 void Form::applyFlags() {
