@@ -167,13 +167,19 @@ MDIForm::MDIForm() {
 }
 
 MDIForm::~MDIForm() {
+    // Its widgets go after it: nothing of theirs may reach it any more.
+    delete watcher_;
+    watcher_ = nullptr;
     // The children's widgets are theirs: they leave the parent's before it goes.
     for (Form* c : children_)
         if (isLive(c) && c->window()) {
             c->window()->hide();
             c->window()->setParent(nullptr);
             if (auto it = frames().find(c); it != frames().end()) {
-                if (it->second) it->second->deleteLater();
+                if (it->second) {
+                    it->second->hide();
+                    it->second->deleteLater();
+                }
                 frames().erase(it);
             }
         }
@@ -188,7 +194,7 @@ double MDIForm::clientHeightTwips() const {
 }
 
 void MDIForm::layoutArea() {
-    if (!area_) return;
+    if (!area_ || !watcher_) return;
     for (Control* c : controls())
         if (c->widget()) c->widget()->installEventFilter(watcher_);
     const QRectF r = detail::freeArea(*this);
@@ -235,7 +241,10 @@ void MDIForm::forget(Form& child) {
         showMenusOf(nullptr);
     }
     if (auto it = frames().find(&child); it != frames().end()) {
-        if (it->second) it->second->deleteLater();
+        if (it->second) {
+            it->second->hide();
+            it->second->deleteLater();
+        }
         frames().erase(it);
     }
 }
