@@ -212,3 +212,40 @@ TEST_F(Main, PictureAndItsHotSpotsFollowTheScreenScale) {
 }
 
 } // namespace
+
+namespace {
+
+// Clicks land where the pointer is: the front of the cold room first, then the evaporator, then the
+// expansion valve under them; the compressor and the condenser under their neighbours' pictures.
+TEST_F(Main, ClicksReachTheFrontThenTheEvaporatorThenTheValve) {
+    installation::brancher(Fenetre::DétendeurQ, installation::acces<StandIn<1>>());
+    installation::brancher(Fenetre::PaluCompresseur, installation::acces<StandIn<2>>());
+    installation::brancher(Fenetre::PaluCondenseur, installation::acces<StandIn<3>>());
+    run([&] {
+        auto& w = main();
+        const double valveX = 5783 + 255, valveY = 1304 + 255;
+        ft::clickPoint(w.Picture1, valveX, valveY);
+        EXPECT_EQ(w.EtapeEvaporateur, 1);
+        ft::clickPoint(w.Picture1, valveX, valveY);
+        EXPECT_EQ(w.EtapeEvaporateur, 2);
+        EXPECT_FALSE(forms::exists<StandIn<1>>());
+        ft::clickPoint(w.Picture1, valveX, valveY);
+        ASSERT_TRUE(forms::exists<StandIn<1>>());
+        forms::form<StandIn<1>>().Unload();
+        w.setEnabled(true);
+
+        // The cut-away compressor's image, empty until the compressor runs, lies under its hot spot.
+        ft::clickPoint(w.Picture1, 686 + 300, 5280 + 1000);
+        ASSERT_TRUE(forms::exists<StandIn<2>>());
+        forms::form<StandIn<2>>().Unload();
+        w.setEnabled(true);
+
+        w.Image5.setVisible(true); // the condenser fan, flashing beside it
+        ft::clickPoint(w.Picture1, 3000, 5800);
+        EXPECT_TRUE(forms::exists<StandIn<3>>());
+        forms::form<StandIn<3>>().Unload();
+        w.setEnabled(true);
+    });
+}
+
+} // namespace
