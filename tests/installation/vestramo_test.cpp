@@ -249,3 +249,26 @@ TEST_F(Main, ClicksReachTheFrontThenTheEvaporatorThenTheValve) {
 }
 
 } // namespace
+
+namespace {
+
+// Without its pictures the window still serves: an empty installation at its design scale, and an
+// evaporator without its frames stops the animation but not the module.
+TEST_F(Main, MissingPicturesLeaveAWindowInUse) {
+    QFile::remove(path(QStringLiteral("Installation.bmp")));
+    QFile::remove(path(QStringLiteral("evap_vb.bmp")));
+    auto& w = main();
+    forms::setMainForm(&w);
+    ft::at(2, [&] { ft::click(w.Image8); });
+    w.Show(); // returns once the animation has stopped
+    EXPECT_FALSE(forms::Ended());
+    EXPECT_FALSE(w.AnimationActive);
+    EXPECT_FLOAT_EQ(e().Echelle, 1.0f);
+    EXPECT_TRUE(w.Visible());
+    ft::advance(5);
+    EXPECT_EQ(w.Label3.Caption(), QStringLiteral(" Reste 10 séries ")); // its timer still runs
+    ft::click(w.B_Fermer);
+    EXPECT_TRUE(ft::ended());
+}
+
+} // namespace
