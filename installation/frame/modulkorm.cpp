@@ -139,6 +139,12 @@ void AfficherScore() {
     }
 }
 
+void markDone(qint16 EtatSession::*doneFlag, qint16 value) {
+    EtatSession& e = etat();
+    if (e.*doneFlag == 0 && e.SeriesRestantes > 0) --e.SeriesRestantes;
+    e.*doneFlag = value;
+}
+
 void JouerSon() {
     const EtatSession& e = etat();
     if (e.SonCoupe) return;

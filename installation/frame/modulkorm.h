@@ -3,10 +3,12 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 namespace installation {
 
 class Vestramo;
+struct EtatSession;
 
 // The hand-over at start, once per run: the launch flag cleared on file, the hand-over checked (a
 // record that cannot be trusted, or a start without the launch flag, gives training mode), and in
@@ -24,6 +26,10 @@ void EnregistrerResultats();
 void AfficherScore();
 // Plays NomSon unless the sound is off.
 void JouerSon();
+
+// Sets a component's done flag (true unless told otherwise). The series count goes down once per
+// component, when its flag is first set, whichever window sets it and however often.
+void markDone(qint16 EtatSession::*doneFlag, qint16 value = -1);
 
 // Pauses that keep handling events.
 void Pause1s();

@@ -166,6 +166,24 @@ TEST_F(Score, AnswerSoundsFollowTheVerdictAndTheSoundSwitch) {
     }
 }
 
+// Every component counts once, so that the count reaches 0 when the ten are done.
+TEST_F(Score, EachComponentLowersTheSeriesCountOnce) {
+    using E = installation::EtatSession;
+    e().SeriesRestantes = 10;
+    for (qint16 E::*flag :
+         {&E::VoyLiquideFait, &E::PressHuilFait, &E::BoutAntCoupFait, &E::CondenseurFait, &E::VemFait,
+          &E::DeshydrateurFait, &E::CompresseurFait, &E::DétendeurFait, &E::PressHPFait}) {
+        installation::markDone(flag);
+        installation::markDone(flag);
+        EXPECT_EQ(e().*flag, -1);
+    }
+    installation::markDone(&E::PressBPFait, 1);
+    installation::markDone(&E::PressBPFait); // the wiring after the questions
+    EXPECT_EQ(e().SeriesRestantes, 0);
+    installation::markDone(&E::VemFait);
+    EXPECT_EQ(e().SeriesRestantes, 0);
+}
+
 TEST(Percent, ComesFromTheIntegerPair) {
     struct Case {
         int points, possible, shown;
