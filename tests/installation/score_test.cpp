@@ -50,7 +50,11 @@ TEST_F(Score, EvaluationTakesThePreviousRunOffAndWritesOnlyItsPairAndTheTotals) 
         EXPECT_EQ(main().Label5.Caption(), QStringLiteral("200"));
         EXPECT_EQ(main().Label7.Caption(), QStringLiteral("66")); // 200 of 300
         EXPECT_EQ(common::FichePilote::fromBytes(readFile(QStringLiteral("pilote.kor"))).Lancement, 0);
+        // The verdict's face stays for the score's one-second pause.
+        main().ImRire.setVisible(true);
+        ft::at(0.5, [&] { EXPECT_TRUE(main().ImRire.Visible()); });
         answer(10, 10);
+        EXPECT_FALSE(main().ImRire.Visible());
         answer(10, 0);
         EXPECT_EQ(main().Label5.Caption(), QStringLiteral("210"));
         EXPECT_EQ(main().Label7.Caption(), QStringLiteral("65")); // 210 of 320
