@@ -18,7 +18,7 @@ void LirePilote();
 
 // At the close of the main window, in evaluation and only when an answer was scored: this module's
 // pair and the totals written into the trainee's record as it is on file at that moment, then the
-// hand-over's launch flag. A failed write is told.
+// hand-over record's BipCoupe. A failed write is told.
 void EnregistrerResultats();
 
 // After a window added an answer's points: the answer's sound, the totals, the performance and the

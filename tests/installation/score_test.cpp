@@ -58,6 +58,11 @@ TEST_F(Score, EvaluationTakesThePreviousRunOffAndWritesOnlyItsPairAndTheTotals) 
         answer(10, 0);
         EXPECT_EQ(main().Label5.Caption(), QStringLiteral("210"));
         EXPECT_EQ(main().Label7.Caption(), QStringLiteral("65")); // 210 of 320
+        // The launcher starts another module meanwhile: its launch stays on file.
+        common::FichePilote launched = common::FichePilote::fromBytes(readFile(QStringLiteral("pilote.kor")));
+        launched.Lancement = 1;
+        launched.CompteurQCM = 9;
+        writeFile(QStringLiteral("pilote.kor"), launched.toBytes());
         // The launcher renames the trainee meanwhile: the module's write keeps it.
         QByteArray now = readFile(QStringLiteral("Groupes/DEMO.KM4"));
         now.replace((kRecord - 1) * 302 + 3, 4, "Hugh");
@@ -77,7 +82,8 @@ TEST_F(Score, EvaluationTakesThePreviousRunOffAndWritesOnlyItsPairAndTheTotals) 
     EXPECT_EQ(readFile(QStringLiteral("Groupes/DEMO.KM4")), expected);
 
     common::FichePilote p = common::FichePilote::fromBytes(piloteBefore);
-    p.Lancement = 0;
+    p.Lancement = 1;
+    p.CompteurQCM = 9;
     p.BipCoupe = -1;
     EXPECT_EQ(readFile(QStringLiteral("pilote.kor")), p.toBytes());
 }
