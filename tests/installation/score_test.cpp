@@ -176,6 +176,21 @@ TEST_F(Score, AnswerSoundsFollowTheVerdictAndTheSoundSwitch) {
     }
 }
 
+// A group file gone during the run is told at the close, and not created again.
+TEST_F(Score, AFailedWriteBackIsTold) {
+    trainee();
+    handOver(1, kRecord);
+    ft::expectMsgBox(forms::vbOK);
+    run([&] {
+        answer(10, 10);
+        QFile::remove(path(QStringLiteral("Groupes/DEMO.KM4")));
+    });
+    ASSERT_EQ(ft::msgBoxes().size(), 1u);
+    EXPECT_TRUE(ft::msgBoxes()[0].text.contains(QStringLiteral("DEMO.KM4")));
+    EXPECT_TRUE(ft::ended());
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Groupes/DEMO.KM4"))));
+}
+
 // Every component counts once, so that the count reaches 0 when the ten are done.
 TEST_F(Score, EachComponentLowersTheSeriesCountOnce) {
     using E = installation::EtatSession;
