@@ -176,6 +176,18 @@ TEST_F(Score, AnswerSoundsFollowTheVerdictAndTheSoundSwitch) {
     }
 }
 
+// A group file cut short before the trainee's record: training, and the file is left as it is.
+TEST_F(Score, AShortGroupFileGivesTraining) {
+    writeFile(QStringLiteral("Groupes/DEMO.KM4"), readFile(QStringLiteral("Groupes/DEMO.KM4")).left(400));
+    handOver(1, kRecord);
+    ft::expectMsgBox(forms::vbOK);
+    run([&] {
+        EXPECT_EQ(main().Label2.Caption(), QStringLiteral("Entraînement"));
+        answer(10, 10);
+    });
+    EXPECT_EQ(readFile(QStringLiteral("Groupes/DEMO.KM4")).size(), 400);
+}
+
 // A group file gone during the run is told at the close, and not created again.
 TEST_F(Score, AFailedWriteBackIsTold) {
     trainee();
