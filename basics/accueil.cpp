@@ -12,6 +12,7 @@ const forms::Color kFond = forms::RGB(192, 192, 255);
 
 Accueil::Accueil() {
     setName(QStringLiteral("Accueil"));
+    setMDIChild(true);
     setBorderStyle(forms::Border::FixedDialog);
     setControlBox(false);
     setMaxButton(false);

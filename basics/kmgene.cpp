@@ -187,10 +187,8 @@ void KMgene::Suite() {
     ModGene::DesactiverSuite();
 }
 
+// The children have closed first, each with its own steps; then the results are written.
 void KMgene::Form_Unload(int&) {
-    // The children close first, each with its own steps; then the results are written.
-    if (forms::exists<Accueil>() && forms::form<Accueil>().Loaded()) forms::form<Accueil>().Unload();
-    if (forms::exists<CirElem>() && forms::form<CirElem>().Loaded()) forms::form<CirElem>().Unload();
     etat().Fenetre = {};
     ModGene::EnregistrerResultats();
 }
