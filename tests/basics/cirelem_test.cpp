@@ -196,3 +196,28 @@ TEST_F(Circuit, PicturesTurnAndAMissingFrameLeavesTheCompressorStill) {
 }
 
 } // namespace
+
+namespace {
+
+using SmallFonts = BasicsWindowsTest;
+
+// On a screen of 12 twips a pixel the title picture makes the scale 0.8: the molecule, its steps and
+// the pictures over the circuit shrink with it, the labels' grid does not.
+TEST_F(SmallFonts, TheCircuitScalesWithTheTitlePicture) {
+    forms::screen().setTwipsPerPixel(12);
+    writeFile("pilote.kor", piloteBytes(1, 0));
+    start();
+    ASSERT_DOUBLE_EQ(basics::etat().Echelle, 0.8);
+    pressButton("EXERCICES");
+    auto& c = circuit();
+    EXPECT_DOUBLE_EQ(c.ImComp1.Left(), 7560 * 0.8);
+    EXPECT_DOUBLE_EQ(c.ImVenEva.Top(), 3770 * 0.8);
+    EXPECT_DOUBLE_EQ(c.Shape1.Left(), 3980 * 0.8);
+    forms::testing::advance(0.014);
+    ASSERT_EQ(c.CompteurTrajet(), 1);
+    EXPECT_DOUBLE_EQ(c.Shape1.Left(), (3980 - 50) * 0.8);
+    EXPECT_DOUBLE_EQ(c.Shape1.Width(), 105);
+    EXPECT_DOUBLE_EQ(c.B_plus.Left(), 11603);
+}
+
+} // namespace
