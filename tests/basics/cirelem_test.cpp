@@ -2,6 +2,8 @@
 // where the molecule is, the minutes clock with its penalties, the end reminder and the speed.
 #include "windows_fixture.h"
 
+#include "basics/accueil.h"
+
 using namespace basics;
 namespace t = forms::testing;
 
@@ -113,6 +115,28 @@ TEST_F(Circuit, ALabelClickedDuringAnotherAnswersPauseIsJudgedAtOnce) {
     EXPECT_EQ(c.LabEvaporateur.BackColor(), forms::QBColor(10));
     EXPECT_EQ(c.LaFroid.BackColor(), forms::QBColor(10));
     EXPECT_EQ(c.NombreReponses(), 2);
+}
+
+// The names are given once: a label answered wrong keeps "ERREUR" when the circuit becomes active
+// again after the about box, and a click on the background makes no sound.
+TEST_F(Circuit, AWrongAnswerStaysWrongAfterTheAboutBox) {
+    std::vector<double> draws;
+    for (int n = 1; n <= 20; ++n)
+        draws.push_back(tirer(n));
+    t::fixRandom(draws);
+    openExercise();
+    auto& c = circuit();
+    t::advance(20 * 20 * 0.014 + 0.1);
+    untilLapTick(300); // the suction line
+    t::click(c.LaChaud);
+    ASSERT_EQ(c.LaChaud.Caption(), QStringLiteral("ERREUR"));
+    pressButton("KORMILAN");
+    t::click(forms::form<basics::Accueil>().B_OK);
+    EXPECT_EQ(forms::ActiveForm(), &main());
+    EXPECT_EQ(c.LaChaud.Caption(), QStringLiteral("ERREUR"));
+    EXPECT_EQ(c.LaFrais.Caption(), QStringLiteral(" Frais "));
+    t::clickForm(c, 6000, 200);
+    EXPECT_EQ(t::beeps(), 0);
 }
 
 TEST_F(Circuit, PenaltiesFromTheSecondMinuteAndTheClockInTheStatusBar) {
