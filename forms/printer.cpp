@@ -171,7 +171,7 @@ void Printer::Print(const QString& text) {
 
 void Printer::PrintColumn(int n, const QString& text) {
     const QFontMetricsF m(doc().font(font_));
-    cx_ = (mode_ == Mode::User ? left_ : 0) + std::max(0, n - 1) * m.averageCharWidth() / unitX();
+    cx_ = (mode_ == Mode::User ? left_ : 0) + std::max(0, n - 1) * averageCharWidth(m) / unitX();
     Print(text);
 }
 

@@ -76,7 +76,8 @@ TEST_F(GroupEditor, ValiderStoresExactlyTheChangesMade) {
     EXPECT_TRUE(forms::testing::msgBoxes().empty());
 
     QByteArray expected = groupBefore;
-    for (int n = 0; n < 20; ++n) putSingle(expected, n * 302 + 30, 0.8f); // the group's new efficiency
+    for (int n = 0; n < 20; ++n)
+        putSingle(expected, n * 302 + 30, 0.8f); // the group's new efficiency
     expected.replace(302 + 3, 15, "Hugo Martin    ");
     expected.replace(2 * 302, 3, "L7x");
     EXPECT_EQ(readFile(groupFile("DEMO.KM4")), expected);
@@ -94,7 +95,8 @@ TEST_F(GroupEditor, AScoreAModuleWritesWhileTheEditorIsOpenSurvives) {
     common::FicheUtilisateur module = record("DEMO.KM4", 1);
     module.PointsVestramo = 40;
     module.PossibleVestramo = 50;
-    ASSERT_TRUE(common::writeModuleScore(path(groupFile("DEMO.KM4")), 1, common::Module::Installation, module).ok);
+    ASSERT_TRUE(
+        common::writeModuleScore(path(groupFile("DEMO.KM4")), 1, common::Module::Installation, module).ok);
     click(e.B_OK);
     const auto after = record("DEMO.KM4", 1);
     EXPECT_EQ(after.NomUtilisateur, QStringLiteral("Camille Roux   "));
@@ -192,7 +194,8 @@ TEST_F(GroupEditor, ResettingOneTraineeOrAllAsksFirst) {
     click(e.Option2);
     expectMsgBox(forms::vbYes);
     click(e.B_RAZ);
-    EXPECT_EQ(forms::testing::msgBoxes().back().text, QStringLiteral("Souhaitez-vous effacer tous les résultats ?"));
+    EXPECT_EQ(forms::testing::msgBoxes().back().text,
+              QStringLiteral("Souhaitez-vous effacer tous les résultats ?"));
     for (int n = 1; n <= 20; ++n) {
         EXPECT_EQ(record("DEMO.KM4", n).PointsPalundre, 0);
         EXPECT_EQ(record("DEMO.KM4", n).EfficaciteMini, 0.6f);
@@ -216,7 +219,8 @@ TEST_F(GroupEditor, AShortGroupFileIsShownButNotWritten) {
 }
 
 TEST_F(GroupEditor, WithoutAnyGroupFileOnlyThePasswordCanBeChanged) {
-    for (const char* g : {"DEMO.KM4", "GROUPE1.KM4", "GROUPE2.KM4"}) QFile::remove(path(groupFile(g)));
+    for (const char* g : {"DEMO.KM4", "GROUPE1.KM4", "GROUPE2.KM4"})
+        QFile::remove(path(groupFile(g)));
     expectMsgBox(forms::vbOK);
     open();
     EXPECT_TRUE(boxTexts()[0].startsWith(QStringLiteral("Aucun groupe")));

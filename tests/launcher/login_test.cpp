@@ -140,6 +140,22 @@ TEST_F(LogIn, AFailedLookupHandsOverNobody) {
     EXPECT_TRUE(started().isEmpty());
 }
 
+// The modules find the group by the 15 characters of the hand-over record: a longer name is refused.
+TEST_F(LogIn, AGroupFileNameTooLongForTheHandOverRecordIsRefused) {
+    QFile::rename(path(groupFile("DEMO.KM4")), path(groupFile("DEMONSTRATION.KM4")));
+    start();
+    choose(mainWindow().MenuGestionNouvelUtilisateur);
+    ASSERT_EQ(login().File1.List(0), QStringLiteral("DEMONSTRATION.KM4"));
+    expectMsgBox(forms::vbOK);
+    expectMsgBox(forms::vbOK);
+    enter(QStringLiteral("Camille Durand"), QStringLiteral("123"));
+    ASSERT_EQ(boxTexts().size(), 2);
+    EXPECT_TRUE(boxTexts()[1].startsWith(
+        QStringLiteral("Le nom du fichier de groupe « DEMONSTRATION.KM4 » a plus de 15")));
+    EXPECT_TRUE(launcher::etat().NomConnecte.isEmpty());
+    EXPECT_EQ(pilote().groupName(), QString());
+}
+
 TEST_F(LogIn, TheCodeIgnoresCaseAndTrailingBlanks) {
     auto r = record("DEMO.KM4", 1);
     r.CodeUtilisateur = QStringLiteral("ab ");
