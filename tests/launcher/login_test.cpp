@@ -5,6 +5,7 @@
 #include "launcher/grputili.h"
 #include "launcher/login.h"
 #include "launcher/login1.h"
+#include "launcher/quiz/choixqcm.h"
 #include "launcher/resgrp.h"
 
 using forms::testing::choose;
@@ -238,6 +239,9 @@ TEST_F(LogIn, TheManagerPasswordOpensWhatTheLastMenuAsked) {
     click(password().cmdOK);
     EXPECT_EQ(launcher::etat().EditionQCM, 0);
     EXPECT_FALSE(forms::exists<launcher::GrpUtili>());
+    ASSERT_TRUE(forms::exists<launcher::ChoixQCM>());
+    EXPECT_TRUE(forms::form<launcher::ChoixQCM>().isVisible());
+    click(forms::form<launcher::ChoixQCM>().B_Anuler);
 
     choose(mainWindow().MenuBilanQCM);
     click(password().cmdCancel);
