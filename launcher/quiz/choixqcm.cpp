@@ -56,6 +56,7 @@ ChoixQCM::ChoixQCM() {
     Label2.setBackStyle(forms::BackStyle::Transparent);
     T_teme.Move(3930, 1995, 1500, 330);
     T_teme.setMaxLength(common::FicheQuestionQCM::kThemeWidth);
+    T_teme.setBackColor(forms::colors::White);
     L_saisir.Move(3800, 2415, 1800, 330);
     L_saisir.setCaption(QStringLiteral("Saissir le thème"));
     L_saisir.setForeColor(forms::QBColor(12));
@@ -104,6 +105,7 @@ void ChoixQCM::B_Modif_Click() {
     if (NumeroEnregistrement == 0) {
         L_NomQCM.setCaption({});
         B_Valider.setEnabled(false);
+        File1.setListIndex(-1);
     }
     if (!QFileInfo(CheminQCM).isDir())
         forms::MsgBox(QStringLiteral("Le dossier « QCM » est introuvable dans le dossier du programme : "

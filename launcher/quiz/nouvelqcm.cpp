@@ -57,11 +57,13 @@ NouvelQCM::NouvelQCM() {
     Text1.setMultiLine(true);
     Text1.Move(1665, 855, 5340, 495);
     Text1.setMaxLength(common::FicheQuestionQCM::kTextWidth);
+    Text1.setBackColor(forms::colors::White);
     Label2.Move(100, 1575, 4485, 285);
     Label2.setCaption(QStringLiteral("Image éventuelle, exemple : bouteilles.jpg"));
     Label2.setBackStyle(forms::BackStyle::Transparent);
     Text6.Move(4600, 1470, 2400, 390);
     Text6.setMaxLength(common::FicheQuestionQCM::kImageWidth);
+    Text6.setBackColor(forms::colors::White);
 
     forms::OptionButton* options[] = {&OptionA, &OptionB, &OptionC, &OptionD};
     forms::TextBox* reponses[] = {&Text2, &Text3, &Text4, &Text5};
@@ -77,6 +79,7 @@ NouvelQCM::NouvelQCM() {
         t.setMultiLine(true);
         t.Move(700, 1995 + 1035 * i, 4000, 900);
         t.setMaxLength(common::FicheQuestionQCM::kTextWidth);
+        t.setBackColor(forms::colors::White);
     }
 
     Picture2.Move(4830, 1995);
@@ -95,6 +98,10 @@ NouvelQCM::NouvelQCM() {
     etiquette(Label7, 7245, 70,
               QStringLiteral("Images du répertoire ImQcm. (H.max. 350 pixels, L.max. 650 pixels)"),
               forms::QBColor(2));
+    // Two lines between the banner and the window's right edge.
+    Label7.setAutoSize(false);
+    Label7.setWordWrap(true);
+    Label7.Move(7245, 70, 4650, 480);
     File1.Move(7200, 560, 2050, 1260);
     Label8.Move(9510, 600, 2295, 885);
     Label8.setCaption(QStringLiteral("Vous pouvez modifier l'existant ou ajouter d'autres questions."));
@@ -203,10 +210,17 @@ void NouvelQCM::afficherTextes() {
 
 void NouvelQCM::avis(const QString& texte) {
     Picture2.setPicture({});
-    Label3.setCaption(texte);
+    montrerAvis(texte);
     Label3.setVisible(true);
     Picture2.setWidth(Label3.Width() + 300);
     Picture2.setHeight(Label3.Height() + 210);
+}
+
+void NouvelQCM::montrerAvis(const QString& texte) {
+    Label3.setCaption(texte);
+    // A centred label grows from its centre: the notice is put back at its corner.
+    Label3.Move(150, 105);
+    Label3.setVisible(true);
 }
 
 void NouvelQCM::afficherImage() {
@@ -309,11 +323,9 @@ void NouvelQCM::File1_Click() {
     Text6.setText(nom);
     Picture2.setPicture(image.picture);
     if (image.picture.widthPixels() > kLargeurMax) {
-        Label3.setCaption(QStringLiteral("image trop large, maxi 650 pixels"));
-        Label3.setVisible(true);
+        montrerAvis(QStringLiteral("image trop large, maxi 650 pixels"));
     } else if (image.picture.heightPixels() > kHauteurMax) {
-        Label3.setCaption(QStringLiteral("image trop haute, maxi 350 pixels"));
-        Label3.setVisible(true);
+        montrerAvis(QStringLiteral("image trop haute, maxi 350 pixels"));
     }
 }
 

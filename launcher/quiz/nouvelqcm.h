@@ -68,6 +68,7 @@ class NouvelQCM : public forms::Form {
     void afficherImage();
     // The notice of Label3 in place of the picture.
     void avis(const QString& texte);
+    void montrerAvis(const QString& texte);
     QString cheminQuestionnaire() const;
 
     int NumeroCourant = 1;

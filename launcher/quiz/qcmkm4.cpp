@@ -28,7 +28,10 @@ QCMkm4::QCMkm4() {
     setMovable(false);
     setBackColor(forms::fromBGR(0x00E0E0E0));
     setStartUpPosition(forms::StartUp::CenterScreen);
-    setClientSize(12000 - 6 * 15, 9000 - 25 * 15);
+    // Units close to twips, in which the whole design fits the window's inside; the controls are
+    // placed in them.
+    Move(0, 0, 12000, 9000);
+    Scale(0, 0, 12000, 9000);
 
     File1.Move(5040, 1575, 1230, 1065);
     File1.setPattern(QStringLiteral("*.KOR"));
@@ -209,17 +212,23 @@ void QCMkm4::TirerQuestionQCM() {
     if (!image.notice.isEmpty()) {
         // The answers stay where they were.
         Picture2.setPicture({});
-        Label3.setCaption(image.notice);
-        Label3.setVisible(true);
+        montrerLabel3(image.notice);
         Picture2.setWidth(Label3.Width() + 300);
         Picture2.setHeight(Label3.Height() + 140);
         return;
     }
     Picture2.setPicture(image.picture);
     const double basNom = L_NomUtilisateur.Top() + L_NomUtilisateur.Height();
-    Picture2.setLeft((Width() - Picture2.Width()) / 2);
+    Picture2.setLeft((ScaleWidth() - Picture2.Width()) / 2);
     Picture2.setTop(basNom + (7000 - basNom - Picture2.Height()) / 2);
     placerReponses();
+}
+
+void QCMkm4::montrerLabel3(const QString& texte) {
+    Label3.setCaption(texte);
+    // A centred label grows from its centre: it is put back at its corner of the picture box.
+    Label3.Move(15, 15);
+    Label3.setVisible(true);
 }
 
 void QCMkm4::placerReponses() {
@@ -282,13 +291,12 @@ void QCMkm4::NoterLettre() {
         L_points.setVisible(true);
     }
     if (ReponsesDonnees >= finDeSerie()) {
-        Label3.setCaption(TexteNumerote(486));
-        Label3.setVisible(true);
+        montrerLabel3(TexteNumerote(486));
         // The message is read whole, whatever the size of the picture it stands on.
         Picture2.setAutoSize(false);
         if (Picture2.Width() < Label3.Width() + 300) {
             Picture2.setWidth(Label3.Width() + 300);
-            Picture2.setLeft(std::max(0.0, (Width() - Picture2.Width()) / 2));
+            Picture2.setLeft(std::max(0.0, (ScaleWidth() - Picture2.Width()) / 2));
         }
         if (Picture2.Height() < Label3.Height() + 140) Picture2.setHeight(Label3.Height() + 140);
         for (forms::CommandButton* b : {&B_A, &B_B, &B_C, &B_D})

@@ -50,6 +50,7 @@ class QCMkm4 : public forms::Form {
     void File1_Click();
     void repondre(const QString& lettre);
     void placerReponses();
+    void montrerLabel3(const QString& texte);
     // The number of answers that ends the series: the quiz's questions, at most twenty and never
     // beyond the thirty the draw takes from.
     int finDeSerie() const;
