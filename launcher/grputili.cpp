@@ -192,7 +192,7 @@ void GrpUtili::Form_Activate() {
     // The window opens with the focus in the first slot's code box.
     if (!opened_) Text(kSlots + 1).SetFocus();
     opened_ = true;
-    RelirePilote();
+    RelirePilote(false);
 }
 
 void GrpUtili::Form_Unload(int&) {

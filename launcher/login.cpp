@@ -46,6 +46,11 @@ Login::Login() {
     Label1.setForeColor(forms::RGB(64, 0, 0));
     Label1.setBackStyle(forms::BackStyle::Transparent);
 
+    // The control array lblLabels(0) and lblLabels(1).
+    lblLabel0.setName(QStringLiteral("lblLabels"));
+    lblLabel0.setIndex(0);
+    lblLabel1.setName(QStringLiteral("lblLabels"));
+    lblLabel1.setIndex(1);
     lblLabel0.Move(2100, 1785);
     lblLabel0.setAutoSize(true);
     lblLabel0.setCaption(QStringLiteral("&Votre nom :"));
