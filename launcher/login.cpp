@@ -153,11 +153,11 @@ bool Login::rechercherNom() {
         refuser(txtUserName, messageAucunGroupe());
         return false;
     }
-    if (fichier.size() > common::FichePilote::kGroupNameWidth) {
+    if (fichier.size() > common::FichePilote::kGroupNameWidth || !common::unencodable(fichier).isEmpty()) {
         refuser(txtUserName,
-                QStringLiteral("Le nom du fichier de groupe « %1 » a plus de %2 caractères : les "
-                               "modules ne pourraient pas le retrouver. Le responsable doit le "
-                               "renommer.")
+                QStringLiteral("Le nom du fichier de groupe « %1 » a plus de %2 caractères, ou des "
+                               "caractères que le programme ne sait pas enregistrer : les modules ne "
+                               "pourraient pas le retrouver. Le responsable doit le renommer.")
                     .arg(fichier)
                     .arg(common::FichePilote::kGroupNameWidth));
         return false;
