@@ -84,7 +84,7 @@ void Accueil::Form_Load() {
 void Accueil::Form_Activate() {
     setMainEnabled(false);
     // Read for the launcher's image: a module may have changed the record meanwhile.
-    RelirePilote();
+    RelirePilote(false);
 }
 
 void Accueil::Form_Unload(int&) {

@@ -112,9 +112,11 @@ TEST(AnimatedPicture, PlaysItsFramesOnTheClockAndTakesTheirSize) {
     forms::testing::Session session;
     Main f;
     AnimatedPicture banner(&f.Picture1);
-    // Pictures are named inside the program folder.
+    // Banners are named inside the program folder, as every picture is.
     forms::app().setPath(QStringLiteral(SOURCE_DIR "/tests/forms/fixtures"));
-    ASSERT_TRUE(banner.setFile(QStringLiteral("banner.gif")));
+    const bool loaded = banner.setFile(u"banner.gif"_s);
+    forms::app().setPath({});
+    ASSERT_TRUE(loaded);
     f.Show();
     EXPECT_EQ(banner.frameCount(), 3);
     EXPECT_EQ(banner.Width(), 8 * 15);
@@ -129,7 +131,6 @@ TEST(AnimatedPicture, PlaysItsFramesOnTheClockAndTakesTheirSize) {
     EXPECT_EQ(banner.currentFrame(), 0);
     EXPECT_FALSE(banner.setFile(u"absent.gif"_s));
     EXPECT_TRUE(banner.frame().isNull());
-    forms::app().setPath({});
 }
 
 namespace {

@@ -82,6 +82,20 @@ TEST_F(LogIn, APlainLogInAndTheQuizMenuOpenNoModule) {
     EXPECT_EQ(launcher::etat().NomConnecte, QStringLiteral("Léa Bonnet     "));
     EXPECT_EQ(pilote().NumUtilisateur, 3);
     EXPECT_EQ(pilote().groupName(), QStringLiteral("DEMO.KM4"));
+
+    // The quiz menu asks for a log-in when nobody is logged in; the right code hands the trainee
+    // over and waits, then opens the quiz runner, and no module.
+    launcher::reinitialiserEtat();
+    launcher::etat().CheminGroupes = path("Groupes/");
+    choose(mainWindow().MenuRepondreQCM);
+    ASSERT_TRUE(login().isVisible());
+    EXPECT_EQ(launcher::etat().CibleConnexion, QStringLiteral("QCMkm4.Show"));
+    const double t0 = forms::clock().Monotonic();
+    enter(QStringLiteral("Camille Durand"), QStringLiteral("123"));
+    EXPECT_GE(forms::clock().Monotonic() - t0, 2.0);
+    EXPECT_EQ(pilote().NumUtilisateur, 1);
+    EXPECT_EQ(launcher::etat().NomConnecte, QStringLiteral("Camille Durand "));
+    EXPECT_TRUE(started().isEmpty());
 }
 
 // Each wrong entry is refused with its message, hands nobody over and leaves the window open.
