@@ -1,6 +1,7 @@
 #include "quiz_fixture.h"
 
 #include "forms/clock.h"
+#include "launcher/login.h"
 #include "launcher/quiz/qcmkm4.h"
 
 #include <QSet>
@@ -206,18 +207,56 @@ TEST_F(Runner, PicturesComeOnlyFromImQcmAndAFileThatIsNoPictureGivesANotice) {
 
 TEST_F(Runner, ATraineeNameThatIsNoFileNameStillGivesAPlainNameInItsFolder) {
     writeQuiz(QStringLiteral("QCM3.kor"), quiz(3));
-    auto trainee = record(QStringLiteral("DEMO.KM4"), 4);
-    trainee.NomUtilisateur = QStringLiteral("../X:Y*Z");
-    writeRecord(QStringLiteral("DEMO.KM4"), 4, trainee);
-    logInAs(QStringLiteral("../X:Y*Z       "), 4);
-    open();
+    const struct {
+        QString stored; // the name field as the group file holds it
+        QString shown;
+        QString file;
+    } cases[] = {
+        {QStringLiteral("../X:Y*Z       "), QStringLiteral("../X:Y*Z       "),
+         QStringLiteral("___X_Y_Z  4031410000.KOR")},
+        // A byte Windows-1252 leaves undefined reads as a control character.
+        {QStringLiteral("Bad\u0081a       "), QStringLiteral("Bad\u0081a       "),
+         QStringLiteral("Bad_a     4031410000.KOR")},
+        // A blank name is nobody's: the runner says so, the file name keeps its form.
+        {QString(15, u' '), QStringLiteral(" UTILISATEUR"), QStringLiteral("          4031410000.KOR")},
+    };
+    QStringList files;
+    for (const auto& c : cases) {
+        auto trainee = record(QStringLiteral("DEMO.KM4"), 4);
+        trainee.NomUtilisateur = c.stored;
+        writeRecord(QStringLiteral("DEMO.KM4"), 4, trainee);
+        logInAs(c.stored, 4);
+        if (!mainWindow().Visible()) start();
+        choose(mainWindow().MenuRepondreQCM);
+        ASSERT_EQ(runner().L_NomUtilisateur.Caption(), c.shown);
+        ASSERT_TRUE(pick(runner().File1, QStringLiteral("QCM3.kor")));
+        answer(true);
+        forms::testing::closeBox(runner());
+        files << c.file;
+        EXPECT_EQ(results().size(), files.size());
+        EXPECT_TRUE(results().contains(c.file)) << results().join(u'|').toStdString();
+        EXPECT_EQ(answers(c.file).value(0).NomUtilisateur, c.shown.leftJustified(15, u' '));
+    }
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("X:Y*Z"))));
+}
+
+TEST_F(Runner, ALogInAskedByTheQuizMenuOpensTheRunner) {
+    writeQuiz(QStringLiteral("QCM3.kor"), quiz(3));
+    start();
+    choose(mainWindow().MenuRepondreQCM);
+    auto& login = forms::form<launcher::Login>();
+    ASSERT_TRUE(login.isVisible());
+    login.txtUserName.SetFocus();
+    forms::testing::type(login.txtUserName, QStringLiteral("Léa Bonnet"));
+    forms::testing::key(login.txtUserName, 9);
+    forms::testing::type(login.txtPassword, QStringLiteral("789"));
+    click(login.cmdOK);
+    ASSERT_TRUE(forms::exists<launcher::QCMkm4>() && runner().isVisible());
+    EXPECT_EQ(runner().L_NomUtilisateur.Caption(), QStringLiteral("Léa Bonnet     "));
+    EXPECT_FALSE(mainWindow().Enabled());
     ASSERT_TRUE(pick(runner().File1, QStringLiteral("QCM3.kor")));
     answer(true);
-    ASSERT_EQ(results().size(), 1);
-    EXPECT_EQ(results()[0].size(), 24);
-    EXPECT_EQ(results()[0], QStringLiteral("___X_Y_Z  4031410000.KOR"));
-    EXPECT_EQ(answers(results()[0])[0].NomUtilisateur, QStringLiteral("../X:Y*Z       "));
-    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("X:Y*Z"))));
+    EXPECT_EQ(results().value(0).left(10), QStringLiteral("Léa Bonne "));
 }
 
 TEST_F(Runner, MissingFoldersAreToldAndNothingIsCreated) {
