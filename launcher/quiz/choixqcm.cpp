@@ -41,6 +41,7 @@ ChoixQCM::ChoixQCM() {
     Label3.setWordWrap(true);
     Label3.setEnabled(false);
     File1.Move(210, 1470, 1800, 1650);
+    File1.setBackColor(forms::colors::White);
     File1.setEnabled(false);
     Label1.Move(2730, 1290);
     Label1.setAutoSize(true);

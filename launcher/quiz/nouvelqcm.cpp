@@ -103,6 +103,7 @@ NouvelQCM::NouvelQCM() {
     Label7.setWordWrap(true);
     Label7.Move(7245, 70, 4650, 480);
     File1.Move(7200, 560, 2050, 1260);
+    File1.setBackColor(forms::colors::White);
     Label8.Move(9510, 600, 2295, 885);
     Label8.setCaption(QStringLiteral("Vous pouvez modifier l'existant ou ajouter d'autres questions."));
     Label8.setForeColor(forms::QBColor(12));
