@@ -226,6 +226,30 @@ TEST_F(Editor, AQuizHoldsAtMostFortyOneQuestions) {
     EXPECT_TRUE(boxTexts().last().contains(QStringLiteral("41 questions")));
     EXPECT_EQ(e.numeroCourant(), 41);
     EXPECT_EQ(readFile("QCM/QCM2.kor").size(), 41 * 791);
+    click(e.B_Qitter);
+
+    // Quizzes made elsewhere: too long, or cut inside a question. The manager is told at opening.
+    writeQuiz(QStringLiteral("GROS.kor"), quiz(42));
+    writeQuiz(QStringLiteral("COUPE.kor"), quiz(3) + QByteArray(396, ' '));
+    const struct {
+        const char* name;
+        const char* message;
+        int opensOn;
+    } cases[] = {{"GROS.kor", "contient 42 questions", 41}, {"COUPE.kor", "tronquée", 4}};
+    for (const auto& c : cases) {
+        choose(mainWindow().MenuCréerQCM);
+        confirmPassword();
+        click(chooser().B_Modif);
+        ASSERT_TRUE(pick(chooser().File1, QString::fromUtf8(c.name)));
+        forms::testing::clearMsgBoxes();
+        expectMsgBox(forms::vbOK);
+        click(chooser().B_Valider);
+        ASSERT_EQ(forms::testing::msgBoxes().size(), 1u);
+        EXPECT_TRUE(boxTexts()[0].contains(QString::fromUtf8(c.message))) << boxTexts()[0].toStdString();
+        EXPECT_EQ(editor().numeroCourant(), c.opensOn);
+        click(editor().B_Qitter);
+    }
+    EXPECT_EQ(readFile("QCM/GROS.kor").size(), 42 * 791);
 }
 
 TEST_F(Editor, ThePictureListChecksNamesSizesAndWhatIsAPicture) {
