@@ -123,8 +123,14 @@ class Control {
     Event<Control&, double, double> DragDrop; // source, X, Y
     Event<Control&, double, double, int> DragOver;
 
-    // Raises an event of this control with the window held busy (layer use).
+    // Raises an event of this control with the window held busy (layer use). Nothing is raised
+    // while the layer puts a window back to its design.
     template <class E, class... A> bool raise(E& event, A&&... args);
+
+    // Layer use: a function that puts the control back as it is now. Its window takes one once it
+    // is constructed (its design) and runs it at each Unload, events held. A control with
+    // properties of its own extends its base's (captured by value, applied through its setters).
+    virtual std::function<void()> designRestorer();
 
     // Layer hooks, called by the event dispatcher.
     bool clickOnRelease() const { return clickOnRelease_; }
@@ -175,6 +181,15 @@ QChar accessKeyOf(const QString& caption);
 // is selected; a label or a frame sends the focus to the next control that takes it).
 // False when no enabled, visible control has this key.
 bool pressAccessKey(Form& f, QChar key);
+// While one lives, controls raise no events (a window put back to its design).
+class HoldEvents {
+  public:
+    HoldEvents();
+    ~HoldEvents();
+    HoldEvents(const HoldEvents&) = delete;
+    HoldEvents& operator=(const HoldEvents&) = delete;
+};
+bool eventsHeld();
 // Keeps a window from being destroyed while one of its handlers runs.
 class FormHold {
   public:
@@ -189,6 +204,7 @@ class FormHold {
 } // namespace detail
 
 template <class E, class... A> bool Control::raise(E& event, A&&... args) {
+    if (detail::eventsHeld()) return true;
     detail::FormHold hold(form());
     return event(std::forward<A>(args)...);
 }

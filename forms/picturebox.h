@@ -12,6 +12,7 @@ namespace forms {
 class PictureBox : public Control, public Container, public Surface {
   public:
     explicit PictureBox(Container* parent);
+    std::function<void()> designRestorer() override;
 
     const forms::Picture& Picture() const { return picture_; }
     void setPicture(const forms::Picture& p);

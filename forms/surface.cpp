@@ -265,4 +265,15 @@ void Surface::PSet(double x, double y, Color color) {
     updateWidget();
 }
 
+std::function<void()> Surface::surfaceRestorer() {
+    return [this, width = drawWidth_, style = drawStyle_, fill = fill_, fore = fore_, font = font_] {
+        Cls();
+        drawWidth_ = width;
+        drawStyle_ = style;
+        fill_ = fill;
+        fore_ = fore;
+        font_ = font;
+    };
+}
+
 } // namespace forms

@@ -10,6 +10,7 @@
 // Every drawing is also recorded (items()) so that tests can read back what was printed where.
 #include "forms/fonts.h"
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -124,6 +125,8 @@ class Surface {
 
   protected:
     Surface();
+    // Puts the drawing settings back as they are now, the drawing erased (a window's design).
+    std::function<void()> surfaceRestorer();
     // The owner: its scale (units) and the widget that shows the drawing.
     virtual const Container& surfaceContainer() const = 0;
     virtual QWidget* surfaceWidget() const = 0;
