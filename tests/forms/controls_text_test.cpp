@@ -93,6 +93,19 @@ TEST(ListBox, ListAndComboBoxesRaiseClickAlikeWhenSelectedOrCleared) {
     EXPECT_EQ(combo.ListIndex(), -1);
 }
 
+TEST(ListBox, TakingTheFocusSelectsNothing) {
+    forms::testing::Session session;
+    Login f;
+    f.Show();
+    f.List1.AddItem(u"Camille"_s);
+    f.List1.AddItem(u"Hugo"_s);
+    f.events.clear();
+    f.List1.SetFocus();
+    EXPECT_EQ(f.List1.widget()->window()->focusWidget(), f.List1.widget());
+    EXPECT_EQ(f.List1.ListIndex(), -1);
+    EXPECT_TRUE(f.events.isEmpty());
+}
+
 TEST(FileListBox, PatternIgnoresCaseAndSelectionByCodeClicks) {
     QTemporaryDir dir;
     for (const char* name : {"Élodie.KM4", "albert.km4", "Zoé.Km4", "notes.txt", "QCM1.kor"}) {
