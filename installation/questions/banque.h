@@ -54,7 +54,9 @@ struct Question {
     Legende texte;
     std::vector<VarianteQuestion> variantes;
     // What the question is worth: 10 for each right box of the variant.
-    int points(int variante) const { return 10 * variantes[static_cast<std::size_t>(variante - 1)].nombreJustes(); }
+    int points(int variante) const {
+        return 10 * variantes[static_cast<std::size_t>(variante - 1)].nombreJustes();
+    }
     const VarianteQuestion& variante(int v) const { return variantes[static_cast<std::size_t>(v - 1)]; }
 };
 

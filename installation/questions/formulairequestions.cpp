@@ -42,6 +42,13 @@ FormulaireQuestions::FormulaireQuestions(Drapeaux d, int nombreQuestions)
 }
 
 void FormulaireQuestions::dessinerControles() {
+    const char* noms[5] = {"Check1", "Check2", "Check3", "Check4", "Check5"};
+    for (std::size_t i = 0; i < 5; ++i)
+        cases()[i]->setName(QString::fromUtf8(noms[i]));
+    Label1.setName(QStringLiteral("Label1"));
+    Label2.setName(QStringLiteral("Label2"));
+    B_OK.setName(QStringLiteral("B_OK"));
+    B_Suite.setName(QStringLiteral("B_Suite"));
     for (forms::CheckBox* c : cases()) {
         c->setFont(police(8.25));
         c->setBackColor(kFond);

@@ -64,12 +64,12 @@ class FormulaireQuestions : public forms::Form {
     void dessinerControles();
 
     // Pieces of a load, for each window to call in its own order.
-    void ouvrir();                         // open flag := 1
-    void retenirPrincipale(bool fermer);   // main window disabled (and its B_Fermer, Label3, Label8)
-    void placer(double marge);             // bottom right of the main window, `marge` above its band
-    void centrerImage(double descente);    // picture centred across, moved down
+    void ouvrir();                       // open flag := 1
+    void retenirPrincipale(bool fermer); // main window disabled (and its B_Fermer, Label3, Label8)
+    void placer(double marge);           // bottom right of the main window, `marge` above its band
+    void centrerImage(double descente);  // picture centred across, moved down
     enum class Reference { Suite, Label2 };
-    void rangerBoutons(Reference r);       // B_Suite, Label2 and B_OK on one line, evenly spread
+    void rangerBoutons(Reference r); // B_Suite, Label2 and B_OK on one line, evenly spread
     // Draws a variant among `n` (the generator re-seeded from the clock first) and puts question q.
     int tirerVariante(int n);
     void poserQuestion(const Question& q, int variante);
@@ -112,9 +112,9 @@ class FormulaireQuestions : public forms::Form {
     Drapeaux drapeaux_;
     int nombreQuestions_;
     bool enEtape_ = false;
-    bool retour_ = false;         // a box springing back during a step
-    bool decocher_ = false;       // the step unticking the boxes
-    bool fermerApres_ = false;    // the close box was used during a step
+    bool retour_ = false;      // a box springing back during a step
+    bool decocher_ = false;    // the step unticking the boxes
+    bool fermerApres_ = false; // the close box was used during a step
 };
 
 } // namespace installation

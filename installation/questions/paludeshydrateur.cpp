@@ -11,7 +11,8 @@ const std::vector<Question>& PaluDeshydrateur::banque() {
         {T(5),
          {{{T(4), T(34), T(35), T(36), T(2)}, {4}},
           {{T(36), T(37), T(14), T(39), T(40)}, {1}},
-          {{F("Contrôleur de debit"), F("Vanne à passage droit"), T(36), F("Detecteur de fuites"), T(35)}, {3}}}},
+          {{F("Contrôleur de debit"), F("Vanne à passage droit"), T(36), F("Detecteur de fuites"), T(35)},
+           {3}}}},
         {T(7),
          {{{T(41), T(43), T(44), T(45), T(352)}, {5}},
           {{T(45), T(352), T(42), T(16), T(44)}, {2}},
@@ -52,6 +53,7 @@ PaluDeshydrateur::PaluDeshydrateur()
     const double tops[5] = {2000, 2700, 3400, 4100, 4800};
     for (std::size_t i = 0; i < 5; ++i)
         cases()[i]->Move(210, tops[i], 6000, 500);
+    B_Aide.setName(QStringLiteral("B_Aide"));
     B_Aide.Move(1710, 4865, 2935, 986);
     B_Aide.setCaption(QStringLiteral("&Cliquez ici, pour en savoir plus"));
     B_Aide.setStyle(forms::ButtonStyle::Graphical);
@@ -171,7 +173,8 @@ bool PaluDeshydrateur::corps(int s) {
         if (Variante == 1) {
             imprimerBloc(t, {{850, 1, 60}, {1070, 62, 61}, {1290, 123, 60}});
         } else if (Variante == 2) {
-            imprimerBloc(t, {{830, 1, 55}, {1050, 56, 44}, {1300, 100, 60}, {1520, 161, 53}, {1740, 214, 55}});
+            imprimerBloc(t,
+                         {{830, 1, 55}, {1050, 56, 44}, {1300, 100, 60}, {1520, 161, 53}, {1740, 214, 55}});
         } else {
             Check4.setTop(5300);
             imprimerBloc(t, {{830, 1, 60},
@@ -219,7 +222,9 @@ bool PaluDeshydrateur::corps(int s) {
                              {kSuite, 332, 53},
                              {kSuite, 385, 10}});
         else
-            imprimerBloc(t, {{kEcart, 1, 56}, {kSuite, 57, 60}, {kEcart, 119, 52}, {kSuite, 172, 54}, {kSuite, 227, 55}});
+            imprimerBloc(
+                t,
+                {{kEcart, 1, 56}, {kSuite, 57, 60}, {kEcart, 119, 52}, {kSuite, 172, 54}, {kSuite, 227, 55}});
         if (!pause1s()) return false;
         Label2.setCaption(Texte(66));
         break;

@@ -20,7 +20,8 @@ const std::vector<Question>& PaluVem::banque() {
            {4}},
           {{T(68), F("Fermer le circuit si le détendeur débite trop de liquide"),
             F("Sur cette installation qui est équipée d'une bouteille anti-coup, la VEM a un rôle superflu."),
-            F("Fermer le circuit quand le voyant bulle"), F("Réguler la pression pour éviter les coups de bélier")},
+            F("Fermer le circuit quand le voyant bulle"),
+            F("Réguler la pression pour éviter les coups de bélier")},
            {1}}}},
         {T(73),
          {{{T(77), T(78), T(74), T(75), T(76)}, {3}},
@@ -99,10 +100,14 @@ void PaluVem::placerLabel1() {
 
 QString PaluVem::texteAttendu(int s) {
     switch (s) {
-    case 1: return Texte(4);
-    case 2: return Texte(68);
-    case 3: return Texte(74);
-    default: return {}; // set when question 4 was put
+    case 1:
+        return Texte(4);
+    case 2:
+        return Texte(68);
+    case 3:
+        return Texte(74);
+    default:
+        return {}; // set when question 4 was put
     }
 }
 

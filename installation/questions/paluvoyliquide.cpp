@@ -51,6 +51,7 @@ PaluVoyLiquide::PaluVoyLiquide()
     B_Suite.Move(30, 5175, 1000, 480);
     Label2.Move(1320, 5175, 4635, 375);
     B_OK.Move(6100, 5175, 1000, 480);
+    B_Aide.setName(QStringLiteral("B_Aide"));
     B_Aide.Move(2800, 3240, 2900, 900);
     B_Aide.setCaption(QStringLiteral("&Cliquez ici, pour en savoir plus"));
     B_Aide.setStyle(forms::ButtonStyle::Graphical);

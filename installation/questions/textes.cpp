@@ -29,8 +29,9 @@ TableTextes lireTableTextes(const QByteArray& contenu) {
 QString Texte(int n) {
     static const TableTextes table = [] {
         QFile f(QStringLiteral(":/installation/vestramo_textes.txt"));
-        TableTextes t = f.open(QIODevice::ReadOnly) ? lireTableTextes(f.readAll())
-                                                    : TableTextes{{}, QStringLiteral("Table des textes absente.")};
+        TableTextes t = f.open(QIODevice::ReadOnly)
+                            ? lireTableTextes(f.readAll())
+                            : TableTextes{{}, QStringLiteral("Table des textes absente.")};
         // The table is built into the program: a fault here is a fault of the build.
         if (!t.erreur.isEmpty()) std::fprintf(stderr, "VESTRAMO : %s\n", qPrintable(t.erreur));
         return t;
