@@ -46,8 +46,9 @@ PaluVoyLiquide::PaluVoyLiquide()
     ImVoyant.Move(0, 0, 1500, 4125);
     Label1.Move(1575, 1700);
     const double tops[5] = {2160, 2760, 3360, 3960, 4560};
+    // The boxes end inside the window, so that their captions wrap where they can be read.
     for (std::size_t i = 0; i < 5; ++i)
-        cases()[i]->Move(1575, tops[i], 5700, 495);
+        cases()[i]->Move(1575, tops[i], clientWidthTwips() - 1575 - 30, 495);
     B_Suite.Move(30, 5175, 1000, 480);
     Label2.Move(1320, 5175, 4635, 375);
     B_OK.Move(6100, 5175, 1000, 480);

@@ -210,6 +210,16 @@ QStringList lignesCachees(installation::FormulaireQuestions& w) {
     return r;
 }
 
+// The visible controls that run past the window's right or bottom edge (their captions cut off).
+QStringList debordements(installation::FormulaireQuestions& w) {
+    QStringList r;
+    for (forms::Control* c : w.controls())
+        if (c->Visible() &&
+            (c->Left() + c->Width() > w.ScaleWidth() + 0.5 || c->Top() + c->Height() > w.ScaleHeight() + 0.5))
+            r << c->Name();
+    return r;
+}
+
 // With QUESTIONS_SCREENS set to a folder, each window is saved there at each question.
 void photo(installation::FormulaireQuestions& w, const QString& nom) {
     const QByteArray dossier = qgetenv("QUESTIONS_SCREENS");
@@ -240,6 +250,7 @@ TEST_P(Banks, EachVariantShowsItsCaptionsAndItsRightBoxesEarnFullMarks) {
                 const Ligne l = lire(rows[static_cast<std::size_t>(vk - 1)]);
                 EXPECT_EQ(legendes(w), l.legendes) << "question " << k + 1;
                 EXPECT_EQ(lignesCachees(w), QStringList()) << "question " << k + 1;
+                EXPECT_EQ(debordements(w), QStringList()) << "question " << k + 1;
                 photo(w, QStringLiteral("%1_v%2_q%3").arg(QString::fromUtf8(m.nom)).arg(v).arg(k + 1));
                 const Verdict r = repondre(w, l.justes);
                 EXPECT_EQ(r.face, QStringLiteral("rire")) << "question " << k + 1;
