@@ -13,6 +13,9 @@
 #include "support/pixels.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QThread>
 #include <QRectF>
 
 using installation::Texte;
@@ -225,7 +228,18 @@ void photo(installation::FormulaireQuestions& w, const QString& nom) {
     const QByteArray dossier = qgetenv("QUESTIONS_SCREENS");
     if (dossier.isEmpty()) return;
     QDir().mkpath(QString::fromLocal8Bit(dossier));
-    pixels::grab(w).save(QDir(QString::fromLocal8Bit(dossier)).filePath(nom + QStringLiteral(".png")));
+    const QDir d(QString::fromLocal8Bit(dossier));
+    pixels::grab(w).save(d.filePath(nom + QStringLiteral(".png")));
+    // The whole screen once per window, to see it placed on the main window.
+    if (nom.endsWith(QStringLiteral("_v1_q1")))
+        if (QScreen* ecran = QGuiApplication::primaryScreen()) {
+            // The display server paints in its own time: give it a moment (screenshots only).
+            for (int i = 0; i < 20; ++i) {
+                QCoreApplication::processEvents();
+                QThread::msleep(25);
+            }
+            ecran->grabWindow(0).save(d.filePath(nom + QStringLiteral("_ecran.png")));
+        }
 }
 
 void PrintTo(const Membre& m, std::ostream* os) {
