@@ -14,9 +14,9 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QRectF>
 #include <QScreen>
 #include <QThread>
-#include <QRectF>
 
 using installation::Texte;
 using installation::Vestramo;
