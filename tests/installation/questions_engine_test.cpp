@@ -260,4 +260,61 @@ TEST_F(Engine, AMissingPictureLeavesTheWindowAnswerable) {
     });
 }
 
+TEST_F(Engine, EachStepWaitsAsItsWindowSaysAlsoWithoutAnAnswerBox) {
+    ft::fixRandom(std::vector<double>(4, variante(1)));
+    ouvrir(&Vestramo::ImClicVem, [&] {
+        auto& w = forms::form<PaluVem>();
+        // 1 s, 1 s + 1 s, 2 s and 1 s, plus the score display's second each time.
+        const double attentes[] = {2, 3, 3, 2};
+        int k = 0;
+        for (int b : {4, 2, 3, 4}) {
+            const double t0 = forms::Monotonic();
+            ft::click(*w.cases()[static_cast<std::size_t>(b - 1)]);
+            ft::click(w.B_OK);
+            EXPECT_DOUBLE_EQ(forms::Monotonic() - t0, attentes[k++]) << k;
+        }
+        EXPECT_EQ(e().PointsActuels, 40);
+    });
+}
+
+TEST_F(Engine, OilSwitchFollowUpEnabledDuringTheLastWaitActsOnlyOnceTheStepHasEnded) {
+    ft::fixRandom(std::vector<double>(5, variante(1)));
+    ouvrir(&Vestramo::Image11, [&] {
+        auto& w = forms::form<PaluPressHuil>();
+        for (int b : {5, 3, 5, 1})
+            repondre(w, {b});
+        bool pendant = false;
+        ft::at(0.5, [&] {
+            EXPECT_TRUE(w.B_Suite.Enabled());
+            ft::click(w.B_Suite);
+            pendant = w.Visible();
+        });
+        repondre(w, {1, 3});
+        EXPECT_TRUE(pendant);
+        EXPECT_EQ(e().PointsActuels, 60);
+        ft::click(w.B_Suite);
+        EXPECT_FALSE(w.Visible());
+        EXPECT_TRUE(main().Enabled());
+    });
+}
+
+TEST_F(Engine, TheModuleEndingDuringAStepKeepsTheAnswerItWasJudging) {
+    handOver(1, 2);
+    ft::fixRandom({variante(1)});
+    run([&] {
+        ft::click(main().ImClicVem);
+        auto& w = forms::form<PaluVem>();
+        ft::click(w.Check1);
+        // While the answer box is up, the module is closed from outside.
+        ft::at(3, [&] { main().Unload(); });
+        ft::click(w.B_OK);
+        EXPECT_TRUE(forms::Ended());
+    });
+    const QByteArray groupe = readFile(QStringLiteral("Groupes/DEMO.KM4"));
+    const auto fiche = common::FicheUtilisateur::fromBytes(
+        groupe.mid(common::FicheUtilisateur::kLength, common::FicheUtilisateur::kLength));
+    EXPECT_EQ(fiche.PointsVestramo, -1);
+    EXPECT_EQ(fiche.PossibleVestramo, 10);
+}
+
 } // namespace
