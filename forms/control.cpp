@@ -239,7 +239,9 @@ void Control::setMousePointer(forms::MousePointer p) {
 
 std::function<void()> Control::designRestorer() {
     return [this, x = x_, y = y_, w = w_, h = h_, enabled = enabled_, visible = visible_, tip = toolTip_,
-            tag = tag_, tab = tabIndex_, fore = fore_, back = back_, font = font_, pointer = pointer_] {
+            tag = tag_, tab = tabIndex_, fore = fore_, back = back_, font = font_, pointer = pointer_,
+            dragMode = dragMode_] {
+        dragMode_ = dragMode;
         setEnabled(enabled);
         setVisible(visible);
         setToolTipText(tip);

@@ -41,6 +41,10 @@ enum class MousePointer {
     Hand = 99
 };
 
+// Manual: the control is dragged only when the program says so (not used here); Automatic: a
+// press on it starts dragging it within its window (see forms/drag.h).
+enum class DragMode { Manual = 0, Automatic = 1 };
+
 // Mouse buttons and shift states as the events pass them.
 enum : int { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
 enum : int { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
@@ -98,6 +102,9 @@ class Control {
 
     forms::MousePointer MousePointer() const { return pointer_; }
     void setMousePointer(forms::MousePointer p);
+
+    forms::DragMode DragMode() const { return dragMode_; }
+    void setDragMode(forms::DragMode m) { dragMode_ = m; }
 
     // 0 brings the control to the front of its siblings, 1 sends it to the back.
     void ZOrder(int position = 0);
@@ -170,6 +177,7 @@ class Control {
     Color back_ = systemColor(SystemColor::ButtonFace);
     forms::Font font_;
     forms::MousePointer pointer_ = forms::MousePointer::Default;
+    forms::DragMode dragMode_ = forms::DragMode::Manual;
 };
 
 namespace detail {

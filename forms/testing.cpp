@@ -1,5 +1,6 @@
 #include "forms/testing.h"
 #include "forms/clock.h"
+#include "forms/container.h"
 #include "forms/control.h"
 #include "forms/form.h"
 #include "forms/menu.h"
@@ -161,6 +162,32 @@ void mouseDown(Control& c, double x, double y) {
     const double py = c.container().scale().lengthToTwipsY(y) / screen().TwipsPerPixelY();
     clickAt(w, QPointF(px, py), false);
 }
+namespace {
+void dragTo(Control& source, QPoint global) {
+    QWidget* w = source.widget();
+    if (!w || !w->isVisible()) return;
+    QPointer<QWidget> guard = w;
+    const QPointF from = QRectF(w->rect()).center();
+    sendMouse(w, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    const QPointF to = w->mapFromGlobal(QPointF(global));
+    for (double t : {0.5, 1.0})
+        if (guard) sendMouse(w, QEvent::MouseMove, from + (to - from) * t, Qt::NoButton, Qt::LeftButton);
+    if (guard) sendMouse(w, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    QCoreApplication::processEvents();
+}
+} // namespace
+
+void drag(Control& source, Control& target) {
+    if (QWidget* t = target.widget()) dragTo(source, t->mapToGlobal(t->rect().center()));
+}
+
+void drag(Control& source, Form& f, double x, double y) {
+    const ScaleUnits s = f.scale();
+    const QPoint p(static_cast<int>(std::lround(s.toTwipsX(x) / screen().TwipsPerPixelX())),
+                   static_cast<int>(std::lround(s.toTwipsY(y) / screen().TwipsPerPixelY())));
+    dragTo(source, f.clientWidget()->mapToGlobal(p));
+}
+
 void tick(Control& checkbox) {
     click(checkbox);
 }
@@ -174,6 +201,17 @@ void clickForm(Form& f, double x, double y) {
     clickAt(f.clientWidget(),
             QPointF(s.toTwipsX(x) / screen().TwipsPerPixelX(), s.toTwipsY(y) / screen().TwipsPerPixelY()),
             false);
+}
+
+void clickPoint(Container& c, double x, double y) {
+    QWidget* client = c.clientWidget();
+    if (!client || !client->isVisible()) return;
+    const ScaleUnits s = c.scale();
+    const QPointF at(s.toTwipsX(x) / screen().TwipsPerPixelX(), s.toTwipsY(y) / screen().TwipsPerPixelY());
+    // childAt passes over hidden widgets and those transparent for the mouse, as the window system does.
+    QWidget* target = client->childAt(at.toPoint());
+    if (!target) target = client;
+    clickAt(target, target->mapFrom(client, at), false);
 }
 
 void type(Control& c, const QString& text) {

@@ -45,6 +45,7 @@ CF_Voyant2::CF_Voyant2() {
 
 void CF_Voyant2::Form_Load() {
     pageInitiale_ = false;
+    NumPage = 0; // opened again, it starts at page 1
     setWidth(12000);
     setHeight(8560);
     const forms::Screen& sc = forms::screen();

@@ -87,8 +87,9 @@ void EnregistrerResultats() {
         tell(user.message);
         return;
     }
-    const common::FileStatus pilote =
-        common::writePiloteFields(e.Pilote, common::PiloteField::Lancement | common::PiloteField::BipCoupe);
+    // The launch flag was cleared at start; written again now it could clear the launch of a module
+    // started since.
+    const common::FileStatus pilote = common::writePiloteFields(e.Pilote, common::PiloteField::BipCoupe);
     if (!pilote.ok) tell(pilote.message);
 }
 
@@ -137,6 +138,12 @@ void AfficherScore() {
         w.ImRire.setVisible(false);
         w.ImTriste.setVisible(false);
     }
+}
+
+void markDone(qint16 EtatSession::*doneFlag, qint16 value) {
+    EtatSession& e = etat();
+    if (e.*doneFlag == 0 && e.SeriesRestantes > 0) --e.SeriesRestantes;
+    e.*doneFlag = value;
 }
 
 void JouerSon() {

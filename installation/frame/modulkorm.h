@@ -3,10 +3,12 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 namespace installation {
 
 class Vestramo;
+struct EtatSession;
 
 // The hand-over at start, once per run: the launch flag cleared on file, the hand-over checked (a
 // record that cannot be trusted, or a start without the launch flag, gives training mode), and in
@@ -16,7 +18,7 @@ void LirePilote();
 
 // At the close of the main window, in evaluation and only when an answer was scored: this module's
 // pair and the totals written into the trainee's record as it is on file at that moment, then the
-// hand-over's launch flag. A failed write is told.
+// hand-over record's BipCoupe. A failed write is told.
 void EnregistrerResultats();
 
 // After a window added an answer's points: the answer's sound, the totals, the performance and the
@@ -24,6 +26,10 @@ void EnregistrerResultats();
 void AfficherScore();
 // Plays NomSon unless the sound is off.
 void JouerSon();
+
+// Sets a component's done flag (true unless told otherwise). The series count goes down once per
+// component, when its flag is first set, whichever window sets it and however often.
+void markDone(qint16 EtatSession::*doneFlag, qint16 value = -1);
 
 // Pauses that keep handling events.
 void Pause1s();

@@ -57,6 +57,7 @@ PaluDéshydrateur2::PaluDéshydrateur2() {
 
 void PaluDéshydrateur2::Form_Load() {
     pageInitiale_ = false;
+    NumPage = 0; // opened again, it starts at page 1
     occuperVestramo();
 }
 

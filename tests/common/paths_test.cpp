@@ -22,6 +22,8 @@ TEST_F(Paths, PlainNamesStayInTheirFolder) {
     for (const char* bad : {"", ".", "..", "..\\x.KM4", "a/b.KM4", "a\\b", "C:x", "a*b", "a?b", "a|b", "<a>"})
         EXPECT_FALSE(isPlainName(QString::fromUtf8(bad))) << bad;
     EXPECT_FALSE(isPlainName(QStringLiteral("a") + QChar(0) + QStringLiteral("b")));
+    for (char16_t control : {u'\x01', u'\x7F', u'\x81', u'\x9D'}) // bytes of a record decode to them
+        EXPECT_FALSE(isPlainName(QStringLiteral("a") + QChar(control))) << int(control);
 
     EXPECT_EQ(sanitizedName(QStringLiteral("DUPONT/J.. \"Jo\"")), QStringLiteral("DUPONT_J._ _Jo_"));
     EXPECT_EQ(sanitizedName(QString()), QStringLiteral("_"));
@@ -35,4 +37,18 @@ TEST_F(Paths, GroupFilesAreListedWhateverTheCaseOfTheirExtension) {
     put(path("Groupes/notes.txt"), "");
     QDir(path("Groupes")).mkdir(QStringLiteral("D.KM4"));
     EXPECT_EQ(groupFileNames(), (QStringList{"A.KM4", "b.km4", "C.Km4"}));
+}
+
+TEST_F(Paths, TheOneResolverKeepsEveryNameInsideItsFolder) {
+    QDir(dir.path()).mkpath(QStringLiteral("Son"));
+    put(path("Son/SonMM.wav"), "x");
+    // Found whatever the case, "\" or "/", from the folder itself too.
+    EXPECT_EQ(resolveIn(dir.path(), QStringLiteral("\\SON\\sonmm.WAV")), path("Son/SonMM.wav"));
+    EXPECT_EQ(resolveIn(dir.path(), dir.path() + QStringLiteral("\\son\\SONMM.wav")), path("Son/SonMM.wav"));
+    EXPECT_EQ(resolveIn(dir.path(), QStringLiteral("/etc/passwd")), path("etc/passwd")); // stays inside
+    for (const char* bad : {"..\\secret.kor", "Son\\..\\..\\secret.kor", "C:\\secret.kor", "c:secret.kor",
+                            ".\\Son\\SonMM.wav", "Son\\a*b.wav"})
+        EXPECT_TRUE(resolveIn(dir.path(), QString::fromUtf8(bad)).isEmpty()) << bad;
+    EXPECT_TRUE(resolveIn(dir.path(), QStringLiteral("Son/x") + QChar(0) + QStringLiteral(".wav")).isEmpty());
+    EXPECT_TRUE(programPath(QStringLiteral("..\\secret.kor")).isEmpty());
 }

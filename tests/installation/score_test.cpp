@@ -50,10 +50,19 @@ TEST_F(Score, EvaluationTakesThePreviousRunOffAndWritesOnlyItsPairAndTheTotals) 
         EXPECT_EQ(main().Label5.Caption(), QStringLiteral("200"));
         EXPECT_EQ(main().Label7.Caption(), QStringLiteral("66")); // 200 of 300
         EXPECT_EQ(common::FichePilote::fromBytes(readFile(QStringLiteral("pilote.kor"))).Lancement, 0);
+        // The verdict's face stays for the score's one-second pause.
+        main().ImRire.setVisible(true);
+        ft::at(0.5, [&] { EXPECT_TRUE(main().ImRire.Visible()); });
         answer(10, 10);
+        EXPECT_FALSE(main().ImRire.Visible());
         answer(10, 0);
         EXPECT_EQ(main().Label5.Caption(), QStringLiteral("210"));
         EXPECT_EQ(main().Label7.Caption(), QStringLiteral("65")); // 210 of 320
+        // The launcher starts another module meanwhile: its launch stays on file.
+        common::FichePilote launched = common::FichePilote::fromBytes(readFile(QStringLiteral("pilote.kor")));
+        launched.Lancement = 1;
+        launched.CompteurQCM = 9;
+        writeFile(QStringLiteral("pilote.kor"), launched.toBytes());
         // The launcher renames the trainee meanwhile: the module's write keeps it.
         QByteArray now = readFile(QStringLiteral("Groupes/DEMO.KM4"));
         now.replace((kRecord - 1) * 302 + 3, 4, "Hugh");
@@ -73,7 +82,8 @@ TEST_F(Score, EvaluationTakesThePreviousRunOffAndWritesOnlyItsPairAndTheTotals) 
     EXPECT_EQ(readFile(QStringLiteral("Groupes/DEMO.KM4")), expected);
 
     common::FichePilote p = common::FichePilote::fromBytes(piloteBefore);
-    p.Lancement = 0;
+    p.Lancement = 1;
+    p.CompteurQCM = 9;
     p.BipCoupe = -1;
     EXPECT_EQ(readFile(QStringLiteral("pilote.kor")), p.toBytes());
 }
@@ -164,6 +174,51 @@ TEST_F(Score, AnswerSoundsFollowTheVerdictAndTheSoundSwitch) {
             }
         }
     }
+}
+
+// A group file cut short before the trainee's record: training, and the file is left as it is.
+TEST_F(Score, AShortGroupFileGivesTraining) {
+    writeFile(QStringLiteral("Groupes/DEMO.KM4"), readFile(QStringLiteral("Groupes/DEMO.KM4")).left(400));
+    handOver(1, kRecord);
+    ft::expectMsgBox(forms::vbOK);
+    run([&] {
+        EXPECT_EQ(main().Label2.Caption(), QStringLiteral("Entraînement"));
+        answer(10, 10);
+    });
+    EXPECT_EQ(readFile(QStringLiteral("Groupes/DEMO.KM4")).size(), 400);
+}
+
+// A group file gone during the run is told at the close, and not created again.
+TEST_F(Score, AFailedWriteBackIsTold) {
+    trainee();
+    handOver(1, kRecord);
+    ft::expectMsgBox(forms::vbOK);
+    run([&] {
+        answer(10, 10);
+        QFile::remove(path(QStringLiteral("Groupes/DEMO.KM4")));
+    });
+    ASSERT_EQ(ft::msgBoxes().size(), 1u);
+    EXPECT_TRUE(ft::msgBoxes()[0].text.contains(QStringLiteral("DEMO.KM4")));
+    EXPECT_TRUE(ft::ended());
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Groupes/DEMO.KM4"))));
+}
+
+// Every component counts once, so that the count reaches 0 when the ten are done.
+TEST_F(Score, EachComponentLowersTheSeriesCountOnce) {
+    using E = installation::EtatSession;
+    e().SeriesRestantes = 10;
+    for (qint16 E::*flag :
+         {&E::VoyLiquideFait, &E::PressHuilFait, &E::BoutAntCoupFait, &E::CondenseurFait, &E::VemFait,
+          &E::DeshydrateurFait, &E::CompresseurFait, &E::DétendeurFait, &E::PressHPFait}) {
+        installation::markDone(flag);
+        installation::markDone(flag);
+        EXPECT_EQ(e().*flag, -1);
+    }
+    installation::markDone(&E::PressBPFait, 1);
+    installation::markDone(&E::PressBPFait); // the wiring after the questions
+    EXPECT_EQ(e().SeriesRestantes, 0);
+    installation::markDone(&E::VemFait);
+    EXPECT_EQ(e().SeriesRestantes, 0);
 }
 
 TEST(Percent, ComesFromTheIntegerPair) {

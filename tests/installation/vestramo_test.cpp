@@ -212,3 +212,63 @@ TEST_F(Main, PictureAndItsHotSpotsFollowTheScreenScale) {
 }
 
 } // namespace
+
+namespace {
+
+// Clicks land where the pointer is: the front of the cold room first, then the evaporator, then the
+// expansion valve under them; the compressor and the condenser under their neighbours' pictures.
+TEST_F(Main, ClicksReachTheFrontThenTheEvaporatorThenTheValve) {
+    installation::brancher(Fenetre::DétendeurQ, installation::acces<StandIn<1>>());
+    installation::brancher(Fenetre::PaluCompresseur, installation::acces<StandIn<2>>());
+    installation::brancher(Fenetre::PaluCondenseur, installation::acces<StandIn<3>>());
+    run([&] {
+        auto& w = main();
+        const double valveX = 5783 + 255, valveY = 1304 + 255;
+        ft::clickPoint(w.Picture1, valveX, valveY);
+        EXPECT_EQ(w.EtapeEvaporateur, 1);
+        ft::clickPoint(w.Picture1, valveX, valveY);
+        EXPECT_EQ(w.EtapeEvaporateur, 2);
+        EXPECT_FALSE(forms::exists<StandIn<1>>());
+        ft::clickPoint(w.Picture1, valveX, valveY);
+        ASSERT_TRUE(forms::exists<StandIn<1>>());
+        forms::form<StandIn<1>>().Unload();
+        w.setEnabled(true);
+
+        // The cut-away compressor's image, empty until the compressor runs, lies under its hot spot.
+        ft::clickPoint(w.Picture1, 686 + 300, 5280 + 1000);
+        ASSERT_TRUE(forms::exists<StandIn<2>>());
+        forms::form<StandIn<2>>().Unload();
+        w.setEnabled(true);
+
+        w.Image5.setVisible(true); // the condenser fan, flashing beside it
+        ft::clickPoint(w.Picture1, 3000, 5800);
+        EXPECT_TRUE(forms::exists<StandIn<3>>());
+        forms::form<StandIn<3>>().Unload();
+        w.setEnabled(true);
+    });
+}
+
+} // namespace
+
+namespace {
+
+// Without its pictures the window still serves: an empty installation at its design scale, and an
+// evaporator without its frames stops the animation but not the module.
+TEST_F(Main, MissingPicturesLeaveAWindowInUse) {
+    QFile::remove(path(QStringLiteral("Installation.bmp")));
+    QFile::remove(path(QStringLiteral("evap_vb.bmp")));
+    auto& w = main();
+    forms::setMainForm(&w);
+    ft::at(2, [&] { ft::click(w.Image8); });
+    w.Show(); // returns once the animation has stopped
+    EXPECT_FALSE(forms::Ended());
+    EXPECT_FALSE(w.AnimationActive);
+    EXPECT_FLOAT_EQ(e().Echelle, 1.0f);
+    EXPECT_TRUE(w.Visible());
+    ft::advance(5);
+    EXPECT_EQ(w.Label3.Caption(), QStringLiteral(" Reste 10 séries ")); // its timer still runs
+    ft::click(w.B_Fermer);
+    EXPECT_TRUE(ft::ended());
+}
+
+} // namespace
