@@ -257,6 +257,12 @@ TEST_P(Banks, EachVariantShowsItsCaptionsAndItsRightBoxesEarnFullMarks) {
             auto& w = m.fenetre();
             ASSERT_TRUE(w.Visible());
             EXPECT_EQ(w.Caption(), QStringLiteral("De quoi s'agit-il ?"));
+            // At the bottom right of the main window, above its status band.
+            auto& p = main();
+            EXPECT_NEAR(w.Top() + w.Height(), p.Top() + p.Height() - p.Shape1.Height() - 100, 1);
+            EXPECT_NEAR(w.Left() + w.Width(), p.Left() + p.Width() - 60, 1);
+            EXPECT_FALSE(p.Enabled());
+            EXPECT_FALSE(p.Label3.Visible());
             int possible = 0;
             for (std::size_t k = 0; k < m.questions.size(); ++k) {
                 const auto& rows = m.questions[k];
