@@ -24,15 +24,17 @@ Accueil::Accueil() {
     Frame1.Move(150, 75, 7100, 3500);
     Frame1.setBackColor(kFond);
 
-    lblProductName.Move(4425, 270);
-    lblProductName.setAutoSize(true);
+    // Right-aligned, it grows to the left from the frame's right margin, so that the name in the
+    // stand-in font stays whole inside the frame.
+    lblProductName.setAlignment(forms::Alignment::Right);
     lblProductName.setFontName(QStringLiteral("Arial"));
     lblProductName.setFontSize(26.25);
     lblProductName.setFontBold(true);
     lblProductName.setForeColor(forms::RGB(64, 0, 64));
     lblProductName.setBackColor(kFond);
+    lblProductName.Move(4425, 270, 7100 - 120 - 4425, 600);
     lblProductName.setCaption(QStringLiteral("Kormilan 5"));
-    lblProductName.setAlignment(forms::Alignment::Right);
+    lblProductName.setAutoSize(true);
 
     lblVersion.Move(5070, 1410);
     lblVersion.setAutoSize(true);
@@ -82,7 +84,7 @@ void Accueil::Form_Load() {
 void Accueil::Form_Activate() {
     setMainEnabled(false);
     // Read for the launcher's image: a module may have changed the record meanwhile.
-    RelirePilote();
+    RelirePilote(false);
 }
 
 void Accueil::Form_Unload(int&) {

@@ -190,9 +190,14 @@ void GrpUtili::Form_Load() {
 void GrpUtili::Form_Activate() {
     setMainEnabled(false);
     // The window opens with the focus in the first slot's code box.
-    if (!opened_) Text(kSlots + 1).SetFocus();
+    if (!opened_) {
+        // Its text selected as the focus's arrival selects it (the window system may bring the
+        // focus without a GotFocus when it activates the window).
+        Text(kSlots + 1).SetFocus();
+        selectionnerTout(Text(kSlots + 1));
+    }
     opened_ = true;
-    RelirePilote();
+    RelirePilote(false);
 }
 
 void GrpUtili::Form_Unload(int&) {

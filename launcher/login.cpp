@@ -46,6 +46,11 @@ Login::Login() {
     Label1.setForeColor(forms::RGB(64, 0, 0));
     Label1.setBackStyle(forms::BackStyle::Transparent);
 
+    // The control array lblLabels(0) and lblLabels(1).
+    lblLabel0.setName(QStringLiteral("lblLabels"));
+    lblLabel0.setIndex(0);
+    lblLabel1.setName(QStringLiteral("lblLabels"));
+    lblLabel1.setIndex(1);
     lblLabel0.Move(2100, 1785);
     lblLabel0.setAutoSize(true);
     lblLabel0.setCaption(QStringLiteral("&Votre nom :"));
@@ -81,13 +86,11 @@ Login::Login() {
     File1.Click = [this] { File1_Click(); };
     List1.Click = [this] { List1_Click(); };
     txtPassword.GotFocus = [this] { txtPassword_GotFocus(); };
-    txtUserName.Change = [this] { found_ = false; };
     cmdOK.Click = [this] { cmdOK_Click(); };
     cmdCancel.Click = [this] { Unload(); };
 }
 
 void Login::Form_Load() {
-    found_ = false;
     opened_ = false;
     cmdOK.setEnabled(false);
     File1.setPath(etat().CheminGroupes);
@@ -115,7 +118,6 @@ void Login::Form_Unload(int&) {
 
 void Login::File1_Click() {
     List1.Clear();
-    found_ = false;
     if (File1.FileName().isEmpty()) return;
     const GroupeLu groupe = lireGroupe(File1.FileName());
     for (const auto& fiche : groupe.fiches)
@@ -133,42 +135,36 @@ void Login::txtPassword_GotFocus() {
     cmdOK.setEnabled(true);
     // Nothing typed yet: the name is asked for when the code is confirmed.
     if (common::withoutPadding(txtUserName.Text()).isEmpty()) return;
-    bool told = false;
-    rechercherNom(&told);
+    rechercherNom();
 }
 
-bool Login::rechercherNom(bool* told) {
+bool Login::rechercherNom() {
     EtatLanceur& e = etat();
     // A failed lookup hands nobody over: the trainee found before is forgotten.
-    found_ = false;
     e.NumConnecte = 0;
     e.CodeConnecte = kAucunCode;
     const QString voulu = nomCompare(txtUserName.Text());
     if (voulu.isEmpty()) {
         refuser(txtUserName, QStringLiteral("Tapez votre nom, ou cliquez sur votre nom dans la liste."));
-        *told = true;
         return false;
     }
     const QString fichier = File1.FileName();
     if (fichier.isEmpty()) {
         refuser(txtUserName, messageAucunGroupe());
-        *told = true;
         return false;
     }
-    if (fichier.size() > common::FichePilote::kGroupNameWidth) {
+    if (fichier.size() > common::FichePilote::kGroupNameWidth || !common::unencodable(fichier).isEmpty()) {
         refuser(txtUserName,
-                QStringLiteral("Le nom du fichier de groupe « %1 » a plus de %2 caractères : les "
-                               "modules ne pourraient pas le retrouver. Le responsable doit le "
-                               "renommer.")
+                QStringLiteral("Le nom du fichier de groupe « %1 » a plus de %2 caractères, ou des "
+                               "caractères que le programme ne sait pas enregistrer : les modules ne "
+                               "pourraient pas le retrouver. Le responsable doit le renommer.")
                     .arg(fichier)
                     .arg(common::FichePilote::kGroupNameWidth));
-        *told = true;
         return false;
     }
     const GroupeLu groupe = lireGroupe(fichier);
     if (!groupe.complet()) {
         refuser(txtUserName, groupe.probleme);
-        *told = true;
         return false;
     }
     for (int n = 1; n <= common::kUsersPerGroup; ++n) {
@@ -179,7 +175,6 @@ bool Login::rechercherNom(bool* told) {
             refuser(txtUserName,
                     QStringLiteral("Aucun code n'est enregistré pour ce nom : demandez votre code "
                                    "au responsable."));
-            *told = true;
             return false;
         }
         e.Utilisateur = fiche;
@@ -190,15 +185,12 @@ bool Login::rechercherNom(bool* told) {
         const auto status = common::writePiloteFields(e.Pilote, common::PiloteField::NomGroupe, &ecrit);
         if (!status.ok) {
             forms::MsgBox(status.message, forms::vbExclamation);
-            *told = true;
             return false;
         }
         e.Pilote = ecrit;
-        found_ = true;
         return true;
     }
     refuser(txtUserName, QStringLiteral("Nom inconu, réessayez !"));
-    *told = true;
     return false;
 }
 
@@ -213,9 +205,9 @@ void Login::cmdOK_Click() {
     EtatLanceur& e = etat();
     // A start already waits for its two seconds: this one would start a second module.
     if (e.startPending) return;
-    // The name is looked up again: it may have been changed since the code box took the focus.
-    bool told = false;
-    if (!found_ && !rechercherNom(&told)) return;
+    // The name is looked up again: the name box or the group file may have changed since the code
+    // box took the focus.
+    if (!rechercherNom()) return;
     if (codeCompare(txtPassword.Text()) != codeCompare(e.CodeConnecte)) {
         refuser(txtPassword, QStringLiteral("Mot de passe non valide, réessayez !"));
         return;

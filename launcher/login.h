@@ -39,12 +39,11 @@ class Login : public forms::Form {
     void cmdOK_Click();
 
     // Looks the typed name up in the chosen group; on success the trainee's record number and
-    // code are kept and the group is written into the hand-over record. told: whether a failure
-    // has been told to the user.
-    bool rechercherNom(bool* told);
+    // code are kept and the group is written into the hand-over record, on failure the user is
+    // told why.
+    bool rechercherNom();
     void refuser(forms::TextBox& box, const QString& message);
 
-    bool found_ = false;  // the last lookup found the name now in the name box
     bool opened_ = false; // activated since its Load
 };
 

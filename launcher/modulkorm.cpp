@@ -40,11 +40,11 @@ bool PreparerLancement(int numUtilisateur) {
     return !forms::Ended();
 }
 
-void RelirePilote() {
+void RelirePilote(bool tell) {
     common::makeProgramFolderCurrent();
     const auto read = common::readPilote();
     etat().Pilote = read.record;
-    if (!read.whole())
+    if (tell && !read.whole())
         forms::MsgBox(read.message + QStringLiteral(" Le lanceur continue avec un enregistrement vide : le "
                                                     "mot de passe du responsable est vide."),
                       forms::vbExclamation);

@@ -11,8 +11,9 @@ namespace launcher {
 bool PreparerLancement(int numUtilisateur);
 
 // Reads the hand-over record into the launcher's image; a missing or short file leaves a blank
-// image, and the user is told.
-void RelirePilote();
+// image, and the user is told (unless tell is false: a window that reads it at each activation
+// would tell it again and again).
+void RelirePilote(bool tell = true);
 
 // Writes the manager password of the launcher's image into the hand-over record.
 bool EcrirePilote();

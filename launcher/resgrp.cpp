@@ -5,6 +5,7 @@
 #include "forms/msgbox.h"
 #include "forms/numbers.h"
 #include "forms/printer.h"
+#include "forms/screen.h"
 #include "launcher/etatlanceur.h"
 #include "launcher/groupes.h"
 #include "launcher/resultats.h"
@@ -88,7 +89,9 @@ QString ResGrp::pdfSetting() {
 }
 
 void ResGrp::Form_Load() {
-    Move(Left(), Top(), 12000, 8000);
+    // Centred at its new size: the size is set here, after the window was placed for its design.
+    const forms::Screen& ecran = forms::screen();
+    Move((ecran.Width() - 12000) / 2, (ecran.Height() - 8000) / 2, 12000, 8000);
     numUtilisateur_ = etat().Pilote.NumUtilisateur;
     nomGroupe_ = etat().Pilote.NomGroupe;
     File1.setPath(etat().CheminGroupes);

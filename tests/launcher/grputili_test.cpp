@@ -87,6 +87,21 @@ TEST_F(GroupEditor, ValiderStoresExactlyTheChangesMade) {
     EXPECT_TRUE(mainWindow().Enabled());
 }
 
+TEST_F(GroupEditor, AMinimumEfficiencyChosenAloneReachesTheWholeGroup) {
+    const QByteArray before = readFile(groupFile("DEMO.KM4"));
+    open();
+    click(editor().Option3);
+    click(editor().B_OK);
+    QByteArray expected = before;
+    for (int n = 0; n < 20; ++n)
+        putSingle(expected, n * 302 + 30, 0.7f);
+    EXPECT_EQ(readFile(groupFile("DEMO.KM4")), expected);
+    // Unchanged, nothing is written.
+    open();
+    click(editor().B_OK);
+    EXPECT_EQ(readFile(groupFile("DEMO.KM4")), expected);
+}
+
 TEST_F(GroupEditor, AScoreAModuleWritesWhileTheEditorIsOpenSurvives) {
     open();
     auto& e = editor();

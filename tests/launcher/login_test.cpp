@@ -81,6 +81,20 @@ TEST_F(LogIn, APlainLogInAndTheQuizMenuOpenNoModule) {
     EXPECT_EQ(launcher::etat().NomConnecte, QStringLiteral("Léa Bonnet     "));
     EXPECT_EQ(pilote().NumUtilisateur, 3);
     EXPECT_EQ(pilote().groupName(), QStringLiteral("DEMO.KM4"));
+
+    // The quiz menu asks for a log-in when nobody is logged in; the right code hands the trainee
+    // over and waits, then opens the quiz runner, and no module.
+    launcher::reinitialiserEtat();
+    launcher::etat().CheminGroupes = path("Groupes/");
+    choose(mainWindow().MenuRepondreQCM);
+    ASSERT_TRUE(login().isVisible());
+    EXPECT_EQ(launcher::etat().CibleConnexion, QStringLiteral("QCMkm4.Show"));
+    const double t0 = forms::clock().Monotonic();
+    enter(QStringLiteral("Camille Durand"), QStringLiteral("123"));
+    EXPECT_GE(forms::clock().Monotonic() - t0, 2.0);
+    EXPECT_EQ(pilote().NumUtilisateur, 1);
+    EXPECT_EQ(launcher::etat().NomConnecte, QStringLiteral("Camille Durand "));
+    EXPECT_TRUE(started().isEmpty());
 }
 
 // Each wrong entry is refused with its message, hands nobody over and leaves the window open.
@@ -138,6 +152,22 @@ TEST_F(LogIn, AFailedLookupHandsOverNobody) {
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Nom inconu, réessayez !")});
     EXPECT_EQ(launcher::etat().NumConnecte, 0);
     EXPECT_TRUE(started().isEmpty());
+}
+
+// The modules find the group by the 15 characters of the hand-over record: a longer name is refused.
+TEST_F(LogIn, AGroupFileNameTooLongForTheHandOverRecordIsRefused) {
+    QFile::rename(path(groupFile("DEMO.KM4")), path(groupFile("DEMONSTRATION.KM4")));
+    start();
+    choose(mainWindow().MenuGestionNouvelUtilisateur);
+    ASSERT_EQ(login().File1.List(0), QStringLiteral("DEMONSTRATION.KM4"));
+    expectMsgBox(forms::vbOK);
+    expectMsgBox(forms::vbOK);
+    enter(QStringLiteral("Camille Durand"), QStringLiteral("123"));
+    ASSERT_EQ(boxTexts().size(), 2);
+    EXPECT_TRUE(boxTexts()[1].startsWith(
+        QStringLiteral("Le nom du fichier de groupe « DEMONSTRATION.KM4 » a plus de 15")));
+    EXPECT_TRUE(launcher::etat().NomConnecte.isEmpty());
+    EXPECT_EQ(pilote().groupName(), QString());
 }
 
 TEST_F(LogIn, TheCodeIgnoresCaseAndTrailingBlanks) {

@@ -97,6 +97,9 @@ TEST_F(GroupResults, ShowsTheGroupAndPrintsTheSameFiguresIntoThePdfFile) {
     open();
     auto& v = view();
     EXPECT_TRUE(v.isVisible());
+    EXPECT_DOUBLE_EQ(v.Width(), 12000);
+    EXPECT_DOUBLE_EQ(v.Left(), (1024 * 15 - 12000) / 2);
+    EXPECT_DOUBLE_EQ(v.Top(), (768 * 15 - 8000) / 2);
     EXPECT_FALSE(mainWindow().Enabled());
     EXPECT_EQ(v.File1.FileName(), QStringLiteral("DEMO.KM4"));
     const QStringList shown = v.printedTexts();
