@@ -290,3 +290,29 @@ TEST_F(Runner, TheQuizMenuAsksNobodyLoggedInToLogInFirst) {
 }
 
 } // namespace
+
+namespace {
+
+// The quiz shipped for newcomers: whole records, an answer for every question, its picture usable.
+TEST_F(Runner, TheSampleQuizIsWholeAndItsPictureFitsTheRunner) {
+    const QByteArray bytes = readFile(QStringLiteral("QCM/QCM1.kor"));
+    ASSERT_EQ(bytes.size(), 10 * 791);
+    int pictures = 0;
+    for (int k = 0; k < 10; ++k) {
+        const auto q = common::FicheQuestionQCM::fromBytes(bytes.mid(k * 791, 791));
+        EXPECT_FALSE(common::withoutPadding(q.Question).isEmpty()) << k + 1;
+        for (const QString* a : {&q.ReponseA, &q.ReponseB, &q.ReponseC, &q.ReponseD})
+            EXPECT_FALSE(common::withoutPadding(*a).isEmpty()) << k + 1;
+        EXPECT_TRUE(QStringLiteral("abcd").contains(q.BonneReponse) && q.BonneReponse.size() == 1) << k + 1;
+        EXPECT_EQ(common::withoutPadding(q.Theme), QStringLiteral("Bases du froid"));
+        const auto image = launcher::chargerImageQCM(q.NomImage);
+        if (image.notice.isEmpty()) {
+            ++pictures;
+            EXPECT_LE(image.picture.widthPixels(), 650);
+            EXPECT_LE(image.picture.heightPixels(), 350);
+        }
+    }
+    EXPECT_EQ(pictures, 1);
+}
+
+} // namespace
