@@ -41,28 +41,73 @@ bool makeProgramFolderCurrent() {
     return QDir::setCurrent(programFolder());
 }
 
-QString findEntry(const QString& folder, const QString& name) {
+QString findEntry(const QString& folder, const QString& name, bool filesOnly) {
     if (!isPlainName(name)) return {};
     const QDir dir(folder);
-    if (QFileInfo::exists(dir.filePath(name))) return dir.filePath(name);
-    const QStringList entries =
-        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    const QFileInfo exact(dir.filePath(name));
+    if (exact.exists() && (!filesOnly || exact.isFile())) return dir.filePath(name);
+    const QStringList entries = dir.entryList((filesOnly ? QDir::Files : QDir::AllEntries) | QDir::Hidden |
+                                                  QDir::System | QDir::NoDotAndDotDot,
+                                              QDir::Name);
     for (const QString& entry : entries)
         if (sameName(entry, name)) return dir.filePath(entry);
     return {};
 }
 
-QString programPath(const QString& relative) {
-    QString path = programFolder();
-    const QStringList parts = QString(relative)
-                                  .replace(QLatin1Char('\\'), QLatin1Char('/'))
-                                  .split(QLatin1Char('/'), Qt::SkipEmptyParts);
+namespace {
+// Appends each part to `base`, matched by findEntry until one is missing; the rest as written.
+QString appendMatched(QString base, const QStringList& parts, bool trailing) {
+    bool lost = false;
     for (const QString& part : parts) {
-        if (part == QLatin1String(".") || part == QLatin1String("..")) continue; // fixed subfolders only
-        const QString found = findEntry(path, part);
-        path = found.isEmpty() ? QDir(path).filePath(part) : found;
+        const QString found = lost ? QString() : findEntry(base.isEmpty() ? QStringLiteral(".") : base, part);
+        lost = found.isEmpty();
+        const QString name = lost ? part : QFileInfo(found).fileName();
+        base = base.isEmpty()                    ? name
+               : base.endsWith(QLatin1Char('/')) ? base + name
+                                                 : base + QLatin1Char('/') + name;
     }
-    return path;
+    if (trailing && !base.endsWith(QLatin1Char('/'))) base += QLatin1Char('/');
+    return base;
+}
+} // namespace
+
+QString resolveIn(const QString& folder, const QString& relative) {
+    QString rel = QString(relative).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString base = QDir::cleanPath(folder);
+    if (rel.startsWith(base + QLatin1Char('/'), Qt::CaseInsensitive) ||
+        rel.compare(base, Qt::CaseInsensitive) == 0)
+        rel = rel.mid(base.size());
+    if (rel.size() >= 2 && rel.at(1) == QLatin1Char(':')) return {}; // a drive
+    const bool trailing = rel.endsWith(QLatin1Char('/'));
+    const QStringList parts = rel.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString& part : parts)
+        if (!isPlainName(part)) return {};
+    return appendMatched(base, parts, trailing && !parts.isEmpty());
+}
+
+QString matchCase(const QString& path) {
+    QString p = QString(path).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (p.isEmpty()) return p;
+    const bool absolute = p.startsWith(QLatin1Char('/')), trailing = p.endsWith(QLatin1Char('/'));
+    QStringList parts;
+    QString out = absolute ? QStringLiteral("/") : QString();
+    // "." and ".." are kept as written: code gives these paths, not a person.
+    bool lost = false;
+    for (const QString& part : p.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        QString name = part;
+        if (!lost && part != QLatin1String(".") && part != QLatin1String("..")) {
+            const QString found = findEntry(out.isEmpty() ? QStringLiteral(".") : out, part);
+            lost = found.isEmpty();
+            if (!lost) name = QFileInfo(found).fileName();
+        }
+        out += name + QLatin1Char('/');
+    }
+    if (!trailing && out.size() > 1) out.chop(1);
+    return out;
+}
+
+QString programPath(const QString& relative) {
+    return resolveIn(programFolder(), relative);
 }
 
 QString pilotePath() {

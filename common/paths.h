@@ -18,11 +18,22 @@ QString programFolder();
 bool makeProgramFolderCurrent();
 
 // The entry of folder whose name equals name without regard to case (an exact match first), as a
-// full path; empty when there is none.
-QString findEntry(const QString& folder, const QString& name);
+// full path; empty when there is none or name is not a plain name. filesOnly: files only (a program
+// is not mistaken for a folder whose name differs only in case).
+QString findEntry(const QString& folder, const QString& name, bool filesOnly = false);
 
-// A path under the program folder, given with '\' or '/' ("\Son\SonMM.wav"), each part resolved by
-// findEntry; the parts that do not exist are kept as written.
+// The one resolver of the suite's file names. `relative` ("\Son\SonMM.wav", "QCM/x.kor", "x.bmp"),
+// with '\' or '/', inside `folder`: each component matched by findEntry, the components that do
+// not exist kept as written (the result names the file that would be created). A name that starts
+// with the folder itself is taken from there; other leading separators mean the folder too. Refused
+// (an empty result): a drive letter, a ".." or "." component, and a component that isPlainName
+// refuses - no name leaves its folder.
+QString resolveIn(const QString& folder, const QString& relative);
+// The same components matched for a path that code gives (absolute, or from the current folder),
+// with no refusal: a folder a window lists, a program to start.
+QString matchCase(const QString& path);
+
+// resolveIn(programFolder(), relative).
 QString programPath(const QString& relative);
 
 QString pilotePath();   // the hand-over file

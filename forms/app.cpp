@@ -1,5 +1,7 @@
 #include "forms/app.h"
 
+#include "common/paths.h"
+
 #include "forms/form.h"
 #include "forms/testing.h"
 
@@ -18,22 +20,6 @@ namespace forms {
 
 namespace {
 
-bool sameName(const QString& a, const QString& b) {
-    return QString::compare(a.normalized(QString::NormalizationForm_C),
-                            b.normalized(QString::NormalizationForm_C), Qt::CaseInsensitive) == 0;
-}
-
-// The entry of `dir` named `name` whatever its case (the exact name first), or an empty string.
-QString findEntry(const QString& dir, const QString& name, bool filesOnly = false) {
-    const QFileInfo exact(QDir(dir), name);
-    if (exact.exists() && (!filesOnly || exact.isFile())) return name;
-    const auto filter =
-        (filesOnly ? QDir::Files : QDir::AllEntries) | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
-    for (const QString& entry : QDir(dir).entryList(filter, QDir::Name))
-        if (sameName(entry, name)) return entry;
-    return {};
-}
-
 QString settingsKey(const QString& appName, const QString& section, const QString& key) {
     return appName + u'/' + section + u'/' + key;
 }
@@ -41,32 +27,19 @@ QString settingsKey(const QString& appName, const QString& section, const QStrin
 } // namespace
 
 QString resolvePath(const QString& path) {
-    QString p = path;
-    p.replace(u'\\', u'/');
-    if (p.isEmpty()) return p;
-    const bool absolute = p.startsWith(u'/'), trailing = p.endsWith(u'/');
-    QString out = absolute ? QStringLiteral("/") : QString();
-    bool lost = false; // once a component is missing, the rest is kept as written
-    for (QString part : p.split(u'/', Qt::SkipEmptyParts)) {
-        if (!lost && part != u"." && part != u"..") {
-            const QString found = findEntry(out.isEmpty() ? QStringLiteral(".") : out, part);
-            if (found.isEmpty())
-                lost = true;
-            else
-                part = found;
-        }
-        out += part + u'/';
-    }
-    if (!trailing && out.size() > 1) out.chop(1);
-    return out;
+    return common::matchCase(path);
 }
 
+// One program folder for the whole suite: the files library keeps it.
 QString App::Path() const {
-    return path_.isEmpty() ? QCoreApplication::applicationDirPath() : path_;
+    return common::programFolder();
+}
+void App::setPath(const QString& folder) {
+    common::setProgramFolder(folder);
 }
 
 QString App::ProgramFile(const QString& name) const {
-    return resolvePath(Path() + u'/' + name);
+    return common::resolveIn(Path(), name);
 }
 
 QString App::Title() const {
@@ -88,9 +61,8 @@ bool App::StartProgram(const QString& command) {
     const QString full = QDir::isAbsolutePath(cmd) ? cmd : Path() + u'/' + cmd;
     const qsizetype slash = full.lastIndexOf(u'/');
     const QString dir = resolvePath(full.left(slash + 1));
-    const QString name = findEntry(dir, full.mid(slash + 1), true);
-    if (name.isEmpty()) return false;
-    const QString file = QDir(dir).filePath(name);
+    const QString file = common::findEntry(dir, full.mid(slash + 1), true);
+    if (file.isEmpty()) return false;
     if (testing::active()) {
         testing::record(QStringLiteral("started"), file);
         return true;
@@ -116,7 +88,7 @@ void App::Beep() {
 void App::PlaySound(const QString& path) {
     static QSoundEffect* effect = nullptr;
     if (effect) effect->stop();
-    const QString file = resolvePath(path);
+    const QString file = ProgramFile(path);
     if (!QFileInfo(file).isFile()) return;
     if (testing::active()) {
         testing::record(QStringLiteral("played"), file);

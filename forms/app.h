@@ -12,17 +12,18 @@ namespace forms {
 
 class Form;
 
-// A path with "\" read as "/", each component matched case-insensitively against what exists on
-// disk, as on the original file system ("\QCM\" and "\Qcm\" are one folder). Components that do
-// not exist are kept as written, so the result names the file that would be created. A relative
-// path is taken from the current folder.
+// A path that code gives, with "\" read as "/", each component matched case-insensitively against
+// what exists on disk ("\QCM\" and "\Qcm\" are one folder). Components that do not exist are kept
+// as written, so the result names the file that would be created. A relative path is taken from the
+// current folder. Names inside the program folder go through App::ProgramFile, which refuses any
+// name that would leave it (common/paths.h holds the one resolver both use).
 QString resolvePath(const QString& path);
 
 class App {
   public:
     // The program folder: the executable's folder unless set (tests).
     QString Path() const;
-    void setPath(const QString& folder) { path_ = folder; }
+    void setPath(const QString& folder);
     // `name` ("\Son\SonMM.wav", "QCM/x.kor") resolved inside the program folder.
     QString ProgramFile(const QString& name) const;
 
@@ -58,7 +59,7 @@ class App {
     void End();
 
   private:
-    QString path_, title_, settingsFolder_;
+    QString title_, settingsFolder_;
 };
 
 App& app();

@@ -81,4 +81,12 @@ void CheckBox::setValue(int v) {
     raise(Click);
 }
 
+std::function<void()> CheckBox::designRestorer() {
+    return [this, base = Control::designRestorer(), caption = Caption(), value = value_] {
+        setCaption(caption);
+        setValue(value);
+        base();
+    };
+}
+
 } // namespace forms

@@ -35,6 +35,7 @@ class ChoiceWidget : public QWidget {
 class CheckBox : public Control {
   public:
     explicit CheckBox(Container* parent);
+    std::function<void()> designRestorer() override;
     QString Caption() const { return box_->caption; }
     void setCaption(const QString& c);
     // 0 unticked, 1 ticked.

@@ -2,12 +2,14 @@
 #include "forms/event.h"
 #include "forms/form.h"
 #include "forms/testing.h"
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -42,12 +44,14 @@ struct Clock::Impl {
 
     void processPending() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
-    // Virtual time passes to now + span, firing what falls due on the way, in order.
-    void advance(qint64 span) {
-        const qint64 target = now + span;
+    // Virtual time passes to now + span, firing what falls due on the way, in order. With a
+    // condition, it stops as soon as the condition holds, checked after every handled event.
+    bool advance(qint64 span, const std::function<bool()>* done = nullptr) {
+        const qint64 target = span < 0 ? std::numeric_limits<qint64>::max() : now + span;
         ++depth;
         processPending();
-        while (!Ended()) {
+        bool met = done && (*done)();
+        while (!met && !Ended()) {
             auto next = std::min_element(queue.begin(), queue.end(), [](const Due& a, const Due& b) {
                 return a.at != b.at ? a.at < b.at : a.seq < b.seq;
             });
@@ -58,10 +62,12 @@ struct Clock::Impl {
             if (overLimit()) break;
             detail::guarded(due.fn);
             processPending();
+            met = done && (*done)();
         }
-        if (!Ended()) now = std::max(now, target);
+        if (!met && !Ended() && span >= 0) now = std::max(now, target);
         overLimit();
         --depth;
+        return met;
     }
 
     bool overLimit() {
@@ -73,18 +79,35 @@ struct Clock::Impl {
         return true;
     }
 
-    void realWait(qint64 span) {
+    // A nested event loop that sleeps until an event comes. With a condition, the condition is
+    // checked each time the loop has handled what was pending and is about to sleep again: no
+    // polling, no CPU while nothing happens. A negative span waits for the condition alone.
+    bool realWait(qint64 span, const std::function<bool()>* done = nullptr) {
+        if (done && (*done)()) return true;
         QEventLoop loop;
         QTimer t;
         t.setSingleShot(true);
         t.setTimerType(Qt::PreciseTimer);
         QObject::connect(&t, &QTimer::timeout, &loop, &QEventLoop::quit);
-        t.start(static_cast<int>(std::min<qint64>(span, std::numeric_limits<int>::max())));
+        if (span >= 0) t.start(static_cast<int>(std::min<qint64>(span, std::numeric_limits<int>::max())));
+        bool met = false;
+        QMetaObject::Connection check;
+        if (done) {
+            auto* dispatcher = QAbstractEventDispatcher::instance();
+            check = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &loop, [&] {
+                if (!met && (*done)()) {
+                    met = true;
+                    loop.quit();
+                }
+            });
+        }
         loops.push_back(&loop);
         ++depth;
         loop.exec();
         --depth;
         loops.pop_back();
+        QObject::disconnect(check);
+        return met || (done && (*done)());
     }
 };
 
@@ -148,17 +171,23 @@ void Clock::wait(double seconds) {
         d_->advance(Impl::ms(seconds));
     else
         d_->realWait(Impl::ms(seconds));
+    detail::waitEnded();
 }
 
 bool Clock::waitUntil(const std::function<bool()>& done, double seconds) {
-    // Interim: checks the condition every 20 ms.
-    const double end = Monotonic() + seconds;
-    while (!Ended()) {
-        if (done()) return true;
-        if (seconds >= 0 && Monotonic() >= end) return false;
-        wait(0.02);
+    if (Ended()) return done();
+    const qint64 span = seconds < 0 ? -1 : Impl::ms(seconds);
+    bool met = false;
+    if (d_->virt) {
+        met = d_->advance(span, &done);
+        // Nothing left that could make it hold: a window waits for input nobody scripted.
+        if (!met && span < 0 && !Ended())
+            testing::fail(QStringLiteral("a wait for a condition ran out of scripted actions"));
+    } else {
+        met = d_->realWait(span, &done);
     }
-    return done();
+    detail::waitEnded();
+    return met;
 }
 
 void Clock::doEvents() {

@@ -101,4 +101,13 @@ void CommandButton::press() {
     b->click();
 }
 
+std::function<void()> CommandButton::designRestorer() {
+    return [this, base = Control::designRestorer(), caption = caption_, style = style_, picture = picture_] {
+        setCaption(caption);
+        setStyle(style);
+        setPicture(picture);
+        base();
+    };
+}
+
 } // namespace forms

@@ -11,6 +11,7 @@ enum class ButtonStyle { Standard = 0, Graphical = 1 };
 class CommandButton : public Control {
   public:
     explicit CommandButton(Container* parent);
+    std::function<void()> designRestorer() override;
     ~CommandButton() override;
 
     QString Caption() const { return caption_; }

@@ -233,6 +233,24 @@ void Control::setMousePointer(forms::MousePointer p) {
     detail::applyPointer(widget_, p);
 }
 
+std::function<void()> Control::designRestorer() {
+    return [this, x = x_, y = y_, w = w_, h = h_, enabled = enabled_, visible = visible_, tip = toolTip_,
+            tag = tag_, tab = tabIndex_, fore = fore_, back = back_, font = font_, pointer = pointer_,
+            dragMode = dragMode_] {
+        dragMode_ = dragMode;
+        setEnabled(enabled);
+        setVisible(visible);
+        setToolTipText(tip);
+        tag_ = tag;
+        if (tab != tabIndex_) setTabIndex(tab);
+        setForeColor(fore);
+        setBackColor(back);
+        setFont(font);
+        setMousePointer(pointer);
+        setGeometryTwips(x, y, w, h);
+    };
+}
+
 void Control::ZOrder(int position) {
     if (!widget_) return;
     if (position == 0)
@@ -353,6 +371,19 @@ bool detail::pressAccessKey(Form& f, QChar key) {
 }
 
 namespace detail {
+namespace {
+int held = 0;
+}
+HoldEvents::HoldEvents() {
+    ++held;
+}
+HoldEvents::~HoldEvents() {
+    --held;
+}
+bool eventsHeld() {
+    return held > 0;
+}
+
 FormHold::FormHold(Form& f) : form_(&f) {
     ++form_->busy_;
 }

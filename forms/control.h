@@ -41,6 +41,10 @@ enum class MousePointer {
     Hand = 99
 };
 
+// Manual: the control is dragged only when the program says so (not used here); Automatic: a
+// press on it starts dragging it within its window (see forms/drag.h).
+enum class DragMode { Manual = 0, Automatic = 1 };
+
 // Mouse buttons and shift states as the events pass them.
 enum : int { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
 enum : int { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
@@ -99,6 +103,9 @@ class Control {
     forms::MousePointer MousePointer() const { return pointer_; }
     void setMousePointer(forms::MousePointer p);
 
+    forms::DragMode DragMode() const { return dragMode_; }
+    void setDragMode(forms::DragMode m) { dragMode_ = m; }
+
     // 0 brings the control to the front of its siblings, 1 sends it to the back.
     void ZOrder(int position = 0);
     void SetFocus();
@@ -123,8 +130,14 @@ class Control {
     Event<Control&, double, double> DragDrop; // source, X, Y
     Event<Control&, double, double, int> DragOver;
 
-    // Raises an event of this control with the window held busy (layer use).
+    // Raises an event of this control with the window held busy (layer use). Nothing is raised
+    // while the layer puts a window back to its design.
     template <class E, class... A> bool raise(E& event, A&&... args);
+
+    // Layer use: a function that puts the control back as it is now. Its window takes one once it
+    // is constructed (its design) and runs it at each Unload, events held. A control with
+    // properties of its own extends its base's (captured by value, applied through its setters).
+    virtual std::function<void()> designRestorer();
 
     // Layer hooks, called by the event dispatcher.
     bool clickOnRelease() const { return clickOnRelease_; }
@@ -164,6 +177,7 @@ class Control {
     Color back_ = systemColor(SystemColor::ButtonFace);
     forms::Font font_;
     forms::MousePointer pointer_ = forms::MousePointer::Default;
+    forms::DragMode dragMode_ = forms::DragMode::Manual;
 };
 
 namespace detail {
@@ -175,6 +189,15 @@ QChar accessKeyOf(const QString& caption);
 // is selected; a label or a frame sends the focus to the next control that takes it).
 // False when no enabled, visible control has this key.
 bool pressAccessKey(Form& f, QChar key);
+// While one lives, controls raise no events (a window put back to its design).
+class HoldEvents {
+  public:
+    HoldEvents();
+    ~HoldEvents();
+    HoldEvents(const HoldEvents&) = delete;
+    HoldEvents& operator=(const HoldEvents&) = delete;
+};
+bool eventsHeld();
 // Keeps a window from being destroyed while one of its handlers runs.
 class FormHold {
   public:
@@ -189,6 +212,7 @@ class FormHold {
 } // namespace detail
 
 template <class E, class... A> bool Control::raise(E& event, A&&... args) {
+    if (detail::eventsHeld()) return true;
     detail::FormHold hold(form());
     return event(std::forward<A>(args)...);
 }

@@ -10,8 +10,19 @@ namespace forms {
 
 namespace detail {
 void reportHandlerError(const char* what) noexcept;
+// Counts the handlers running anywhere (nested in waits included): windows released meanwhile
+// are destroyed only once none runs.
+void handlerEntered() noexcept;
+void handlerLeft() noexcept;
+struct HandlerScope {
+    HandlerScope() { handlerEntered(); }
+    ~HandlerScope() { handlerLeft(); }
+    HandlerScope(const HandlerScope&) = delete;
+    HandlerScope& operator=(const HandlerScope&) = delete;
+};
 
 template <class F> void guarded(F&& f) noexcept {
+    HandlerScope scope;
     try {
         std::forward<F>(f)();
     } catch (const std::exception& e) {

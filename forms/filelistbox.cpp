@@ -52,4 +52,13 @@ void FileListBox::Refresh() {
     }
 }
 
+std::function<void()> FileListBox::designRestorer() {
+    return [this, base = Control::designRestorer(), path = path_, pattern = pattern_] {
+        path_ = path;
+        pattern_ = pattern;
+        Refresh();
+        base();
+    };
+}
+
 } // namespace forms

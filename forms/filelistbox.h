@@ -9,6 +9,7 @@ namespace forms {
 class FileListBox : public ListBox {
   public:
     explicit FileListBox(Container* parent);
+    std::function<void()> designRestorer() override;
     // The folder ("\" and case as on the original platform are accepted); reading it lists again.
     QString Path() const { return path_; }
     void setPath(const QString& folder);

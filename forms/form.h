@@ -11,6 +11,27 @@
 // (Form_Activate) and only then returns. Unload (and the close box, and Hide) hides it, and the
 // layer activates the most recently active visible, enabled window. Unload keeps the instance and
 // its members until it is released; showing it again runs Form_Load again on the same instance.
+// A second Unload asked while the window is unloading (from its own Form_Unload) does nothing. A
+// window's Form_Activate is not run again while it still runs (waiting inside it).
+//
+// Design: every Load starts from the window as its constructor made it. form<T>() takes the
+// window's design once the instance is constructed (a window constructed otherwise has it taken
+// at its first Load): the window's properties, each control's, its timers and menus. Each Unload
+// puts the window back to it, raising no event: captions, enabled states, positions, scales,
+// values, list items, fonts and timers as designed, the drawing erased. The window's own members
+// (its variables) are not touched: they live until the instance is released. What code sets on a
+// closed window before showing it again is what the next Load finds.
+//
+// First touch: touching a property or a control of a window that is not loaded does not load it
+// (a closed window never comes back by itself). Code that needs the window loaded first - a
+// window that another one sets up before it is shown, a sound asked of a window before it was
+// loaded, a window loaded hidden by its first use - asks for it with loadedForm<T>(), which gives
+// the current instance loaded (Form_Load run, hidden unless it was shown), then touches it.
+//
+// Lifetime: a released window that is closed is destroyed only once no handler, wait or modal
+// window runs anywhere in the program, so a handler waiting inside may keep using any window it
+// holds. A modal window locks every other window, also those shown while it is up, and has the
+// window it was shown from as its owner (the window manager keeps it above that one).
 // Activation is decided here only (shown, clicked, or the window above it closed); the window
 // system's own activation (switching applications) does not count, and a disabled window never
 // becomes active. Unloading the main window ends the program at once: the other windows disappear
@@ -186,6 +207,10 @@ class Form : public Container, public Surface {
     Impl& impl() const { return *d_; }
     // Places the window after a change of its frame (menus use it).
     void placeWindow();
+    // Takes the window's design: itself, its controls, timers and menus as they are now. form<T>()
+    // takes it once the window is constructed; a window made otherwise has it taken at its first
+    // Load. Each Unload puts the window back to it.
+    void keepDesign();
 
   protected:
     const Container& surfaceContainer() const override { return *this; }
@@ -199,6 +224,7 @@ class Form : public Container, public Surface {
     void applyFlags();
     void hideWindow();
     void applyStartUp();
+    void restoreDesign();
 
     std::unique_ptr<Impl> d_;
     QString caption_, name_;
@@ -209,7 +235,7 @@ class Form : public Container, public Surface {
     StartUp startUp_ = StartUp::Manual;
     forms::WindowState state_ = forms::WindowState::Normal;
     bool loaded_ = false, visible_ = false, enabled_ = true, released_ = false;
-    int busy_ = 0, modalLock_ = 0;
+    int busy_ = 0;
     Color back_ = systemColor(SystemColor::ButtonFace);
     forms::Picture picture_;
     forms::MousePointer pointer_ = forms::MousePointer::Default;
@@ -218,24 +244,28 @@ class Form : public Container, public Surface {
 };
 
 namespace detail {
-// While it lives, every window that exists takes no input except `except` (a modal window); a
-// message box holds one for the whole program.
+// While it lives, no window takes input except `except` (a modal window), also windows shown
+// after it was taken; the newest lock decides. A message box holds one for the whole program.
 class InputLock {
   public:
     explicit InputLock(Form* except = nullptr);
     ~InputLock();
+    Form* except() const { return except_; }
     InputLock(const InputLock&) = delete;
     InputLock& operator=(const InputLock&) = delete;
 
   private:
-    std::vector<Form*> locked_;
+    Form* except_;
 };
 
 Form* currentForm(std::type_index type);
 void adoptForm(std::type_index type, std::unique_ptr<Form> f);
 void releaseForm(std::type_index type);
-// Destroys, at the next turn of the event loop, the released windows that are closed and idle.
+// Destroys, at the next turn of the event loop, the released windows that are closed and idle,
+// once no handler, wait or modal window runs anywhere.
 void scheduleCollect();
+// A clock wait ended: at the outermost one, outside every handler, closed released windows go.
+void waitEnded();
 // Destroys every window and forgets the program's end (the end of a test session).
 void resetForms();
 } // namespace detail
@@ -247,6 +277,13 @@ template <class T> T& form() {
     T& ref = *created;
     detail::adoptForm(typeid(T), std::move(created));
     return ref;
+}
+// The current instance of T, loaded: created when there is none, Form_Load run (hidden) when it
+// is not loaded. See "First touch" above.
+template <class T> T& loadedForm() {
+    T& f = form<T>();
+    f.Load();
+    return f;
 }
 // Whether there is a current instance of T (without creating one).
 template <class T> bool exists() {

@@ -58,4 +58,12 @@ ScaleUnits Frame::scale() const {
     return s;
 }
 
+std::function<void()> Frame::designRestorer() {
+    return [this, base = Control::designRestorer(), caption = caption_, border = border_] {
+        setCaption(caption);
+        setBorderStyle(border);
+        base();
+    };
+}
+
 } // namespace forms

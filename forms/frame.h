@@ -9,6 +9,7 @@ namespace forms {
 class Frame : public Control, public Container {
   public:
     explicit Frame(Container* parent);
+    std::function<void()> designRestorer() override;
     QString Caption() const { return caption_; }
     void setCaption(const QString& c);
     // 0 none, 1 single (the etched border).

@@ -76,4 +76,14 @@ void Image::setEnabled(bool on) {
     if (widget()) widget()->setAttribute(Qt::WA_TransparentForMouseEvents, !on);
 }
 
+std::function<void()> Image::designRestorer() {
+    return
+        [this, base = Control::designRestorer(), picture = picture_, stretch = stretch_, border = border_] {
+            setStretch(stretch);
+            setBorderStyle(border);
+            setPicture(picture);
+            base();
+        };
+}
+
 } // namespace forms

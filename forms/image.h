@@ -11,6 +11,7 @@ namespace forms {
 class Image : public Control {
   public:
     explicit Image(Container* parent);
+    std::function<void()> designRestorer() override;
 
     const forms::Picture& Picture() const { return picture_; }
     void setPicture(const forms::Picture& p);

@@ -212,4 +212,19 @@ void Label::resize() {
     if (widget()) widget()->update();
 }
 
+std::function<void()> Label::designRestorer() {
+    return
+        [this, base = Control::designRestorer(), caption = caption_, autoSize = autoSize_, wrap = wordWrap_,
+         mnemonic = mnemonic_, align = align_, border = borderStyle_, back = backStyle_] {
+            setUseMnemonic(mnemonic);
+            setWordWrap(wrap);
+            setAlignment(align);
+            setBorderStyle(border);
+            setBackStyle(back);
+            setAutoSize(autoSize);
+            setCaption(caption);
+            base();
+        };
+}
+
 } // namespace forms

@@ -16,6 +16,7 @@ enum class BackStyle { Transparent = 0, Opaque = 1 };
 class Label : public Control {
   public:
     explicit Label(Container* parent);
+    std::function<void()> designRestorer() override;
 
     QString Caption() const { return caption_; }
     void setCaption(const QString& c);

@@ -84,4 +84,15 @@ void Line::setBorderStyle(LineStyle s) {
     if (widget()) widget()->update();
 }
 
+std::function<void()> Line::designRestorer() {
+    return [this, base = Control::designRestorer(), x1 = x1_, y1 = y1_, x2 = x2_, y2 = y2_, color = color_,
+            width = width_, style = style_] {
+        base();
+        setBorderColor(color);
+        setBorderWidth(width);
+        setBorderStyle(style);
+        setEnds(x1, y1, x2, y2);
+    };
+}
+
 } // namespace forms

@@ -9,6 +9,7 @@ namespace forms {
 class Line : public Control {
   public:
     explicit Line(Container* parent);
+    std::function<void()> designRestorer() override;
     double X1() const { return x1_; }
     double Y1() const { return y1_; }
     double X2() const { return x2_; }

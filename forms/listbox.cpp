@@ -130,6 +130,7 @@ void ComboBox::RemoveItem(int index) {
 }
 
 void ComboBox::Clear() {
+    const QSignalBlocker quiet(combo()); // emptying the list is no Click, as in a list box
     combo()->clear();
 }
 QString ComboBox::List(int index) const {
@@ -152,6 +153,39 @@ void ComboBox::setText(const QString& t) {
         combo()->setEditText(t);
     else
         setListIndex(combo()->findText(t, Qt::MatchFixedString));
+}
+
+std::function<void()> ListBox::designRestorer() {
+    QStringList items;
+    for (int i = 0; i < ListCount(); ++i)
+        items << List(i);
+    return [this, base = Control::designRestorer(), items, index = ListIndex(), sorted = sorted_] {
+        Clear();
+        sorted_ = false; // the items are in their order already
+        for (const QString& item : items)
+            AddItem(item);
+        sorted_ = sorted;
+        setListIndex(index);
+        base();
+    };
+}
+
+std::function<void()> ComboBox::designRestorer() {
+    QStringList items;
+    for (int i = 0; i < ListCount(); ++i)
+        items << List(i);
+    return [this, base = Control::designRestorer(), items, index = ListIndex(), text = Text(),
+            sorted = sorted_, style = style_] {
+        setStyle(style);
+        Clear();
+        sorted_ = false;
+        for (const QString& item : items)
+            AddItem(item);
+        sorted_ = sorted;
+        setListIndex(index);
+        if (index < 0) setText(text);
+        base();
+    };
 }
 
 } // namespace forms

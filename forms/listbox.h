@@ -13,6 +13,7 @@ namespace forms {
 class ListBox : public Control {
   public:
     explicit ListBox(Container* parent);
+    std::function<void()> designRestorer() override;
     // Adds at `index`, or at the end (at the sorted place when Sorted).
     void AddItem(const QString& item, int index = -1);
     void RemoveItem(int index);
@@ -40,6 +41,7 @@ enum class ComboStyle { DropDownCombo = 0, Simple = 1, DropDownList = 2 };
 class ComboBox : public Control {
   public:
     explicit ComboBox(Container* parent);
+    std::function<void()> designRestorer() override;
     void AddItem(const QString& item, int index = -1);
     void RemoveItem(int index);
     void Clear();

@@ -6,7 +6,30 @@
 
 namespace forms {
 
+namespace {
+std::vector<Menu*>& menus() {
+    static std::vector<Menu*> all;
+    return all;
+}
+} // namespace
+
+std::vector<std::function<void()>> detail::menuRestorers(Form& f) {
+    std::vector<std::function<void()>> out;
+    for (Menu* m : menus())
+        if (m->form_ == &f)
+            out.push_back([m, caption = m->caption_, enabled = m->enabled_, visible = m->visible_,
+                           checked = m->checked_] {
+                if (std::find(menus().begin(), menus().end(), m) == menus().end()) return;
+                m->setCaption(caption);
+                m->setEnabled(enabled);
+                m->setVisible(visible);
+                m->setChecked(checked);
+            });
+    return out;
+}
+
 Menu::Menu(Form* form, const QString& caption) : form_(form), caption_(caption) {
+    menus().push_back(this);
     QMenuBar* bar = form_->menuBar();
     action_ = caption_ == QLatin1String("-") ? bar->addSeparator() : bar->addAction(caption_);
     QObject::connect(action_, &QAction::triggered, action_, [this] { userChose(); });
@@ -14,6 +37,7 @@ Menu::Menu(Form* form, const QString& caption) : form_(form), caption_(caption) 
 }
 
 Menu::Menu(Menu* parent, const QString& caption) : form_(parent->form_), parent_(parent), caption_(caption) {
+    menus().push_back(this);
     parent_->ensureSubmenu();
     QMenu* m = parent_->action_->menu();
     action_ = isSeparator() ? m->addSeparator() : m->addAction(caption_);
@@ -22,6 +46,7 @@ Menu::Menu(Menu* parent, const QString& caption) : form_(parent->form_), parent_
 }
 
 Menu::~Menu() {
+    std::erase(menus(), this);
     if (parent_) std::erase(parent_->entries_, this);
     // The action belongs to the window's widgets; it only has to stop calling this menu.
     QObject::disconnect(action_, nullptr, action_, nullptr);

@@ -6,6 +6,7 @@
 // menus do nothing.
 #include "forms/event.h"
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,11 @@ class QAction;
 namespace forms {
 
 class Form;
+
+namespace detail {
+// Functions that put the window's menus back as they are now (caption, enabled, visible, checked).
+std::vector<std::function<void()>> menuRestorers(Form& f);
+} // namespace detail
 
 class Menu {
   public:
@@ -48,6 +54,7 @@ class Menu {
     QAction* action() const { return action_; }
 
   private:
+    friend std::vector<std::function<void()>> detail::menuRestorers(Form& f);
     void ensureSubmenu();
     void userChose(); // through the widgets: the bar, a dropped-down menu, an accelerator
     void apply();

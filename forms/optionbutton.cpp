@@ -29,4 +29,12 @@ void OptionButton::setValue(bool on) {
     if (on) raise(Click);
 }
 
+std::function<void()> OptionButton::designRestorer() {
+    return [this, base = Control::designRestorer(), caption = Caption(), value = Value()] {
+        setCaption(caption);
+        show(value); // its group's others are put back each by itself
+        base();
+    };
+}
+
 } // namespace forms

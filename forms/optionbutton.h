@@ -10,6 +10,7 @@ namespace forms {
 class OptionButton : public Control {
   public:
     explicit OptionButton(Container* parent);
+    std::function<void()> designRestorer() override;
     QString Caption() const { return box_->caption; }
     void setCaption(const QString& c);
     bool Value() const { return box_->checked; }

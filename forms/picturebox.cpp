@@ -114,4 +114,16 @@ void PictureBox::setFontBold(bool on) {
     Surface::setFontBold(on);
 }
 
+std::function<void()> PictureBox::designRestorer() {
+    return [this, base = Control::designRestorer(), surface = surfaceRestorer(), picture = picture_,
+            autoSize = autoSize_, border = border_, scale = scale_] {
+        surface();
+        scale_ = scale;
+        setBorderStyle(border);
+        setAutoSize(autoSize);
+        setPicture(picture);
+        base();
+    };
+}
+
 } // namespace forms

@@ -15,14 +15,14 @@ QString pictureFile(const QString& name) {
     path.replace(u'\\', u'/');
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == u"wmf" || suffix == u"emf") path = path.chopped(3) + QStringLiteral("svg");
-    // "\ImQcm\x.bmp" names a file of the program folder unless it is a full path that exists.
-    const QString full = resolvePath(path);
-    return QDir::isAbsolutePath(path) && QFileInfo::exists(full) ? full : app().ProgramFile(path);
+    // "\ImQcm\x.bmp" names a file of the program folder; no name leaves it.
+    return app().ProgramFile(path);
 }
 
 Picture LoadPicture(const QString& name, bool* ok) {
     const QString file = pictureFile(name);
-    if (ok) *ok = true;
+    // An empty name clears; a name refused by the resolver is a failure like a missing file.
+    if (ok) *ok = file.isEmpty() == name.trimmed().isEmpty();
     if (file.isEmpty()) return {};
     QImageReader reader(file);
     reader.setDecideFormatFromContent(true);

@@ -6,8 +6,9 @@
 
 namespace forms {
 
-// Reads a BMP, JPG, GIF or PNG file. A relative name ("\ImQcm\Vanne.bmp" too) is taken in the
-// program folder, every component matched whatever its case. A Windows metafile name (.wmf,
+// Reads a BMP, JPG, GIF or PNG file. A name ("\ImQcm\Vanne.bmp") is taken in the program folder,
+// every component matched whatever its case (App::ProgramFile); a name that would leave the folder
+// ("..", a drive) reads nothing. A Windows metafile name (.wmf,
 // .emf) is served by the SVG drawing of the same base name. An empty name gives an empty picture
 // (and *ok true); a missing or unreadable file gives an empty picture and *ok false, for the
 // caller to report.

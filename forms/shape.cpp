@@ -111,4 +111,18 @@ void Shape::setBackColor(Color c) {
     changed();
 }
 
+std::function<void()> Shape::designRestorer() {
+    return [this, base = Control::designRestorer(), kind = kind_, fillStyle = fillStyle_, fill = fill_,
+            border = border_, width = borderWidth_, back = backStyle_, style = borderStyle_] {
+        setShape(kind);
+        setFillStyle(fillStyle);
+        setFillColor(fill);
+        setBorderColor(border);
+        setBorderWidth(width);
+        setBackStyle(back);
+        setBorderStyle(style);
+        base();
+    };
+}
+
 } // namespace forms

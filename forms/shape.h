@@ -28,6 +28,7 @@ enum class LineStyle {
 class Shape : public Control {
   public:
     explicit Shape(Container* parent);
+    std::function<void()> designRestorer() override;
     ShapeKind Kind() const { return kind_; }
     void setShape(ShapeKind k);
     forms::FillStyle FillStyle() const { return fillStyle_; }

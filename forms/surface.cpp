@@ -66,11 +66,15 @@ struct Surface::Store {
     Color back = colors::ButtonFace;
     Picture picture;
 
-    QImage& canvas(const QWidget* w) {
-        // As on the platform, the persistent drawing is at least as large as the screen, so that
-        // what is drawn beyond the window's edge shows once the window grows.
-        QSize want = QSize(screen().widthPixels(), screen().heightPixels()).expandedTo(image.size());
-        if (w) want = want.expandedTo(w->size());
+    // The drawing is as large as its widget, grown on demand to hold what is drawn beyond the
+    // widget's edge (up to the screen's size), so that it shows once the window grows: forty small
+    // picture boxes cost forty small drawings, not forty screens.
+    QImage& canvas(const QWidget* w, const QRectF& drawn) {
+        QSize want = image.size().expandedTo(w ? w->size() : QSize(1, 1));
+        const QSize screenSize(screen().widthPixels(), screen().heightPixels());
+        const QSize reach(static_cast<int>(std::ceil(drawn.right())) + 1,
+                          static_cast<int>(std::ceil(drawn.bottom())) + 1);
+        want = want.expandedTo(reach.boundedTo(screenSize.expandedTo(want)));
         if (image.isNull() || image.size() != want) {
             QImage grown(want.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
             grown.fill(Qt::transparent);
@@ -91,6 +95,10 @@ void Surface::setSurfaceBackground(Color back, const Picture& picture) {
     store_->back = back;
     store_->picture = picture;
     updateWidget();
+}
+
+std::pair<int, int> Surface::drawingSizePixels() const {
+    return {store_->image.width(), store_->image.height()};
 }
 
 Color Surface::surfaceBackColor() const {
@@ -156,7 +164,17 @@ void Surface::printLines(const QString& text, bool newline) {
     const ScaleUnits s = surfaceContainer().scale();
     const double lineHeight = s.lengthFromTwipsY(fm.height() * screen().TwipsPerPixelY());
     const QStringList lines = splitLines(text);
-    QImage& img = store_->canvas(surfaceWidget());
+    // Where the lines land, so that the drawing is large enough to hold them.
+    QRectF drawn;
+    {
+        double x = cx_, y = cy_;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i > 0) x = s.left, y += lineHeight;
+            const double px = screen().toPixelsX(s.toTwipsX(x)), py = screen().toPixelsY(s.toTwipsY(y));
+            drawn |= QRectF(px, py, fm.horizontalAdvance(lines[i]), fm.height());
+        }
+    }
+    QImage& img = store_->canvas(surfaceWidget(), drawn);
     QPainter p(&img);
     p.setFont(qf);
     p.setPen(toQColor(fore_));
@@ -184,7 +202,7 @@ void Surface::printLines(const QString& text, bool newline) {
 
 void Surface::Cls() {
     items_.clear();
-    store_->image.fill(Qt::transparent);
+    store_->image = QImage(); // made again, at the widget's size, by the next drawing
     cx_ = cy_ = 0;
     updateWidget();
 }
@@ -195,6 +213,18 @@ void Surface::Line(double x1, double y1, double x2, double y2) {
 void Surface::Line(double x1, double y1, double x2, double y2, Color color) {
     drawLine(x1, y1, x2, y2, color, false, false);
 }
+void Surface::LineTo(double x, double y) {
+    LineTo(x, y, fore_);
+}
+void Surface::LineTo(double x, double y, Color color) {
+    drawLine(cx_, cy_, x, y, color, false, false);
+}
+void Surface::LineStep(double dx, double dy) {
+    LineStep(dx, dy, fore_);
+}
+void Surface::LineStep(double dx, double dy, Color color) {
+    drawLine(cx_, cy_, cx_ + dx, cy_ + dy, color, false, false);
+}
 void Surface::Box(double x1, double y1, double x2, double y2, Color color, bool filled) {
     drawLine(x1, y1, x2, y2, color, true, filled);
 }
@@ -204,7 +234,8 @@ void Surface::drawLine(double x1, double y1, double x2, double y2, Color c, bool
     const Screen& sc = screen();
     const QPointF a(std::round(sc.toPixelsX(s.toTwipsX(x1))), std::round(sc.toPixelsY(s.toTwipsY(y1))));
     const QPointF b(std::round(sc.toPixelsX(s.toTwipsX(x2))), std::round(sc.toPixelsY(s.toTwipsY(y2))));
-    QImage& img = store_->canvas(surfaceWidget());
+    QImage& img =
+        store_->canvas(surfaceWidget(), QRectF(a, b).normalized().adjusted(0, 0, drawWidth_, drawWidth_));
     QPainter p(&img);
     QPen pen(toQColor(c));
     pen.setWidth(drawWidth_);
@@ -250,7 +281,7 @@ void Surface::PSet(double x, double y, Color color) {
     const ScaleUnits s = surfaceContainer().scale();
     const QPointF a(std::round(screen().toPixelsX(s.toTwipsX(x))),
                     std::round(screen().toPixelsY(s.toTwipsY(y))));
-    QImage& img = store_->canvas(surfaceWidget());
+    QImage& img = store_->canvas(surfaceWidget(), QRectF(a, QSizeF(drawWidth_, drawWidth_)));
     QPainter p(&img);
     if (drawWidth_ <= 1) {
         p.fillRect(QRectF(a, QSizeF(1, 1)), toQColor(color));
@@ -263,6 +294,17 @@ void Surface::PSet(double x, double y, Color color) {
     record({SurfaceItem::Point, x, y, x, y, {}, font_, color, true, drawWidth_});
     cx_ = x, cy_ = y;
     updateWidget();
+}
+
+std::function<void()> Surface::surfaceRestorer() {
+    return [this, width = drawWidth_, style = drawStyle_, fill = fill_, fore = fore_, font = font_] {
+        Cls();
+        drawWidth_ = width;
+        drawStyle_ = style;
+        fill_ = fill;
+        fore_ = fore;
+        font_ = font;
+    };
 }
 
 } // namespace forms

@@ -10,7 +10,9 @@
 // Every drawing is also recorded (items()) so that tests can read back what was printed where.
 #include "forms/fonts.h"
 #include <QString>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QImage;
@@ -84,6 +86,13 @@ class Surface {
     void Cls();
     void Line(double x1, double y1, double x2, double y2);
     void Line(double x1, double y1, double x2, double y2, Color color);
+    // Lines from the last point: where the last line, box, point or print ended (CurrentX,
+    // CurrentY), to (x, y) or by (dx, dy); each leaves the last point at its own end, so a route
+    // drawn in steps carries on from line to line. In ForeColor unless a colour is given.
+    void LineTo(double x, double y);
+    void LineTo(double x, double y, Color color);
+    void LineStep(double dx, double dy);
+    void LineStep(double dx, double dy, Color color);
     void Box(double x1, double y1, double x2, double y2, Color color, bool filled = false);
     void PSet(double x, double y, Color color);
 
@@ -121,9 +130,13 @@ class Surface {
     QWidget* makeSurfaceWidget(QWidget* parent);
     void setSurfaceBackground(Color back, const Picture& picture);
     Color surfaceBackColor() const;
+    // The size of the stored drawing (0 x 0 until something is drawn).
+    std::pair<int, int> drawingSizePixels() const;
 
   protected:
     Surface();
+    // Puts the drawing settings back as they are now, the drawing erased (a window's design).
+    std::function<void()> surfaceRestorer();
     // The owner: its scale (units) and the widget that shows the drawing.
     virtual const Container& surfaceContainer() const = 0;
     virtual QWidget* surfaceWidget() const = 0;

@@ -131,4 +131,19 @@ void TextBox::setSelLength(int n) {
     }
 }
 
+std::function<void()> TextBox::designRestorer() {
+    return [this, base = Control::designRestorer(), text = Text(), multi = multiLine_, locked = locked_,
+            max = maxLength_, password = password_, align = align_] {
+        // The setters that make the widget anew are called only for a change: the widget, its
+        // place in the tab order and its focus stay.
+        setMultiLine(multi);
+        if (password != password_) setPasswordChar(password);
+        if (align != align_) setAlignment(align);
+        setLocked(locked);
+        setMaxLength(max);
+        setText(text);
+        base();
+    };
+}
+
 } // namespace forms

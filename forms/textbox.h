@@ -10,6 +10,7 @@ namespace forms {
 class TextBox : public Control {
   public:
     explicit TextBox(Container* parent);
+    std::function<void()> designRestorer() override;
     QString Text() const;
     void setText(const QString& t);
     int MaxLength() const { return maxLength_; }

@@ -21,6 +21,18 @@ void restartTimers(Form& f) {
     for (TimerControl* t : timers())
         if (t->form() == &f) t->restart();
 }
+std::vector<std::function<void()>> timerRestorers(Form& f) {
+    std::vector<std::function<void()>> out;
+    for (TimerControl* t : timers())
+        if (t->form() == &f)
+            out.push_back([t, interval = t->interval_, enabled = t->enabled_] {
+                if (std::find(timers().begin(), timers().end(), t) == timers().end()) return;
+                t->interval_ = interval;
+                t->enabled_ = enabled;
+                t->restart();
+            });
+    return out;
+}
 } // namespace detail
 
 struct TimerControl::Real {

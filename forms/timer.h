@@ -10,7 +10,9 @@
 // starts counting when the window loads and stops when it unloads. A timer without a window runs
 // whenever it is enabled.
 #include "forms/event.h"
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace forms {
 
@@ -21,6 +23,8 @@ class TimerControl;
 namespace detail {
 // The window loaded or unloaded: its timers start or stop.
 void restartTimers(Form& f);
+// Functions that put the window's timers back as they are now (interval, enabled).
+std::vector<std::function<void()>> timerRestorers(Form& f);
 } // namespace detail
 
 class TimerControl {
@@ -45,6 +49,7 @@ class TimerControl {
 
   private:
     friend void detail::restartTimers(Form& f);
+    friend std::vector<std::function<void()>> detail::timerRestorers(Form& f);
     bool live() const;
     void restart();
     void tick();

@@ -38,3 +38,17 @@ TEST_F(Paths, GroupFilesAreListedWhateverTheCaseOfTheirExtension) {
     QDir(path("Groupes")).mkdir(QStringLiteral("D.KM4"));
     EXPECT_EQ(groupFileNames(), (QStringList{"A.KM4", "b.km4", "C.Km4"}));
 }
+
+TEST_F(Paths, TheOneResolverKeepsEveryNameInsideItsFolder) {
+    QDir(dir.path()).mkpath(QStringLiteral("Son"));
+    put(path("Son/SonMM.wav"), "x");
+    // Found whatever the case, "\" or "/", from the folder itself too.
+    EXPECT_EQ(resolveIn(dir.path(), QStringLiteral("\\SON\\sonmm.WAV")), path("Son/SonMM.wav"));
+    EXPECT_EQ(resolveIn(dir.path(), dir.path() + QStringLiteral("\\son\\SONMM.wav")), path("Son/SonMM.wav"));
+    EXPECT_EQ(resolveIn(dir.path(), QStringLiteral("/etc/passwd")), path("etc/passwd")); // stays inside
+    for (const char* bad : {"..\\secret.kor", "Son\\..\\..\\secret.kor", "C:\\secret.kor", "c:secret.kor",
+                            ".\\Son\\SonMM.wav", "Son\\a*b.wav"})
+        EXPECT_TRUE(resolveIn(dir.path(), QString::fromUtf8(bad)).isEmpty()) << bad;
+    EXPECT_TRUE(resolveIn(dir.path(), QStringLiteral("Son/x") + QChar(0) + QStringLiteral(".wav")).isEmpty());
+    EXPECT_TRUE(programPath(QStringLiteral("..\\secret.kor")).isEmpty());
+}

@@ -71,6 +71,28 @@ TEST(ListBox, KeepsItemsAsGivenAndSortsIgnoringCase) {
     EXPECT_EQ(f.List1.ListCount(), 6);
 }
 
+TEST(ListBox, ListAndComboBoxesRaiseClickAlikeWhenSelectedOrCleared) {
+    forms::testing::Session session;
+    Login f;
+    ComboBox combo{&f};
+    f.List1.Click = [&] { f.events << u"list"_s; };
+    combo.Click = [&] { f.events << u"combo"_s; };
+    f.Show();
+    for (const QString& s : {u"R22"_s, u"R404A"_s}) {
+        f.List1.AddItem(s);
+        combo.AddItem(s);
+    }
+    f.List1.setListIndex(1);
+    combo.setListIndex(1);
+    EXPECT_EQ(f.events, (QStringList{u"list"_s, u"combo"_s}));
+    f.events.clear();
+    f.List1.Clear();
+    combo.Clear();
+    EXPECT_TRUE(f.events.isEmpty()) << f.events.join(u", ").toStdString();
+    EXPECT_EQ(f.List1.ListIndex(), -1);
+    EXPECT_EQ(combo.ListIndex(), -1);
+}
+
 TEST(FileListBox, PatternIgnoresCaseAndSelectionByCodeClicks) {
     QTemporaryDir dir;
     for (const char* name : {"Élodie.KM4", "albert.km4", "Zoé.Km4", "notes.txt", "QCM1.kor"}) {

@@ -4,6 +4,7 @@
 #include "forms/testing.h"
 #include "forms/timer.h"
 #include <QElapsedTimer>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -161,6 +162,54 @@ TEST(KernelClockReal, WaitBurnsNoCpu) {
     Wait(0.5);
     EXPECT_GE(real.elapsed(), 490);
     EXPECT_LT(cpuSeconds() - cpu, 0.1);
+}
+
+TEST(KernelClock, WaitUntilEndsAtTheEventThatMakesItHoldOrAtItsTimeout) {
+    ft::Session s;
+    bool clicked = false;
+    ft::at(3.007, [&] { clicked = true; });
+    double t0 = forms::clock().Monotonic();
+    EXPECT_TRUE(WaitUntil([&] { return clicked; }, 25));
+    EXPECT_DOUBLE_EQ(forms::clock().Monotonic() - t0, 3.007);
+    // Already true: no time passes.
+    t0 = forms::clock().Monotonic();
+    EXPECT_TRUE(WaitUntil([&] { return clicked; }, 25));
+    EXPECT_DOUBLE_EQ(forms::clock().Monotonic() - t0, 0.0);
+    // Never true: the whole timeout, and false.
+    t0 = forms::clock().Monotonic();
+    EXPECT_FALSE(WaitUntil([] { return false; }, 25));
+    EXPECT_DOUBLE_EQ(forms::clock().Monotonic() - t0, 25.0);
+    // Without a timeout it waits for the condition alone.
+    bool later = false;
+    ft::at(100, [&] { later = true; });
+    t0 = forms::clock().Monotonic();
+    EXPECT_TRUE(WaitUntil([&] { return later; }));
+    EXPECT_DOUBLE_EQ(forms::clock().Monotonic() - t0, 100.0);
+}
+
+TEST(KernelClockReal, WaitUntilSleepsBetweenEventsAndWakesOnTheOneThatMakesItHold) {
+    ASSERT_FALSE(forms::clock().isVirtual());
+    bool set = false;
+    QTimer::singleShot(300, [&] { set = true; });
+    int checks = 0;
+    QElapsedTimer real;
+    real.start();
+    const double cpu = cpuSeconds();
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            ++checks;
+            return set;
+        },
+        5));
+    EXPECT_GE(real.elapsed(), 290);
+    EXPECT_LT(real.elapsed(), 2000);
+    EXPECT_LT(cpuSeconds() - cpu, 0.1);
+    // Checked after handled events only, not on a polling beat (which would be some fifteen).
+    EXPECT_LE(checks, 6);
+    // A timeout with nothing happening.
+    real.restart();
+    EXPECT_FALSE(WaitUntil([] { return false; }, 0.2));
+    EXPECT_GE(real.elapsed(), 190);
 }
 
 // The one timer test on the real clock: intervals are milliseconds there too.

@@ -340,3 +340,26 @@ TEST(KernelSurface, PictureBoxKeepsItsOwnDrawingInItsScale) {
     Picture1.Cls();
     EXPECT_TRUE(extent(grab(f), Qt::yellow).isEmpty());
 }
+
+TEST(KernelSurface, ADrawingIsAsLargeAsItsBoxGrownOnlyForWhatIsDrawnBeyond) {
+    forms::testing::Session session;
+    Page f;
+    std::vector<std::unique_ptr<PictureBox>> lamps;
+    for (int i = 0; i < 40; ++i) {
+        lamps.push_back(std::make_unique<PictureBox>(&f));
+        lamps.back()->Move(150.0 * i, 0, 300, 300); // 20 x 20 pixels, 16 x 16 inside the border
+        lamps.back()->Box(0, 0, 100, 100, colors::Red, true);
+    }
+    f.Show();
+    for (const auto& p : lamps) {
+        const auto [w, h] = p->drawingSizePixels();
+        EXPECT_LE(w * h, 20 * 20) << w << " x " << h;
+    }
+    // Drawn beyond the edge: grown to hold it, no more.
+    lamps[0]->setScaleMode(ScaleMode::Pixels);
+    lamps[0]->PSet(60, 10, colors::Blue);
+    EXPECT_EQ(lamps[0]->drawingSizePixels(), std::make_pair(62, 16));
+    // Erased: nothing kept.
+    lamps[0]->Cls();
+    EXPECT_EQ(lamps[0]->drawingSizePixels(), std::make_pair(0, 0));
+}

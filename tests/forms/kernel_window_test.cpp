@@ -152,8 +152,11 @@ TEST_F(KernelWindow, ADisabledWindowTakesNoInputAndNeverBecomesActive) {
     EXPECT_EQ(ActiveForm(), &a);
     EXPECT_TRUE(b.isVisible());
 
-    // Disabled before it is first shown: it loads and shows, the active window stays active.
+    // Disabled before it is shown: it loads and shows, the active window stays active. (Unload
+    // puts it back to its design, enabled: it is disabled again.)
     b.Unload();
+    EXPECT_TRUE(b.Enabled());
+    b.setEnabled(false);
     events.clear();
     b.Show();
     EXPECT_EQ(events, QStringList{u"W2.Load"_qs});
@@ -375,7 +378,7 @@ TEST_F(KernelWindow, KeyPreviewGivesTheWindowTheCharacterKeysBeforeItsControls) 
     w.Show();
     w.T.SetFocus();
     ft::type(w.T, u"a"_qs); // without key preview the control alone sees its keys
-    ft::key(w.T, 40); // a key the text box does not use is not the window's either
+    ft::key(w.T, 40);       // a key the text box does not use is not the window's either
     ft::key(w.T, 112);
     EXPECT_TRUE(w.pressed.isEmpty());
     EXPECT_TRUE(w.down.isEmpty());

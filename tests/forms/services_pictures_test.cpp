@@ -68,4 +68,11 @@ TEST_F(Pictures, MissingOrUnreadableFilesGiveAnEmptyPictureAndAFailure) {
     bool ok = false;
     EXPECT_TRUE(LoadPicture(u""_s, &ok).isNull());
     EXPECT_TRUE(ok);
+    // A name that would leave the program folder reads nothing, though the file is there.
+    EXPECT_FALSE(LoadPicture(u"ImQcm/Vanne.png"_s).isNull());
+    for (const char* name : {"..\\%1\\ImQcm\\Vanne.png", "ImQcm\\..\\ImQcm\\Vanne.png"}) {
+        const QString n = QString::fromUtf8(name).replace(u"%1"_s, QFileInfo(dir.path()).fileName());
+        EXPECT_TRUE(LoadPicture(n, &ok).isNull()) << name;
+        EXPECT_FALSE(ok) << name;
+    }
 }

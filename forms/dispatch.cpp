@@ -1,0 +1,251 @@
+// Input dispatch: input blocking, activation on click, the platform's events turned into the
+// windows' and controls' events.
+#include "forms/commandbutton.h"
+#include "forms/drag.h"
+#include "forms/formlayer.h"
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <utility>
+
+namespace forms {
+
+namespace detail {
+const char* const formProperty = "formsForm";
+
+Form* formOf(const QWidget* w) {
+    if (!w) return nullptr;
+    const QVariant v = w->window()->property(formProperty);
+    return v.isValid() ? static_cast<Form*>(v.value<void*>()) : nullptr;
+}
+
+void FormWindow::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    if (!Ended()) form_.closeBox();
+}
+} // namespace detail
+
+using detail::buttonOf;
+using detail::formOf;
+using detail::keyAsciiOf;
+using detail::keyCodeOf;
+using detail::shiftOf;
+
+namespace {
+class Dispatcher : public QObject {
+  public:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+  private:
+    bool mouse(QWidget* w, Form& f, QMouseEvent* e);
+    bool keyPress(QWidget* w, Form& f, QKeyEvent* e);
+    bool keyRelease(QWidget* w, Form& f, QKeyEvent* e);
+    bool passOn(QWidget* w, QEvent* e);
+    QPointer<QWidget> pressed_; // the widget a click started on
+    // The key event the layer has handled and now hands to Qt: Qt offers a key its widget does not
+    // use to each parent in turn, and none of them may raise the window's key events again.
+    const QEvent* passing_ = nullptr;
+};
+
+bool Dispatcher::passOn(QWidget* w, QEvent* e) {
+    const QEvent* outer = std::exchange(passing_, e);
+    QCoreApplication::sendEvent(w, e);
+    passing_ = outer;
+    e->accept(); // Qt has offered it to the parents already
+    return true;
+}
+
+bool Dispatcher::eventFilter(QObject* o, QEvent* e) {
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::ShortcutOverride:
+    case QEvent::ContextMenu:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        break;
+    default:
+        return false;
+    }
+    if (!o->isWidgetType() || e == passing_) return false;
+    auto* w = static_cast<QWidget*>(o);
+    Form* f = formOf(w);
+    if (!f) return false;
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent*>(e)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+        Control* c = Control::of(w);
+        if (c && c->widget() == w) c->raise(e->type() == QEvent::FocusIn ? c->GotFocus : c->LostFocus);
+        return false;
+    }
+    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease ||
+        e->type() == QEvent::MouseMove || e->type() == QEvent::MouseButtonDblClick)
+        if (detail::dragEvent(w, *f, static_cast<QMouseEvent*>(e))) return true;
+    // A disabled window (or one behind a modal window) takes no mouse, keyboard or menu input.
+    if (!f->acceptsInput()) return true;
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        return mouse(w, *f, static_cast<QMouseEvent*>(e));
+    case QEvent::KeyPress:
+        return keyPress(w, *f, static_cast<QKeyEvent*>(e));
+    case QEvent::KeyRelease:
+        return keyRelease(w, *f, static_cast<QKeyEvent*>(e));
+    default:
+        return false;
+    }
+}
+
+bool Dispatcher::mouse(QWidget* w, Form& f, QMouseEvent* e) {
+    if (!w->isEnabled()) return false; // Qt passes it on to the container
+    const auto type = e->type();
+    if (type == QEvent::MouseButtonPress && ActiveForm() != &f) {
+        Layer::get().activate(f);
+        if (!f.acceptsInput()) return true;
+    }
+    const int button = buttonOf(type == QEvent::MouseMove ? e->buttons() : e->button());
+    const int shift = shiftOf(e->modifiers());
+    const QPointF pos = e->position();
+    const double tx = pos.x() * screen().TwipsPerPixelX(), ty = pos.y() * screen().TwipsPerPixelY();
+
+    if (Control* c = Control::of(w)) {
+        if (!c->Enabled()) return false;
+        QWidget* cw = c->widget();
+        const QPointF cp = cw == w ? pos : w->mapTo(cw, pos);
+        const double x = c->unitsX(cp.x() * screen().TwipsPerPixelX());
+        const double y = c->unitsY(cp.y() * screen().TwipsPerPixelY());
+        QPointer<QWidget> guardW = cw;
+        switch (type) {
+        case QEvent::MouseButtonPress:
+            pressed_ = cw;
+            c->raise(c->MouseDown, button, shift, x, y);
+            break;
+        case QEvent::MouseButtonRelease:
+            c->raise(c->MouseUp, button, shift, x, y);
+            if (guardW && pressed_ == cw && c->clickOnRelease() && cw->rect().contains(cp.toPoint()))
+                c->raise(c->Click);
+            pressed_ = nullptr;
+            break;
+        case QEvent::MouseButtonDblClick:
+            pressed_ = nullptr;
+            c->raise(c->DblClick);
+            break;
+        default:
+            c->raise(c->MouseMove, button, shift, x, y);
+            break;
+        }
+        // Controls the layer draws itself take their mouse events here, so none reaches the window.
+        return c->clickOnRelease();
+    }
+    if (w != f.clientWidget()) return false;
+    const ScaleUnits s = f.scale();
+    const double x = s.fromTwipsX(tx), y = s.fromTwipsY(ty);
+    detail::FormHold hold(f);
+    switch (type) {
+    case QEvent::MouseButtonPress:
+        pressed_ = w;
+        guard([&] { f.Form_MouseDown(button, shift, x, y); });
+        break;
+    case QEvent::MouseButtonRelease:
+        guard([&] { f.Form_MouseUp(button, shift, x, y); });
+        if (pressed_ == w && w->rect().contains(pos.toPoint())) guard([&] { f.Form_Click(); });
+        pressed_ = nullptr;
+        break;
+    case QEvent::MouseButtonDblClick:
+        pressed_ = nullptr;
+        guard([&] { f.Form_DblClick(); });
+        break;
+    default:
+        guard([&] { f.Form_MouseMove(button, shift, x, y); });
+        break;
+    }
+    return true;
+}
+
+bool Dispatcher::keyPress(QWidget* w, Form& f, QKeyEvent* e) {
+    detail::FormHold hold(f);
+    // Keys reach the window the window system made active; when the user switched to it through
+    // the window manager, the first key is what makes it the program's active window.
+    if (ActiveForm() != &f) {
+        Layer::get().activate(f);
+        if (!f.acceptsInput()) return true;
+    }
+    Control* c = Control::of(w);
+    if (c && !c->Enabled()) c = nullptr;
+    const int shift = shiftOf(e->modifiers());
+    int code = keyCodeOf(e);
+    if (code) {
+        if (f.KeyPreview() || !c) guard([&] { f.Form_KeyDown(code, shift); });
+        if (code == 0) return true;
+        if (c) c->raise(c->KeyDown, code, shift);
+        if (code == 0) return true;
+    }
+    // Alt+letter is an access key; one that no caption marks types nothing, as on the platform.
+    if (const int k = e->key(); (e->modifiers() & Qt::AltModifier) &&
+                                ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9))) {
+        detail::pressAccessKey(f, QChar(k));
+        return true;
+    }
+    // Enter presses the focused button, else the default button; Esc the cancel button.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        if (auto* b = dynamic_cast<CommandButton*>(c)) {
+            b->press();
+            return true;
+        }
+        if (CommandButton* b = f.defaultButton(); b && b->Enabled() && b->Visible()) {
+            b->press();
+            return true;
+        }
+    }
+    if (e->key() == Qt::Key_Escape) {
+        if (CommandButton* b = f.cancelButton(); b && b->Enabled() && b->Visible()) {
+            b->press();
+            return true;
+        }
+    }
+    int ascii = keyAsciiOf(e);
+    if (!ascii) return passOn(w, e);
+    const int typed = ascii;
+    if (f.KeyPreview() || !c) guard([&] { f.Form_KeyPress(ascii); });
+    if (ascii == 0) return true;
+    if (c) c->raise(c->KeyPress, ascii);
+    if (ascii == 0) return true;
+    if (ascii != typed) {
+        // A handler changed the character: the control gets the new one instead.
+        QKeyEvent changed(QEvent::KeyPress, 0, e->modifiers(), QString(QChar(ascii)));
+        return passOn(w, &changed);
+    }
+    return passOn(w, e);
+}
+
+bool Dispatcher::keyRelease(QWidget* w, Form& f, QKeyEvent* e) {
+    Control* c = Control::of(w);
+    if (c && !c->Enabled()) c = nullptr;
+    int code = keyCodeOf(e);
+    if (!code) return false;
+    detail::FormHold hold(f);
+    const int shift = shiftOf(e->modifiers());
+    if (f.KeyPreview() || !c) guard([&] { f.Form_KeyUp(code, shift); });
+    if (code && c) c->raise(c->KeyUp, code, shift);
+    return code == 0 || passOn(w, e);
+}
+
+} // namespace
+
+void Layer::installDispatcher() {
+    if (dispatcher || !qApp) return;
+    dispatcher = std::make_unique<Dispatcher>();
+    qApp->installEventFilter(dispatcher.get());
+}
+
+} // namespace forms

@@ -1,0 +1,153 @@
+#pragma once
+// The layer's own view of its windows: the registry every window is in, the top-level widget of a
+// window and its private state. Only the forms layer's sources include this.
+#include "forms/form.h"
+#include "forms/screen.h"
+#include "forms/testing.h"
+#include <QEventLoop>
+#include <QMenuBar>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+class QKeyEvent;
+
+namespace forms {
+
+namespace detail {
+// The property of a window's top-level widget that leads back to its Form.
+extern const char* const formProperty;
+Form* formOf(const QWidget* w);
+// Whether the input locks let this window take input.
+bool inputAllowed(const Form* f);
+
+// Key and mouse translation (keys.cpp).
+int shiftOf(Qt::KeyboardModifiers m);
+int buttonOf(Qt::MouseButtons b);
+// The platform's key codes for Qt keys (0 for keys it has no code for).
+int keyCodeOf(const QKeyEvent* e);
+// The character code a key types (the platform's KeyAscii), or 0 when it types none.
+int keyAsciiOf(const QKeyEvent* e);
+
+// The top-level widget of a window: its close box and the moves the user makes.
+class FormWindow : public QWidget {
+  public:
+    explicit FormWindow(Form& f) : form_(f) {}
+
+  protected:
+    void closeEvent(QCloseEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+  private:
+    Form& form_;
+};
+} // namespace detail
+
+// --- The windows of the program: instances, activation, end --------------------------------
+
+struct Layer {
+    std::vector<Form*> all;                   // every window that exists, oldest first
+    std::map<std::type_index, Form*> current; // the current instance per window class
+    std::vector<std::unique_ptr<Form>> owned; // instances created by form<T>()
+    std::vector<Form*> recency;               // activation order, most recent last
+    Form* active = nullptr;
+    Form* main = nullptr;
+    bool ended = false;
+    bool collectPending = false;
+    std::vector<std::function<void()>> endHooks;
+    struct ModalWait {
+        Form* form;
+        QEventLoop* loop;
+    };
+    std::vector<ModalWait> modalWaits;
+    std::vector<detail::InputLock*> locks; // the input locks that live, oldest first
+    int handlers = 0;                      // handlers running anywhere
+    bool idle() const;                     // no handler, wait or modal window runs
+    std::unique_ptr<QObject> dispatcher;
+
+    static Layer& get() {
+        static Layer l;
+        return l;
+    }
+    // Windows are widgets: they go while the application still exists, not among the statics.
+    Layer();
+    bool exists(const Form* f) const { return std::find(all.begin(), all.end(), f) != all.end(); }
+
+    void activate(Form& f);
+    void activateNext();
+    void collect();
+    void wakeModalWaits() {
+        for (auto& m : modalWaits)
+            if (!m.form->visible_ || ended) m.loop->quit();
+    }
+    void installDispatcher();
+    void release(std::type_index type);
+    void end();
+};
+
+struct Form::Impl {
+    Form& form;
+    std::unique_ptr<QWidget> window;
+    QWidget* client = nullptr;
+    QMenuBar* menuBar = nullptr;
+    QRect placed; // the client geometry last given to the window system
+    double restoreLeft = 0, restoreTop = 0, restoreW = 0, restoreH = 0;
+
+    explicit Impl(Form& f) : form(f) {}
+    // The design (see keepDesign): the window's own, each control's by control, the rest.
+    bool designKept = false;
+    std::function<void()> formDesign;
+    std::vector<std::pair<const Control*, std::function<void()>>> controlDesign;
+    std::vector<std::function<void()>> otherDesign;
+    bool activating = false; // its Activate runs (maybe waiting inside)
+    bool unloading = false;  // its QueryUnload/Unload runs
+
+    bool hasMenu() const {
+        if (!menuBar) return false;
+        const auto actions = menuBar->actions();
+        return std::any_of(actions.begin(), actions.end(), [](QAction* a) { return a->isVisible(); });
+    }
+    // The window system moved or sized the window (the user dragged it).
+    void userMoved() {
+        const QRect g = window->geometry();
+        if (g.topLeft() == placed.topLeft()) return;
+        if (!form.movable_) {
+            QTimer::singleShot(0, window.get(), [this] { form.placeWindow(); });
+            return;
+        }
+        const FrameMetrics fm = form.frame();
+        form.left_ = (g.x() - fm.border) * screen().TwipsPerPixelX();
+        form.top_ = (g.y() - fm.border - fm.caption) * screen().TwipsPerPixelY();
+        placed = g;
+    }
+    void userResized() {
+        const QRect g = window->geometry();
+        if (g.size() == placed.size()) return;
+        const FrameMetrics fm = form.frame();
+        form.clientW_ = g.width() * screen().TwipsPerPixelX();
+        form.clientH_ = (g.height() - fm.menu) * screen().TwipsPerPixelY();
+        placed = g;
+        layoutChildren();
+        if (form.loaded_) {
+            detail::FormHold hold(form);
+            guard([&] { form.Form_Resize(); });
+        }
+    }
+    void layoutChildren() {
+        const FrameMetrics fm = form.frame();
+        const int w = window->width(), h = window->height();
+        if (menuBar) {
+            menuBar->setVisible(fm.menu > 0);
+            menuBar->setGeometry(0, 0, w, fm.menu);
+        }
+        client->setGeometry(0, fm.menu, w, std::max(0, h - fm.menu));
+    }
+};
+
+} // namespace forms

@@ -1,0 +1,204 @@
+// Where a window is and what frame it has: twips kept fractional, rounded only when placed.
+#include "forms/clock.h"
+#include "forms/formlayer.h"
+#include <QMoveEvent>
+#include <QResizeEvent>
+#include <cmath>
+
+namespace forms {
+
+namespace detail {
+void FormWindow::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    if (e->spontaneous() && isVisible()) form_.impl().userMoved();
+}
+void FormWindow::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (e->spontaneous() && isVisible()) form_.impl().userResized();
+}
+} // namespace detail
+
+FrameMetrics Form::frameOf(forms::Border b, bool captionBar, bool menuBar) {
+    FrameMetrics m;
+    switch (b) {
+    case forms::Border::None:
+        break;
+    case forms::Border::FixedSingle:
+    case forms::Border::FixedDialog:
+        m = {fixedBorder, captionHeight, 0};
+        break;
+    case forms::Border::Sizable:
+        m = {sizableBorder, captionHeight, 0};
+        break;
+    case forms::Border::FixedToolWindow:
+        m = {fixedBorder, toolCaptionHeight, 0};
+        break;
+    case forms::Border::SizableToolWindow:
+        m = {sizableBorder, toolCaptionHeight, 0};
+        break;
+    }
+    if (!captionBar) m.caption = 0;
+    m.menu = menuBar ? menuBarHeight : 0;
+    return m;
+}
+
+FrameMetrics Form::frame() const {
+    const bool captionBar = !(caption_.isEmpty() && !controlBox_ && !minButton_ && !maxButton_);
+    return frameOf(border_, captionBar, d_->hasMenu());
+}
+
+double Form::Width() const {
+    return clientW_ + frame().extraWidth() * screen().TwipsPerPixelX();
+}
+double Form::Height() const {
+    return clientH_ + frame().extraHeight() * screen().TwipsPerPixelY();
+}
+
+void Form::setLeft(double x) {
+    Move(x, top_);
+}
+void Form::setTop(double y) {
+    Move(left_, y);
+}
+void Form::setWidth(double w) {
+    Move(left_, top_, w, Height());
+}
+void Form::setHeight(double h) {
+    Move(left_, top_, Width(), h);
+}
+
+void Form::Move(double left, double top) {
+    left_ = left, top_ = top;
+    placeWindow();
+}
+
+void Form::Move(double left, double top, double width, double height) {
+    const FrameMetrics fm = frame();
+    left_ = left, top_ = top;
+    const double w = std::max(0.0, width - fm.extraWidth() * screen().TwipsPerPixelX());
+    const double h = std::max(0.0, height - fm.extraHeight() * screen().TwipsPerPixelY());
+    const bool resized = w != clientW_ || h != clientH_;
+    clientW_ = w, clientH_ = h;
+    placeWindow();
+    if (resized && loaded_) {
+        detail::FormHold hold(*this);
+        guard([&] { Form_Resize(); });
+    }
+}
+
+void Form::setClientSize(double width, double height) {
+    clientW_ = std::max(0.0, width), clientH_ = std::max(0.0, height);
+    placeWindow();
+}
+
+void Form::placeWindow() {
+    const FrameMetrics fm = frame();
+    const Screen& s = screen();
+    const int x = static_cast<int>(std::lround(s.toPixelsX(left_))) + fm.border;
+    const int y = static_cast<int>(std::lround(s.toPixelsY(top_))) + fm.border + fm.caption;
+    const int w = static_cast<int>(std::lround(s.toPixelsX(clientW_)));
+    const int h = static_cast<int>(std::lround(s.toPixelsY(clientH_))) + fm.menu;
+    QWidget* win = d_->window.get();
+    const bool sizable = border_ == forms::Border::Sizable || border_ == forms::Border::SizableToolWindow;
+    if (sizable) {
+        win->setMinimumSize(0, 0);
+        win->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        win->setFixedSize(w, h);
+    }
+    d_->placed = QRect(x, y, w, h);
+    if (state_ != forms::WindowState::Maximized || !visible_) win->setGeometry(d_->placed);
+    d_->layoutChildren();
+}
+
+void Form::applyFlags() {
+    QWidget* win = d_->window.get();
+    const bool wasVisible = win->isVisible();
+    Qt::WindowFlags f = Qt::Window;
+    const bool tool =
+        border_ == forms::Border::FixedToolWindow || border_ == forms::Border::SizableToolWindow;
+    if (tool)
+        f = Qt::Tool;
+    else if (!showInTaskbar_)
+        f = Qt::Dialog;
+    if (border_ == forms::Border::None) {
+        f |= Qt::FramelessWindowHint;
+    } else {
+        f |= Qt::CustomizeWindowHint;
+        if (frame().caption > 0) f |= Qt::WindowTitleHint;
+        if (controlBox_) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (minButton_) f |= Qt::WindowMinimizeButtonHint;
+        if (maxButton_) f |= Qt::WindowMaximizeButtonHint;
+    }
+    win->setWindowFlags(f);
+    win->setWindowTitle(caption_);
+    if (wasVisible) win->show();
+}
+
+void Form::setCaption(const QString& c) {
+    const bool hadBar = frame().caption > 0;
+    caption_ = c;
+    d_->window->setWindowTitle(c);
+    if (hadBar != (frame().caption > 0)) {
+        applyFlags();
+        placeWindow();
+    }
+}
+
+void Form::setBorderStyle(forms::Border b) {
+    border_ = b;
+    applyFlags();
+    placeWindow();
+}
+void Form::setControlBox(bool on) {
+    controlBox_ = on;
+    applyFlags();
+    placeWindow();
+}
+void Form::setMaxButton(bool on) {
+    maxButton_ = on;
+    applyFlags();
+}
+void Form::setMinButton(bool on) {
+    minButton_ = on;
+    applyFlags();
+}
+void Form::setShowInTaskbar(bool on) {
+    showInTaskbar_ = on;
+    applyFlags();
+}
+
+void Form::setWindowState(forms::WindowState s) {
+    if (s == state_) return;
+    if (s == forms::WindowState::Maximized) {
+        d_->restoreLeft = left_, d_->restoreTop = top_, d_->restoreW = Width(), d_->restoreH = Height();
+        state_ = s;
+        // A maximised window fills the screen, its frame included.
+        Move(0, 0, screen().Width(), screen().Height());
+        if (visible_ && !clock().isVirtual()) d_->window->showMaximized();
+    } else {
+        const bool wasMax = state_ == forms::WindowState::Maximized;
+        state_ = s;
+        if (wasMax) Move(d_->restoreLeft, d_->restoreTop, d_->restoreW, d_->restoreH);
+        if (visible_ && !clock().isVirtual()) d_->window->showNormal();
+    }
+}
+
+void Form::applyStartUp() {
+    if (state_ == forms::WindowState::Maximized) {
+        Move(0, 0, screen().Width(), screen().Height());
+        return;
+    }
+    if (startUp_ == StartUp::CenterScreen || startUp_ == StartUp::CenterOwner) {
+        Move((screen().Width() - Width()) / 2, (screen().Height() - Height()) / 2);
+    }
+}
+
+void Form::ZOrder(int position) {
+    if (position == 0)
+        d_->window->raise();
+    else
+        d_->window->lower();
+}
+
+} // namespace forms

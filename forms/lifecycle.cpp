@@ -1,0 +1,137 @@
+// Load, Show, Hide and Unload of a window; modal windows.
+#include "forms/clock.h"
+#include "forms/formlayer.h"
+#include "forms/timer.h"
+#include <QWindow>
+#include <optional>
+
+namespace forms {
+
+void Form::Load() {
+    if (loaded_ || Ended()) return;
+    if (!d_->designKept) keepDesign();
+    detail::FormHold hold(*this);
+    loaded_ = true;
+    applyStartUp();
+    detail::restartTimers(*this);
+    guard([&] { Form_Load(); });
+}
+
+void Form::Show(Modal modal) {
+    if (Ended()) return;
+    detail::FormHold hold(*this);
+    Load();
+    if (!loaded_ || Ended()) return;
+    Layer& l = Layer::get();
+    // Modal: from here on the program's other windows take no input (its Activate included, which
+    // may wait) until this one is hidden or unloaded.
+    std::optional<detail::InputLock> locked;
+    QWindow* owned = nullptr;
+    if (modal == Modal::Yes) {
+        locked.emplace(this);
+        // Its owner is the window it was shown from: a window manager keeps it above that one.
+        Form* owner = l.active && l.active != this ? l.active : l.main != this ? l.main : nullptr;
+        if (owner && !visible_ && owner->window()->isVisible()) {
+            d_->window->winId();
+            owned = d_->window->windowHandle();
+            if (owned) owned->setTransientParent(owner->window()->windowHandle());
+        }
+    }
+    if (!visible_) {
+        visible_ = true;
+        placeWindow();
+        if (state_ == forms::WindowState::Maximized && !clock().isVirtual())
+            d_->window->showMaximized();
+        else
+            d_->window->show();
+    }
+    l.activate(*this);
+    if (modal == Modal::No) return;
+
+    if (clock().isVirtual()) {
+        while (visible_ && !Ended()) {
+            if (!clock().runNext()) {
+                testing::fail(
+                    QStringLiteral("the modal window %1 waits for input nobody scripted").arg(Name()));
+                hideWindow();
+                break;
+            }
+        }
+    } else {
+        QEventLoop loop;
+        l.modalWaits.push_back({this, &loop});
+        if (visible_ && !Ended()) loop.exec();
+        std::erase_if(l.modalWaits, [&](const Layer::ModalWait& m) { return m.loop == &loop; });
+    }
+    locked.reset();
+    if (owned && owned == d_->window->windowHandle()) owned->setTransientParent(nullptr);
+    // The window that was behind the modal one gets the activation back.
+    if (!l.active && !Ended()) l.activateNext();
+}
+
+void Form::setVisible(bool on) {
+    if (on)
+        Show();
+    else
+        Hide();
+}
+
+void Form::Hide() {
+    if (!loaded_ || !visible_) return;
+    hideWindow();
+}
+
+void Form::hideWindow() {
+    Layer& l = Layer::get();
+    visible_ = false;
+    d_->window->hide();
+    l.wakeModalWaits();
+    if (l.active == this) {
+        l.active = nullptr;
+        l.activateNext();
+    }
+}
+
+void Form::Unload() {
+    unload(vbFormCode);
+}
+
+void Form::closeBox() {
+    if (!acceptsInput() || !controlBox_ || border_ == forms::Border::None) return;
+    unload(vbFormControlMenu);
+}
+
+bool Form::unload(int mode) {
+    if (!loaded_ || Ended()) return true;
+    // Unload asked again from its own QueryUnload or Unload: the first one decides.
+    if (d_->unloading) return false;
+    detail::FormHold hold(*this);
+    Reentry unloading(d_->unloading);
+    int cancel = 0;
+    guard([&] { Form_QueryUnload(cancel, mode); });
+    if (cancel || !loaded_) return !loaded_;
+    guard([&] { Form_Unload(cancel); });
+    if (cancel || !loaded_) return !loaded_;
+    loaded_ = false;
+    detail::restartTimers(*this);
+    Layer& l = Layer::get();
+    if (l.main == this) {
+        visible_ = false;
+        d_->window->hide();
+        End();
+        return true;
+    }
+    if (visible_) hideWindow();
+    // Loaded again, the window starts at its first tab stop, from its design.
+    if (QWidget* focused = d_->window->focusWidget()) focused->clearFocus();
+    restoreDesign();
+    if (released_) detail::scheduleCollect();
+    return true;
+}
+
+void Form::Refresh() {
+    d_->window->repaint();
+    d_->client->repaint();
+}
+
+} // namespace forms

@@ -1,0 +1,43 @@
+// The end of the program: every window gone at once, waits broken, the process exits.
+#include "forms/clock.h"
+#include "forms/formlayer.h"
+#include <cstdio>
+#include <cstdlib>
+
+namespace forms {
+
+bool Ended() {
+    return Layer::get().ended;
+}
+void onEnd(std::function<void()> hook) {
+    Layer::get().endHooks.push_back(std::move(hook));
+}
+
+void End() {
+    Layer::get().end();
+}
+
+void Layer::end() {
+    Layer& l = *this;
+    if (l.ended) return;
+    l.ended = true;
+    for (auto& hook : l.endHooks)
+        detail::guarded(hook);
+    for (Form* f : l.all) {
+        f->loaded_ = false;
+        f->visible_ = false;
+        if (QWidget* w = f->window()) w->hide();
+    }
+    l.active = nullptr;
+    clock().breakAllWaits();
+    l.wakeModalWaits();
+    if (testing::active()) {
+        testing::record(QStringLiteral("ended"), QStringLiteral("End"));
+        return;
+    }
+    // The program ends here and now, whatever handlers are on the stack.
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+} // namespace forms

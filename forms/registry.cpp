@@ -1,0 +1,109 @@
+// The registry of windows: instances per window class, release and collection, input locks.
+#include "forms/clock.h"
+#include "forms/formlayer.h"
+#include "forms/timer.h"
+#include <QApplication>
+
+namespace forms {
+
+Layer::Layer() {
+    qAddPostRoutine([] { detail::resetForms(); });
+}
+
+bool Layer::idle() const {
+    return handlers == 0 && clock().waitDepth() == 0 && modalWaits.empty();
+}
+
+void Layer::collect() {
+    collectPending = false;
+    // A handler suspended in a wait may still hold any window: none goes before it has returned.
+    if (!idle()) return;
+    std::erase_if(owned, [this](const std::unique_ptr<Form>& f) {
+        const bool dead = f->released_ && !f->loaded_ && f->busy_ == 0;
+        (void)this;
+        return dead;
+    });
+}
+
+namespace detail {
+// The newest lock decides: only its window takes input, also windows shown after it was taken.
+InputLock::InputLock(Form* except) : except_(except) {
+    Layer::get().locks.push_back(this);
+}
+InputLock::~InputLock() {
+    std::erase(Layer::get().locks, this);
+}
+bool inputAllowed(const Form* f) {
+    const auto& locks = Layer::get().locks;
+    return locks.empty() || locks.back()->except() == f;
+}
+
+void handlerEntered() noexcept {
+    ++Layer::get().handlers;
+}
+void handlerLeft() noexcept {
+    Layer& l = Layer::get();
+    if (--l.handlers == 0 && !l.collectPending && qApp &&
+        std::any_of(l.owned.begin(), l.owned.end(), [](const auto& f) { return f->released(); }))
+        try {
+            scheduleCollect();
+        } catch (...) {
+        }
+}
+void waitEnded() {
+    Layer& l = Layer::get();
+    if (l.idle()) l.collect();
+}
+
+Form* currentForm(std::type_index type) {
+    auto& c = Layer::get().current;
+    auto it = c.find(type);
+    return it == c.end() ? nullptr : it->second;
+}
+void adoptForm(std::type_index type, std::unique_ptr<Form> f) {
+    Layer& l = Layer::get();
+    f->keepDesign();
+    l.current[type] = f.get();
+    l.owned.push_back(std::move(f));
+}
+void releaseForm(std::type_index type) {
+    Layer::get().release(type);
+}
+void scheduleCollect() {
+    Layer& l = Layer::get();
+    if (l.collectPending) return;
+    l.collectPending = true;
+    QTimer::singleShot(0, qApp, [] { Layer::get().collect(); });
+}
+// Destroys every window (the end of a test session) and forgets the program's end.
+void resetForms() {
+    Layer& l = Layer::get();
+    l.current.clear();
+    l.active = nullptr;
+    l.main = nullptr;
+    l.owned.clear();
+    l.recency.clear();
+    l.ended = false;
+    l.endHooks.clear();
+}
+} // namespace detail
+
+std::vector<Form*> allForms() {
+    return Layer::get().all;
+}
+void setMainForm(Form* f) {
+    Layer::get().main = f;
+}
+Form* mainForm() {
+    return Layer::get().main;
+}
+
+void Layer::release(std::type_index type) {
+    auto it = current.find(type);
+    if (it == current.end()) return;
+    it->second->released_ = true;
+    current.erase(it);
+    detail::scheduleCollect();
+}
+
+} // namespace forms
