@@ -1,4 +1,5 @@
 #include "forms/animation.h"
+#include "forms/app.h"
 #include "forms/form.h"
 #include "forms/imagelist.h"
 #include "forms/picturebox.h"
@@ -111,7 +112,11 @@ TEST(AnimatedPicture, PlaysItsFramesOnTheClockAndTakesTheirSize) {
     forms::testing::Session session;
     Main f;
     AnimatedPicture banner(&f.Picture1);
-    ASSERT_TRUE(banner.setFile(QStringLiteral(SOURCE_DIR "/tests/forms/fixtures/banner.gif")));
+    // Banners are named inside the program folder, as every picture is.
+    forms::app().setPath(QStringLiteral(SOURCE_DIR "/tests/forms/fixtures"));
+    const bool loaded = banner.setFile(u"banner.gif"_s);
+    forms::app().setPath({});
+    ASSERT_TRUE(loaded);
     f.Show();
     EXPECT_EQ(banner.frameCount(), 3);
     EXPECT_EQ(banner.Width(), 8 * 15);
