@@ -1,5 +1,13 @@
 #include "installation/fenetres.h"
 
+#include "installation/questions/paluboutantcoup.h"
+#include "installation/questions/palucompresseur.h"
+#include "installation/questions/palucondenseur.h"
+#include "installation/questions/paludeshydrateur.h"
+#include "installation/questions/palupresshuil.h"
+#include "installation/questions/paluvem.h"
+#include "installation/questions/paluvoyliquide.h"
+
 #include <array>
 
 namespace installation {
@@ -8,21 +16,28 @@ namespace {
 
 constexpr std::size_t kCount = static_cast<std::size_t>(Fenetre::Count);
 
+std::size_t i(Fenetre f) {
+    return static_cast<std::size_t>(f);
+}
+
 // The module's windows. Each component window, once it exists, is put under its name here, and
 // from then on its hot spot opens it and the answer box holds it:
 //     t[i(Fenetre::PaluVem)] = acces<PaluVem>();
 std::array<Acces, kCount> windowsOfTheModule() {
     std::array<Acces, kCount> t{};
+    t[i(Fenetre::PaluVoyLiquide)] = acces<PaluVoyLiquide>();
+    t[i(Fenetre::PaluPressHuil)] = acces<PaluPressHuil>();
+    t[i(Fenetre::PaluBoutAntCoup)] = acces<PaluBoutAntCoup>();
+    t[i(Fenetre::PaluCondenseur)] = acces<PaluCondenseur>();
+    t[i(Fenetre::PaluVem)] = acces<PaluVem>();
+    t[i(Fenetre::PaluDeshydrateur)] = acces<PaluDeshydrateur>();
+    t[i(Fenetre::PaluCompresseur)] = acces<PaluCompresseur>();
     return t;
 }
 
 std::array<Acces, kCount>& table() {
     static std::array<Acces, kCount> t = windowsOfTheModule();
     return t;
-}
-
-std::size_t i(Fenetre f) {
-    return static_cast<std::size_t>(f);
 }
 
 } // namespace

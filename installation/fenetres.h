@@ -31,6 +31,7 @@ enum class Fenetre {
     PaluBouAntCoup2,
     RéglPresHP,
     CfPrSeBPsch,
+    Condenseur2,
     Count
 };
 

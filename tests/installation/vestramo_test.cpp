@@ -105,8 +105,8 @@ TEST_F(Main, HotSpotOfADoneComponentIsRefusedAndTheAnimationStandsStillMeanwhile
 TEST_F(Main, HotSpotsOpenTheirComponentWindowOnceItExists) {
     run([&] {
         auto& w = main();
-        // The module has no solenoid valve window yet: the click changes nothing.
-        ft::click(w.ImClicVem);
+        // The module has no low-pressure switch window yet: the click changes nothing.
+        ft::click(w.ImClikPrBPsec);
         EXPECT_TRUE(w.Enabled());
         EXPECT_TRUE(w.B_Fermer.Enabled());
 
