@@ -43,6 +43,7 @@ void Form::Show(Modal modal) {
     if (!visible_) {
         visible_ = true;
         placeWindow();
+        detail::focusFirstTabStop(*this);
         if (state_ == forms::WindowState::Maximized && !clock().isVirtual())
             d_->window->showMaximized();
         else
