@@ -43,8 +43,6 @@ class Login : public forms::Form {
     // told why.
     bool rechercherNom();
     void refuser(forms::TextBox& box, const QString& message);
-
-    bool opened_ = false; // activated since its Load
 };
 
 } // namespace launcher
