@@ -1,8 +1,13 @@
 #include "basics/kmgene.h"
 
 #include "basics/accueil.h"
+#include "basics/circlim.h"
+#include "basics/circlim2.h"
 #include "basics/cirelem.h"
+#include "basics/diaptemeva.h"
 #include "basics/etatsession.h"
+#include "basics/infocirclim2.h"
+#include "basics/manuel.h"
 #include "basics/modgene.h"
 #include "basics/textes.h"
 #include "common/paths.h"
@@ -58,6 +63,10 @@ const Panneau kPanneaux[] = {
     {forms::PanelStyle::Text, 500, "", "Temps écoulé"},
     {forms::PanelStyle::Text, 500, "00", "Secondes"},
 };
+
+template <class F> void fermer() {
+    if (forms::exists<F>() && forms::form<F>().Loaded()) forms::form<F>().Unload();
+}
 
 } // namespace
 
@@ -138,6 +147,9 @@ void KMgene::Toolbar1_ButtonClick(forms::ToolbarButton& Button) {
         Suite();
     } else if (key == QLatin1String("AIDE")) {
         e.AideDemandee = Vrai;
+        // Asked again while the picture is up, it changes nothing.
+        if (!(forms::exists<DiapTemEva>() && forms::form<DiapTemEva>().Loaded()))
+            forms::form<DiapTemEva>().Show();
     } else if (key == QLatin1String("VALIDER")) {
         e.ValiderClique = Vrai;
     } else if (key == QLatin1String("EXERCICES")) {
@@ -176,6 +188,7 @@ void KMgene::Suite() {
         break;
     case 1:
         // The elementary circuit is done with; the air-conditioning circuit takes its place.
+        forms::form<CirClim>().Show();
         if (forms::exists<CirElem>() && forms::form<CirElem>().Loaded()) forms::form<CirElem>().Unload();
         break;
     case 2:
@@ -191,6 +204,11 @@ void KMgene::Form_Unload(int&) {
     // The children close first, each with its own steps; then the results are written.
     if (forms::exists<Accueil>() && forms::form<Accueil>().Loaded()) forms::form<Accueil>().Unload();
     if (forms::exists<CirElem>() && forms::form<CirElem>().Loaded()) forms::form<CirElem>().Unload();
+    fermer<Manuel>();
+    fermer<InfoCirClim2>();
+    fermer<DiapTemEva>();
+    fermer<CirClim2>();
+    fermer<CirClim>();
     etat().Fenetre = {};
     ModGene::EnregistrerResultats();
 }
