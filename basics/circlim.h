@@ -65,6 +65,9 @@ class CirClim : public forms::Form {
     forms::TextBox& Reponse(int n) const { return *reponses_.at(n - 1); }
     // The model's right answer to question n.
     static int Attendue(int n);
+    // Whether a typed text answers question n right: read leniently (a decimal comma or point),
+    // then compared exactly with the model.
+    static bool Juste(int n, const QString& texte);
 
     void Form_Load() override;
     void Form_Activate() override;

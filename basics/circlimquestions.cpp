@@ -56,6 +56,10 @@ int CirClim::Attendue(int n) {
     return (etat().ModeleClim.*kQuestions[n - 1].temperature)();
 }
 
+bool CirClim::Juste(int n, const QString& texte) {
+    return forms::Val(texte) == double(Attendue(n));
+}
+
 void CirClim::creerQuestions() {
     for (int n = 1; n <= 11; ++n) {
         const Question& q = kQuestions[n - 1];
@@ -187,7 +191,7 @@ void CirClim::B_Valid_Click() {
     attente_ = Attente::Jugee;
     boite.setEnabled(false);
     B_Valid.setEnabled(false);
-    if (forms::Val(boite.Text()) == double(Attendue(n))) {
+    if (Juste(n, boite.Text())) {
         e.PointsGagnes = e.PointsPossibles;
         boite.setBackColor(forms::QBColor(CouleurJuste_));
     } else {
