@@ -186,7 +186,7 @@ def scene(blower_angle=0, fan_angle=0, ribbons=False, running=True, lamp=False, 
     s.append(text(4350, 4740, "ligne liquide", 110, "#6a3a10"))
     # Service valves (where the gauges take their pressures).
     s.append(f"<rect x='5640' y='2600' width='120' height='120' fill='#c0a030' stroke='#604' stroke-width='10'/>")
-    s.append(f"<rect x='7860' y='3260' width='110' height='110' fill='#c0a030' stroke='#604' stroke-width='10'/>")
+    s.append(f"<rect x='6140' y='4750' width='120' height='120' fill='#c0a030' stroke='#604' stroke-width='10'/>")
 
     if gauges:
         s.append(gauge_set())
@@ -206,14 +206,14 @@ def gauge_face(cx, cy, r, colour, label):
 
 
 def gauge_set():
-    """Manifold with the low (blue) and high (red) pressure gauges, hoses to the service valves."""
-    x0, y0 = 5470, 2050
-    out = [f"<rect x='{x0 + 120}' y='{y0 + 560}' width='800' height='170' rx='40' fill='#c8ccd0' stroke='#555' stroke-width='20'/>"]
-    out.append(gauge_face(x0 + 270, y0 + 300, 230, "#1f3fbf", "BP"))
-    out.append(gauge_face(x0 + 770, y0 + 300, 230, "#bf1f1f", "HP"))
-    out.append(f"<path d='M{x0 + 300},{y0 + 730} C{x0 + 300},{y0 + 900} {5700},{2450} {5700},{2600}' fill='none' stroke='#2040d0' stroke-width='45'/>")
-    out.append(f"<path d='M{x0 + 740},{y0 + 730} C{x0 + 900},{y0 + 1100} {7700},{3000} {7915},{3260}' fill='none' stroke='#d02020' stroke-width='45'/>")
-    out.append(f"<path d='M{x0 + 520},{y0 + 730} C{x0 + 520},{y0 + 1500} {x0 + 300},{y0 + 2500} {x0 + 420},{y0 + 3000}' fill='none' stroke='#d0b020' stroke-width='45'/>")
+    """Manifold with the low (blue) and high (red) pressure gauges under the labels that show their
+    readings; hoses to the suction valve and to the liquid valve, the charging hose hanging."""
+    out = [f"<rect x='5560' y='3830' width='920' height='170' rx='40' fill='#c8ccd0' stroke='#555' stroke-width='20'/>"]
+    out.append(gauge_face(5760, 3560, 230, "#1f3fbf", "BP"))
+    out.append(gauge_face(6260, 3560, 230, "#bf1f1f", "HP"))
+    out.append("<path d='M5580,3920 C5480,3700 5500,2950 5640,2700' fill='none' stroke='#2040d0' stroke-width='45'/>")
+    out.append("<path d='M6460,3920 C6500,4300 6300,4500 6200,4750' fill='none' stroke='#d02020' stroke-width='45'/>")
+    out.append("<path d='M6010,4000 C6010,4400 5900,4700 5950,5100' fill='none' stroke='#d0b020' stroke-width='45'/>")
     return "".join(out)
 
 
