@@ -167,8 +167,12 @@ void Control::applyFont() {
 void Control::applyColors() {
     if (!widget_) return;
     QPalette p = widget_->palette();
-    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        p.setColor(role, toQColor(fore_));
+    // A disabled control shows its text in the platform's grey, whatever its fore colour.
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        p.setColor(QPalette::Active, role, toQColor(fore_));
+        p.setColor(QPalette::Inactive, role, toQColor(fore_));
+        p.setColor(QPalette::Disabled, role, toQColor(systemColor(SystemColor::GrayText)));
+    }
     for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base})
         p.setColor(role, toQColor(back_));
     widget_->setPalette(p);

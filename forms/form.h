@@ -56,6 +56,7 @@ namespace forms {
 
 class Menu;
 class CommandButton;
+class MDIForm;
 namespace detail {
 class InputLock;
 }
@@ -72,7 +73,13 @@ enum class Border {
 enum class StartUp { Manual = 0, CenterOwner = 1, CenterScreen = 2, WindowsDefault = 3 };
 enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
 // UnloadMode of Form_QueryUnload.
-enum : int { vbFormControlMenu = 0, vbFormCode = 1, vbAppWindows = 2, vbAppTaskManager = 3 };
+enum : int {
+    vbFormControlMenu = 0,
+    vbFormCode = 1,
+    vbAppWindows = 2,
+    vbAppTaskManager = 3,
+    vbFormMDIForm = 4
+};
 
 // The notional frame, in pixels.
 struct FrameMetrics {
@@ -111,6 +118,9 @@ class Form : public Container, public Surface {
     void setEnabled(bool on);
     // Whether the window takes input now (enabled and not behind a modal window).
     bool acceptsInput() const;
+    // A child window of the program's MDI parent (see forms/mdi.h); set by its constructor.
+    bool MDIChild() const { return mdiChild_; }
+    void setMDIChild(bool on) { mdiChild_ = on; }
 
     QString Caption() const { return caption_; }
     void setCaption(const QString& c);
@@ -220,6 +230,7 @@ class Form : public Container, public Surface {
     friend class detail::FormHold;
     friend class detail::InputLock;
     friend struct Layer;
+    friend class MDIForm;
     bool unload(int mode);
     void applyFlags();
     void hideWindow();
@@ -234,7 +245,7 @@ class Form : public Container, public Surface {
     bool showInTaskbar_ = true, keyPreview_ = false;
     StartUp startUp_ = StartUp::Manual;
     forms::WindowState state_ = forms::WindowState::Normal;
-    bool loaded_ = false, visible_ = false, enabled_ = true, released_ = false;
+    bool loaded_ = false, visible_ = false, enabled_ = true, released_ = false, mdiChild_ = false;
     int busy_ = 0;
     Color back_ = systemColor(SystemColor::ButtonFace);
     forms::Picture picture_;

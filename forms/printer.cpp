@@ -29,6 +29,7 @@ std::vector<PrintedPage>& sessionPages() {
 
 struct Printer::Doc {
     bool recording = false, failed = false;
+    QString pdf; // the PDF file the document goes into, when it goes into one
     double dpi = 600, widthDots = 0, heightDots = 0; // the printable area
     std::unique_ptr<QPrinter> device;
     QPainter painter;
@@ -55,7 +56,12 @@ Printer::Doc& Printer::doc() {
     doc_ = std::make_unique<Doc>();
     Doc& d = *doc_;
     d.recording = testing::active();
-    if (d.recording || failNextDocuments) {
+    const QByteArray forced = qgetenv("KORMILAN_PRINT_PDF");
+    if (!forced.isEmpty())
+        d.pdf = QString::fromLocal8Bit(forced);
+    else if (d.recording || QPrinterInfo::defaultPrinter().isNull())
+        d.pdf = pdfFile_;
+    if (failNextDocuments || (d.recording && d.pdf.isEmpty())) {
         d.failed = failNextDocuments;
         d.widthDots = 190 / 25.4 * d.dpi; // an A4 sheet less its margins
         d.heightDots = 277 / 25.4 * d.dpi;
@@ -65,10 +71,9 @@ Printer::Doc& Printer::doc() {
         return d;
     }
     d.device = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    const QByteArray pdf = qgetenv("KORMILAN_PRINT_PDF");
-    if (!pdf.isEmpty()) {
+    if (!d.pdf.isEmpty()) {
         d.device->setOutputFormat(QPrinter::PdfFormat);
-        d.device->setOutputFileName(QString::fromLocal8Bit(pdf));
+        d.device->setOutputFileName(d.pdf);
     } else if (QPrinterInfo::defaultPrinter().isNull()) {
         d.failed = true;
     }
@@ -77,6 +82,7 @@ Printer::Doc& Printer::doc() {
     d.dpi = d.device->resolution();
     d.widthDots = d.device->width();
     d.heightDots = d.device->height();
+    if (d.recording) d.pages.emplace_back();
     return d;
 }
 
@@ -128,10 +134,8 @@ double Printer::TextHeight(const QString& text) const {
 void Printer::draw(PrintedItem item) {
     Doc& d = doc();
     if (d.failed) return;
-    if (d.recording) {
-        d.pages.back().push_back(std::move(item));
-        return;
-    }
+    if (d.recording) d.pages.back().push_back(item);
+    if (!d.painter.isActive()) return;
     const double ox = mode_ == Mode::User ? left_ : 0, oy = mode_ == Mode::User ? top_ : 0;
     const QPointF a((item.x - ox) * unitX(), (item.y - oy) * unitY());
     const QPointF b((item.x2 - ox) * unitX(), (item.y2 - oy) * unitY());
@@ -165,6 +169,12 @@ void Printer::Print(const QString& text) {
     }
 }
 
+void Printer::PrintColumn(int n, const QString& text) {
+    const QFontMetricsF m(doc().font(font_));
+    cx_ = (mode_ == Mode::User ? left_ : 0) + std::max(0, n - 1) * averageCharWidth(m) / unitX();
+    Print(text);
+}
+
 void Printer::Line(double x1, double y1, double x2, double y2) {
     Line(x1, y1, x2, y2, fore_);
 }
@@ -184,10 +194,8 @@ void Printer::PrintWidget(QWidget* widget) {
     const double h = widget->height() * screen().TwipsPerPixelY() * d.dpi / 1440 / unitY();
     PrintedItem item{PrintedItem::Picture, cx_, cy_, cx_ + w, cy_ + h, widget->windowTitle(), font_, fore_};
     if (d.failed) return;
-    if (d.recording) {
-        d.pages.back().push_back(item);
-        return;
-    }
+    if (d.recording) d.pages.back().push_back(item);
+    if (!d.painter.isActive()) return;
     const double ox = mode_ == Mode::User ? left_ : 0, oy = mode_ == Mode::User ? top_ : 0;
     const QRectF target((item.x - ox) * unitX(), (item.y - oy) * unitY(), w * unitX(), h * unitY());
     d.painter.drawPixmap(target, widget->grab(), QRectF());
@@ -199,10 +207,8 @@ void Printer::PrintForm(Form& form) {
 
 void Printer::NewPage() {
     Doc& d = doc();
-    if (d.recording)
-        d.pages.emplace_back();
-    else if (!d.failed && !d.device->newPage())
-        d.failed = true;
+    if (d.recording) d.pages.emplace_back();
+    if (!d.failed && d.painter.isActive() && !d.device->newPage()) d.failed = true;
     cx_ = mode_ == Mode::User ? left_ : 0;
     cy_ = mode_ == Mode::User ? top_ : 0;
 }
@@ -219,6 +225,7 @@ bool Printer::EndDoc() {
             testing::record(QStringLiteral("printed"), texts.join(u'\n'));
         }
     if (d->painter.isActive() && !d->painter.end()) d->failed = true;
+    lastPdf_ = d->failed ? QString() : d->pdf;
     cx_ = mode_ == Mode::User ? left_ : 0;
     cy_ = mode_ == Mode::User ? top_ : 0;
     return !d->failed;
