@@ -103,8 +103,7 @@ def scene(blower_angle=0, fan_angle=0, ribbons=False, running=True, lamp=False, 
     s.append("<rect x='3950' y='0' width='8050' height='5650' fill='#cfe6f5'/>")
     s.append("<rect x='3950' y='5450' width='8050' height='200' fill='#8fb36b'/>")
     if panel:
-        s.append(f"<rect x='0' y='4900' width='3950' height='3275' fill='{WINDOW}'/>")
-        s.append(f"<rect x='3950' y='5650' width='8050' height='2525' fill='{WINDOW}'/>")
+        s.append(f"<polygon points='0,4900 3950,4900 3950,5650 12000,5650 12000,8175 0,8175' fill='{WINDOW}'/>")
     s.append(text(1100, 600, "Unité intérieure", 170, "#5a3d1a"))
     s.append(text(9100, 1250, "Unité extérieure", 170, "#1f4a6a", "middle"))
 
