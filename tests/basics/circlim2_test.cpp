@@ -1,6 +1,7 @@
 // The follow-up questions on the virtual clock: the first question at the sixth tick, the answers
 // computed from the model, the hiding of a right answer, the explanation and course-book windows
 // after a wrong one with their own ticks, the end message; and a whole run of the module.
+#include "basics/accueil.h"
 #include "circlim_fixture.h"
 
 using namespace basics;
@@ -195,6 +196,22 @@ TEST_F(FollowUp, AWholeRunEndsWithItsPointsInTheGroupFile) {
     EXPECT_EQ(bytes::get16(rec, kTotalPoints), points);
     EXPECT_EQ(bytes::get16(rec, kTotalPossible), 350);
     EXPECT_GE(points - 80, 170);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FollowUp, TheAboutBoxLeavesTheCircuitAsTheFollowUpQuestionsSetIt) {
+    untilAsked(1);
+    ASSERT_FALSE(clim().Enabled());
+    pressButton("KORMILAN");
+    auto& about = forms::form<Accueil>();
+    ASSERT_TRUE(about.isVisible());
+    EXPECT_FALSE(suite2().Enabled());
+    about.Unload();
+    EXPECT_TRUE(suite2().Enabled());
+    EXPECT_FALSE(clim().Enabled()); // disabled by the follow-up questions, not by the box
 }
 
 } // namespace
