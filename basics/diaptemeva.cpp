@@ -17,6 +17,13 @@ DiapTemEva::DiapTemEva() {
     Move(45, 330, 10110, 2880);
     Image1.Move(0, 0);
     Image1.setPictureFile(QStringLiteral("PoEfMesure.wmf"));
+    LabManque.setCaption(QStringLiteral("Fichier inexistant"));
+    LabManque.setForeColor(forms::RGB(255, 255, 255));
+    LabManque.setBackStyle(forms::BackStyle::Transparent);
+    LabManque.setFont({QStringLiteral("MS Sans Serif"), 12, true});
+    LabManque.setAutoSize(true);
+    LabManque.Move(200, 200);
+    LabManque.setVisible(false);
     Timer1.setInterval(25000);
     Timer1.Timer = [this] { Unload(); };
 }
@@ -26,13 +33,17 @@ void DiapTemEva::Form_Load() {
     e.InfoAffichee = Vrai;
     e.QuestionEnCours = Vrai;
     // A picture that cannot be read leaves the area empty; the questions go on all the same.
+    QString nom;
     if (e.AideDemandee) {
-        Image1.setPictureFile(QStringLiteral("PoEfMesure.wmf"));
+        nom = QStringLiteral("PoEfMesure.wmf");
     } else if (e.TypeQuestion == 6) {
-        Image1.setPictureFile(QStringLiteral("LaTemCon.wmf"));
+        nom = QStringLiteral("LaTemCon.wmf");
     } else if (e.TypeQuestion == 8) {
-        Image1.setPictureFile(QStringLiteral("LaTemEva.wmf"));
+        nom = QStringLiteral("LaTemEva.wmf");
     }
+    if (!nom.isEmpty() && !Image1.setPictureFile(nom)) Image1.setPicture({});
+    LabManque.setVisible(Image1.Picture().isNull());
+    if (Image1.Picture().isNull()) Image1.Move(0, 0, 10020, 2500);
     setHeight(Image1.Height() + 380);
     setWidth(Image1.Width() + 90);
     if (forms::exists<KMgene>()) {

@@ -6,6 +6,7 @@
 
 #include "forms/form.h"
 #include "forms/image.h"
+#include "forms/label.h"
 #include "forms/timer.h"
 
 namespace basics {
@@ -14,6 +15,7 @@ class DiapTemEva : public forms::Form {
   public:
     DiapTemEva();
     forms::Image Image1{this};
+    forms::Label LabManque{this}; // said when the picture cannot be read
     forms::Timer Timer1{this};
 
     void Form_Load() override;

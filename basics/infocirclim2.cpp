@@ -23,6 +23,10 @@ InfoCirClim2::InfoCirClim2() {
         l->setBackStyle(forms::BackStyle::Transparent);
         l->setFont({QStringLiteral("sans-serif"), 9.75});
     }
+    LabManque.setCaption(QStringLiteral("Fichier inexistant"));
+    LabManque.setAutoSize(true);
+    LabManque.Move(300, 1400);
+    LabManque.setVisible(false);
     Timer1.setInterval(1111);
     Timer1.Timer = [this] { Timer1_Timer(); };
 }
@@ -44,6 +48,9 @@ void InfoCirClim2::Timer1_Timer() {
 
 // Sized around its picture and its two texts as they wrap at the picture's width.
 void InfoCirClim2::Form_Activate() {
+    // Without its picture the window keeps the picture's room and says why it is empty.
+    LabManque.setVisible(Image1.Picture().isNull());
+    if (Image1.Picture().isNull()) Image1.Move(120, 120, 4005, 3000);
     const double l = Image1.Width() + 10;
     Label1.setWidth(l);
     Label2.setWidth(l);

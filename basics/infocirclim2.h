@@ -16,6 +16,7 @@ class InfoCirClim2 : public forms::Form {
     forms::Image Image1{this};
     forms::Label Label1{this};
     forms::Label Label2{this};
+    forms::Label LabManque{this}; // said when the picture cannot be read
     forms::Timer Timer1{this};
 
     void Form_Load() override;

@@ -215,3 +215,19 @@ TEST_F(FollowUp, TheAboutBoxLeavesTheCircuitAsTheFollowUpQuestionsSetIt) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FollowUp, AMissingExplanationPictureLeavesItsRoomAndTheQuestionsGoOn) {
+    QFile::remove(path(QStringLiteral("SurAsp.svg")));
+    untilAsked(1);
+    confirm(QStringLiteral("0"));
+    t::advance(4);
+    auto& info = forms::form<InfoCirClim2>();
+    ASSERT_TRUE(info.isVisible());
+    EXPECT_TRUE(info.LabManque.Visible());
+    EXPECT_GT(info.Label1.Top(), 3000);
+    untilAsked(2);
+}
+
+} // namespace

@@ -292,3 +292,44 @@ TEST_F(AirCond, TheSecondSuiteShowsEveryValueAndHandsOverToTheFollowUp) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AirCondTest, OnA120DpiScreenTheLargerPicturesComeAndTheBoxesMove) {
+    forms::screen().setTwipsPerPixel(12);
+    open(5);
+    auto& c = clim();
+    EXPECT_EQ(c.Picture().widthPixels(), 1000);
+    EXPECT_EQ(c.ImMano2.Picture().widthPixels(), 86);
+    EXPECT_DOUBLE_EQ(c.ImMano2.Top(), 2060);
+    EXPECT_EQ(c.PiTheEle.Picture().widthPixels(), 51);
+    forms::testing::advance(0.9);
+    const int n = basics::etat().TypeQuestion;
+    ASSERT_GT(n, 0);
+    EXPECT_DOUBLE_EQ(c.Reponse(n).Left(), 1870);
+    EXPECT_DOUBLE_EQ(c.Reponse(n).Top(), 5840);
+    EXPECT_DOUBLE_EQ(c.Libelle(n).Left(), 30); // the labels stay
+    EXPECT_DOUBLE_EQ(c.B_Valid.Left(), 2710);
+    forms::testing::advance(4); // the outdoor unit's picture at the 121st tick
+    EXPECT_EQ(c.ImComUH1.Picture().widthPixels(), 150);
+}
+
+TEST_F(AirCondTest, WithoutItsPicturesTheExerciseRunsAndThePictureWindowsSayWhatIsMissing) {
+    for (const char* name : {"ImPalundre/CirClimUH.bmp", "ImPalundre/comUH2.bmp", "ImPalundre/ComUH1.bmp",
+                             "ImPalundre/TherElec.bmp", "LaTemCon.svg"})
+        QFile::remove(path(QString::fromUtf8(name)));
+    open(5, {6, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11});
+    untilQuestion();
+    forms::testing::advance(4); // past the 121st animation tick
+    answer(QStringLiteral("0"));
+    auto& d = forms::form<basics::DiapTemEva>();
+    ASSERT_TRUE(d.isVisible());
+    EXPECT_TRUE(d.LabManque.Visible());
+    EXPECT_EQ(d.LabManque.Caption(), QStringLiteral("Fichier inexistant"));
+    EXPECT_GT(d.Width(), 5000);
+    forms::testing::closeBox(d);
+    untilQuestion();
+    EXPECT_EQ(basics::etat().TypeQuestion, 1);
+}
+
+} // namespace
