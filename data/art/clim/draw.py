@@ -233,7 +233,7 @@ def write(name, data):
 def explain(title, body, w=267, h=200):
     return (f"<svg xmlns='http://www.w3.org/2000/svg' width='{w}' height='{h}' viewBox='0 0 {w} {h}'>"
             f"<rect x='0' y='0' width='{w}' height='{h}' fill='#ffffff' stroke='#6a7a8a' stroke-width='2'/>"
-            f"<text x='{w / 2}' y='16' font-size='12' {FONT} font-weight='bold' fill='#203060' "
+            f"<text x='{w / 2}' y='16' font-size='9.5' {FONT} font-weight='bold' fill='#203060' "
             f"text-anchor='middle'>{title}</text>{body}</svg>\n")
 
 
@@ -287,7 +287,7 @@ def pictures():
         box(60, 40, 120, 70, "#d7dde1", "Condenseur") +
         line([(180, 100), (240, 100), (240, 150)], LIQUID, 6) + thermo(200, 112, "39 °C") +
         gauge(90, 150, "#bf1f1f", "20,3 b", "54 °C") + line([(90, 128), (90, 110)], "#d02020", 3) +
-        t(133, 192, "54 − 39 = 15 K de sous-refroidissement", 10, "#c00", "middle", "bold")))
+        t(133, 192, "54 − 39 = 15 K de sous-refroidissement", 9.5, "#c00", "middle", "bold")))
     ex["TauxCompr"] = explain("Taux de compression", (
         gauge(70, 75, "#1f3fbf", "4,9 b", "BP") + gauge(195, 75, "#bf1f1f", "18,5 b", "HP") +
         t(70, 118, "4,9 + 1 = 5,9 bar abs.", 9, "#1f3fbf", "middle") +
@@ -312,7 +312,9 @@ def pictures():
     for tc, colour in ((5, "#1f3fbf"), (50, "#bf1f1f")):
         p = r22_gauge(tc)
         x, y = x0 + (tc + 20) / 80 * xw, y0 - p / 25 * yh
-        marks += f"<circle cx='{x}' cy='{y}' r='4' fill='{colour}'/>" + t(x + 6, y + 12 if tc == 50 else y - 4, f"{tc} °C ; {p:.1f} b".replace(".", ","), 9, colour)
+        label = f"{tc} °C ; {p:.1f} b".replace(".", ",")
+        marks += (f"<circle cx='{x}' cy='{y}' r='4' fill='{colour}'/>" +
+                  (t(x - 6, y - 2, label, 9, colour, "end") if tc == 50 else t(x + 6, y - 4, label, 9, colour)))
     ex["R22relaPT"] = explain("R22 : pression / température de saturation", (
         axes + ticks + tube(pts, "#8a2be2", 2.5) + marks + t(x0 + xw, y0 + 26, "°C", 9, "#333", "end") +
         t(x0 + 4, y0 - yh + 4, "bar (relatif)", 9, "#333")))
@@ -326,7 +328,7 @@ def pictures():
         "<path d='M150,80 q5,-10 10,0 q5,10 10,0 q5,-10 10,0 q5,10 10,0 l40,0' fill='none' stroke='#8a4a1e' stroke-width='2'/>" +
         thermo(120, 92, "40 °C") + t(200, 72, "capillaire", 9, "#5a3010", "middle") +
         gauge(60, 150, "#bf1f1f", "18,4 b", "50 °C") +
-        t(150, 192, "50 − 40 = 10 K de sous-refroidissement", 10, "#c00", "middle", "bold")))
+        t(133, 192, "50 − 40 = 10 K de sous-refroidissement", 9.5, "#c00", "middle", "bold")))
     for name, data in ex.items():
         write(name + ".svg", data)
         with open(os.path.join(PROGRAM, name + ".svg"), "w", encoding="utf-8") as f:
