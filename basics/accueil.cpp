@@ -23,6 +23,7 @@ template <class F> bool desactiver(qint16 ouvert) {
 
 Accueil::Accueil() {
     setName(QStringLiteral("Accueil"));
+    setMDIChild(true);
     setBorderStyle(forms::Border::FixedDialog);
     setControlBox(false);
     setMaxButton(false);

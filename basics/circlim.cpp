@@ -47,6 +47,7 @@ bool chargerSiPossible(forms::Image& image, const QString& fichier) {
 } // namespace
 
 CirClim::CirClim() {
+    setMDIChild(true);
     setName(QStringLiteral("CirClim"));
     setBorderStyle(forms::Border::None);
     setControlBox(false);

@@ -97,6 +97,7 @@ bool CirClim2::Juste(int k, const QString& texte) {
 }
 
 CirClim2::CirClim2() {
+    setMDIChild(true);
     setName(QStringLiteral("CirClim2"));
     setBorderStyle(forms::Border::None);
     setControlBox(false);

@@ -37,6 +37,7 @@ CirElem::CirElem() {
     etat().Pilote.BipCoupe = Vrai;
 
     setName(QStringLiteral("CirElem"));
+    setMDIChild(true);
     setBorderStyle(forms::Border::None);
     setControlBox(false);
     setMovable(false);

@@ -7,6 +7,7 @@
 namespace basics {
 
 DiapTemEva::DiapTemEva() {
+    setMDIChild(true);
     setName(QStringLiteral("DiapTemEva"));
     setCaption(QStringLiteral("   INFORMATION"));
     setBorderStyle(forms::Border::FixedSingle);

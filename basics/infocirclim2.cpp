@@ -6,6 +6,7 @@
 namespace basics {
 
 InfoCirClim2::InfoCirClim2() {
+    setMDIChild(true);
     setName(QStringLiteral("InfoCirClim2"));
     setCaption(QStringLiteral("   INFORMATION"));
     setBorderStyle(forms::Border::FixedSingle);

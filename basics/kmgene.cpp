@@ -64,10 +64,6 @@ const Panneau kPanneaux[] = {
     {forms::PanelStyle::Text, 500, "00", "Secondes"},
 };
 
-template <class F> void fermer() {
-    if (forms::exists<F>() && forms::form<F>().Loaded()) forms::form<F>().Unload();
-}
-
 } // namespace
 
 KMgene::KMgene() {
@@ -200,15 +196,8 @@ void KMgene::Suite() {
     ModGene::DesactiverSuite();
 }
 
+// The children have closed first, each with its own steps; then the results are written.
 void KMgene::Form_Unload(int&) {
-    // The children close first, each with its own steps; then the results are written.
-    if (forms::exists<Accueil>() && forms::form<Accueil>().Loaded()) forms::form<Accueil>().Unload();
-    if (forms::exists<CirElem>() && forms::form<CirElem>().Loaded()) forms::form<CirElem>().Unload();
-    fermer<Manuel>();
-    fermer<InfoCirClim2>();
-    fermer<DiapTemEva>();
-    fermer<CirClim2>();
-    fermer<CirClim>();
     etat().Fenetre = {};
     ModGene::EnregistrerResultats();
 }

@@ -6,13 +6,14 @@
 
 #include "forms/form.h"
 #include "forms/imagelist.h"
+#include "forms/mdi.h"
 #include "forms/picturebox.h"
 #include "forms/statusbar.h"
 #include "forms/toolbar.h"
 
 namespace basics {
 
-class KMgene : public forms::Form {
+class KMgene : public forms::MDIForm {
   public:
     KMgene();
 

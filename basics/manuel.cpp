@@ -6,6 +6,7 @@
 namespace basics {
 
 Manuel::Manuel() {
+    setMDIChild(true);
     setName(QStringLiteral("Manuel"));
     setBorderStyle(forms::Border::FixedSingle);
     setMinButton(false);

@@ -145,20 +145,29 @@ int main(int argc, char** argv) {
     press(main, "SUITE");
     run(1);
 
+    // The ticks that really ran: the lap position, looked at ten times a second, never moves by a
+    // whole lap between two looks.
+    long ticks = 0;
+    int last = circuit.CompteurTrajet();
+    QTimer counter;
+    QObject::connect(&counter, &QTimer::timeout, [&] {
+        const int now = circuit.CompteurTrajet();
+        ticks += (now - last + basics::kTicksParTour) % basics::kTicksParTour;
+        last = now;
+    });
+    counter.start(100);
     const double cpuBefore = cpuSeconds();
-    const int lapBefore = circuit.CompteurTrajet();
     QElapsedTimer wall;
     wall.start();
     run(seconds);
     const double elapsed = wall.elapsed() / 1000.0;
     const double cpu = cpuSeconds() - cpuBefore;
-    const int lapAfter = circuit.CompteurTrajet();
 
     std::printf("process start to main(): %.0f ms\n", atMain * 1000);
     std::printf("process start to the first paint of the main window: %.0f ms\n", paint.age * 1000);
     std::printf("molecule at 4 ms ticks: %.1f s elapsed, %.0f ms of processor time (%.1f %% of one core)\n",
                 elapsed, cpu * 1000, 100 * cpu / elapsed);
-    std::printf("lap position went from tick %d to tick %d\n", lapBefore, lapAfter);
+    std::printf("ticks run: %ld (%.0f a second; %.0f at 4 ms)\n", ticks, ticks / elapsed, 1000 / 4.0);
     std::fflush(stdout);
     return 0;
 }

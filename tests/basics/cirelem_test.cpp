@@ -2,6 +2,8 @@
 // where the molecule is, the minutes clock with its penalties, the end reminder and the speed.
 #include "windows_fixture.h"
 
+#include "basics/accueil.h"
+
 using namespace basics;
 namespace t = forms::testing;
 
@@ -115,6 +117,28 @@ TEST_F(Circuit, ALabelClickedDuringAnotherAnswersPauseIsJudgedAtOnce) {
     EXPECT_EQ(c.NombreReponses(), 2);
 }
 
+// The names are given once: a label answered wrong keeps "ERREUR" when the circuit becomes active
+// again after the about box, and a click on the background makes no sound.
+TEST_F(Circuit, AWrongAnswerStaysWrongAfterTheAboutBox) {
+    std::vector<double> draws;
+    for (int n = 1; n <= 20; ++n)
+        draws.push_back(tirer(n));
+    t::fixRandom(draws);
+    openExercise();
+    auto& c = circuit();
+    t::advance(20 * 20 * 0.014 + 0.1);
+    untilLapTick(300); // the suction line
+    t::click(c.LaChaud);
+    ASSERT_EQ(c.LaChaud.Caption(), QStringLiteral("ERREUR"));
+    pressButton("KORMILAN");
+    t::click(forms::form<basics::Accueil>().B_OK);
+    EXPECT_EQ(forms::ActiveForm(), &main());
+    EXPECT_EQ(c.LaChaud.Caption(), QStringLiteral("ERREUR"));
+    EXPECT_EQ(c.LaFrais.Caption(), QStringLiteral(" Frais "));
+    t::clickForm(c, 6000, 200);
+    EXPECT_EQ(t::beeps(), 0);
+}
+
 TEST_F(Circuit, PenaltiesFromTheSecondMinuteAndTheClockInTheStatusBar) {
     openExercise();
     auto& c = circuit();
@@ -193,6 +217,31 @@ TEST_F(Circuit, PicturesTurnAndAMissingFrameLeavesTheCompressorStill) {
     }
     EXPECT_EQ(comp, (QList<bool>{false, true, true, true, true, false, true, true, true, true}));
     EXPECT_EQ(evap, (QList<bool>{false, true, false, true, true, false, true, false, true, true}));
+}
+
+} // namespace
+
+namespace {
+
+using SmallFonts = BasicsWindowsTest;
+
+// On a screen of 12 twips a pixel the title picture makes the scale 0.8: the molecule, its steps and
+// the pictures over the circuit shrink with it, the labels' grid does not.
+TEST_F(SmallFonts, TheCircuitScalesWithTheTitlePicture) {
+    forms::screen().setTwipsPerPixel(12);
+    writeFile("pilote.kor", piloteBytes(1, 0));
+    start();
+    ASSERT_DOUBLE_EQ(basics::etat().Echelle, 0.8);
+    pressButton("EXERCICES");
+    auto& c = circuit();
+    EXPECT_DOUBLE_EQ(c.ImComp1.Left(), 7560 * 0.8);
+    EXPECT_DOUBLE_EQ(c.ImVenEva.Top(), 3770 * 0.8);
+    EXPECT_DOUBLE_EQ(c.Shape1.Left(), 3980 * 0.8);
+    forms::testing::advance(0.014);
+    ASSERT_EQ(c.CompteurTrajet(), 1);
+    EXPECT_DOUBLE_EQ(c.Shape1.Left(), (3980 - 50) * 0.8);
+    EXPECT_DOUBLE_EQ(c.Shape1.Width(), 105);
+    EXPECT_DOUBLE_EQ(c.B_plus.Left(), 11603);
 }
 
 } // namespace

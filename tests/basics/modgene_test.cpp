@@ -144,6 +144,19 @@ TEST_F(ModGeneTest, ChangesOtherProgramsMadeDuringTheRunSurvive) {
     EXPECT_EQ(readFile("Groupes/TEST.KM4").left(2 * 302), g.left(2 * 302));
 }
 
+TEST_F(ModGeneTest, AGroupFileGoneDuringTheRunIsToldAndNotMadeAgain) {
+    writeFile("pilote.kor", piloteBytes());
+    writeFile("Groupes/TEST.KM4", groupBytes(100, 200, 0.5f, 20, 40));
+    ASSERT_TRUE(ModGene::LirePilote());
+    answer(10);
+    QFile::remove(path("Groupes/TEST.KM4"));
+    testing_::expectMsgBox(forms::vbOK);
+    ModGene::EnregistrerResultats();
+    ASSERT_EQ(testing_::msgBoxes().size(), 1u);
+    EXPECT_TRUE(testing_::msgBoxes()[0].text.contains(QStringLiteral("TEST.KM4")));
+    EXPECT_FALSE(QFile::exists(path("Groupes/TEST.KM4")));
+}
+
 TEST_F(ModGeneTest, TrainingReadsNoGroupAndWritesNothingAtExit) {
     const QByteArray group = groupBytes(100, 200, 0.5f, 20, 40);
     writeFile("pilote.kor", piloteBytes(1, 0));
