@@ -21,6 +21,8 @@ class AirCondTest : public BasicsWindowsTest {
     }
     // The range drawn at the load, then the questions drawn in this order by the 300-ms timer.
     void open(int gamme, std::vector<int> ordre = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}) {
+        // The exercises started (the title picture gives way), the elementary circuit taken as done.
+        pressButton("EXERCICES");
         std::vector<double> draws{(gamme + 0.5) / 10.0};
         for (int n : ordre)
             draws.push_back((n - 1 + 0.5) / 11.0);
@@ -53,17 +55,22 @@ class AirCondTest : public BasicsWindowsTest {
             forms::testing::advance(0.05);
         ASSERT_EQ(clim().attente(), basics::CirClim::Attente::Posee);
     }
+    // Where a point of the window (twips) lies on the screen's top-level window, in pixels: the
+    // mouse goes through the window system's entry, as a user's would.
+    QPoint ecran(double x, double y) {
+        QWidget* w = clim().window();
+        return w->mapTo(w->window(), QPoint(int(x / 15), int(y / 15)));
+    }
+    QWindow* fenetre() { return clim().window()->window()->windowHandle(); }
     // Drags the thermometer with the window's own mouse events, from its middle to (x, y) twips.
     void dragThermometer(double x, double y) {
-        QWindow* win = clim().window()->windowHandle();
-        const auto px = [](double twips) { return int(twips / 15); };
         auto& th = clim().PiTheEle;
-        const QPoint from(px(th.Left() + th.Width() / 2), px(th.Top() + th.Height() / 2));
-        const QPoint grip = from - QPoint(px(th.Left()), px(th.Top()));
-        QTest::mousePress(win, Qt::LeftButton, {}, from);
-        QTest::mouseMove(win, (from + QPoint(px(x), px(y)) + grip) / 2);
-        QTest::mouseMove(win, QPoint(px(x), px(y)) + grip);
-        QTest::mouseRelease(win, Qt::LeftButton, {}, QPoint(px(x), px(y)) + grip);
+        const double gx = th.Width() / 2, gy = th.Height() / 2;
+        const double fx = th.Left() + gx, fy = th.Top() + gy;
+        QTest::mousePress(fenetre(), Qt::LeftButton, {}, ecran(fx, fy));
+        QTest::mouseMove(fenetre(), ecran((fx + x + gx) / 2, (fy + y + gy) / 2));
+        QTest::mouseMove(fenetre(), ecran(x + gx, y + gy));
+        QTest::mouseRelease(fenetre(), Qt::LeftButton, {}, ecran(x + gx, y + gy));
     }
     double loadedAt = 0;
     qint64 secondeDepart = 0;

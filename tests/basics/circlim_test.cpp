@@ -231,12 +231,10 @@ TEST_F(AirCond, TheThermometerIsDraggedAndMeasuresOnlyWhileAQuestionWaits) {
     EXPECT_FALSE(c.ThermometreRange());
     // Pointer at 300 twips or less, or at y 5450 or more: the thermometer does not follow.
     const double left = c.PiTheEle.Left(), top = c.PiTheEle.Top();
-    QWindow* win = c.window()->windowHandle();
-    const QPoint grip(int((left + 300) / 15), int((top + 150) / 15));
-    QTest::mousePress(win, Qt::LeftButton, {}, grip);
-    QTest::mouseMove(win, QPoint(300 / 15, grip.y()));
-    QTest::mouseMove(win, QPoint(grip.x(), 5460 / 15));
-    QTest::mouseRelease(win, Qt::LeftButton, {}, QPoint(grip.x(), 5460 / 15));
+    QTest::mousePress(fenetre(), Qt::LeftButton, {}, ecran(left + 300, top + 150));
+    QTest::mouseMove(fenetre(), ecran(290, top + 150));
+    QTest::mouseMove(fenetre(), ecran(left + 300, 5460));
+    QTest::mouseRelease(fenetre(), Qt::LeftButton, {}, ecran(left + 300, 5460));
     EXPECT_DOUBLE_EQ(c.PiTheEle.Left(), left);
     EXPECT_DOUBLE_EQ(c.PiTheEle.Top(), top);
 }
