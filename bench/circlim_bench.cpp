@@ -80,7 +80,9 @@ int main(int argc, char** argv) {
     auto& main = forms::form<basics::KMgene>();
     forms::setMainForm(&main);
     main.Show();
-    // The elementary circuit done with: SUITE opens the air-conditioning circuit.
+    // The exercises started, the elementary circuit done with: SUITE opens the air-conditioning
+    // circuit.
+    main.Toolbar1.Buttons(QStringLiteral("EXERCICES")).widget()->click();
     basics::etat().EtapeExercice = 1;
     basics::ModGene::ActiverSuite();
     main.Toolbar1.Buttons(QStringLiteral("SUITE")).widget()->click();
