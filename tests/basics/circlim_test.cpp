@@ -331,3 +331,18 @@ TEST_F(AirCondTest, WithoutItsPicturesTheExerciseRunsAndThePictureWindowsSayWhat
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AirCondTest, LeftOpenTheCountersStopAtTheirLimits) {
+    open(5);
+    basics::etat().CompteRappel = 32765;
+    basics::etat().PointsActuels = -32767;
+    forms::testing::advance(590); // no answer: one question waits all along
+    EXPECT_EQ(basics::etat().CompteRappel, 32767);
+    EXPECT_EQ(basics::etat().PointsActuels, -32768);
+    EXPECT_EQ(clim().MinutesEcoulees(), 9);
+    EXPECT_EQ(clim().attente(), basics::CirClim::Attente::Posee);
+}
+
+} // namespace
