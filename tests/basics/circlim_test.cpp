@@ -346,3 +346,34 @@ TEST_F(AirCondTest, LeftOpenTheCountersStopAtTheirLimits) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AirCondTest, OnANarrowScreenTheWindowStandsAtTheTopLeft) {
+    forms::screen().setSizePixels(806, 768); // 12090 twips
+    open(5);
+    EXPECT_DOUBLE_EQ(clim().Left(), 0);
+    EXPECT_DOUBLE_EQ(clim().Top(), 0);
+}
+
+TEST_F(AirCondTest, AWrongEvaporatingTemperatureAsTheLastAnswerBringsNoFurtherQuestion) {
+    open(5, {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 8});
+    for (int k = 1; k <= 10; ++k) {
+        untilQuestion();
+        answerRight();
+    }
+    untilQuestion();
+    ASSERT_EQ(basics::etat().TypeQuestion, 8);
+    answer(QStringLiteral("40"));
+    auto& d = forms::form<basics::DiapTemEva>();
+    ASSERT_TRUE(d.isVisible());
+    forms::testing::expectMsgBox(forms::vbOK); // the SUITE reminder, the questions being over
+    forms::testing::advance(26);
+    EXPECT_FALSE(d.Loaded());
+    EXPECT_FALSE(clim().B_Valid.Visible());
+    EXPECT_EQ(clim().QuestionsPosees(), 11);
+    EXPECT_EQ(clim().attente(), basics::CirClim::Attente::Finie);
+    EXPECT_EQ(basics::etat().EtapeExercice, 2);
+}
+
+} // namespace
