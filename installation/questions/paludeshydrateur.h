@@ -30,7 +30,6 @@ class PaluDeshydrateur : public FormulaireQuestions {
   protected:
     bool corps(int s) override;
     QString texteAttendu(int s) override { return s == 1 ? Texte(36) : QString(); }
-    void finSerie() override;
 
   private:
     // Prints an explanation block: for each line its y (a position, or kSuite / kEcart), its

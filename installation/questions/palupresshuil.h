@@ -25,7 +25,6 @@ class PaluPressHuil : public FormulaireQuestions {
     QString texteAttendu(int s) override;
 
   private:
-    void poserSuivante(int k);
     QString reponse5() const;
 };
 

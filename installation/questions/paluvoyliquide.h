@@ -23,10 +23,8 @@ class PaluVoyLiquide : public FormulaireQuestions {
   protected:
     bool corps(int s) override;
     QString texteAttendu(int s) override { return s == 1 ? Texte(2) : QString(); }
-    void finSerie() override;
 
   private:
-    void poserSuivante(int k);
     void ligne(const QString& texte);
 };
 
