@@ -88,22 +88,20 @@ void bouton(forms::CommandButton& b, const QString& legende, double left, double
     b.setTabIndex(tabIndex);
 }
 
-void occuperVestramo() {
-    if (!forms::exists<Vestramo>()) return;
-    Vestramo& v = forms::form<Vestramo>();
-    v.setEnabled(false);
-    v.B_Fermer.setEnabled(false);
-    v.Label3.setVisible(false);
-    v.Label8.setVisible(false);
+void PageNotes::Form_Load() {
+    pageInitiale_ = false;
+    occuperVestramo();
 }
 
-void rendreVestramo() {
-    if (!forms::exists<Vestramo>()) return;
-    Vestramo& v = forms::form<Vestramo>();
-    v.setEnabled(true);
-    v.B_Fermer.setEnabled(true);
-    v.Label3.setVisible(true);
-    v.Label8.setVisible(true);
+void PageNotes::Form_Activate() {
+    if (pageInitiale_) return;
+    pageInitiale_ = true;
+    page1();
+}
+
+void PageNotes::Form_Unload(int& Cancel) {
+    (void)Cancel;
+    rendreVestramo();
 }
 
 } // namespace installation

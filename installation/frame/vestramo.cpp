@@ -310,13 +310,33 @@ void Vestramo::pointChaud(forms::Image& image, qint16 fait, Fenetre fenetre, Ava
     }
     // Until the component's window exists, its hot spot leaves everything as it is.
     if (!installation::fenetre(fenetre)) return;
-    if (avant == Avant::DesactiverTout) {
-        B_Fermer.setEnabled(false);
-        Label3.setVisible(false);
-        Label8.setVisible(false);
-    }
-    if (avant != Avant::Rien) setEnabled(false);
+    if (avant == Avant::DesactiverTout)
+        retenir();
+    else if (avant == Avant::Desactiver)
+        setEnabled(false);
     montrer(fenetre);
+}
+
+void Vestramo::retenir() {
+    B_Fermer.setEnabled(false);
+    Label3.setVisible(false);
+    Label8.setVisible(false);
+    setEnabled(false);
+}
+
+void Vestramo::rendre() {
+    setEnabled(true);
+    B_Fermer.setEnabled(true);
+    Label3.setVisible(true);
+    Label8.setVisible(true);
+}
+
+void occuperVestramo() {
+    if (forms::exists<Vestramo>()) forms::form<Vestramo>().retenir();
+}
+
+void rendreVestramo() {
+    if (forms::exists<Vestramo>()) forms::form<Vestramo>().rendre();
 }
 
 void Vestramo::Form_Activate() {

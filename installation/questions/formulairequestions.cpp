@@ -95,21 +95,10 @@ void FormulaireQuestions::ouvrir() {
 void FormulaireQuestions::retenirPrincipale(bool fermer) {
     Vestramo* m = principale();
     if (!m) return;
-    if (fermer) {
-        m->Label3.setVisible(false);
-        m->Label8.setVisible(false);
-        m->B_Fermer.setEnabled(false);
-    }
-    m->setEnabled(false);
-}
-
-void FormulaireQuestions::rendrePrincipale() {
-    Vestramo* m = principale();
-    if (!m) return;
-    m->setEnabled(true);
-    m->Label3.setVisible(true);
-    m->Label8.setVisible(true);
-    m->B_Fermer.setEnabled(true);
+    if (fermer)
+        m->retenir();
+    else
+        m->setEnabled(false);
 }
 
 void FormulaireQuestions::placer() {
@@ -343,7 +332,7 @@ void FormulaireQuestions::Form_QueryUnload(int& Cancel, int UnloadMode) {
 
 void FormulaireQuestions::Form_Unload(int& Cancel) {
     (void)Cancel;
-    rendrePrincipale();
+    rendreVestramo();
     EtatSession& e = etat();
     e.*drapeaux_.ouvert = 0;
     e.TexteReponse.clear();

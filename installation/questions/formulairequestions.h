@@ -121,8 +121,6 @@ class FormulaireQuestions : public forms::Form {
     // emptied. A window closing during a step closes once the step has ended.
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     void Form_Unload(int& Cancel) override;
-    // The main window given back (enabled, its B_Fermer enabled, Label3 and Label8 shown).
-    static void rendrePrincipale();
     static Vestramo* principale();
 
   private:

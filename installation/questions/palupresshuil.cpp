@@ -1,6 +1,7 @@
 #include "installation/questions/palupresshuil.h"
 
 #include "installation/fenetres.h"
+#include "installation/frame/vestramo.h"
 
 namespace installation {
 
@@ -153,7 +154,7 @@ void PaluPressHuil::Form_Unload(int& Cancel) {
     // Once an answer was given the wiring exercise follows, and gives the main window back
     // itself; until that exercise exists the main window is given back here.
     const bool suite = e.NumeroQuestion >= 2 && fenetre(Fenetre::PrHuil2);
-    if (!suite) rendrePrincipale();
+    if (!suite) rendreVestramo();
     e.PaluPressHuilOuvert = 0;
     e.TexteReponse.clear();
     (void)Cancel;
