@@ -22,11 +22,6 @@ QStringList lireNotes(int premier, int dernier) {
     return out;
 }
 
-QString tranche(const QString& texte, int debut, int longueur) {
-    if (debut < 1 || longueur <= 0) return {};
-    return texte.mid(debut - 1, longueur);
-}
-
 void imprimer(forms::Surface& surface, const QStringList& notes, int premier,
               std::initializer_list<Ligne> lignes, double marge, int colonne) {
     for (const Ligne& l : lignes) {

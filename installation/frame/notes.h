@@ -8,6 +8,7 @@
 #include "forms/fonts.h"
 #include "forms/form.h"
 #include "forms/line.h"
+#include "installation/questions/textes.h"
 
 #include <QString>
 #include <QStringList>
@@ -54,8 +55,6 @@ inline constexpr int kLongueurNote = 1000;
 // Records first to last of the notes file, each exactly 1000 characters (blanks where the file has
 // nothing).
 QStringList lireNotes(int premier, int dernier);
-// The slice r:s/n of a record: n characters from character s (the first is 1), up to the end.
-QString tranche(const QString& texte, int debut, int longueur);
 
 // The whole text of a plain Windows-1252 file of the program folder; empty when it cannot be read.
 QString lireTexte(const QString& nom);

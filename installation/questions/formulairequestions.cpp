@@ -220,7 +220,7 @@ void FormulaireQuestions::imprimer(double x, double y, const QString& ligne) {
 void FormulaireQuestions::imprimerMorceaux(double x, const QString& texte,
                                            const std::vector<Morceau>& lignes) {
     for (const Morceau& l : lignes)
-        imprimer(x, l.top, morceau(texte, l.debut, l.longueur));
+        imprimer(x, l.top, tranche(texte, l.debut, l.longueur));
 }
 
 void FormulaireQuestions::Check_Click(int n) {

@@ -96,7 +96,7 @@ void PaluBoutAntCoup::imprimerExplication(int question) {
             else
                 setCurrentY(CurrentY() + Interligne + (i == 0 ? EcartParagraphe : 0));
             premiere = false;
-            Print(morceau(t, a.lignes[i].first, a.lignes[i].second));
+            Print(tranche(t, a.lignes[i].first, a.lignes[i].second));
         }
     }
 }

@@ -87,7 +87,7 @@ void PaluDeshydrateur::imprimerBloc(const QString& texte, const std::vector<Lign
         else if (l.y != kSuite)
             setCurrentY(l.y);
         // A line starts at the first character that is not a blank; its trailing blanks show nothing.
-        Print(morceau(texte, l.debut, l.longueur).trimmed());
+        Print(tranche(texte, l.debut, l.longueur).trimmed());
     }
 }
 

@@ -96,8 +96,8 @@ bool PaluVoyLiquide::corps(int s) {
         Label1.setVisible(false);
         Print();
         const QString t = Texte(106);
-        ligne(morceau(t, 1, 51));
-        ligne(morceau(t, 53, 55));
+        ligne(tranche(t, 1, 51));
+        ligne(tranche(t, 53, 55));
         if (!pause1s()) return false;
         poserSuivante(banque()[3]);
         e.TexteReponse = legendesJustes(banque()[3].variante(Variante)).front();
@@ -110,12 +110,12 @@ bool PaluVoyLiquide::corps(int s) {
             ligne(Texte(107));
         } else if (Variante == 2) {
             const QString t = Texte(374);
-            ligne(morceau(t, 1, 49));
-            ligne(morceau(t, 50, 50));
+            ligne(tranche(t, 1, 49));
+            ligne(tranche(t, 50, 50));
         } else {
             const QString t = Texte(375);
-            ligne(morceau(t, 1, 51));
-            ligne(morceau(t, 53, 50));
+            ligne(tranche(t, 1, 51));
+            ligne(tranche(t, 53, 50));
         }
         Label1.setTop(Label1.Top() + 90);
         const double descentes[5] = {60, 50, 40, 30, 20};
@@ -132,9 +132,9 @@ bool PaluVoyLiquide::corps(int s) {
         Label1.setVisible(false);
         Print();
         const QString t = Texte(129);
-        ligne(morceau(t, 1, 49));
-        ligne(morceau(t, 50, 51));
-        ligne(morceau(t, 102, 10));
+        ligne(tranche(t, 1, 49));
+        ligne(tranche(t, 50, 51));
+        ligne(tranche(t, 102, 10));
         Label2.setCaption(Texte(66));
         break;
     }
