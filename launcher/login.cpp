@@ -211,16 +211,19 @@ void Login::cmdOK_Click() {
     }
     e.NomConnecte = e.Utilisateur.NomUtilisateur;
     e.Pilote.NumUtilisateur = static_cast<qint16>(e.NumConnecte);
+    const QString cible = e.CibleConnexion;
+    const bool quiz = cible == QStringLiteral("QCMkm4.Show");
+    if (cible.isEmpty() || quiz) {
+        if (!EnregistrerConnexion(e.NumConnecte)) return;
+        Unload();
+        if (quiz) openQuizRunner();
+        return;
+    }
     if (!PreparerLancement(e.NumConnecte)) return;
     // Cancelled during the wait, or the launcher quit: the trainee stays logged in, nothing opens.
     if (!Visible()) return;
-    const QString cible = e.CibleConnexion;
     Unload();
-    if (cible.isEmpty()) return;
-    if (cible == QStringLiteral("QCMkm4.Show"))
-        openQuizRunner();
-    else
-        startModule(cible);
+    startModule(cible);
 }
 
 } // namespace launcher

@@ -40,6 +40,13 @@ bool PreparerLancement(int numUtilisateur) {
     return !forms::Ended();
 }
 
+bool EnregistrerConnexion(int numUtilisateur) {
+    // A log-in that starts no module names its trainee without raising the launch flag: a module
+    // started later by hand must not take it for a launch.
+    etat().Pilote.NumUtilisateur = static_cast<qint16>(numUtilisateur);
+    return ecrire(common::PiloteField::NumUtilisateur);
+}
+
 void RelirePilote(bool tell) {
     common::makeProgramFolderCurrent();
     const auto read = common::readPilote();

@@ -6,6 +6,7 @@ namespace launcher {
 
 QString TexteNumerote(int n) {
     static const std::map<int, QString> textes{
+        {486, QStringLiteral("Vous venez de terminer cette série. Cliquez ici pour continuer.")},
         {487, QStringLiteral("Cliquez sur votre nom")},
         {488, QStringLiteral("Programme réservé au responsable.")},
         {489, QStringLiteral("Veuillez taper votre mot de passe.")},

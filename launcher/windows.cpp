@@ -7,6 +7,9 @@
 #include "launcher/grputili.h"
 #include "launcher/login.h"
 #include "launcher/login1.h"
+#include "launcher/quiz/choixqcm.h"
+#include "launcher/quiz/qcmkm4.h"
+#include "launcher/quiz/resultatqcm.h"
 #include "launcher/resgrp.h"
 
 #include <cmath>
@@ -29,10 +32,15 @@ void openAbout() {
     forms::form<Accueil>().Show();
 }
 
-// The quiz windows are not part of this build yet.
-void openQuizRunner() {}
-void openQuizChooser() {}
-void openQuizResults() {}
+void openQuizRunner() {
+    forms::form<QCMkm4>().Show();
+}
+void openQuizChooser() {
+    forms::form<ChoixQCM>().Show();
+}
+void openQuizResults() {
+    forms::form<ResultatQCM>().Show();
+}
 
 void setMainEnabled(bool on) {
     if (forms::exists<Bienvenue>()) forms::form<Bienvenue>().setEnabled(on);

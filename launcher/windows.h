@@ -13,7 +13,7 @@ void openManagerPassword(); // the manager password box `Login1`
 void openGroupEditor();     // `GrpUtili`
 void openGroupResults();    // `ResGrp`
 void openAbout();           // `Accueil`
-// The quiz windows: each shows its window when this build has it, and does nothing otherwise.
+// The quiz windows.
 void openQuizRunner();  // `QCMkm4`
 void openQuizChooser(); // `ChoixQCM`
 void openQuizResults(); // `ResultatQCM`

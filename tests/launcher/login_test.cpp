@@ -5,6 +5,7 @@
 #include "launcher/grputili.h"
 #include "launcher/login.h"
 #include "launcher/login1.h"
+#include "launcher/quiz/choixqcm.h"
 #include "launcher/resgrp.h"
 
 using forms::testing::choose;
@@ -80,10 +81,11 @@ TEST_F(LogIn, APlainLogInAndTheQuizMenuOpenNoModule) {
     EXPECT_TRUE(started().isEmpty());
     EXPECT_EQ(launcher::etat().NomConnecte, QStringLiteral("Léa Bonnet     "));
     EXPECT_EQ(pilote().NumUtilisateur, 3);
+    EXPECT_EQ(pilote().Lancement, 0); // no module started: no launch flag left for one started by hand
     EXPECT_EQ(pilote().groupName(), QStringLiteral("DEMO.KM4"));
 
-    // The quiz menu asks for a log-in when nobody is logged in; the right code hands the trainee
-    // over and waits, then opens the quiz runner, and no module.
+    // The quiz menu asks for a log-in when nobody is logged in; the right code names the trainee
+    // and opens the quiz runner at once, and no module.
     launcher::reinitialiserEtat();
     launcher::etat().CheminGroupes = path("Groupes/");
     choose(mainWindow().MenuRepondreQCM);
@@ -91,8 +93,9 @@ TEST_F(LogIn, APlainLogInAndTheQuizMenuOpenNoModule) {
     EXPECT_EQ(launcher::etat().CibleConnexion, QStringLiteral("QCMkm4.Show"));
     const double t0 = forms::clock().Monotonic();
     enter(QStringLiteral("Camille Durand"), QStringLiteral("123"));
-    EXPECT_GE(forms::clock().Monotonic() - t0, 2.0);
+    EXPECT_LT(forms::clock().Monotonic() - t0, 1.0);
     EXPECT_EQ(pilote().NumUtilisateur, 1);
+    EXPECT_EQ(pilote().Lancement, 0);
     EXPECT_EQ(launcher::etat().NomConnecte, QStringLiteral("Camille Durand "));
     EXPECT_TRUE(started().isEmpty());
 }
@@ -252,6 +255,9 @@ TEST_F(LogIn, TheManagerPasswordOpensWhatTheLastMenuAsked) {
     click(password().cmdOK);
     EXPECT_EQ(launcher::etat().EditionQCM, 0);
     EXPECT_FALSE(forms::exists<launcher::GrpUtili>());
+    ASSERT_TRUE(forms::exists<launcher::ChoixQCM>());
+    EXPECT_TRUE(forms::form<launcher::ChoixQCM>().isVisible());
+    click(forms::form<launcher::ChoixQCM>().B_Anuler);
 
     choose(mainWindow().MenuBilanQCM);
     click(password().cmdCancel);
