@@ -286,6 +286,7 @@ void FormulaireQuestions::EnchainerQuestion() {
     }
     pointsSuivants = 0;
     if (!corps(s)) return;
+    setEtape(static_cast<qint16>(s + 1));
 
     setEnabled(false);
     AfficherScore();

@@ -47,9 +47,10 @@ class FormulaireQuestions : public forms::Form {
     std::array<qint16, 5> BonneCase{}; // BonneCase1..5: N when box N is right, else 0
     float Ecart = 0;
 
-    // The question awaiting an answer (1 at load); past the last one the series is over.
-    virtual qint16 etape() const = 0;
-    virtual void setEtape(qint16 s) = 0;
+    // The question awaiting an answer (1 at load); past the last one the series is over. It is the
+    // module's question number, unless the window keeps a counter of its own.
+    virtual qint16 etape() const { return etat().NumeroQuestion; }
+    virtual void setEtape(qint16 s) { etat().NumeroQuestion = s; }
 
     std::array<forms::CheckBox*, 5> cases() { return {&Check1, &Check2, &Check3, &Check4, &Check5}; }
     // Whether a step is running (input held off).
@@ -89,8 +90,9 @@ class FormulaireQuestions : public forms::Form {
     // A help button that, once the series is over, closes the window and opens its notes pages.
     void preparerAide(forms::CommandButton& aide, std::function<void()> notes);
 
-    // What a window does at each step, between the accounting and the score display. False when
-    // the window closed meanwhile (the step then stops where it stands).
+    // What a window does at each step, between the accounting and the score display; the step then
+    // moves on to the next question. False when the window closed meanwhile (the step then stops
+    // where it stands).
     virtual bool corps(int s) = 0;
     // The expected answer of question s, shown when points were lost; a null text keeps
     // TexteReponse as the question set it.

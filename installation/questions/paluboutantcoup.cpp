@@ -123,7 +123,6 @@ bool PaluBoutAntCoup::corps(int s) {
         imprimerExplication(3);
         if (!attendre()) return false;
     }
-    e.NumeroQuestion = static_cast<qint16>(e.NumeroQuestion + 1);
     return true;
 }
 

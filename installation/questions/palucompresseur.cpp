@@ -80,7 +80,6 @@ bool PaluCompresseur::corps(int s) {
     }
     if (!pause1s()) return false;
     if (s < 4) poserSuivante(banque()[static_cast<std::size_t>(s)]);
-    Etape = static_cast<qint16>(s + 1);
     return true;
 }
 

@@ -78,7 +78,6 @@ bool PaluCondenseur::corps(int s) {
         break;
     }
     }
-    e.NumeroQuestion = static_cast<qint16>(e.NumeroQuestion + 1);
     return true;
 }
 

@@ -193,7 +193,6 @@ bool PaluDeshydrateur::corps(int s) {
         break;
     }
     }
-    e.NumeroQuestion = static_cast<qint16>(e.NumeroQuestion + 1);
     return true;
 }
 

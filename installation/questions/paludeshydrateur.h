@@ -18,8 +18,6 @@ class PaluDeshydrateur : public FormulaireQuestions {
     forms::Image& ImDeshy = Image;
     forms::CommandButton B_Aide{this};
 
-    qint16 etape() const override { return etat().NumeroQuestion; }
-    void setEtape(qint16 s) override { etat().NumeroQuestion = s; }
     static const std::vector<Question>& banque();
     // The answer text of question 3 or 4 in a variant: its two right statements, two blanks between.
     static QString reponse(int question, int variante);

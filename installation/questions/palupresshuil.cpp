@@ -101,7 +101,6 @@ QString PaluPressHuil::texteAttendu(int s) {
 }
 
 bool PaluPressHuil::corps(int s) {
-    EtatSession& e = etat();
     switch (s) {
     case 1:
         setCaption(Texte(12));
@@ -145,7 +144,6 @@ bool PaluPressHuil::corps(int s) {
         if (!pause1s()) return false;
         poserSuivante(banque()[static_cast<std::size_t>(s)]);
     }
-    e.NumeroQuestion = static_cast<qint16>(e.NumeroQuestion + 1);
     return true;
 }
 

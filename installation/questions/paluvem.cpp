@@ -110,7 +110,6 @@ bool PaluVem::corps(int s) {
         ImVEM.Move(0, 0);
         poserSuivante(banque()[1]);
         placerLabel1();
-        Etape = 2;
         return true;
     case 2: {
         if (!pause1s()) return false;
@@ -121,7 +120,6 @@ bool PaluVem::corps(int s) {
         poserSuivante(banque()[2]);
         placerLabel1();
         Label1.setTop(800);
-        Etape = 3;
         return true;
     }
     case 3: {
@@ -140,7 +138,6 @@ bool PaluVem::corps(int s) {
         const int v = poserSuivante(banque()[3]);
         placerLabel1();
         e.TexteReponse = legendesJustes(banque()[3].variante(v)).front();
-        Etape = 4;
         return true;
     }
     default: {
@@ -149,7 +146,6 @@ bool PaluVem::corps(int s) {
         Label1.setVisible(false);
         Check1.setVisible(false);
         imprimerMorceaux(1000, Texte(122), {{1460, 1, 58}, {1710, 60, 20}});
-        Etape = 5;
         return true;
     }
     }

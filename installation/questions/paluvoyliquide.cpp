@@ -139,7 +139,6 @@ bool PaluVoyLiquide::corps(int s) {
         break;
     }
     }
-    e.NumeroQuestion = static_cast<qint16>(e.NumeroQuestion + 1);
     return true;
 }
 

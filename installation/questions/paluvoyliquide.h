@@ -13,8 +13,6 @@ class PaluVoyLiquide : public FormulaireQuestions {
     forms::Image& ImVoyant = Image;
     forms::CommandButton B_Aide{this};
 
-    qint16 etape() const override { return etat().NumeroQuestion; }
-    void setEtape(qint16 s) override { etat().NumeroQuestion = s; }
     static const std::vector<Question>& banque();
 
     void Form_Load() override;
