@@ -276,8 +276,7 @@ void FormulaireQuestions::EnchainerQuestion() {
     e.Utilisateur.PossibleVestramo = forms::add16(e.Utilisateur.PossibleVestramo, e.PointsPossibles);
     e.PointsActuels = forms::add16(e.PointsActuels, e.PointsGagnes);
     e.answerScored = true;
-    if (e.*drapeaux_.fait == 0) e.SeriesRestantes = forms::sub16(e.SeriesRestantes, 1);
-    e.*drapeaux_.fait = -1;
+    markDone(drapeaux_.fait);
 
     if (e.PointsGagnes < e.PointsPossibles) {
         if (const QString t = texteAttendu(s); !t.isNull()) e.TexteReponse = t;
