@@ -160,9 +160,10 @@ void FormulaireQuestions::poserPremiere(const std::vector<Question>& banque) {
     const Question& q = banque.front();
     setCaption(q.texte.texte());
     Label1.setVisible(false);
-    poserQuestion(q, tirerVariante(static_cast<int>(q.variantes.size())));
+    const int v = tirerVariante(static_cast<int>(q.variantes.size()));
+    poserQuestion(q, v);
     EtatSession& e = etat();
-    e.PointsPossibles = 10;
+    e.PointsPossibles = static_cast<qint16>(q.points(v));
     setEtape(1);
     e.PointsGagnes = 0;
 }

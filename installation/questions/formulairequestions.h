@@ -79,7 +79,7 @@ class FormulaireQuestions : public forms::Form {
     void poserQuestion(const Question& q, int variante);
     void poserLabel1(const QString& texte);
     // The last piece of a load: question 1 of the bank put (its text as the caption, a variant
-    // drawn), worth 10, nothing earned yet.
+    // drawn), worth what its variant is, nothing earned yet.
     void poserPremiere(const std::vector<Question>& banque);
     // The next question put: its text in Label1, a variant drawn among the question's own, and
     // what that variant is worth taken once the score is shown. Returns the variant.
