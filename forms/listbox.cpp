@@ -50,10 +50,12 @@ QStringList itemsOf(const QListWidget* l) {
 
 ListBox::ListBox(Container* parent) : Control(parent) {
     // The items stand on the platform's window colour; an item wider than the box is cut at its
-    // edge, as on the platform, rather than given a scroll bar that would hide the last row.
+    // edge, as on the platform, rather than shortened with an ellipsis (which makes names that
+    // differ at their end alike) or given a scroll bar that would hide the last row.
     setBackColor(systemColor(SystemColor::Window));
     auto* l = new ListWidget(parent->clientWidget());
     l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    l->setTextElideMode(Qt::ElideNone);
     l->setSelectionMode(QAbstractItemView::SingleSelection);
     l->setUniformItemSizes(true);
     QObject::connect(l, &QListWidget::currentRowChanged, l, [this] { raise(Click); });

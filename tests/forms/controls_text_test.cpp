@@ -5,6 +5,7 @@
 #include "forms/textbox.h"
 #include "support/pixels.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFile>
@@ -86,6 +87,8 @@ TEST(ListBox, AnItemWiderThanTheBoxIsCutWithoutAScrollBarAcross) {
     auto* area = qobject_cast<QAbstractScrollArea*>(f.List1.widget());
     ASSERT_TRUE(area);
     EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    // Its start shows as it is, with no ellipsis put in.
+    EXPECT_EQ(static_cast<QAbstractItemView*>(area)->textElideMode(), Qt::ElideNone);
 }
 
 TEST(ListBox, KeepsItemsAsGivenAndSortsIgnoringCase) {
