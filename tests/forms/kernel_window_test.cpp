@@ -187,8 +187,8 @@ TEST_F(KernelWindow, TheWindowSystemActivatingADisabledWindowGivesTheActivationB
     ASSERT_EQ(QApplication::activeWindow(), b.window());
     events.clear();
     QApplication::setActiveWindow(a.window()); // the user clicked the disabled window
-    QCoreApplication::processEvents(); // the layer hands the activation back...
-    QCoreApplication::processEvents(); // ...and the window system follows
+    QCoreApplication::processEvents();         // the layer hands the activation back...
+    QCoreApplication::processEvents();         // ...and the window system follows
     EXPECT_EQ(QApplication::activeWindow(), b.window());
     EXPECT_EQ(ActiveForm(), &b);
     EXPECT_TRUE(events.isEmpty()) << events.join(u", ").toStdString();
