@@ -25,6 +25,7 @@ void Form::Show(Modal modal) {
     detail::FormHold hold(*this);
     Load();
     if (!loaded_ || Ended()) return;
+    if (!visible_) detail::focusFirstTabStop(*this);
     Layer& l = Layer::get();
     // Modal: from here on the program's other windows take no input (its Activate included, which
     // may wait) until this one is hidden or unloaded.
@@ -43,7 +44,6 @@ void Form::Show(Modal modal) {
     if (!visible_) {
         visible_ = true;
         placeWindow();
-        detail::focusFirstTabStop(*this);
         if (state_ == forms::WindowState::Maximized && !clock().isVirtual())
             d_->window->showMaximized();
         else
