@@ -293,11 +293,13 @@ TEST_F(Runner, TheQuizMenuAsksNobodyLoggedInToLogInFirst) {
 
 namespace {
 
-// The quiz shipped for newcomers: whole records, an answer for every question, its picture usable.
-TEST_F(Runner, TheSampleQuizIsWholeAndItsPictureFitsTheRunner) {
+// The quiz shipped for newcomers: whole records, an answer for every question, and for every
+// question a picture of its own in ImQcm that fits the runner (a missing one shows a notice that
+// reads as an error).
+TEST_F(Runner, TheSampleQuizIsWholeAndEachQuestionHasAPictureThatFitsTheRunner) {
     const QByteArray bytes = readFile(QStringLiteral("QCM/QCM1.kor"));
     ASSERT_EQ(bytes.size(), 10 * 791);
-    int pictures = 0;
+    QSet<QString> names;
     for (int k = 0; k < 10; ++k) {
         const auto q = common::FicheQuestionQCM::fromBytes(bytes.mid(k * 791, 791));
         EXPECT_FALSE(common::withoutPadding(q.Question).isEmpty()) << k + 1;
@@ -305,14 +307,16 @@ TEST_F(Runner, TheSampleQuizIsWholeAndItsPictureFitsTheRunner) {
             EXPECT_FALSE(common::withoutPadding(*a).isEmpty()) << k + 1;
         EXPECT_TRUE(QStringLiteral("abcd").contains(q.BonneReponse) && q.BonneReponse.size() == 1) << k + 1;
         EXPECT_EQ(common::withoutPadding(q.Theme), QStringLiteral("Bases du froid"));
+        const QString name = common::withoutPadding(q.NomImage);
+        names.insert(name.toLower());
         const auto image = launcher::chargerImageQCM(q.NomImage);
-        if (image.notice.isEmpty()) {
-            ++pictures;
-            EXPECT_LE(image.picture.widthPixels(), 650);
-            EXPECT_LE(image.picture.heightPixels(), 350);
-        }
+        EXPECT_TRUE(image.notice.isEmpty())
+            << k + 1 << " " << name.toStdString() << ": " << image.notice.toStdString();
+        EXPECT_FALSE(image.picture.isNull()) << k + 1;
+        EXPECT_LE(image.picture.widthPixels(), 650) << k + 1;
+        EXPECT_LE(image.picture.heightPixels(), 350) << k + 1;
     }
-    EXPECT_EQ(pictures, 1);
+    EXPECT_EQ(names.size(), 10);
 }
 
 } // namespace
