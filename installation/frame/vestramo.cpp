@@ -10,6 +10,7 @@
 #include "installation/frame/presshp2.h"
 
 #include <QDir>
+#include <algorithm>
 
 namespace installation {
 
@@ -224,6 +225,21 @@ void Vestramo::setUpStatusBand() {
     B_ArretSon.setFont(font(8.25, false));
 }
 
+// The blanks that end the titles "Utilisateur" and "Points" widen their boxes to hold the name and
+// the points written over them. This system's font draws blanks narrower, which would leave the
+// name and three-digit points half outside their boxes: each box is stretched to its value, up to
+// the next box.
+void Vestramo::fitTitlesToValues() {
+    auto stretch = [](forms::Label& title, double right) {
+        const double width = right - title.Left();
+        if (width <= title.Width()) return;
+        title.setAutoSize(false);
+        title.setWidth(width);
+    };
+    stretch(Label1, std::min(Label2.Left() + Label2.Width() + 30, Label4.Left() - 30));
+    stretch(Label4, Label5.Left() + Label5.Width());
+}
+
 void Vestramo::Form_Load() {
     EtatSession& e = etat();
     common::makeProgramFolderCurrent();
@@ -238,6 +254,7 @@ void Vestramo::Form_Load() {
 
     Label2.setCaption(e.Pilote.NumUtilisateur <= 0 ? QStringLiteral("Entraînement")
                                                    : e.Utilisateur.NomUtilisateur + u' ');
+    fitTitlesToValues();
     Image8.setPictureFile(QStringLiteral("Faç_cf.bmp"));
     ImCompresseur.setPictureFile(QStringLiteral("compresseur.bmp"));
 

@@ -198,6 +198,20 @@ TEST_F(Main, SoundSwitchReceiverAndCloseButton) {
     });
 }
 
+// The boxes of the status band hold what is written over them, and stop short of the next box.
+TEST_F(Main, StatusBandBoxesHoldTheNameAndThePoints) {
+    run([&] {
+        auto& w = main();
+        auto right = [](const forms::Control& c) { return c.Left() + c.Width(); };
+        EXPECT_EQ(w.Label2.Caption(), QStringLiteral("Entraînement"));
+        EXPECT_GE(right(w.Label1), right(w.Label2));
+        EXPECT_LT(right(w.Label1), w.Label4.Left());
+        EXPECT_GE(right(w.Label4), right(w.Label5));
+        EXPECT_LT(right(w.Label4), w.Label6.Left());
+        EXPECT_EQ(w.Label4.Caption(), QStringLiteral(" Points :           "));
+    });
+}
+
 TEST_F(Main, PictureAndItsHotSpotsFollowTheScreenScale) {
     forms::screen().setTwipsPerPixel(12);
     run([&] {
