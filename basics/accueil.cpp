@@ -1,5 +1,7 @@
 #include "basics/accueil.h"
 
+#include "basics/circlim.h"
+#include "basics/circlim2.h"
 #include "basics/cirelem.h"
 #include "basics/etatsession.h"
 #include "forms/app.h"
@@ -8,7 +10,16 @@
 namespace basics {
 namespace {
 const forms::Color kFond = forms::RGB(192, 192, 255);
+
+// Disables an open window that is enabled; true when it did.
+template <class F> bool desactiver(qint16 ouvert) {
+    if (ouvert != Vrai || !forms::exists<F>()) return false;
+    F& f = forms::form<F>();
+    if (!f.Loaded() || !f.Enabled()) return false;
+    f.setEnabled(false);
+    return true;
 }
+} // namespace
 
 Accueil::Accueil() {
     setName(QStringLiteral("Accueil"));
@@ -78,6 +89,9 @@ void Accueil::Form_Load() {
                               .arg(PALUNDRE_VERSION_REVISION));
     lblProductName.setCaption(forms::app().Title());
     cirElemDesactive_ = false;
+    // A window the follow-up questions disabled stays so when the box closes.
+    cirClimDesactive_ = desactiver<CirClim>(etat().CirClimOuvert);
+    cirClim2Desactive_ = desactiver<CirClim2>(etat().CirClim2Ouvert);
     if (etat().CirElemOuvert == Vrai && forms::exists<CirElem>()) {
         forms::form<CirElem>().setEnabled(false);
         cirElemDesactive_ = true;
@@ -85,6 +99,11 @@ void Accueil::Form_Load() {
 }
 
 void Accueil::Form_Unload(int&) {
+    if (cirClimDesactive_ && etat().CirClimOuvert == Vrai && forms::exists<CirClim>())
+        forms::form<CirClim>().setEnabled(true);
+    if (cirClim2Desactive_ && etat().CirClim2Ouvert == Vrai && forms::exists<CirClim2>())
+        forms::form<CirClim2>().setEnabled(true);
+    cirClimDesactive_ = cirClim2Desactive_ = false;
     if (cirElemDesactive_ && etat().CirElemOuvert == Vrai && forms::exists<CirElem>())
         forms::form<CirElem>().setEnabled(true);
     cirElemDesactive_ = false;

@@ -29,6 +29,7 @@ class Accueil : public forms::Form {
 
   private:
     bool cirElemDesactive_ = false; // what this box disabled, and will enable again
+    bool cirClimDesactive_ = false, cirClim2Desactive_ = false;
 };
 
 } // namespace basics

@@ -2,6 +2,7 @@
 // every window of the module. Flags are 16-bit integers, True = -1, as the windows test them.
 #pragma once
 
+#include "basics/climtemp.h"
 #include "common/fichepilote.h"
 #include "common/ficheutilisateur.h"
 
@@ -43,6 +44,7 @@ struct EtatSession {
     qint16 InfoAffichee = Faux;
     qint16 EtapeExercice = 0;
     qint16 QuestionEnCours = Faux;
+    qint16 GlisserThermometre = Faux;
     qint16 SecondesEcoulees = 0;
     qint16 PointsPossibles = 0;
     qint16 PointsGagnes = 0;
@@ -60,6 +62,9 @@ struct EtatSession {
     bool PiloteLu = false; // the start ran (it runs once)
 
     FenetrePrincipale Fenetre;
+
+    // The air conditioner of the second exercise (its range is drawn when that window loads).
+    ClimTemp ModeleClim;
 };
 
 EtatSession& etat();

@@ -1,8 +1,13 @@
 #include "basics/kmgene.h"
 
 #include "basics/accueil.h"
+#include "basics/circlim.h"
+#include "basics/circlim2.h"
 #include "basics/cirelem.h"
+#include "basics/diaptemeva.h"
 #include "basics/etatsession.h"
+#include "basics/infocirclim2.h"
+#include "basics/manuel.h"
 #include "basics/modgene.h"
 #include "basics/textes.h"
 #include "common/paths.h"
@@ -138,6 +143,9 @@ void KMgene::Toolbar1_ButtonClick(forms::ToolbarButton& Button) {
         Suite();
     } else if (key == QLatin1String("AIDE")) {
         e.AideDemandee = Vrai;
+        // Asked again while the picture is up, it changes nothing.
+        if (!(forms::exists<DiapTemEva>() && forms::form<DiapTemEva>().Loaded()))
+            forms::form<DiapTemEva>().Show();
     } else if (key == QLatin1String("VALIDER")) {
         e.ValiderClique = Vrai;
     } else if (key == QLatin1String("EXERCICES")) {
@@ -176,6 +184,7 @@ void KMgene::Suite() {
         break;
     case 1:
         // The elementary circuit is done with; the air-conditioning circuit takes its place.
+        forms::form<CirClim>().Show();
         if (forms::exists<CirElem>() && forms::form<CirElem>().Loaded()) forms::form<CirElem>().Unload();
         break;
     case 2:

@@ -37,6 +37,12 @@ QString Texte(int numero) {
              "se fait par capillaire,   l'utilisation de ce circuit se limite aux petites installations à  "
              "régime de fonctionnement (pression       d'aspiration et de refoulement), sensiblement "
              "constant.  Son fonctionnement est expliqué dans le    chapitre I du manuel VORNESTE.")},
+        {25,
+         QStringLiteral("Avec la souris, prenez et glissez ce thermomètre à l'endroit permettant de mesurer "
+                        "la température demandée.")},
+        {26, QStringLiteral("Tapez la réponse et cliquez sur V pour la valider.")},
+        {27, QStringLiteral(
+                 "Observez ces valeurs, elles correspondent au fonctionnement normal d'un climatiseur.")},
     };
     return table.value(numero);
 }

@@ -26,6 +26,9 @@ class BasicsWindowsTest : public BasicsTest {
         for (int k = 1; k <= 4; ++k)
             QFile::copy(from + QStringLiteral("/ComCap%1.bmp").arg(k),
                         to + QStringLiteral("/ComCap%1.bmp").arg(k));
+        // The drawings served for the metafile names of the explanation pictures.
+        for (const QString& name : QDir(from).entryList({QStringLiteral("*.svg")}, QDir::Files))
+            QFile::copy(from + u'/' + name, to + u'/' + name);
         const QDir pics(from + QStringLiteral("/ImPalundre"));
         for (const QString& name : pics.entryList(QDir::Files))
             QFile::copy(pics.filePath(name), to + QStringLiteral("/ImPalundre/") + name);
