@@ -216,9 +216,9 @@ void Vestramo::setUpStatusBand() {
 }
 
 // The blanks that end the titles "Utilisateur" and "Points" widen their boxes to hold the name and
-// the points written over them, and those of "Performance" keep its "%" clear of the value. This system's
-// font draws blanks narrower, which would leave the name and three-digit points half outside their boxes:
-// each box is stretched to its value, up to the next box.
+// the points written over them, and those of "Performance" keep its "%" clear of the value. This
+// system's font draws blanks narrower, which would leave the name and three-digit points half
+// outside their boxes: each box is stretched to its value, up to the next box.
 void Vestramo::fitTitlesToValues() {
     auto stretch = [](forms::Label& title, double right) {
         const double width = right - title.Left();
