@@ -20,6 +20,7 @@ class ButtonWidget : public QPushButton {
     using QPushButton::QPushButton;
     bool graphical = false;
     QPixmap picture;
+    QColor captionColour, disabledColour;
 
   protected:
     void paintEvent(QPaintEvent* e) override {
@@ -54,13 +55,7 @@ class ButtonWidget : public QPushButton {
         }
         if (caption.isEmpty()) return;
         const QRect r(inside.left() + shift, y + shift, inside.width(), textBox.height());
-        if (isEnabled()) {
-            p.setPen(palette().color(QPalette::ButtonText));
-        } else { // engraved grey, as the platform shows a disabled caption
-            p.setPen(Qt::white);
-            p.drawText(r.translated(1, 1), flags, caption);
-            p.setPen(QColor(128, 128, 128));
-        }
+        p.setPen(isEnabled() ? captionColour : disabledColour);
         p.drawText(r, flags, caption);
     }
 };
@@ -140,16 +135,23 @@ void CommandButton::applyLook() {
         b->update();
         return;
     }
-    const Color c = BackColor();
+    const Color c = BackColor(), fore = ForeColor(), grey = systemColor(SystemColor::GrayText);
+    // A disabled button shows its caption in the platform's grey, as the standard style does.
     b->setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(%1,%2,%3); color: rgb(%4,%5,%6);"
                                     " border: 2px outset rgb(160,160,160); }"
-                                    " QPushButton:pressed { border-style: inset; }")
+                                    " QPushButton:pressed { border-style: inset; }"
+                                    " QPushButton:disabled { color: rgb(%7,%8,%9); }")
                          .arg(c.r)
                          .arg(c.g)
                          .arg(c.b)
-                         .arg(ForeColor().r)
-                         .arg(ForeColor().g)
-                         .arg(ForeColor().b));
+                         .arg(fore.r)
+                         .arg(fore.g)
+                         .arg(fore.b)
+                         .arg(grey.r)
+                         .arg(grey.g)
+                         .arg(grey.b));
+    b->captionColour = toQColor(fore);
+    b->disabledColour = toQColor(grey);
     b->picture = picture_.isNull() ? QPixmap() : QPixmap::fromImage(picture_.image());
     b->update();
 }
