@@ -3,11 +3,67 @@
 #include <QKeySequence>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <algorithm>
 
 namespace forms {
 
+namespace {
+
+// In the graphical style the button draws its own face as the platform does: the picture centred
+// above the caption, the caption centred and wrapped within the button's width; the two together
+// stand in the middle of the button. Qt would put the picture beside the caption on one line and
+// cut the caption off at the edges.
+class ButtonWidget : public QPushButton {
+  public:
+    using QPushButton::QPushButton;
+    bool graphical = false;
+    QPixmap picture;
+    QColor captionColour, disabledColour;
+
+  protected:
+    void paintEvent(QPaintEvent* e) override {
+        if (!graphical) {
+            QPushButton::paintEvent(e);
+            return;
+        }
+        QStylePainter p(this);
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        opt.text.clear();
+        opt.icon = QIcon();
+        p.drawControl(QStyle::CE_PushButtonBevel, opt);
+        const QRect inside =
+            style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this).adjusted(1, 1, -1, -1);
+        const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic;
+        const QString caption = text();
+        const QRect textBox =
+            caption.isEmpty() ? QRect()
+                              : p.fontMetrics().boundingRect(QRect(inside.left(), 0, inside.width(), 10000),
+                                                             flags, caption);
+        const int gap = picture.isNull() || caption.isEmpty() ? 0 : 2;
+        const int pictureHeight = picture.isNull() ? 0 : picture.height();
+        const int block = pictureHeight + gap + textBox.height();
+        // A block taller than the button keeps its top in view.
+        int y = inside.top() + std::max(0, (inside.height() - block) / 2);
+        const int shift = isDown() ? 1 : 0;           // a pressed face moves its content down and right
+        p.setClipRect(rect().adjusted(2, 2, -2, -2)); // within the border
+        if (!picture.isNull()) {
+            p.drawPixmap(inside.left() + (inside.width() - picture.width()) / 2 + shift, y + shift, picture);
+            y += pictureHeight + gap;
+        }
+        if (caption.isEmpty()) return;
+        const QRect r(inside.left() + shift, y + shift, inside.width(), textBox.height());
+        p.setPen(isEnabled() ? captionColour : disabledColour);
+        p.drawText(r, flags, caption);
+    }
+};
+
+} // namespace
+
 CommandButton::CommandButton(Container* parent) : Control(parent) {
-    auto* b = new QPushButton(parent->clientWidget());
+    auto* b = new ButtonWidget(parent->clientWidget());
     b->setAutoDefault(false);
     QObject::connect(b, &QPushButton::clicked, b, [this] { raise(Click); });
     attach(b);
@@ -70,11 +126,13 @@ void CommandButton::applyColors() {
 
 // The standard style ignores the back colour and the picture, as on the platform.
 void CommandButton::applyLook() {
-    auto* b = static_cast<QPushButton*>(widget());
+    auto* b = static_cast<ButtonWidget*>(widget());
     if (!b) return;
+    b->graphical = style_ == ButtonStyle::Graphical;
     if (style_ == ButtonStyle::Standard) {
         b->setStyleSheet({});
-        b->setIcon({});
+        b->picture = QPixmap();
+        b->update();
         return;
     }
     const Color c = BackColor(), fore = ForeColor(), grey = systemColor(SystemColor::GrayText);
@@ -92,12 +150,10 @@ void CommandButton::applyLook() {
                          .arg(grey.r)
                          .arg(grey.g)
                          .arg(grey.b));
-    if (picture_.isNull()) {
-        b->setIcon({});
-    } else {
-        b->setIcon(QIcon(QPixmap::fromImage(picture_.image())));
-        b->setIconSize(QSize(picture_.widthPixels(), picture_.heightPixels()));
-    }
+    b->captionColour = toQColor(fore);
+    b->disabledColour = toQColor(grey);
+    b->picture = picture_.isNull() ? QPixmap() : QPixmap::fromImage(picture_.image());
+    b->update();
 }
 
 void CommandButton::press() {

@@ -23,7 +23,9 @@ class LineWidget : public QWidget {
     void paintEvent(QPaintEvent*) override {
         if (l_.style_ == LineStyle::Transparent) return;
         QPainter p(this);
-        p.setPen(QPen(toQColor(l_.color_), l_.width_, penStyle(l_.style_), Qt::FlatCap));
+        // A wide pen has round ends on the platform: a band that stops short of the window's edge
+        // still reaches it with its rounded end.
+        p.setPen(QPen(toQColor(l_.color_), l_.width_, penStyle(l_.style_), Qt::RoundCap));
         p.drawLine(a, b);
     }
 

@@ -10,6 +10,7 @@
 #include "installation/frame/presshp2.h"
 
 #include <QDir>
+#include <algorithm>
 
 namespace installation {
 
@@ -214,6 +215,33 @@ void Vestramo::setUpStatusBand() {
     B_ArretSon.setFont(font(8.25, false));
 }
 
+// The blanks that end the titles "Utilisateur" and "Points" widen their boxes to hold the name and
+// the points written over them, and those of "Performance" keep its "%" clear of the value. This
+// system's font draws blanks narrower, which would leave the name and three-digit points half
+// outside their boxes: each box is stretched to its value, up to the next box.
+void Vestramo::fitTitlesToValues() {
+    auto stretch = [](forms::Label& title, double right) {
+        const double width = right - title.Left();
+        if (width <= title.Width()) return;
+        title.setAutoSize(false);
+        title.setWidth(width);
+    };
+    stretch(Label1, std::min(Label2.Left() + Label2.Width() + 30, Label4.Left() - 30));
+    stretch(Label4, Label5.Left() + Label5.Width());
+
+    // The "%" that ends the performance title stands nearer too: the widest performance is written
+    // right-aligned just before it, not over it.
+    const QString titre = Label6.Caption();
+    const double bord = (Label6.Width() - TextWidth(titre)) / 2;
+    const double pourcent = Label6.Left() + bord + TextWidth(titre.chopped(2)) - 15;
+    const double plusLarge = TextWidth(QStringLiteral("-100"));
+    if (Label7.Left() + plusLarge > pourcent) {
+        Label7.setAutoSize(false);
+        Label7.setAlignment(forms::Alignment::Right);
+        Label7.Move(pourcent - plusLarge, Label7.Top(), plusLarge, Label7.Height());
+    }
+}
+
 void Vestramo::Form_Load() {
     EtatSession& e = etat();
     common::makeProgramFolderCurrent();
@@ -228,6 +256,7 @@ void Vestramo::Form_Load() {
 
     Label2.setCaption(e.Pilote.NumUtilisateur <= 0 ? QStringLiteral("Entraînement")
                                                    : e.Utilisateur.NomUtilisateur + u' ');
+    fitTitlesToValues();
     Image8.setPictureFile(QStringLiteral("Faç_cf.bmp"));
     ImCompresseur.setPictureFile(QStringLiteral("compresseur.bmp"));
 

@@ -102,6 +102,7 @@ class Vestramo : public forms::Form {
     void pointChaud(forms::Image& image, qint16 fait, Fenetre fenetre, Avant avant);
     void setUpPicture();
     void setUpStatusBand();
+    void fitTitlesToValues();
 
     forms::Picture evaporateur_[2]; // the evaporator's two frames, read once
     bool evaporateurLu_ = false;

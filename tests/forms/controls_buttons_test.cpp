@@ -8,6 +8,7 @@
 #include "support/pixels.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPushButton>
 #include <QWidget>
@@ -169,6 +170,39 @@ TEST(CommandButton, GraphicalStyleShowsItsBackColourAndPicture) {
     f.B_Annuler.setBackColor(QBColor(10));
     EXPECT_EQ(count(grab(f.B_Annuler), Qt::yellow), 0);
     EXPECT_GT(count(grab(f.B_Annuler), Qt::green), 70 * 20);
+}
+
+// The graphical style stacks its picture above its caption, both centred, and wraps a caption
+// too long for one line inside the button instead of cutting it off.
+TEST(CommandButton, GraphicalStylePutsThePictureAboveTheWrappedCaption) {
+    forms::testing::Session session;
+    Dialog f;
+    QImage pic(32, 24, QImage::Format_RGB32);
+    pic.fill(QColor(255, 0, 255));
+    f.B_Aide.Move(3100, 1000, 1500, 986);
+    f.B_Aide.setCaption(u"&Cliquez ici, pour en savoir plus"_s);
+    f.B_Aide.setFont(Font{u"MS Sans Serif"_s, 8.25, true});
+    f.B_Aide.setPicture(Picture::fromImage(pic));
+    f.B_Aide.setStyle(ButtonStyle::Graphical);
+    f.Show();
+    const QImage img = grab(f.B_Aide);
+    const QRect picture = pixels::extent(img, QColor(255, 0, 255));
+    EXPECT_EQ(picture.size(), QSize(32, 24));
+    EXPECT_NEAR(picture.center().x(), (img.width() - 1) / 2.0, 1);
+    // The caption's ink, inside the 2-pixel border: under the picture, on more than one line, and
+    // clear of the button's edges on both sides.
+    const QRect inside = img.rect().adjusted(3, 3, -3, -3);
+    QRect ink;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (img.pixelColor(x, y).lightness() < 60) ink |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_GT(ink.top(), picture.bottom());
+    EXPECT_GT(ink.height(), 2 * QFontMetrics(f.B_Aide.widget()->font()).ascent());
+    EXPECT_GT(ink.left(), inside.left());
+    EXPECT_LT(ink.right(), inside.right());
+    EXPECT_LT(ink.bottom(), inside.bottom());
+    EXPECT_NEAR(ink.center().x(), (img.width() - 1) / 2.0, 3);
 }
 
 TEST(CommandButton, ControlArrayShareOneHandlerByIndex) {

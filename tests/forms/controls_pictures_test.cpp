@@ -68,7 +68,7 @@ TEST(Image, SizeFollowsThePictureUnlessStretched) {
     EXPECT_TRUE(f.Hot.Picture().isNull());
 }
 
-TEST(Line, WideLineIsCentredOnItsEndsWithFlatCaps) {
+TEST(Line, WideLineIsCentredOnItsEndsWithRoundCaps) {
     forms::testing::Session session;
     Installation f;
     f.Line1.setBorderColor(colors::Blue);
@@ -80,8 +80,12 @@ TEST(Line, WideLineIsCentredOnItsEndsWithFlatCaps) {
     EXPECT_TRUE(blue(100, 196));
     EXPECT_TRUE(blue(299, 204));
     EXPECT_FALSE(blue(200, 190));
-    EXPECT_FALSE(blue(98, 200)); // flat cap: nothing before the end
-    EXPECT_FALSE(blue(302, 200));
+    // Round ends: half the width beyond each end on the line's axis, not at the corners.
+    EXPECT_TRUE(blue(97, 200));
+    EXPECT_TRUE(blue(302, 200));
+    EXPECT_FALSE(blue(94, 200));
+    EXPECT_FALSE(blue(95, 195));
+    EXPECT_FALSE(blue(304, 204));
 }
 
 // A pointer over overlapping images reaches the one on top, or what lies under it when that one is

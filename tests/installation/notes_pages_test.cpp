@@ -10,6 +10,7 @@
 #include "installation/frame/cfvoyant2.h"
 #include "installation/frame/paludeshydrateur2.h"
 #include "installation/frame/presshp2.h"
+#include "support/pixels.h"
 
 #include <QRegularExpression>
 
@@ -259,3 +260,20 @@ TEST_F(Notes, AccumulatorNotesSpaceLinesAndParagraphs) {
 }
 
 } // namespace
+
+// The broad band behind the page buttons runs down to the window's bottom edge: its rounded end
+// covers the strip below the point where the line stops.
+TEST_F(Notes, TheBandBehindTheButtonsReachesTheBottomEdge) {
+    auto check = [](forms::Form& w, forms::Line& band) {
+        w.Show();
+        const QImage img = pixels::grab(w);
+        const int x = int(band.X1() / 15);
+        EXPECT_EQ(img.pixelColor(x, img.height() - 1), forms::toQColor(band.BorderColor()))
+            << w.Name().toStdString();
+        w.Unload();
+    };
+    check(forms::form<PaluDéshydrateur2>(), forms::form<PaluDéshydrateur2>().Line3);
+    check(forms::form<CF_Voyant2>(), forms::form<CF_Voyant2>().Line3);
+    check(forms::form<PressHP2>(), forms::form<PressHP2>().Line3);
+    check(forms::form<BouteilleAntiCoups1>(), forms::form<BouteilleAntiCoups1>().Line3);
+}

@@ -5,6 +5,8 @@
 #include "forms/screen.h"
 
 #include <QImage>
+#include <QWidget>
+#include <algorithm>
 
 using installation::Fenetre;
 
@@ -195,6 +197,39 @@ TEST_F(Main, SoundSwitchReceiverAndCloseButton) {
 
         ft::click(w.B_Fermer);
         EXPECT_TRUE(ft::ended());
+    });
+}
+
+// The boxes of the status band hold what is written over them, and stop short of the next box.
+TEST_F(Main, StatusBandBoxesHoldTheNameAndThePoints) {
+    run([&] {
+        auto& w = main();
+        auto right = [](const forms::Control& c) { return c.Left() + c.Width(); };
+        EXPECT_EQ(w.Label2.Caption(), QStringLiteral("Entraînement"));
+        EXPECT_GE(right(w.Label1), right(w.Label2));
+        EXPECT_LT(right(w.Label1), w.Label4.Left());
+        EXPECT_GE(right(w.Label4), right(w.Label5));
+        EXPECT_LT(right(w.Label4), w.Label6.Left());
+        EXPECT_EQ(w.Label4.Caption(), QStringLiteral(" Points :           "));
+        // The widest performances stand before the "%" of their title, in dark red beside black.
+        for (const QString& valeur : {QStringLiteral("100"), QStringLiteral("-10"), QStringLiteral("0")}) {
+            w.Label7.setCaption(valeur);
+            const QImage img = w.clientWidget()->grab().toImage();
+            const QRect titre(int(w.Label6.Left() / 15), int(w.Label6.Top() / 15), int(w.Label6.Width() / 15),
+                              int(w.Label6.Height() / 15));
+            auto rouge = [](QColor c) { return c.red() - c.green() > 40; };
+            auto noir = [&](QColor c) { return !rouge(c) && std::max({c.red(), c.green(), c.blue()}) < 70; };
+            int debutRouge = img.width(), finRouge = -1, debutNoir = img.width();
+            for (int y = titre.top() + 2; y < titre.bottom() - 1; ++y)
+                for (int x = titre.left() + 2; x < titre.right() - 1; ++x)
+                    if (rouge(img.pixelColor(x, y)))
+                        debutRouge = std::min(debutRouge, x), finRouge = std::max(finRouge, x);
+            ASSERT_GE(finRouge, 0) << valeur.toStdString();
+            for (int y = titre.top() + 2; y < titre.bottom() - 1; ++y)
+                for (int x = debutRouge; x < titre.right() - 1; ++x)
+                    if (noir(img.pixelColor(x, y))) debutNoir = std::min(debutNoir, x);
+            EXPECT_GT(debutNoir, finRouge) << valeur.toStdString();
+        }
     });
 }
 
