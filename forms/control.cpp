@@ -7,6 +7,8 @@
 #include "forms/label.h"
 #include "forms/optionbutton.h"
 #include "forms/screen.h"
+#include <QCursor>
+#include <QPixmap>
 #include <QWidget>
 #include <algorithm>
 #include <climits>
@@ -50,6 +52,10 @@ Qt::CursorShape cursorOf(MousePointer p) {
     }
 }
 
+QCursor cursorOf(const PointerIcon& icon) {
+    return QCursor(QPixmap::fromImage(icon.picture.image()), icon.hotX, icon.hotY);
+}
+
 // Pixel edges are rounded, not sizes, so that controls that touch in twips touch on screen.
 QRect pixelRect(double x, double y, double w, double h) {
     const Screen& s = screen();
@@ -61,10 +67,12 @@ QRect pixelRect(double x, double y, double w, double h) {
 }
 } // namespace
 
-void detail::applyPointer(QWidget* w, MousePointer p) {
+void detail::applyPointer(QWidget* w, MousePointer p, const PointerIcon& icon) {
     if (!w) return;
-    if (p == MousePointer::Default)
+    if (p == MousePointer::Default || (p == MousePointer::Custom && icon.picture.isNull()))
         w->unsetCursor();
+    else if (p == MousePointer::Custom)
+        w->setCursor(cursorOf(icon));
     else
         w->setCursor(cursorOf(p));
 }
@@ -105,7 +113,7 @@ void Control::attach(QWidget* w) {
     applyFont();
     applyColors();
     w->setToolTip(toolTip_);
-    detail::applyPointer(w, pointer_);
+    detail::applyPointer(w, pointer_, icon_);
     w->setEnabled(enabled_);
     applyGeometry();
     applyVisibility();
@@ -234,7 +242,7 @@ void Control::setFontUnderline(bool on) {
 
 void Control::setMousePointer(forms::MousePointer p) {
     pointer_ = p;
-    detail::applyPointer(widget_, p);
+    detail::applyPointer(widget_, p, icon_);
 }
 
 std::function<void()> Control::designRestorer() {
