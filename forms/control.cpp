@@ -7,8 +7,6 @@
 #include "forms/label.h"
 #include "forms/optionbutton.h"
 #include "forms/screen.h"
-#include <QCursor>
-#include <QPixmap>
 #include <QWidget>
 #include <algorithm>
 #include <climits>
@@ -52,10 +50,6 @@ Qt::CursorShape cursorOf(MousePointer p) {
     }
 }
 
-QCursor cursorOf(const PointerIcon& icon) {
-    return QCursor(QPixmap::fromImage(icon.picture.image()), icon.hotX, icon.hotY);
-}
-
 // Pixel edges are rounded, not sizes, so that controls that touch in twips touch on screen.
 QRect pixelRect(double x, double y, double w, double h) {
     const Screen& s = screen();
@@ -72,7 +66,7 @@ void detail::applyPointer(QWidget* w, MousePointer p, const PointerIcon& icon) {
     if (p == MousePointer::Default || (p == MousePointer::Custom && icon.picture.isNull()))
         w->unsetCursor();
     else if (p == MousePointer::Custom)
-        w->setCursor(cursorOf(icon));
+        applyIcon(w, icon);
     else
         w->setCursor(cursorOf(p));
 }

@@ -13,10 +13,9 @@
 // the others raise Click themselves (a button's clicked signal, a check box's value change).
 #include "forms/event.h"
 #include "forms/fonts.h"
+#include "forms/mouseicon.h"
 #include <QPointer>
 #include <QString>
-
-#include "forms/mouseicon.h" // the picture of a Custom pointer
 
 class QWidget;
 

@@ -1,8 +1,15 @@
 #include "forms/mouseicon.h"
 #include "forms/control.h"
 #include "forms/formlayer.h"
+#include <QCursor>
+#include <QPixmap>
+#include <QWidget>
 
 namespace forms {
+
+void detail::applyIcon(QWidget* w, const PointerIcon& icon) {
+    w->setCursor(QCursor(QPixmap::fromImage(icon.picture.image()), icon.hotX, icon.hotY));
+}
 
 void Control::setMouseIcon(const forms::Picture& icon, int hotX, int hotY) {
     setPointerIcon({icon, hotX, hotY});

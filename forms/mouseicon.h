@@ -13,4 +13,9 @@ struct PointerIcon {
     int hotX = -1, hotY = -1; // -1: the centre
 };
 
+namespace detail {
+// Shows the icon's picture as the widget's pointer.
+void applyIcon(QWidget* w, const PointerIcon& icon);
+} // namespace detail
+
 } // namespace forms
