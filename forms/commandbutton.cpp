@@ -77,16 +77,21 @@ void CommandButton::applyLook() {
         b->setIcon({});
         return;
     }
-    const Color c = BackColor();
+    const Color c = BackColor(), fore = ForeColor(), grey = systemColor(SystemColor::GrayText);
+    // A disabled button shows its caption in the platform's grey, as the standard style does.
     b->setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(%1,%2,%3); color: rgb(%4,%5,%6);"
                                     " border: 2px outset rgb(160,160,160); }"
-                                    " QPushButton:pressed { border-style: inset; }")
+                                    " QPushButton:pressed { border-style: inset; }"
+                                    " QPushButton:disabled { color: rgb(%7,%8,%9); }")
                          .arg(c.r)
                          .arg(c.g)
                          .arg(c.b)
-                         .arg(ForeColor().r)
-                         .arg(ForeColor().g)
-                         .arg(ForeColor().b));
+                         .arg(fore.r)
+                         .arg(fore.g)
+                         .arg(fore.b)
+                         .arg(grey.r)
+                         .arg(grey.g)
+                         .arg(grey.b));
     if (picture_.isNull()) {
         b->setIcon({});
     } else {

@@ -376,6 +376,16 @@ bool detail::pressAccessKey(Form& f, QChar key) {
     return false;
 }
 
+void detail::focusFirstTabStop(Form& f) {
+    QWidget* win = f.window();
+    if (!win || win->focusWidget()) return;
+    for (Control* c : tabOrder(f))
+        if (takesFocus(*c)) {
+            c->widget()->setFocus(Qt::TabFocusReason);
+            return;
+        }
+}
+
 namespace detail {
 namespace {
 int held = 0;

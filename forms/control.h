@@ -200,6 +200,9 @@ QChar accessKeyOf(const QString& caption);
 // is selected; a label or a frame sends the focus to the next control that takes it).
 // False when no enabled, visible control has this key.
 bool pressAccessKey(Form& f, QChar key);
+// A window about to be shown whose program put the focus nowhere gives it to its first control in
+// tab order that takes it, as on the platform (Qt would choose the first control made).
+void focusFirstTabStop(Form& f);
 // While one lives, controls raise no events (a window put back to its design).
 class HoldEvents {
   public:

@@ -29,6 +29,28 @@ void FormWindow::closeEvent(QCloseEvent* e) {
     e->ignore();
     if (!Ended()) form_.closeBox();
 }
+
+// A disabled window cannot be activated on the platform. A window manager that activates one
+// anyway (the user clicked it) would put the program's active window behind it, where a window
+// without caption or task-bar button cannot be found again: the activation goes back to it.
+void FormWindow::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::ActivationChange || !isActiveWindow() || form_.Enabled() || Ended()) return;
+    Form* active = ActiveForm();
+    QPointer<QWidget> back = active && active != &form_ && active->Visible() ? active->window() : nullptr;
+    if (!back || !back->isVisible()) return;
+    // Once Qt has finished this activation.
+    QMetaObject::invokeMethod(
+        back,
+        [back] {
+            if (!back || !back->isVisible()) return;
+            back->raise();
+            back->activateWindow();
+            // Qt's own activation arrives later, if ever (offscreen).
+            if (QApplication::activeWindow() != back) QApplication::setActiveWindow(back);
+        },
+        Qt::QueuedConnection);
+}
 } // namespace detail
 
 using detail::buttonOf;

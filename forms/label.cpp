@@ -198,8 +198,13 @@ void Label::resize() {
         double w = widthTwips();
         if (!wordWrap_) {
             int widest = 0;
+            // A slanted last letter reaches past its advance: the label takes that overhang too,
+            // so that the letter is not cut.
+            const bool italic = Font().italic;
             for (const QString& l : ls)
-                widest = std::max(widest, fm.horizontalAdvance(l));
+                widest = std::max(widest,
+                                  fm.horizontalAdvance(l) +
+                                      (italic && !l.isEmpty() ? std::max(0, -fm.rightBearing(l.back())) : 0));
             w = (widest + 2 * b) * tppX;
         }
         const double h = (static_cast<int>(ls.size()) * fm.height() + 2 * b) * tppY;

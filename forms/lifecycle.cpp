@@ -25,6 +25,7 @@ void Form::Show(Modal modal) {
     detail::FormHold hold(*this);
     Load();
     if (!loaded_ || Ended()) return;
+    if (!visible_) detail::focusFirstTabStop(*this);
     Layer& l = Layer::get();
     // Modal: from here on the program's other windows take no input (its Activate included, which
     // may wait) until this one is hidden or unloaded.

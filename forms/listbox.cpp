@@ -49,7 +49,13 @@ QStringList itemsOf(const QListWidget* l) {
 } // namespace
 
 ListBox::ListBox(Container* parent) : Control(parent) {
+    // The items stand on the platform's window colour; an item wider than the box is cut at its
+    // edge, as on the platform, rather than shortened with an ellipsis (which makes names that
+    // differ at their end alike) or given a scroll bar that would hide the last row.
+    setBackColor(systemColor(SystemColor::Window));
     auto* l = new ListWidget(parent->clientWidget());
+    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    l->setTextElideMode(Qt::ElideNone);
     l->setSelectionMode(QAbstractItemView::SingleSelection);
     l->setUniformItemSizes(true);
     QObject::connect(l, &QListWidget::currentRowChanged, l, [this] { raise(Click); });
@@ -105,6 +111,7 @@ QString ListBox::Text() const {
 }
 
 ComboBox::ComboBox(Container* parent) : Control(parent) {
+    setBackColor(systemColor(SystemColor::Window));
     auto* c = new QComboBox(parent->clientWidget());
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);

@@ -9,6 +9,8 @@
 namespace forms {
 
 TextBox::TextBox(Container* parent) : Control(parent) {
+    // Boxes the user types into stand out on the platform's window colour, not the button face.
+    setBackColor(systemColor(SystemColor::Window));
     build();
 }
 

@@ -185,13 +185,10 @@ void GrpUtili::Form_Load() {
 
 void GrpUtili::Form_Activate() {
     setMainEnabled(false);
-    // The window opens with the focus in the first slot's code box.
-    if (!opened_) {
-        // Its text selected as the focus's arrival selects it (the window system may bring the
-        // focus without a GotFocus when it activates the window).
-        Text(kSlots + 1).SetFocus();
-        selectionnerTout(Text(kSlots + 1));
-    }
+    // The window opens with the focus in the first slot's code box, its first tab stop, and its
+    // text selected as the focus's arrival selects it (the window system may bring the focus
+    // without a GotFocus when it activates the window).
+    if (!opened_) selectionnerTout(Text(kSlots + 1));
     opened_ = true;
     RelirePilote(false);
 }

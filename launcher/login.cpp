@@ -92,7 +92,6 @@ Login::Login() {
 }
 
 void Login::Form_Load() {
-    opened_ = false;
     cmdOK.setEnabled(false);
     File1.setPath(etat().CheminGroupes);
     if (File1.ListCount() == 0) {
@@ -104,9 +103,6 @@ void Login::Form_Load() {
 
 void Login::Form_Activate() {
     setMainEnabled(false);
-    // The window opens with the focus in the name box.
-    if (!opened_) txtUserName.SetFocus();
-    opened_ = true;
     Cls();
     drawGreyGradient(*this);
 }

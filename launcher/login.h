@@ -42,8 +42,6 @@ class Login : public forms::Form {
     // code are kept and the group is written into the hand-over record, on failure the user is
     // told why.
     bool rechercherNom();
-
-    bool opened_ = false; // activated since its Load
 };
 
 } // namespace launcher

@@ -42,14 +42,11 @@ Login1::Login1() {
 }
 
 void Login1::Form_Load() {
-    opened_ = false;
     setCaption(u' ' + TexteNumerote(488));
     Label1.setCaption(TexteNumerote(489));
 }
 
 void Login1::Form_Activate() {
-    if (!opened_) txtPassword.SetFocus();
-    opened_ = true;
     Cls();
     drawGreyGradient(*this);
 }

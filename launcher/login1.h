@@ -25,7 +25,6 @@ class Login1 : public forms::Form {
 
   private:
     void cmdOK_Click();
-    bool opened_ = false; // activated since its Load
 };
 
 } // namespace launcher

@@ -41,7 +41,6 @@ ChoixQCM::ChoixQCM() {
     Label3.setWordWrap(true);
     Label3.setEnabled(false);
     File1.Move(210, 1470, 1800, 1650);
-    File1.setBackColor(forms::colors::White);
     File1.setEnabled(false);
     Label1.Move(2730, 1290);
     Label1.setAutoSize(true);
@@ -57,7 +56,6 @@ ChoixQCM::ChoixQCM() {
     Label2.setBackStyle(forms::BackStyle::Transparent);
     T_teme.Move(3930, 1995, 1500, 330);
     T_teme.setMaxLength(common::FicheQuestionQCM::kThemeWidth);
-    T_teme.setBackColor(forms::colors::White);
     L_saisir.Move(3800, 2415, 1800, 330);
     L_saisir.setCaption(QStringLiteral("Saissir le thème"));
     L_saisir.setForeColor(forms::QBColor(12));

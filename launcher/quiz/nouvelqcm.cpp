@@ -57,13 +57,11 @@ NouvelQCM::NouvelQCM() {
     Text1.setMultiLine(true);
     Text1.Move(1665, 855, 5340, 495);
     Text1.setMaxLength(common::FicheQuestionQCM::kTextWidth);
-    Text1.setBackColor(forms::colors::White);
     Label2.Move(100, 1575, 4485, 285);
     Label2.setCaption(QStringLiteral("Image éventuelle, exemple : bouteilles.jpg"));
     Label2.setBackStyle(forms::BackStyle::Transparent);
     Text6.Move(4600, 1470, 2400, 390);
     Text6.setMaxLength(common::FicheQuestionQCM::kImageWidth);
-    Text6.setBackColor(forms::colors::White);
 
     forms::OptionButton* options[] = {&OptionA, &OptionB, &OptionC, &OptionD};
     forms::TextBox* reponses[] = {&Text2, &Text3, &Text4, &Text5};
@@ -79,7 +77,6 @@ NouvelQCM::NouvelQCM() {
         t.setMultiLine(true);
         t.Move(700, 1995 + 1035 * i, 4000, 900);
         t.setMaxLength(common::FicheQuestionQCM::kTextWidth);
-        t.setBackColor(forms::colors::White);
     }
 
     Picture2.Move(4830, 1995);
@@ -103,7 +100,6 @@ NouvelQCM::NouvelQCM() {
     Label7.setWordWrap(true);
     Label7.Move(7245, 70, 4650, 480);
     File1.Move(7200, 560, 2050, 1260);
-    File1.setBackColor(forms::colors::White);
     Label8.Move(9510, 600, 2295, 885);
     Label8.setCaption(QStringLiteral("Vous pouvez modifier l'existant ou ajouter d'autres questions."));
     Label8.setForeColor(forms::QBColor(12));

@@ -34,7 +34,6 @@ QCMkm4::QCMkm4() {
     Scale(0, 0, 12000, 9000);
 
     File1.Move(5040, 1575, 1230, 1065);
-    File1.setBackColor(forms::colors::White);
     File1.setPattern(QStringLiteral("*.KOR"));
     Label2.Move(3990, 2940, 3375, 330);
     Label2.setCaption(QStringLiteral("Veuillez choisir le questionnaire"));

@@ -6,6 +6,7 @@
 #include "forms/msgbox.h"
 #include "forms/numbers.h"
 #include "forms/printer.h"
+#include "forms/screen.h"
 #include "launcher/quiz/etatqcm.h"
 #include "launcher/resgrp.h"
 #include "launcher/windows.h"
@@ -107,7 +108,9 @@ std::array<forms::Label*, 5> ResultatQCM::ligne(int n) const {
 }
 
 void ResultatQCM::Form_Load() {
-    Move(Left(), Top(), 12000, 9000);
+    // Centred at its new size: the size is set here, after the window was placed for its design.
+    const forms::Screen& ecran = forms::screen();
+    Move((ecran.Width() - 12000) / 2, (ecran.Height() - 9000) / 2, 12000, 9000);
     common::makeProgramFolderCurrent();
     CheminResultats = common::resultsFolder();
     if (QFileInfo(CheminResultats).isDir()) {

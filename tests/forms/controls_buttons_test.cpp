@@ -194,14 +194,21 @@ TEST(CommandButton, ControlArrayShareOneHandlerByIndex) {
 }
 
 TEST(CommandButton, ADisabledButtonShowsItsCaptionInGrey) {
-    forms::testing::Session session;
-    Dialog f;
-    f.Show();
-    f.B_Aide.setEnabled(false);
-    QApplication::processEvents();
-    const QImage enabled = grab(f.B_OK), disabled = grab(f.B_Aide);
-    auto black = [](QColor p) { return p.lightness() < 40; };
-    EXPECT_GT(pixels::countIf(enabled, {}, black), 10);
-    EXPECT_EQ(pixels::countIf(disabled, {}, black), 0);
-    EXPECT_TRUE(pixels::anyDark(disabled, disabled.rect())); // the caption is still there, in grey
+    for (ButtonStyle style : {ButtonStyle::Standard, ButtonStyle::Graphical}) {
+        SCOPED_TRACE(style == ButtonStyle::Standard ? "standard" : "graphical");
+        forms::testing::Session session;
+        Dialog f;
+        for (CommandButton* b : {&f.B_OK, &f.B_Aide}) {
+            b->setStyle(style);
+            b->setBackColor(RGB(128, 128, 255));
+        }
+        f.Show();
+        f.B_Aide.setEnabled(false);
+        QApplication::processEvents();
+        const QImage enabled = grab(f.B_OK), disabled = grab(f.B_Aide);
+        auto black = [](QColor p) { return p.lightness() < 40; };
+        EXPECT_GT(pixels::countIf(enabled, {}, black), 10);
+        EXPECT_EQ(pixels::countIf(disabled, {}, black), 0);
+        EXPECT_TRUE(pixels::anyDark(disabled, disabled.rect())); // the caption is still there, in grey
+    }
 }

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -81,6 +82,39 @@ TEST(Label, AutoSizeTakesTheCaptionWithItsBlanksAndBorder) {
     EXPECT_EQ(f.Label1.Height(), 2 * fm.height() * 15.0);
     // The widget takes the same size in pixels.
     EXPECT_EQ(f.Label1.widget()->width(), fm.horizontalAdvance(u"à tous les techniciens"_s));
+}
+
+TEST(Label, AutoSizeKeepsTheWholeLastLetterOfAnItalicCaption) {
+    forms::testing::Session session;
+    Window f;
+    f.Label1.setFontSize(12);
+    f.Label1.setFontBold(true);
+    f.Label1.setFontItalic(true);
+    f.Label1.setBorderStyle(1);
+    f.Label1.setBackColor(RGB(255, 255, 128));
+    f.Label1.setForeColor(RGB(128, 0, 0));
+    f.Label1.setAutoSize(true);
+    f.Label1.setCaption(u"Fichier inexistant"_s);
+    // The same caption drawn with room to spare: its ink is as wide as the label's.
+    QImage free(f.Label1.widget()->width() + 40, f.Label1.widget()->height(), QImage::Format_RGB32);
+    free.fill(QColor(255, 255, 128));
+    {
+        QPainter p(&free);
+        p.setFont(toQFont(f.Label1.Font()));
+        p.setPen(QColor(128, 0, 0));
+        p.drawText(QRect(20, 0, free.width() - 20, free.height()), Qt::AlignLeft | Qt::AlignTop,
+                   f.Label1.Caption());
+    }
+    auto inkColumns = [](const QImage& img, int from, int to) {
+        int n = 0;
+        for (int x = from; x < to; ++x)
+            n += pixels::countIf(img, QRect(x, 0, 1, img.height()),
+                                 [](QColor c) { return c.red() < 200 && c.blue() < 60; }) > 0;
+        return n;
+    };
+    const QImage shown = grab(f.Label1);
+    const int b = Label::borderPixels;
+    EXPECT_EQ(inkColumns(shown, b, shown.width() - b), inkColumns(free, 0, free.width()));
 }
 
 // On a 120 dpi screen (12 twips per pixel) the font takes 14 pixels and each pixel 12 twips.

@@ -3,9 +3,14 @@
 #include "forms/listbox.h"
 #include "forms/testing.h"
 #include "forms/textbox.h"
+#include "support/pixels.h"
 
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -50,6 +55,40 @@ TEST(TextBox, MaxLengthPasswordSelectionAndEvents) {
     EXPECT_EQ(pw->echoMode(), QLineEdit::Password);
     f.txtPassword.SetFocus();
     EXPECT_EQ(f.txtPassword.widget()->window()->focusWidget(), f.txtPassword.widget());
+}
+
+TEST(TextBox, TextAndListBoxesStandOnTheWindowColourUnlessGivenOne) {
+    forms::testing::Session session;
+    Login f;
+    ComboBox combo{&f};
+    combo.Move(3200, 100, 2000, 300);
+    f.List1.AddItem(u"Camille"_s);
+    f.Show();
+    const QColor white(255, 255, 255);
+    for (Control* c :
+         std::initializer_list<Control*>{&f.txtName, &f.txtPassword, &f.List1, &f.File1, &combo}) {
+        EXPECT_EQ(c->BackColor(), systemColor(SystemColor::Window)) << c->widget()->metaObject()->className();
+        const QImage shown = pixels::grab(*c);
+        EXPECT_GT(pixels::count(shown, white), shown.width() * shown.height() / 2)
+            << c->widget()->metaObject()->className();
+    }
+    // A colour of the program's own still shows.
+    f.List1.setBackColor(RGB(220, 240, 241));
+    EXPECT_GT(pixels::count(pixels::grab(f.List1), QColor(220, 240, 241)), 100);
+}
+
+TEST(ListBox, AnItemWiderThanTheBoxIsCutWithoutAScrollBarAcross) {
+    forms::testing::Session session;
+    Login f;
+    f.List1.Move(100, 900, 900, 1500);
+    f.Show();
+    f.List1.AddItem(u"GROUPE1.KM4 de la session de printemps"_s);
+    QApplication::processEvents(); // the view lays its items out
+    auto* area = qobject_cast<QAbstractScrollArea*>(f.List1.widget());
+    ASSERT_TRUE(area);
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    // Its start shows as it is, with no ellipsis put in.
+    EXPECT_EQ(static_cast<QAbstractItemView*>(area)->textElideMode(), Qt::ElideNone);
 }
 
 TEST(ListBox, KeepsItemsAsGivenAndSortsIgnoringCase) {

@@ -1,6 +1,7 @@
 #include "forms/commandbutton.h"
 #include "forms/form.h"
 #include "forms/label.h"
+#include "forms/listbox.h"
 #include "forms/testing.h"
 #include "forms/textbox.h"
 
@@ -134,6 +135,42 @@ TEST(KernelInput, FocusStartsAtTheFirstTabStopAndFollowsTheTabOrder) {
     EXPECT_EQ(f.focus(), f.cmdCancel.widget());
     forms::testing::keyForm(f, 9);
     EXPECT_EQ(f.focus(), f.txtPassword.widget());
+}
+
+TEST(KernelInput, FocusStartsAtTheFirstTabStopWhicheverControlWasMadeFirst) {
+    struct Editor : Form {
+        CommandButton B_Fermer{this}; // made first, last in the tab order
+        ListBox File1{this};
+        TextBox Text1{this}, Text2{this};
+        Editor() {
+            setClientSize(5000, 3000);
+            B_Fermer.Move(100, 2000, 1200, 450);
+            File1.Move(3000, 100, 1500, 1500);
+            Text1.Move(100, 100, 2500, 300);
+            Text2.Move(100, 600, 2500, 300);
+            Text1.setTabIndex(0);
+            Text2.setTabIndex(1);
+            File1.setTabIndex(2);
+            B_Fermer.setTabIndex(3);
+        }
+        QWidget* focus() const { return window()->focusWidget(); }
+    };
+    for (bool firstEnabled : {true, false}) {
+        SCOPED_TRACE(firstEnabled ? "first tab stop enabled" : "first tab stop disabled");
+        forms::testing::Session session;
+        Editor f;
+        f.Text1.setEnabled(firstEnabled);
+        f.Show();
+        EXPECT_EQ(f.focus(), (firstEnabled ? f.Text1 : f.Text2).widget());
+    }
+    // Focus the program gives while loading stays where it put it.
+    struct Chosen : Editor {
+        void Form_Load() override { File1.SetFocus(); }
+    };
+    forms::testing::Session session;
+    Chosen f;
+    f.Show();
+    EXPECT_EQ(f.focus(), f.File1.widget());
 }
 
 TEST(KernelInput, AShownAgainWindowStartsAtItsFirstTabStop) {

@@ -174,6 +174,31 @@ TEST_F(KernelWindow, ADisabledWindowTakesNoInputAndNeverBecomesActive) {
     EXPECT_EQ(ActiveForm(), &b);
 }
 
+// On the platform a disabled window cannot be activated: a click on it leaves the window that
+// disabled it in front. Under a window manager that brings the clicked window forward anyway, the
+// active window would go behind it, out of reach when it has no caption or task-bar button.
+TEST_F(KernelWindow, TheWindowSystemActivatingADisabledWindowGivesTheActivationBack) {
+    auto& a = form<A>();
+    auto& b = form<B>();
+    b.onActivate = [&] { a.setEnabled(false); }; // as a secondary window does to the main one
+    a.Show();
+    b.Show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), b.window());
+    events.clear();
+    QApplication::setActiveWindow(a.window()); // the user clicked the disabled window
+    QCoreApplication::processEvents();         // the layer hands the activation back...
+    QCoreApplication::processEvents();         // ...and the window system follows
+    EXPECT_EQ(QApplication::activeWindow(), b.window());
+    EXPECT_EQ(ActiveForm(), &b);
+    EXPECT_TRUE(events.isEmpty()) << events.join(u", ").toStdString();
+    // Enabled, it comes forward as any window does.
+    a.setEnabled(true);
+    QApplication::setActiveWindow(a.window());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), a.window());
+}
+
 TEST_F(KernelWindow, BorderStylesGiveTheirFrameButtonsAndSizing) {
     struct Case {
         const char* what;

@@ -1,6 +1,7 @@
 #include "quiz_fixture.h"
 
 #include "forms/printer.h"
+#include "forms/screen.h"
 #include "launcher/quiz/qcmkm4.h"
 #include "launcher/quiz/resultatqcm.h"
 
@@ -87,7 +88,11 @@ TEST_F(Results, TheRunnersAnswersAreShownWithTheirRate) {
     }
     EXPECT_TRUE(view().Label2.Visible());
     EXPECT_EQ(view().Label2.Caption(), QStringLiteral("Taux de réussite : 75 %"));
-    // The grid's places.
+    // The window centred on the screen at the size its load gives it; the grid's places.
+    const forms::Screen& screen = forms::screen();
+    EXPECT_DOUBLE_EQ(view().Width(), 12000);
+    EXPECT_DOUBLE_EQ(view().Left(), (screen.Width() - 12000) / 2);
+    EXPECT_DOUBLE_EQ(view().Top(), (screen.Height() - 9000) / 2);
     EXPECT_DOUBLE_EQ(view().L_Date2.Left(), 7995);
     EXPECT_DOUBLE_EQ(view().L_Points.Left(), 6995);
     EXPECT_DOUBLE_EQ(view().ligne(1)[0]->Top(), 1140);
