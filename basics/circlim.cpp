@@ -56,6 +56,7 @@ CirClim::CirClim() {
     setClientSize(12000, 8175);
     setBackColor(forms::RGB(90, 90, 180));
     setMousePointer(forms::MousePointer::Hourglass);
+    setMouseIcon(forms::LoadPicture(QStringLiteral("\\ImPalundre\\Viseur.png")));
     bool ok = false;
     const forms::Picture fond = forms::LoadPicture(QStringLiteral("\\ImPalundre\\CirClimUH.bmp"), &ok);
     if (ok) setPicture(fond);
@@ -132,7 +133,8 @@ CirClim::CirClim() {
     PiTheEle.Move(80, 5120, 615, 330);
     PiTheEle.setPictureFile(QStringLiteral("\\ImPalundre\\TherElec.bmp"));
     PiTheEle.setEnabled(false);
-    PiTheEle.setMousePointer(forms::MousePointer::SizeAll);
+    PiTheEle.setMouseIcon(forms::LoadPicture(QStringLiteral("\\ImPalundre\\MainOuverte.png")));
+    PiTheEle.setMousePointer(forms::MousePointer::Custom);
     for (forms::Label* l : {&LaTerElec, &Label5}) {
         l->setForeColor(kJaune);
         l->setBackColor(kNoir);
@@ -243,7 +245,7 @@ void CirClim::Timer1_Timer() {
     }
     majQuestionEnCours();
     const forms::MousePointer p =
-        e.QuestionEnCours ? forms::MousePointer::Cross : forms::MousePointer::Hourglass;
+        e.QuestionEnCours ? forms::MousePointer::Custom : forms::MousePointer::Hourglass;
     if (MousePointer() != p) setMousePointer(p);
     if (e.AfficherValeurs) afficherValeurs();
 }

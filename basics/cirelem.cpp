@@ -83,6 +83,8 @@ CirElem::CirElem() {
                    &LaDeshydrateur, &LaBP,           &LaVapeur,     &LaLiquide,     &LaMelangeLV,
                    &LaLiqSR,        &LaVapSur,       &LaVapSat,     &LaTreCha,      &LaChaud,
                    &LaTiede,        &LaFroid,        &LaFrais,      &LaUnInterieur, &LaUnExterieur};
+    // The answer labels point with a hand whose active point is the tip of its finger.
+    const forms::Picture curseurMain = forms::LoadPicture(QStringLiteral("\\ImPalundre\\Main.png"));
     for (int n = 1; n <= 20; ++n) {
         forms::Label& l = Etiquette(n);
         l.setName(QString::fromLatin1(etiquette(n).nom));
@@ -91,7 +93,8 @@ CirElem::CirElem() {
         l.setBackColor(kFond);
         l.setFont({QStringLiteral("MS Sans Serif"), 12, true});
         l.setAutoSize(true);
-        l.setMousePointer(forms::MousePointer::Hand);
+        l.setMouseIcon(curseurMain, 11, 2);
+        l.setMousePointer(forms::MousePointer::Custom);
         l.Click = [this, n] { Etiquette_Click(n); };
     }
 

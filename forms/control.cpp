@@ -61,10 +61,12 @@ QRect pixelRect(double x, double y, double w, double h) {
 }
 } // namespace
 
-void detail::applyPointer(QWidget* w, MousePointer p) {
+void detail::applyPointer(QWidget* w, MousePointer p, const PointerIcon& icon) {
     if (!w) return;
-    if (p == MousePointer::Default)
+    if (p == MousePointer::Default || (p == MousePointer::Custom && icon.picture.isNull()))
         w->unsetCursor();
+    else if (p == MousePointer::Custom)
+        applyIcon(w, icon);
     else
         w->setCursor(cursorOf(p));
 }
@@ -105,7 +107,7 @@ void Control::attach(QWidget* w) {
     applyFont();
     applyColors();
     w->setToolTip(toolTip_);
-    detail::applyPointer(w, pointer_);
+    detail::applyPointer(w, pointer_, icon_);
     w->setEnabled(enabled_);
     applyGeometry();
     applyVisibility();
@@ -234,7 +236,7 @@ void Control::setFontUnderline(bool on) {
 
 void Control::setMousePointer(forms::MousePointer p) {
     pointer_ = p;
-    detail::applyPointer(widget_, p);
+    detail::applyPointer(widget_, p, icon_);
 }
 
 std::function<void()> Control::designRestorer() {

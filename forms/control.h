@@ -13,6 +13,7 @@
 // the others raise Click themselves (a button's clicked signal, a check box's value change).
 #include "forms/event.h"
 #include "forms/fonts.h"
+#include "forms/mouseicon.h"
 #include <QPointer>
 #include <QString>
 
@@ -38,7 +39,10 @@ enum class MousePointer {
     ArrowHourglass = 13,
     ArrowQuestion = 14,
     SizeAll = 15,
-    Hand = 99
+    Custom = 99, // the picture in MouseIcon
+    // The system's pointing hand: not one of the platform's numbered pointers (its programs drew
+    // their hand as a Custom icon), so it lies outside their range.
+    Hand = 1000
 };
 
 // Manual: the control is dragged only when the program says so (not used here); Automatic: a
@@ -102,6 +106,11 @@ class Control {
 
     forms::MousePointer MousePointer() const { return pointer_; }
     void setMousePointer(forms::MousePointer p);
+    // Shown while MousePointer is Custom; the hot spot is the picture's centre unless given.
+    const forms::Picture& MouseIcon() const { return icon_.picture; }
+    void setMouseIcon(const forms::Picture& icon, int hotX = -1, int hotY = -1);
+    const PointerIcon& pointerIcon() const { return icon_; }
+    void setPointerIcon(const PointerIcon& icon);
 
     forms::DragMode DragMode() const { return dragMode_; }
     void setDragMode(forms::DragMode m) { dragMode_ = m; }
@@ -178,10 +187,12 @@ class Control {
     forms::Font font_;
     forms::MousePointer pointer_ = forms::MousePointer::Default;
     forms::DragMode dragMode_ = forms::DragMode::Manual;
+    PointerIcon icon_;
 };
 
 namespace detail {
-void applyPointer(QWidget* w, MousePointer p);
+// Custom shows the icon (the default pointer while it has no picture).
+void applyPointer(QWidget* w, MousePointer p, const PointerIcon& icon = {});
 // The access key a caption marks ("&S" in "&Suite"; "&&" is a plain "&"), or a null QChar.
 QChar accessKeyOf(const QString& caption);
 // Alt+key in a window: the first control after the focused one, in tab order, whose caption

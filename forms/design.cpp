@@ -53,7 +53,11 @@ void Form::keepDesign() {
     d.controlDesign.clear();
     for (Control* c : controlsOf(*this))
         d.controlDesign.emplace_back(c, c->designRestorer());
+    // The pointers' pictures, once the designs above have put the pointers back.
+    for (Control* c : controlsOf(*this))
+        d.controlDesign.emplace_back(c, [c, icon = c->pointerIcon()] { c->setPointerIcon(icon); });
     d.otherDesign = detail::timerRestorers(*this);
+    d.otherDesign.push_back([this, icon = pointerIcon()] { setPointerIcon(icon); });
     for (auto& m : detail::menuRestorers(*this))
         d.otherDesign.push_back(std::move(m));
 }

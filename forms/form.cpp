@@ -71,7 +71,7 @@ void Form::setPicture(const forms::Picture& p) {
 
 void Form::setMousePointer(forms::MousePointer p) {
     pointer_ = p;
-    detail::applyPointer(d_->client, p);
+    detail::applyPointer(d_->client, p, icon_);
 }
 
 bool Form::acceptsInput() const {

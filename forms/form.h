@@ -167,6 +167,11 @@ class Form : public Container, public Surface {
     void setPicture(const forms::Picture& p);
     forms::MousePointer MousePointer() const { return pointer_; }
     void setMousePointer(forms::MousePointer p);
+    // Shown while MousePointer is Custom; the hot spot is the picture's centre unless given.
+    const forms::Picture& MouseIcon() const { return icon_.picture; }
+    void setMouseIcon(const forms::Picture& icon, int hotX = -1, int hotY = -1);
+    const PointerIcon& pointerIcon() const { return icon_; }
+    void setPointerIcon(const PointerIcon& icon);
 
     // The window's name for messages and tests (its class name unless set).
     QString Name() const;
@@ -252,6 +257,7 @@ class Form : public Container, public Surface {
     forms::MousePointer pointer_ = forms::MousePointer::Default;
     CommandButton* defaultButton_ = nullptr;
     CommandButton* cancelButton_ = nullptr;
+    PointerIcon icon_;
 };
 
 namespace detail {

@@ -2,6 +2,10 @@
 // and places, the judging with its late deductions, the minutes penalties, the end and the
 // reminder, the information picture holding questions back, and the thermometer dragged.
 #include "circlim_fixture.h"
+#include "forms/pictures.h"
+
+#include <QCursor>
+#include <QPixmap>
 
 using namespace basics;
 namespace t = forms::testing;
@@ -237,6 +241,27 @@ TEST_F(AirCond, TheThermometerIsDraggedAndMeasuresOnlyWhileAQuestionWaits) {
     QTest::mouseRelease(fenetre(), Qt::LeftButton, {}, ecran(left + 300, 5460));
     EXPECT_DOUBLE_EQ(c.PiTheEle.Left(), left);
     EXPECT_DOUBLE_EQ(c.PiTheEle.Top(), top);
+}
+
+TEST_F(AirCond, WhileAQuestionWaitsThePointerIsTheWindowsSightOtherwiseTheHourglass) {
+    open(5);
+    auto& c = clim();
+    const QWidget* fond = c.clientWidget();
+    EXPECT_EQ(fond->cursor().shape(), Qt::WaitCursor);
+    untilQuestion();
+    t::advance(0.03);
+    EXPECT_EQ(c.MousePointer(), forms::MousePointer::Custom);
+    EXPECT_EQ(fond->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(fond->cursor().pixmap().size(), QSize(32, 32));
+    EXPECT_EQ(fond->cursor().hotSpot(), QPoint(16, 16));
+    EXPECT_EQ(c.MouseIcon().image(), forms::LoadPicture(QStringLiteral("\\ImPalundre\\Viseur.png")).image());
+    answerRight();
+    t::advance(0.03);
+    EXPECT_EQ(fond->cursor().shape(), Qt::WaitCursor);
+    // The thermometer's own pointer, kept although it takes no mouse input.
+    EXPECT_EQ(c.PiTheEle.MousePointer(), forms::MousePointer::Custom);
+    EXPECT_EQ(c.PiTheEle.MouseIcon().image(),
+              forms::LoadPicture(QStringLiteral("\\ImPalundre\\MainOuverte.png")).image());
 }
 
 TEST_F(AirCond, TheGaugesClimbOnceMountedAndTheAdviceChangesOutOfTheHolder) {

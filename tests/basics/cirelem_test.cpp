@@ -3,6 +3,10 @@
 #include "windows_fixture.h"
 
 #include "basics/accueil.h"
+#include "forms/pictures.h"
+
+#include <QCursor>
+#include <QPixmap>
 
 using namespace basics;
 namespace t = forms::testing;
@@ -67,6 +71,21 @@ TEST_F(Circuit, LabelsComeUpEveryTwentyTicksIntoTheGrid) {
     t::advance(40 * tick);
     ASSERT_TRUE(c.LaVapSur.Visible()); // the draw of 3 again was lost
     EXPECT_DOUBLE_EQ(c.LaVapSur.Left(), 2950);
+}
+
+TEST_F(Circuit, TheLabelsPointWithTheHandsFingerTip) {
+    openExercise();
+    const forms::Picture main = forms::LoadPicture(QStringLiteral("\\ImPalundre\\Main.png"));
+    ASSERT_FALSE(main.isNull());
+    for (int n : {1, 20}) {
+        const forms::Label& l = circuit().Etiquette(n);
+        EXPECT_EQ(l.MousePointer(), forms::MousePointer::Custom);
+        EXPECT_EQ(l.MouseIcon().image(), main.image());
+        const QCursor pointeur = l.widget()->cursor();
+        EXPECT_EQ(pointeur.shape(), Qt::BitmapCursor);
+        EXPECT_EQ(pointeur.pixmap().size(), QSize(32, 32));
+        EXPECT_EQ(pointeur.hotSpot(), QPoint(11, 2));
+    }
 }
 
 TEST_F(Circuit, AClickIsJudgedWhereTheMoleculeIsAndTheLapGoesOnDuringThePause) {

@@ -374,6 +374,40 @@ def pictures():
             f.write(data)
 
 
+# --- mouse pointers, 32 x 32 on transparency, their active point at the centre ---
+
+def outlined(strokes, fills):
+    """Round-ended strokes and filled shapes drawn as one: their black edges first, then their white."""
+    edge = "".join(f"<path d='{d}' stroke='#000' stroke-width='{w + 2.6}' stroke-linecap='round'/>"
+                   for d, w in strokes)
+    edge += "".join(f"<path d='{d}' fill='#000' stroke='#000' stroke-width='2.6' stroke-linejoin='round'/>"
+                    for d in fills)
+    face = "".join(f"<path d='{d}' fill='#fff'/>" for d in fills)
+    face += "".join(f"<path d='{d}' stroke='#fff' stroke-width='{w}' stroke-linecap='round'/>"
+                    for d, w in strokes)
+    return edge + face
+
+
+def sight():
+    """The pointer of the window while a question waits: a measuring sight."""
+    ring = ("<circle cx='16' cy='16' r='8.5' fill='none' stroke='#000' stroke-width='4'/>"
+            "<circle cx='16' cy='16' r='8.5' fill='none' stroke='#fff' stroke-width='1.8'/>")
+    ticks = "M16,1.5 V9 M16,23 V30.5 M1.5,16 H9 M23,16 H30.5"
+    return (ring + f"<path d='{ticks}' stroke='#000' stroke-width='4' stroke-linecap='square'/>"
+            f"<path d='{ticks}' stroke='#fff' stroke-width='1.8'/>"
+            "<circle cx='16' cy='16' r='2.2' fill='#d01010' stroke='#000' stroke-width='0.8'/>")
+
+
+def open_hand():
+    """The thermometer's pointer: an open hand, ready to take it."""
+    fingers = [("M10.4,17 V8", 3), ("M14.4,17 V5", 3), ("M18.4,17 V6", 3), ("M22.2,18 V9.5", 3),
+               ("M10.5,22 L5.5,16.5", 3)]
+    palm = "M8.9,15 H23.7 V22 Q23.7,28.5 18,28.5 H14 Q10,28.5 8.9,24 Z"
+    # The fingers' gaps, drawn over the white where they start from the palm.
+    gaps = "M12.4,7 V15.5 M16.4,6.5 V15.5 M20.3,8 V15.5"
+    return outlined(fingers, [palm]) + f"<path d='{gaps}' stroke='#000' stroke-width='0.9'/>"
+
+
 def main():
     full = (0, 0, 12000, 8175)
     write("circuit.svg", svg(scene(), full, 800, 545))
@@ -419,6 +453,8 @@ def main():
         "<rect width='233' height='120' fill='url(#g)'/>"
         "<rect x='2' y='2' width='229' height='116' fill='none' stroke='#8080a0' stroke-width='2'/>",
         (0, 0, 233, 120), 233, 120))
+    write("viseur.svg", svg(sight(), (0, 0, 32, 32), 32, 32))
+    write("main_ouverte.svg", svg(open_hand(), (0, 0, 32, 32), 32, 32))
     pictures()
 
 
