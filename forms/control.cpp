@@ -69,7 +69,7 @@ void detail::applyPointer(QWidget* w, MousePointer p) {
         w->setCursor(cursorOf(p));
 }
 
-Control::Control(Container* parent) : parent_(parent) {
+Control::Control(Container* parent) : TextStyle(systemColor(SystemColor::ButtonText)), parent_(parent) {
     if (parent_) parent_->children_.push_back(this);
 }
 
@@ -161,14 +161,14 @@ void Control::applyGeometry() {
 }
 
 void Control::applyFont() {
-    if (widget_) widget_->setFont(toQFont(font_));
+    if (widget_) widget_->setFont(toQFont(Font()));
 }
 
 void Control::applyColors() {
     if (!widget_) return;
     QPalette p = widget_->palette();
     for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        p.setColor(role, toQColor(fore_));
+        p.setColor(role, toQColor(ForeColor()));
     for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base})
         p.setColor(role, toQColor(back_));
     widget_->setPalette(p);
@@ -193,39 +193,9 @@ void Control::setToolTipText(const QString& text) {
     if (widget_) widget_->setToolTip(text);
 }
 
-void Control::setForeColor(Color c) {
-    fore_ = c;
-    applyColors();
-}
-
 void Control::setBackColor(Color c) {
     back_ = c;
     applyColors();
-}
-
-void Control::setFont(const forms::Font& f) {
-    font_ = f;
-    applyFont();
-}
-void Control::setFontName(const QString& n) {
-    font_.name = n;
-    applyFont();
-}
-void Control::setFontSize(double pt) {
-    font_.size = pt;
-    applyFont();
-}
-void Control::setFontBold(bool on) {
-    font_.bold = on;
-    applyFont();
-}
-void Control::setFontItalic(bool on) {
-    font_.italic = on;
-    applyFont();
-}
-void Control::setFontUnderline(bool on) {
-    font_.underline = on;
-    applyFont();
 }
 
 void Control::setMousePointer(forms::MousePointer p) {
@@ -234,19 +204,20 @@ void Control::setMousePointer(forms::MousePointer p) {
 }
 
 std::function<void()> Control::designRestorer() {
-    return [this, x = x_, y = y_, w = w_, h = h_, enabled = enabled_, visible = visible_, tip = toolTip_,
-            tag = tag_, tab = tabIndex_, fore = fore_, back = back_, font = font_, pointer = pointer_] {
-        setEnabled(enabled);
-        setVisible(visible);
-        setToolTipText(tip);
-        tag_ = tag;
-        if (tab != tabIndex_) setTabIndex(tab);
-        setForeColor(fore);
-        setBackColor(back);
-        setFont(font);
-        setMousePointer(pointer);
-        setGeometryTwips(x, y, w, h);
-    };
+    return
+        [this, x = x_, y = y_, w = w_, h = h_, enabled = enabled_, visible = visible_, tip = toolTip_,
+         tag = tag_, tab = tabIndex_, fore = ForeColor(), back = back_, font = Font(), pointer = pointer_] {
+            setEnabled(enabled);
+            setVisible(visible);
+            setToolTipText(tip);
+            tag_ = tag;
+            if (tab != tabIndex_) setTabIndex(tab);
+            setForeColor(fore);
+            setBackColor(back);
+            setFont(font);
+            setMousePointer(pointer);
+            setGeometryTwips(x, y, w, h);
+        };
 }
 
 void Control::ZOrder(int position) {

@@ -13,6 +13,7 @@
 // the others raise Click themselves (a button's clicked signal, a check box's value change).
 #include "forms/event.h"
 #include "forms/fonts.h"
+#include "forms/textstyle.h"
 #include <QPointer>
 #include <QString>
 
@@ -45,7 +46,7 @@ enum class MousePointer {
 enum : int { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
 enum : int { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
 
-class Control {
+class Control : public TextStyle {
   public:
     virtual ~Control();
     Control(const Control&) = delete;
@@ -78,23 +79,9 @@ class Control {
     int TabIndex() const { return tabIndex_; }
     void setTabIndex(int i);
 
-    Color ForeColor() const { return fore_; }
-    virtual void setForeColor(Color c);
+    // Font and ForeColor: TextStyle.
     Color BackColor() const { return back_; }
     virtual void setBackColor(Color c);
-
-    const forms::Font& Font() const { return font_; }
-    void setFont(const forms::Font& f);
-    QString FontName() const { return font_.name; }
-    double FontSize() const { return font_.size; }
-    bool FontBold() const { return font_.bold; }
-    bool FontItalic() const { return font_.italic; }
-    bool FontUnderline() const { return font_.underline; }
-    void setFontName(const QString& n);
-    void setFontSize(double pt);
-    void setFontBold(bool on);
-    void setFontItalic(bool on);
-    void setFontUnderline(bool on);
 
     forms::MousePointer MousePointer() const { return pointer_; }
     void setMousePointer(forms::MousePointer p);
@@ -155,6 +142,8 @@ class Control {
     virtual void applyGeometry();
     virtual void applyFont();
     virtual void applyColors();
+    void fontChanged() override { applyFont(); }
+    void foreColorChanged() override { applyColors(); }
     // Whether the widget is shown: Visible and (for controls that hide themselves) more.
     virtual bool shownNow() const { return visible_; }
     void applyVisibility();
@@ -166,9 +155,7 @@ class Control {
     bool enabled_ = true, visible_ = true, clickOnRelease_ = false;
     QString toolTip_, tag_, name_;
     int index_ = -1, tabIndex_ = -1;
-    Color fore_ = systemColor(SystemColor::ButtonText);
     Color back_ = systemColor(SystemColor::ButtonFace);
-    forms::Font font_;
     forms::MousePointer pointer_ = forms::MousePointer::Default;
 };
 

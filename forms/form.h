@@ -83,7 +83,7 @@ struct FrameMetrics {
     int extraHeight() const { return 2 * border + caption + menu; }
 };
 
-class Form : public Container, public Surface {
+class Form : public Container, public Surface, public TextStyle {
   public:
     // Classic platform metrics at 96 dpi: caption bar 19 px (tool windows 15), sizable border 4 px,
     // fixed border 3 px, menu bar 19 px. A window without a caption, close box, minimise and
@@ -214,6 +214,7 @@ class Form : public Container, public Surface {
 
   protected:
     const Container& surfaceContainer() const override { return *this; }
+    const TextStyle& surfaceStyle() const override { return *this; }
     QWidget* surfaceWidget() const override;
 
   private:
