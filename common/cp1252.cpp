@@ -69,6 +69,11 @@ QByteArray encodeFitted(const QString& text, int width) {
     return encodeCp1252(text).left(width).leftJustified(width, ' ');
 }
 
+QString fieldText(const QString& field) {
+    const qsizetype zero = field.indexOf(QChar(0));
+    return zero < 0 ? field : field.left(zero);
+}
+
 QString withoutPadding(const QString& field) {
     qsizetype n = field.size();
     while (n > 0 && (field.at(n - 1) == QLatin1Char(' ') || field.at(n - 1).isNull()))

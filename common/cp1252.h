@@ -32,6 +32,9 @@ QString fitted(const QString& text, int width);
 // Encoded and fitted to exactly width bytes.
 QByteArray encodeFitted(const QString& text, int width);
 
+// A text field as its readers take it: ending at its first zero byte, blanks kept.
+QString fieldText(const QString& field);
+
 // A text field without its padding: trailing blanks (and the NULs of a never-written record) cut.
 QString withoutPadding(const QString& field);
 

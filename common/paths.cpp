@@ -20,8 +20,9 @@ bool sameName(const QString& a, const QString& b) {
 }
 
 bool forbidden(QChar c) {
-    return c.unicode() < 0x20 || c == QLatin1Char('/') || c == QLatin1Char('\\') ||
-           QStringLiteral("<>:\"|?*").contains(c);
+    // C0 and C1 controls and DEL: a byte 0x81 of a record decodes to one of them.
+    return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F) || c == QLatin1Char('/') ||
+           c == QLatin1Char('\\') || QStringLiteral("<>:\"|?*").contains(c);
 }
 
 } // namespace

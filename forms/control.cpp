@@ -204,20 +204,21 @@ void Control::setMousePointer(forms::MousePointer p) {
 }
 
 std::function<void()> Control::designRestorer() {
-    return
-        [this, x = x_, y = y_, w = w_, h = h_, enabled = enabled_, visible = visible_, tip = toolTip_,
-         tag = tag_, tab = tabIndex_, fore = ForeColor(), back = back_, font = Font(), pointer = pointer_] {
-            setEnabled(enabled);
-            setVisible(visible);
-            setToolTipText(tip);
-            tag_ = tag;
-            if (tab != tabIndex_) setTabIndex(tab);
-            setForeColor(fore);
-            setBackColor(back);
-            setFont(font);
-            setMousePointer(pointer);
-            setGeometryTwips(x, y, w, h);
-        };
+    return [this, x = x_, y = y_, w = w_, h = h_, enabled = enabled_, visible = visible_, tip = toolTip_,
+            tag = tag_, tab = tabIndex_, fore = ForeColor(), back = back_, font = Font(), pointer = pointer_,
+            dragMode = dragMode_] {
+        dragMode_ = dragMode;
+        setEnabled(enabled);
+        setVisible(visible);
+        setToolTipText(tip);
+        tag_ = tag;
+        if (tab != tabIndex_) setTabIndex(tab);
+        setForeColor(fore);
+        setBackColor(back);
+        setFont(font);
+        setMousePointer(pointer);
+        setGeometryTwips(x, y, w, h);
+    };
 }
 
 void Control::ZOrder(int position) {

@@ -42,6 +42,10 @@ enum class MousePointer {
     Hand = 99
 };
 
+// Manual: the control is dragged only when the program says so (not used here); Automatic: a
+// press on it starts dragging it within its window (see forms/drag.h).
+enum class DragMode { Manual = 0, Automatic = 1 };
+
 // Mouse buttons and shift states as the events pass them.
 enum : int { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
 enum : int { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
@@ -85,6 +89,9 @@ class Control : public TextStyle {
 
     forms::MousePointer MousePointer() const { return pointer_; }
     void setMousePointer(forms::MousePointer p);
+
+    forms::DragMode DragMode() const { return dragMode_; }
+    void setDragMode(forms::DragMode m) { dragMode_ = m; }
 
     // 0 brings the control to the front of its siblings, 1 sends it to the back.
     void ZOrder(int position = 0);
@@ -157,6 +164,7 @@ class Control : public TextStyle {
     int index_ = -1, tabIndex_ = -1;
     Color back_ = systemColor(SystemColor::ButtonFace);
     forms::MousePointer pointer_ = forms::MousePointer::Default;
+    forms::DragMode dragMode_ = forms::DragMode::Manual;
 };
 
 namespace detail {

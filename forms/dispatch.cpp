@@ -1,6 +1,7 @@
 // Input dispatch: input blocking, activation on click, the platform's events turned into the
 // windows' and controls' events.
 #include "forms/commandbutton.h"
+#include "forms/drag.h"
 #include "forms/formlayer.h"
 #include <QApplication>
 #include <QCloseEvent>
@@ -85,6 +86,9 @@ bool Dispatcher::eventFilter(QObject* o, QEvent* e) {
         if (c && c->widget() == w) c->raise(e->type() == QEvent::FocusIn ? c->GotFocus : c->LostFocus);
         return false;
     }
+    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease ||
+        e->type() == QEvent::MouseMove || e->type() == QEvent::MouseButtonDblClick)
+        if (detail::dragEvent(w, *f, static_cast<QMouseEvent*>(e))) return true;
     // A disabled window (or one behind a modal window) takes no mouse, keyboard or menu input.
     if (!f->acceptsInput()) return true;
     switch (e->type()) {

@@ -75,17 +75,16 @@ int realMsgBox(const MsgBoxRecord& r) {
     box.setTextFormat(Qt::PlainText);
     const QList<int> answers = msgBoxAnswers(r.buttons);
     QList<std::pair<QAbstractButton*, int>> made;
-    for (int a : answers) {
-        auto role =
-            a == vbYes || a == vbOK || a == vbRetry ? QMessageBox::AcceptRole : QMessageBox::RejectRole;
-        QPushButton* b = box.addButton(buttonText(a), role);
-        made.append({b, a});
-    }
+    // One role for every button: Qt lays out buttons of different roles in the desktop's order,
+    // which would put "Réessayer" before "Abandonner" or "Annuler" first; the box keeps its own.
+    for (int a : answers)
+        made.append({box.addButton(buttonText(a), QMessageBox::ActionRole), a});
     const int def = std::clamp(r.defaultButton, 1, static_cast<int>(made.size())) - 1;
     box.setDefaultButton(static_cast<QPushButton*>(made[def].first));
-    // Esc answers Cancel where there is one, and OK in a box that has only OK.
+    // Esc answers Cancel where there is one, OK in a box that has only OK, and No in a Yes/No box.
     for (auto& [b, a] : made)
-        if (a == vbCancel || answers.size() == 1) box.setEscapeButton(b);
+        if (a == vbCancel || answers.size() == 1 || (a == vbNo && !answers.contains(vbCancel)))
+            box.setEscapeButton(b);
     box.exec();
     for (auto& [b, a] : made)
         if (box.clickedButton() == b) return a;

@@ -5,6 +5,7 @@
 // the mouse through to what lies under it.
 #include "forms/container.h"
 #include "forms/control.h"
+#include "forms/dock.h"
 #include "forms/surface.h"
 
 namespace forms {
@@ -24,6 +25,9 @@ class PictureBox : public Control, public Container, public Surface {
     int BorderStyle() const { return border_; }
     void setBorderStyle(int b);
     int borderPixels() const { return border_ ? 2 : 0; }
+    // Docked to an edge of its container (a title area under a toolbar), or placed freely.
+    forms::Align Align() const { return detail::alignOf(*this); }
+    void setAlign(forms::Align a) { detail::setAlign(*this, a); }
 
     void setBackColor(Color c) override;
     void setEnabled(bool on) override;

@@ -214,6 +214,18 @@ void Surface::Line(double x1, double y1, double x2, double y2) {
 void Surface::Line(double x1, double y1, double x2, double y2, Color color) {
     drawLine(x1, y1, x2, y2, color, false, false);
 }
+void Surface::LineTo(double x, double y) {
+    LineTo(x, y, surfaceStyle().ForeColor());
+}
+void Surface::LineTo(double x, double y, Color color) {
+    drawLine(cx_, cy_, x, y, color, false, false);
+}
+void Surface::LineStep(double dx, double dy) {
+    LineStep(dx, dy, surfaceStyle().ForeColor());
+}
+void Surface::LineStep(double dx, double dy, Color color) {
+    drawLine(cx_, cy_, cx_ + dx, cy_ + dy, color, false, false);
+}
 void Surface::Box(double x1, double y1, double x2, double y2, Color color, bool filled) {
     drawLine(x1, y1, x2, y2, color, true, filled);
 }

@@ -87,6 +87,13 @@ class Surface {
     void Cls();
     void Line(double x1, double y1, double x2, double y2);
     void Line(double x1, double y1, double x2, double y2, Color color);
+    // Lines from the last point: where the last line, box, point or print ended (CurrentX,
+    // CurrentY), to (x, y) or by (dx, dy); each leaves the last point at its own end, so a route
+    // drawn in steps carries on from line to line. In ForeColor unless a colour is given.
+    void LineTo(double x, double y);
+    void LineTo(double x, double y, Color color);
+    void LineStep(double dx, double dy);
+    void LineStep(double dx, double dy, Color color);
     void Box(double x1, double y1, double x2, double y2, Color color, bool filled = false);
     void PSet(double x, double y, Color color);
 

@@ -161,6 +161,32 @@ void mouseDown(Control& c, double x, double y) {
     const double py = c.container().scale().lengthToTwipsY(y) / screen().TwipsPerPixelY();
     clickAt(w, QPointF(px, py), false);
 }
+namespace {
+void dragTo(Control& source, QPoint global) {
+    QWidget* w = source.widget();
+    if (!w || !w->isVisible()) return;
+    QPointer<QWidget> guard = w;
+    const QPointF from = QRectF(w->rect()).center();
+    sendMouse(w, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    const QPointF to = w->mapFromGlobal(QPointF(global));
+    for (double t : {0.5, 1.0})
+        if (guard) sendMouse(w, QEvent::MouseMove, from + (to - from) * t, Qt::NoButton, Qt::LeftButton);
+    if (guard) sendMouse(w, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    QCoreApplication::processEvents();
+}
+} // namespace
+
+void drag(Control& source, Control& target) {
+    if (QWidget* t = target.widget()) dragTo(source, t->mapToGlobal(t->rect().center()));
+}
+
+void drag(Control& source, Form& f, double x, double y) {
+    const ScaleUnits s = f.scale();
+    const QPoint p(static_cast<int>(std::lround(s.toTwipsX(x) / screen().TwipsPerPixelX())),
+                   static_cast<int>(std::lround(s.toTwipsY(y) / screen().TwipsPerPixelY())));
+    dragTo(source, f.clientWidget()->mapToGlobal(p));
+}
+
 void tick(Control& checkbox) {
     click(checkbox);
 }

@@ -8,11 +8,10 @@ window places them at 15 twips a pixel, rounding to the nearest pixel.
 Usage: python3 tools/hotspots.py [picture] [output.png] [--zoom N]
   picture   default data/program/Installation.bmp
   output    default build-hotspots/hotspots.png
-Prints the table in pixels. Uses Pillow when installed, ImageMagick's convert otherwise.
+Prints the table in pixels. Needs Pillow (Debian: python3-pil) and labels the rectangles in DejaVu
+Sans or Liberation Sans (fonts-dejavu-core, fonts-liberation), all installed by scripts/setup.
 """
 import os
-import shutil
-import subprocess
 import sys
 
 TWIPS_PER_PIXEL = 15
@@ -53,37 +52,42 @@ def rect(entry):
     return px(l), px(t), max(px(w), 1), max(px(h), 1)
 
 
-def draw_pillow(src, dest, zoom):
-    from PIL import Image, ImageDraw
+FONTS = (
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+    "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf",
+    "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
+)
+
+
+def label_font(size):
+    """A scalable font given by its file, so that nothing depends on a font configuration; Pillow's
+    own small bitmap font when neither is there."""
+    from PIL import ImageFont
+
+    for path in FONTS:
+        if os.path.exists(path):
+            return ImageFont.truetype(path, size)
+    return ImageFont.load_default()
+
+
+def draw(src, dest, zoom):
+    try:
+        from PIL import Image, ImageDraw
+    except ImportError:
+        sys.exit("hotspots: Pillow is missing; run scripts/setup (Debian package python3-pil)")
 
     img = Image.open(src).convert("RGB")
     img = img.resize((img.width * zoom, img.height * zoom), Image.NEAREST)
     d = ImageDraw.Draw(img)
+    font = label_font(6 * zoom)
     for e in HOTSPOTS:
         x, y, w, h = rect(e)
         d.rectangle([x * zoom, y * zoom, (x + w) * zoom - 1, (y + h) * zoom - 1], outline=e[6], width=2)
-        d.text((x * zoom + 3, y * zoom + 2), e[0], fill=e[6])
+    for e in HOTSPOTS:
+        x, y, _, _ = rect(e)
+        d.text((x * zoom + 3, y * zoom + 2), e[0], fill="white", font=font)
+        d.text((x * zoom + 2, y * zoom + 1), e[0], fill=e[6], font=font)
     img.save(dest)
-
-
-def draw_magick(src, dest, zoom):
-    convert = shutil.which("convert")
-    if convert is None:
-        sys.exit("Ni Pillow ni ImageMagick (convert) ne sont installés.")
-    args = [convert, src, "-scale", f"{zoom * 100}%", "-fill", "none", "-strokewidth", "2"]
-    for e in HOTSPOTS:
-        x, y, w, h = rect(e)
-        args += ["-stroke", e[6], "-draw",
-                 f"rectangle {x * zoom},{y * zoom} {(x + w) * zoom - 1},{(y + h) * zoom - 1}"]
-    args += ["-strokewidth", "0", "-pointsize", str(6 * zoom)]
-    for e in HOTSPOTS:
-        x, y, w, h = rect(e)
-        text = e[0].replace("'", "\\'")
-        args += ["-stroke", "none", "-fill", "white", "-draw",
-                 f"text {x * zoom + 3},{y * zoom + 6 * zoom + 1} '{text}'",
-                 "-fill", e[6], "-draw", f"text {x * zoom + 2},{y * zoom + 6 * zoom} '{text}'"]
-    args.append(dest)
-    subprocess.run(args, check=True)
 
 
 def main(argv):
@@ -101,11 +105,7 @@ def main(argv):
     for e in HOTSPOTS:
         x, y, w, h = rect(e)
         print(f"{e[0]:30} {e[1]:15} {x:4} {y:4} {w:4} {h:4}")
-    try:
-        import PIL  # noqa: F401
-        draw_pillow(src, dest, zoom)
-    except ImportError:
-        draw_magick(src, dest, zoom)
+    draw(src, dest, zoom)
     print(f"-> {dest}")
 
 

@@ -4,7 +4,8 @@
 #     <source.svg>  <path under data/program/>  <width>x<height>  [transparent]
 # Sources are relative to the manifest's folder. BMP and JPG are flattened on white (or on the
 # SVG's own background); "transparent" keeps the alpha channel for GIF and PNG.
-# Needs rsvg-convert (librsvg2-bin) and ImageMagick; run by hand, commit the rendered files.
+# Needs rsvg-convert (librsvg2-bin) and ImageMagick, which scripts/setup installs; run by hand, commit
+# the rendered files.
 # Usage: tools/render-art.sh [set ...]   (default: every set)
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"

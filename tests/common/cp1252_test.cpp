@@ -19,6 +19,23 @@ TEST(Cp1252, EveryByteDecodesAndComesBackUnchanged) {
     EXPECT_TRUE(unencodable(text).isEmpty());
 }
 
+// 0x80 to 0x9F is where Windows-1252 departs from Latin-1: every code against the published table
+// (the five undefined codes stay the C1 control of their number).
+TEST(Cp1252, TheRange80To9FMatchesThePublishedTable) {
+    static constexpr char16_t kTable[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                            0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                            0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                            0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    for (int i = 0; i < 32; ++i) {
+        const char byte = char(0x80 + i);
+        const QString text = decodeCp1252(QByteArrayView(&byte, 1));
+        ASSERT_EQ(text.size(), 1);
+        EXPECT_EQ(text.at(0).unicode(), kTable[i]) << "code 0x" << std::hex << 0x80 + i;
+        EXPECT_EQ(encodeCp1252(QString(QChar(kTable[i]))), QByteArray(1, byte))
+            << "code 0x" << std::hex << 0x80 + i;
+    }
+}
+
 TEST(Cp1252, FrenchTextEncodesToItsBytes) {
     EXPECT_EQ(encodeCp1252(QStringLiteral("Hélène l’œuf")), QByteArray("H\xE9l\xE8ne l\x92\x9C"
                                                                        "uf"));

@@ -22,6 +22,8 @@ TEST_F(Paths, PlainNamesStayInTheirFolder) {
     for (const char* bad : {"", ".", "..", "..\\x.KM4", "a/b.KM4", "a\\b", "C:x", "a*b", "a?b", "a|b", "<a>"})
         EXPECT_FALSE(isPlainName(QString::fromUtf8(bad))) << bad;
     EXPECT_FALSE(isPlainName(QStringLiteral("a") + QChar(0) + QStringLiteral("b")));
+    for (char16_t control : {u'\x01', u'\x7F', u'\x81', u'\x9D'}) // bytes of a record decode to them
+        EXPECT_FALSE(isPlainName(QStringLiteral("a") + QChar(control))) << int(control);
 
     EXPECT_EQ(sanitizedName(QStringLiteral("DUPONT/J.. \"Jo\"")), QStringLiteral("DUPONT_J._ _Jo_"));
     EXPECT_EQ(sanitizedName(QString()), QStringLiteral("_"));

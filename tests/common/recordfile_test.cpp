@@ -93,11 +93,35 @@ TEST_F(RecordFiles, AFailedWriteIsReported) {
         writeRecord(path("Groupes/DOSSIER.KM4"), 302, 1, FicheUtilisateur::blank(), Creation::Never).ok);
     EXPECT_EQ(readRecord(path("Groupes/DOSSIER.KM4"), 302, 1).state, RecordState::Unreadable);
 
-    // A protected file (the superuser writes through permissions, so only others can see this).
-    if (geteuid() == 0) return;
+    // A write that fails after the opening: a device that is always full, even for the superuser.
+    if (QFileInfo::exists(QStringLiteral("/dev/full"))) {
+        const FileStatus full =
+            writeRecord(QStringLiteral("/dev/full"), 52, 1, FichePilote().toBytes(), Creation::Never);
+        EXPECT_FALSE(full.ok);
+        EXPECT_EQ(full.message, QStringLiteral("L’écriture dans le fichier « full » a échoué (disque plein "
+                                               "ou protégé en écriture ?)."));
+    }
+}
+
+TEST_F(RecordFiles, AProtectedFileIsNotWrittenAndKeepsItsBytes) {
+    if (geteuid() == 0) GTEST_SKIP() << "the superuser writes through file permissions";
     const QString group = path("Groupes/PROTEGE.KM4");
     put(group, pattern(6040, 5));
     QFile::setPermissions(group, QFile::ReadOwner);
     EXPECT_FALSE(writeRecord(group, 302, 1, FicheUtilisateur::blank(), Creation::Never).ok);
     EXPECT_EQ(get(group), pattern(6040, 5));
+}
+
+TEST_F(RecordFiles, ARecordStartingExactlyAtTheEndOfTheFileIsAbsentNotIncomplete) {
+    const QString group = path("Groupes/DEUX.KM4");
+    put(group, pattern(302 * 2, 6));
+    RecordFile file(group, 302, Creation::Never);
+    EXPECT_EQ(file.recordCount(), 2);
+    EXPECT_TRUE(file.read(2).whole());
+    const RecordRead third = file.read(3);
+    EXPECT_EQ(third.state, RecordState::Absent);
+    EXPECT_TRUE(third.bytes.isEmpty());
+    EXPECT_EQ(third.message, QStringLiteral("L’enregistrement n° 3 du fichier « DEUX.KM4 » est absent."));
+    put(path("vide.kor"), {});
+    EXPECT_EQ(readRecord(path("vide.kor"), 52, 1).state, RecordState::Absent);
 }

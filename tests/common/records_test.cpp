@@ -126,3 +126,80 @@ TEST(FicheUtilisateur, ACutRecordKeepsItsBytesAndReadsTheRestBlank) {
     EXPECT_EQ(FicheUtilisateur::blank().size(), 302);
     EXPECT_EQ(FichePilote::blank(), FichePilote().toBytes());
 }
+
+// Every field by its name against the offset it must have, on a fixture where no two fields hold
+// the same value: two fields of one width swapped in the table cannot both read right.
+TEST(FicheUtilisateur, EveryFieldReadsFromItsOwnOffset) {
+    const auto valueAt = [](int at) { return qint16(1000 + at); };
+    struct IntegerAt {
+        const char* name;
+        qint16 FicheUtilisateur::*member;
+        int offset;
+    };
+#define FIELD_AT(m, offset)                                                                                  \
+    IntegerAt {                                                                                              \
+#m, &FicheUtilisateur::m, offset                                                                     \
+    }
+    const IntegerAt integers[] = {
+        FIELD_AT(TotalPossible, 18),    FIELD_AT(TotalPoints, 20),        FIELD_AT(Reserve2, 34),
+        FIELD_AT(Reserve3, 36),         FIELD_AT(PointsPalundre, 38),     FIELD_AT(PossiblePalundre, 40),
+        FIELD_AT(Reserve4, 42),         FIELD_AT(PointsVestramo, 44),     FIELD_AT(PossibleVestramo, 46),
+        FIELD_AT(Reserve5, 48),         FIELD_AT(AvancementFluide, 58),   FIELD_AT(PointsFluide, 60),
+        FIELD_AT(PossibleFluide, 62),   FIELD_AT(AvancementCours, 64),    FIELD_AT(PointsCours, 66),
+        FIELD_AT(PossibleCours, 68),    FIELD_AT(AvancementDiag134a, 70), FIELD_AT(PointsDiag134a, 72),
+        FIELD_AT(PossibleDiag134a, 74), FIELD_AT(AvancementDiag410A, 76), FIELD_AT(PointsDiag410A, 78),
+        FIELD_AT(PossibleDiag410A, 80), FIELD_AT(AvancementQCM, 82),      FIELD_AT(PointsQCM, 84),
+        FIELD_AT(PossibleQCM, 86),      FIELD_AT(AvancementPratique, 88), FIELD_AT(PointsPratique, 90),
+        FIELD_AT(PossiblePratique, 92), FIELD_AT(Reserve7, 94),           FIELD_AT(Reserve8, 96),
+    };
+#undef FIELD_AT
+    struct BlockIntegerAt {
+        const char* name;
+        qint16 ReservedBlock::*member;
+        int offset; // within the block
+    };
+    const BlockIntegerAt blockIntegers[] = {{"int1", &ReservedBlock::int1, 20},
+                                            {"int2", &ReservedBlock::int2, 22},
+                                            {"int3", &ReservedBlock::int3, 24}};
+
+    QByteArray b(302, '\0');
+    putText(b, 0, "\xE9\x92Z");
+    putText(b, 3, "Nom quinze car.");
+    putText(b, 22, QByteArray("\x00\x00\x40\x3F", 4)); // 0.75f
+    putText(b, 26, "\xDE\xAD\xBE\xEF");
+    putText(b, 30, "\x33\x33\x33\x3F"); // 0.7f
+    putText(b, 50, "RESERVE6");
+    for (const IntegerAt& f : integers)
+        putI2(b, f.offset, valueAt(f.offset));
+    for (int k = 0; k < 8; ++k) {
+        const int at = 98 + 26 * k;
+        putText(b, at, QByteArray("bloc ") + char('1' + k));
+        putText(b, at + 6, QByteArray("dix car. ") + char('1' + k));
+        putText(b, at + 16, QByteArray(4, char(0xA0 + k)));
+        for (const BlockIntegerAt& f : blockIntegers)
+            if (at + f.offset < 302) putI2(b, at + f.offset, valueAt(at + f.offset));
+    }
+
+    const FicheUtilisateur u = FicheUtilisateur::fromBytes(b);
+    EXPECT_EQ(u.CodeUtilisateur, QStringLiteral("é’Z"));
+    EXPECT_EQ(u.NomUtilisateur, QStringLiteral("Nom quinze car."));
+    EXPECT_EQ(u.Performance, 0.75f);
+    EXPECT_EQ(u.Reserve1, QByteArray("\xDE\xAD\xBE\xEF"));
+    EXPECT_EQ(u.EfficaciteMini, 0.7f);
+    EXPECT_EQ(u.Reserve6, QByteArray("RESERVE6"));
+    for (const IntegerAt& f : integers)
+        EXPECT_EQ(u.*f.member, valueAt(f.offset)) << f.name << " at " << f.offset;
+    for (int k = 0; k < 8; ++k) {
+        const int at = 98 + 26 * k;
+        const ReservedBlock& block = u.BlocsReserves[k];
+        EXPECT_EQ(block.text6, QStringLiteral("bloc %1").arg(k + 1)) << "block " << k;
+        EXPECT_EQ(block.text10, QStringLiteral("dix car. %1").arg(k + 1)) << "block " << k;
+        EXPECT_EQ(block.bytes4, QByteArray(4, char(0xA0 + k))) << "block " << k;
+        for (const BlockIntegerAt& f : blockIntegers) {
+            const qint16 expected =
+                at + f.offset < 302 ? valueAt(at + f.offset) : 0; // the 8th stops after int1
+            EXPECT_EQ(block.*f.member, expected) << "block " << k << " " << f.name;
+        }
+    }
+    EXPECT_EQ(u.toBytes(), b);
+}

@@ -114,4 +114,50 @@ TEST(InstallationPictures, FrontHidesTheRoom) {
     EXPECT_GT(differ, front.width() * front.height() / 4 / 3);
 }
 
+// The ten hot spots are fixed places of the window: the drawing must keep each component under its
+// rectangle. Over the machine-room wall, most of a rectangle must show something other than the bare
+// wall; the expansion valve, inside the room, must show its brass body.
+TEST(InstallationPictures, HotSpotsLieOverTheirComponents) {
+    struct HotSpot {
+        const char* component;
+        int left, top, width, height; // twips
+        bool brass;
+    };
+    const HotSpot spots[] = {
+        {"voyant liquide", 3735, 3390, 375, 615, false},
+        {"pressostat différentiel d'huile", 2273, 4680, 510, 471, false},
+        {"bouteille anti-coups", 17, 5329, 585, 1170, false},
+        {"condenseur", 2891, 5159, 680, 1417, false},
+        {"vanne électromagnétique", 4139, 1304, 340, 397, false},
+        {"déshydrateur", 3685, 4150, 495, 720, false},
+        {"compresseur", 686, 5280, 1815, 1410, false},
+        {"détendeur", 5783, 1304, 510, 510, true},
+        {"pressostat de sécurité BP", 1389, 4762, 454, 369, false},
+        {"pressostat de sécurité HP", 1871, 4762, 397, 380, false},
+    };
+    const QImage base(inFolder(SOURCE_DIR "/data/program", "Installation.bmp"));
+    ASSERT_FALSE(base.isNull());
+    // the wall's vertical gradient, top to bottom of the picture
+    const auto wall = [&](int y) {
+        const double t = y / double(base.height());
+        return qRgb(int(228 - 28 * t), int(234 - 24 * t), int(240 - 20 * t));
+    };
+    for (const auto& spot : spots) {
+        SCOPED_TRACE(spot.component);
+        const int x0 = toPixels(spot.left), y0 = toPixels(spot.top);
+        const int x1 = toPixels(spot.left + spot.width), y1 = toPixels(spot.top + spot.height);
+        int drawn = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const QRgb p = base.pixel(x, y);
+                if (spot.brass)
+                    drawn += qRed(p) - qBlue(p) > 60 && qRed(p) >= qGreen(p) && qGreen(p) >= qBlue(p);
+                else
+                    drawn += !near(p, wall(y));
+            }
+        const int area = (x1 - x0) * (y1 - y0);
+        EXPECT_GE(drawn * 100, area * (spot.brass ? 45 : 40)) << drawn << " of " << area << " pixels";
+    }
+}
+
 } // namespace

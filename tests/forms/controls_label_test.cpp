@@ -1,5 +1,6 @@
 #include "forms/form.h"
 #include "forms/label.h"
+#include "forms/screen.h"
 #include "forms/testing.h"
 #include "forms/textbox.h"
 #include "support/pixels.h"
@@ -80,6 +81,26 @@ TEST(Label, AutoSizeTakesTheCaptionWithItsBlanksAndBorder) {
     EXPECT_EQ(f.Label1.Height(), 2 * fm.height() * 15.0);
     // The widget takes the same size in pixels.
     EXPECT_EQ(f.Label1.widget()->width(), fm.horizontalAdvance(u"à tous les techniciens"_s));
+}
+
+// On a 120 dpi screen (12 twips per pixel) the font takes 14 pixels and each pixel 12 twips.
+TEST(Label, AutoSizeMeasuresInTheScreensTwipsPerPixel) {
+    forms::testing::Session session;
+    screen().setTwipsPerPixel(12);
+    struct Restore {
+        ~Restore() { screen().setTwipsPerPixel(15); }
+    } restore;
+    Window f;
+    QFont font(u"Liberation Sans"_s);
+    font.setPixelSize(14);
+    font.setKerning(false);
+    const QFontMetrics fm(font);
+    f.Label1.setAutoSize(true);
+    f.Label1.setCaption(u"Pression de refoulement"_s);
+    EXPECT_EQ(f.Label1.Width(), fm.horizontalAdvance(u"Pression de refoulement"_s) * 12.0);
+    EXPECT_EQ(f.Label1.Height(), fm.height() * 12.0);
+    EXPECT_EQ(f.Label1.widget()->width(), fm.horizontalAdvance(u"Pression de refoulement"_s));
+    EXPECT_EQ(f.Label1.widget()->height(), fm.height());
 }
 
 TEST(Label, AutoSizeWithWordWrapKeepsTheWidthAndGrowsTheHeight) {

@@ -89,6 +89,25 @@ TEST(KernelClock, TimerIsNeverReenteredAndTicksDuringWaits) {
     EXPECT_EQ(entries, 10);
 }
 
+// Only the timer whose handler runs drops its ticks: the others go on while it waits.
+TEST(KernelClock, AnotherTimerTicksWhileOneHandlerWaits) {
+    ft::Session s;
+    Timer slow, fast;
+    int slowEntries = 0, fastTicks = 0, fastTicksDuringWait = -1;
+    slow.Timer = [&] {
+        if (++slowEntries > 1) return;
+        const int before = fastTicks;
+        Wait(1.9); // from 1 s to 2.9 s
+        fastTicksDuringWait = fastTicks - before;
+    };
+    fast.Timer = [&] { ++fastTicks; };
+    slow.setInterval(1000);
+    fast.setInterval(250);
+    Wait(1.5);
+    EXPECT_EQ(slowEntries, 1);
+    EXPECT_EQ(fastTicksDuringWait, 8); // 1 s (due after the slow one) to 2.75 s
+}
+
 TEST(KernelClock, IntervalZeroStopsTheTimerAndIntervalsAreCapped) {
     ft::Session s;
     Timer t;
@@ -191,4 +210,20 @@ TEST(KernelClockReal, WaitUntilSleepsBetweenEventsAndWakesOnTheOneThatMakesItHol
     real.restart();
     EXPECT_FALSE(WaitUntil([] { return false; }, 0.2));
     EXPECT_GE(real.elapsed(), 190);
+}
+
+// The one timer test on the real clock: intervals are milliseconds there too.
+TEST(KernelClockReal, ATimerTicksEveryIntervalInMilliseconds) {
+    ASSERT_FALSE(forms::clock().isVirtual());
+    Timer t;
+    int ticks = 0;
+    t.Timer = [&] { ++ticks; };
+    QElapsedTimer real;
+    real.start();
+    t.setInterval(40);
+    t.setEnabled(true);
+    EXPECT_TRUE(WaitUntil([&] { return ticks >= 3; }, 5.0));
+    t.setEnabled(false);
+    EXPECT_GE(real.elapsed(), 110);
+    EXPECT_LT(real.elapsed(), 2000);
 }

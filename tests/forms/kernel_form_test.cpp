@@ -1,11 +1,11 @@
 // Windows: instances, lifecycle, activation, the program's end, frame and scales.
 #include "forms/clock.h"
+#include "forms/commandbutton.h"
 #include "forms/form.h"
 #include "forms/label.h"
-#include "forms/commandbutton.h"
+#include "forms/screen.h"
 #include "forms/testing.h"
 #include "forms/timer.h"
-#include "forms/screen.h"
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ namespace {
 QStringList events;
 
 template <int N> class Logged : public Form {
-public:
+  public:
     Logged() {
         setName(QStringLiteral("W%1").arg(N));
         B.setCaption(u"&OK"_qs);
@@ -208,9 +208,10 @@ TEST_F(KernelForm, OuterFrameAndClientAreaConvertWithFixedMetrics) {
         bool menu;
         double dw, dh; // outer less client, twips at 15 twips per pixel
     };
-    for (const Cases& c : {Cases{Border::Sizable, false, 120, 405}, Cases{Border::FixedSingle, false, 90, 375},
-                           Cases{Border::FixedDialog, false, 90, 375}, Cases{Border::FixedToolWindow, false, 90, 315},
-                           Cases{Border::None, false, 0, 0}}) {
+    for (const Cases& c :
+         {Cases{Border::Sizable, false, 120, 405}, Cases{Border::FixedSingle, false, 90, 375},
+          Cases{Border::FixedDialog, false, 90, 375}, Cases{Border::FixedToolWindow, false, 90, 315},
+          Cases{Border::None, false, 0, 0}}) {
         A f;
         f.setBorderStyle(c.border);
         f.setClientSize(6000, 4000);
@@ -253,9 +254,9 @@ TEST_F(KernelForm, UserScalesMeasureControlsWhileTheWindowStaysInTwips) {
     f.Scale(0, 0, 5000, 4000); // 1.08 twips per unit across and down
     l.Move(1000, 500, 2000, 250);
     EXPECT_DOUBLE_EQ(l.Left(), 1000);
-    EXPECT_DOUBLE_EQ(l.widget()->x(), 72);    // 1080 twips
+    EXPECT_DOUBLE_EQ(l.widget()->x(), 72);      // 1080 twips
     EXPECT_DOUBLE_EQ(l.widget()->width(), 144); // 2160 twips
-    EXPECT_DOUBLE_EQ(f.Width(), 5490);        // the window's own size stays in twips
+    EXPECT_DOUBLE_EQ(f.Width(), 5490);          // the window's own size stays in twips
     f.setWidth(f.Width() + 1080);               // growing keeps the unit size
     EXPECT_DOUBLE_EQ(f.ScaleWidth(), 6000);
     EXPECT_DOUBLE_EQ(l.Left(), 1000);
@@ -267,4 +268,24 @@ TEST_F(KernelForm, UserScalesMeasureControlsWhileTheWindowStaysInTwips) {
     f.Scale(-100, 0, 5900, 4320); // an origin shifted left: x = -100 is the left edge
     l.setLeft(-100);
     EXPECT_EQ(l.widget()->x(), 0);
+}
+
+// On a 120 dpi screen a pixel is 12 twips: the pixel scale and the controls' pixels follow it.
+TEST_F(KernelForm, ThePixelScaleFollowsTheScreensTwipsPerPixel) {
+    screen().setTwipsPerPixel(12);
+    struct Restore {
+        ~Restore() { screen().setTwipsPerPixel(15); }
+    } restore;
+    A f;
+    f.setClientSize(6000, 4800);
+    Label l(&f);
+    l.Move(1200, 600, 2400, 360);
+    EXPECT_EQ(l.widget()->geometry(), QRect(100, 50, 200, 30));
+    f.setScaleMode(ScaleMode::Pixels);
+    EXPECT_DOUBLE_EQ(f.ScaleWidth(), 500);
+    EXPECT_DOUBLE_EQ(f.ScaleHeight(), 400);
+    EXPECT_DOUBLE_EQ(l.Left(), 100);
+    EXPECT_DOUBLE_EQ(l.Width(), 200);
+    l.Move(10, 20, 30, 40);
+    EXPECT_EQ(l.widget()->geometry(), QRect(10, 20, 30, 40));
 }

@@ -195,3 +195,40 @@ TEST(KernelMsgBoxReal, ARealModalDialogWithFrenchButtons) {
     EXPECT_EQ(ok.buttons, QStringList{u"OK"_qs});
     app().setTitle({});
 }
+
+// Three-button boxes: the buttons left to right in the platform's order, and Enter answers the
+// default one by its place.
+TEST(KernelMsgBoxReal, ThreeButtonBoxesKeepTheirButtonOrder) {
+    ASSERT_FALSE(ft::active());
+    const struct {
+        int style;
+        QStringList shown;
+        int enterAnswer;
+    } cases[] = {
+        {vbYesNoCancel, {u"Oui"_qs, u"Non"_qs, u"Annuler"_qs}, vbYes},
+        {vbYesNoCancel + vbDefaultButton2, {u"Oui"_qs, u"Non"_qs, u"Annuler"_qs}, vbNo},
+        {vbYesNoCancel + vbDefaultButton3, {u"Oui"_qs, u"Non"_qs, u"Annuler"_qs}, vbCancel},
+        {vbAbortRetryIgnore, {u"Abandonner"_qs, u"Réessayer"_qs, u"Ignorer"_qs}, vbAbort},
+        {vbAbortRetryIgnore + vbDefaultButton2, {u"Abandonner"_qs, u"Réessayer"_qs, u"Ignorer"_qs}, vbRetry},
+        {vbAbortRetryIgnore + vbDefaultButton3, {u"Abandonner"_qs, u"Réessayer"_qs, u"Ignorer"_qs}, vbIgnore},
+    };
+    for (const auto& c : cases) {
+        QStringList shown;
+        QTimer::singleShot(0, qApp, [&shown] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            QList<QAbstractButton*> buttons = box->buttons();
+            std::sort(buttons.begin(), buttons.end(), [box](QAbstractButton* a, QAbstractButton* b) {
+                return a->mapTo(box, QPoint()).x() < b->mapTo(box, QPoint()).x();
+            });
+            for (QAbstractButton* b : buttons)
+                shown << b->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QTimer::singleShot(5000, qApp, [] {
+            if (QWidget* w = QApplication::activeModalWidget()) w->close();
+        });
+        EXPECT_EQ(MsgBox(u"Enregistrer les modifications ?"_qs, c.style), c.enterAnswer) << c.style;
+        EXPECT_EQ(shown, c.shown) << c.style;
+    }
+}

@@ -65,8 +65,9 @@ TEST_F(Launcher, TrainingStartsTheModuleAtOnceWithUserZero) {
         const char* program;
     };
     auto& w = window();
-    for (Case c : {Case{&w.MenuPalundreEntrainement, "PALUNDRE"}, Case{&w.MenuVestramoEntrainement, "VESTRAMO"},
-                   Case{&w.MenuTavernoEntrainement, "TAVERNO"}}) {
+    for (Case c :
+         {Case{&w.MenuPalundreEntrainement, "PALUNDRE"}, Case{&w.MenuVestramoEntrainement, "VESTRAMO"},
+          Case{&w.MenuTavernoEntrainement, "TAVERNO"}}) {
         forms::testing::clearRecords();
         const double before = forms::clock().Monotonic();
         choose(*c.menu);
@@ -82,20 +83,24 @@ TEST_F(Launcher, TrainingStartsTheModuleAtOnceWithUserZero) {
 TEST_F(Launcher, EvaluationOfALoggedInTraineeWaitsTwoSecondsAfterTheRecord) {
     start();
     logIn(QStringLiteral("Hugo Lefèvre   "), 2);
-    // The module would find the record as it stands at the moment of its start.
+    ASSERT_EQ(pilote().Lancement, 0);
+    // Half a second into the start, the record is already on file and no module has started yet.
     common::FichePilote seen;
-    double writtenAt = -1, startedAt = -1;
+    double lookedAt = -1;
+    qsizetype startedWhenLooked = -1;
+    const double t0 = forms::clock().Monotonic();
     forms::testing::at(0.5, [&] {
-        writtenAt = 0;
+        lookedAt = forms::clock().Monotonic() - t0;
+        startedWhenLooked = started().size();
         seen = pilote();
     });
-    const double t0 = forms::clock().Monotonic();
     choose(window().MenuVestramoEvaluation);
-    startedAt = forms::clock().Monotonic() - t0;
+    const double startedAt = forms::clock().Monotonic() - t0;
     ASSERT_EQ(started().size(), 1);
     EXPECT_EQ(started()[0], path("VESTRAMO"));
     EXPECT_GE(startedAt, 2.0);
-    EXPECT_EQ(writtenAt, 0);
+    EXPECT_DOUBLE_EQ(lookedAt, 0.5);
+    EXPECT_EQ(startedWhenLooked, 0);
     EXPECT_EQ(seen.Lancement, 1);
     EXPECT_EQ(seen.NumUtilisateur, 2);
 
@@ -119,6 +124,13 @@ TEST_F(Launcher, ASecondStartDuringTheWaitIsIgnored) {
     ASSERT_EQ(started().size(), 1);
     EXPECT_EQ(started()[0], path("TAVERNO"));
     EXPECT_EQ(pilote().NumUtilisateur, 3);
+
+    // Once the wait is over, the next start goes through, an evaluation as well as a training.
+    choose(window().MenuPalundreEvaluation);
+    choose(window().MenuVestramoEntrainement);
+    ASSERT_EQ(started().size(), 3);
+    EXPECT_EQ(started()[1], path("PALUNDRE"));
+    EXPECT_EQ(started()[2], path("VESTRAMO"));
 }
 
 TEST_F(Launcher, QuittingDuringTheWaitStartsNoModule) {

@@ -368,10 +368,13 @@ def room_front():
 
 # ---------------------------------------------------------------- pipework
 LIQ_X = 262       # the vertical liquid line through drier and sight glass
+EQ_X = 327        # where the expansion valve's external equaliser joins the suction line
 LIQ_Y = 107       # the liquid line to the solenoid valve and the expansion valve
 SUC_Y = 62        # the suction line back from the evaporator
 SUC_X = 12        # the suction line down to the accumulator
-DIS_Y = 348       # the discharge line over to the condenser
+DIS_Y = 351       # the discharge line over to the condenser, under the switches
+RISER_X = 289     # the liquid line up from the receiver to the drier's top
+LOOP_X = 240      # the liquid line back up from the drier's bottom to the sight glass
 
 
 def pipework():
@@ -379,16 +382,22 @@ def pipework():
     # suction: evaporator outlet, along the top, down into the accumulator
     s += pipe(f"M420 {SUC_Y} H{SUC_X + 6} Q{SUC_X} {SUC_Y} {SUC_X} {SUC_Y + 6} V358", 5.5)
     # accumulator outlet to the compressor's suction valve
-    s += pipe(f"M29 358 V{DIS_Y + 4} Q29 {DIS_Y} 33 {DIS_Y} H57 Q61 {DIS_Y} 61 {DIS_Y + 4} V356", 5.5)
+    s += pipe("M29 358 V352 Q29 348 33 348 H57 Q61 348 61 352 V356", 5.5)
     # discharge: from the cylinder head's valve over to the condenser's inlet header
-    s += pipe(f"M151 356 V{DIS_Y + 3} Q151 {DIS_Y} 154 {DIS_Y} H238 Q242 {DIS_Y} 242 {DIS_Y + 4} V356", 4.0)
-    # condenser outlet down and round into the receiver's side
-    s += pipe("M240 428 H244 V356 Q244 352 248 352 H256", 3.6)
-    # liquid line: receiver, drier, sight glass, up and across to the solenoid and expansion valves
-    s += pipe(f"M{LIQ_X} 338 V{LIQ_Y + 5} Q{LIQ_X} {LIQ_Y} {LIQ_X + 5} {LIQ_Y} H392", 3.6)
+    s += pipe(f"M151 356 V{DIS_Y + 3} Q151 {DIS_Y} 154 {DIS_Y} H241 Q245 {DIS_Y} 245 {DIS_Y + 3} V355 Q245 358 242 358 H238", 4.0)
+    # condenser outlet: the liquid drains by gravity, the line falls all the way into the receiver
+    s += pipe("M240 383 H242.5 Q244.5 383 246 384.5 L251 389.5 Q252.5 391 254.5 391 H256", 3.6)
+    # liquid line: up from the receiver's king valve, down through the drier (the flow a drier is
+    # mounted for), round and up through the sight glass, across to the solenoid and expansion valves
+    s += pipe(f"M{RISER_X} 365 V276 Q{RISER_X} 272 {RISER_X - 4} 272 H{LIQ_X + 4} Q{LIQ_X} 272 {LIQ_X} 276 V279", 3.6)
+    s += pipe(f"M{LIQ_X} 323 V327 Q{LIQ_X} 331 {LIQ_X - 4} 331 H{LOOP_X + 4} Q{LOOP_X} 331 {LOOP_X} 327 "
+              f"V266 Q{LOOP_X} 262 {LOOP_X + 4} 262 H{LIQ_X - 4} Q{LIQ_X} 262 {LIQ_X} 258 V256", 3.6)
+    s += pipe(f"M{LIQ_X} 228 V{LIQ_Y + 5} Q{LIQ_X} {LIQ_Y} {LIQ_X + 5} {LIQ_Y} H392", 3.6)
     # gauge lines: low side from the suction line, high side from the discharge line
     s += capillary("M12 172 H33")
-    s += capillary(f"M201 188 H220 V{DIS_Y - 2}")
+    s += capillary(f"M201 188 H212 V{DIS_Y - 12} Q212 {DIS_Y - 8} 208 {DIS_Y - 8} H198 Q194 {DIS_Y - 8} 194 {DIS_Y - 4} V{DIS_Y - 2}")
+    s += (f'<rect x="191.5" y="{DIS_Y - 4.5}" width="5" height="2.5" rx="0.5" fill="url(#brass)" stroke="#5d4810" '
+          f'stroke-width="0.4"/>')
     return s
 
 
@@ -436,7 +445,9 @@ def control_box():
     solenoid valve's coil."""
     s = ""
     cable = "#3b4148"
-    for d in ("M106 236 V312", "M124 236 V312", "M297.5 90 V0"):
+    # the solenoid valve's coil is fed from the box: its cable runs along the wall under the suction
+    # line and enters the box through a gland on top
+    for d in ("M106 236 V312", "M124 236 V312", "M297.5 90 V82 Q297.5 79 294.5 79 H139 Q136 79 136 82 V150"):
         s += f'<path d="{d}" fill="none" stroke="#1d2126" stroke-width="3"/>'
         s += f'<path d="{d}" fill="none" stroke="{cable}" stroke-width="1.8"/>'
     d = "M94 236 V298 Q94 302 90 302 H84 Q80 302 80 306 V361"
@@ -454,23 +465,34 @@ def control_box():
     s += '<rect x="124" y="214" width="14" height="8" rx="2" fill="#c0281f" stroke="#5e110c" stroke-width="0.6"/>'
     for x, y in ((90, 154), (144, 154), (90, 232), (144, 232)):
         s += bolt(x, y, 1)
+    s += '<rect x="132.5" y="146" width="7" height="4.5" rx="1" fill="#2f3338" stroke="#111" stroke-width="0.5"/>'
     return s
 
 
 def wall_sleeves():
     """Grommets where the two lines go through the cold room's wall."""
     s = ""
-    for y, r in ((SUC_Y, 6), (LIQ_Y, 5)):
+    for y, r in ((SUC_Y, 6), (LIQ_Y, 5), (158, 4)):
         s += (f'<rect x="303" y="{y - r}" width="6" height="{2 * r}" rx="1.5" fill="#3a4047" stroke="#15181c" '
               f'stroke-width="0.7"/>')
     return s
 
 
 # ---------------------------------------------------------------- pressure switches
-def pswitch(x0, y0, x1, y1, accent, knob=True):
+def reset_button(x, y):
+    """The manual-reset push button of a safety switch: a white bezel round a red button."""
+    return (f'<rect x="{x}" y="{y}" width="7" height="7" rx="1" fill="#f3f3f3" stroke="#3a4148" stroke-width="0.6"/>'
+            f'<circle cx="{x + 3.5}" cy="{y + 3.5}" r="2.3" fill="#d23b2f" stroke="#7a1d16" stroke-width="0.4"/>'
+            f'<circle cx="{x + 2.9}" cy="{y + 2.9}" r="0.7" fill="#ff9a8f"/>')
+
+
+def pswitch(x0, y0, x1, y1, accent, knob=True, reset=False):
     w, h = x1 - x0, y1 - y0
+    strip = w - 4 - (9 if reset else 0)
     s = (f'<rect x="{x0}" y="{y0 + 4}" width="{w}" height="{h - 4}" rx="1.5" fill="url(#greybox)" stroke="#3a4148" stroke-width="0.9"/>'
-         f'<rect x="{x0 + 2}" y="{y0 + 2}" width="{w - 4}" height="4" rx="1" fill="{accent}" stroke="#3a4148" stroke-width="0.6"/>')
+         f'<rect x="{x0 + 2}" y="{y0 + 2}" width="{strip}" height="4" rx="1" fill="{accent}" stroke="#3a4148" stroke-width="0.6"/>')
+    if reset:
+        s += reset_button(x1 - 8.5, y0 + 1.5)
     if knob:
         s += (f'<rect x="{x0 + w / 2 - 2.5:.1f}" y="{y0 - 1}" width="5" height="4" rx="0.8" fill="#2f3338" stroke="#111" stroke-width="0.5"/>'
               f'<line x1="{x0 + w / 2:.1f}" y1="{y0 - 1}" x2="{x0 + w / 2:.1f}" y2="{y0 + 3}" stroke="#aaa" stroke-width="0.6"/>')
@@ -490,13 +512,15 @@ def switches():
     s = '<rect x="90" y="312" width="98" height="33" rx="1" fill="#aeb8c2" stroke="#6c7782" stroke-width="0.8"/>'
     for x in (93, 185):
         s += bolt(x, 315, 0.9) + bolt(x, 342, 0.9)
-    # low pressure (blue), high pressure (red), oil differential (grey, with reset)
+    # low pressure (blue, automatic reset); high pressure (red) and oil differential (grey), both
+    # safety switches with their manual-reset button
     s += pswitch(95, 318, 121, 341, "#1d5fb4")
-    s += pswitch(127, 318, 150, 342, "#c0281f")
+    s += pswitch(127, 318, 150, 342, "#c0281f", knob=False, reset=True)
+    s += ('<rect x="131" y="317" width="5" height="4" rx="0.8" fill="#2f3338" stroke="#111" stroke-width="0.5"/>'
+          '<line x1="133.5" y1="317" x2="133.5" y2="321" stroke="#aaa" stroke-width="0.6"/>')
     s += pswitch(153, 313, 184, 343, "#5a6470", knob=False)
-    s += ('<rect x="174" y="316" width="7" height="7" rx="1" fill="#f3f3f3" stroke="#3a4148" stroke-width="0.6"/>'
-          '<circle cx="177.5" cy="319.5" r="2" fill="#d23b2f"/>'
-          '<rect x="156" y="315" width="14" height="3" rx="1" fill="#2f3338"/>')
+    s += reset_button(174, 316)
+    s += '<rect x="156" y="315" width="14" height="3" rx="1" fill="#2f3338"/>'
     # bellows connections underneath
     for x in (101, 133, 158, 178):
         s += f'<rect x="{x - 1.5}" y="{343 if x > 150 else 341}" width="3" height="3" fill="url(#brass)" stroke="#5d4810" stroke-width="0.4"/>'
@@ -504,11 +528,17 @@ def switches():
 
 
 def switch_capillaries():
-    # LP to the suction valve's gauge port, HP to the discharge valve, oil switch to pump and crankcase
+    # LP to the suction valve's gauge port; HP to its own tapping on the cylinder head, between the
     s = capillary("M101 344 V349 Q101 352 97 352 H72 Q69 352 69 355 V358")
-    s += capillary("M133 344 V355 Q133 358 136 358 H142")
-    s += capillary("M158 346 Q158 351 163 351 H170 V390 H166")
-    s += capillary("M178 346 V352 Q178 354 175 354 H174 V407 H167")
+    # compressor, where no valve can shut it off; its tube makes a loop against the vibrations
+    s += capillary("M133 344 V348.5 A2.2 2.2 0 1 0 133 348.45 V350 Q133 352 135 352 Q138 352 138 354 V355")
+    # oil switch: its two capillaries cross the discharge line on the slant, in front of it and
+    # clear of it, down to the crankcase (left bellows) and to the oil pump's outlet (right bellows)
+    crank = "M158 346 L170 356 V383 Q170 385 168 385 H165"
+    pump = "M178 346 L174.5 356 V410 Q174.5 412 172.5 412 H171"
+    for d in ("M160.2 347.8 L167.8 354.2", "M177.4 347.8 L175.1 354.2"):
+        s += f'<path d="{d}" fill="none" stroke="#cfd8e1" stroke-width="3.4" stroke-linecap="round"/>'
+    s += capillary(crank) + capillary(pump)
     return s
 
 
@@ -524,6 +554,11 @@ def compressor_common():
           '<rect x="47" y="359" width="8" height="5" rx="1" fill="url(#brassH)" stroke="#5d4810" stroke-width="0.6"/>'
           '<rect x="68" y="356" width="3" height="4" fill="url(#brass)" stroke="#5d4810" stroke-width="0.5"/>'
           '<rect x="57" y="368" width="9" height="5" fill="#7d6219" stroke="#4a3a0d" stroke-width="0.5"/>')
+    # the HP safety switch's own tapping on the cylinder head
+    s += '<rect x="135.5" y="354.5" width="5" height="4" rx="0.6" fill="url(#brass)" stroke="#5d4810" stroke-width="0.5"/>'
+    # the oil switch's tappings: crankcase (low side) and oil pump outlet (high side)
+    s += ('<rect x="161" y="383" width="5" height="4" rx="0.6" fill="url(#brass)" stroke="#5d4810" stroke-width="0.5"/>'
+          '<rect x="168" y="410" width="4" height="4" rx="0.6" fill="url(#brass)" stroke="#5d4810" stroke-width="0.5"/>')
     # discharge shut-off valve on the cylinder head
     s += ('<rect x="145" y="355" width="12" height="9" rx="1.5" fill="url(#brass)" stroke="#5d4810" stroke-width="0.8"/>'
           '<rect x="157" y="357" width="7" height="5" rx="1" fill="url(#brassH)" stroke="#5d4810" stroke-width="0.6"/>'
@@ -636,33 +671,46 @@ def compressor_cut():
 
 # ---------------------------------------------------------------- condenser
 def condenser(fan_angle):
+    """The air condenser on its stand: its coil stands higher than the receiver's inlet, so that the
+    liquid drains into the receiver by gravity."""
     s = ""
-    # casing and feet
-    s += '<rect x="198" y="346" width="42" height="92" fill="#7f8a95" stroke="#2a323b" stroke-width="1"/>'
-    s += '<rect x="200" y="430" width="6" height="8" fill="#3f4e61"/><rect x="232" y="430" width="6" height="8" fill="#3f4e61"/>'
-    # finned coil with the tube rows and the return bends on the header side
-    s += '<rect x="205" y="351" width="30" height="79" fill="url(#finsCond)" stroke="#4c5662" stroke-width="0.8"/>'
-    for i, y in enumerate(range(356, 428, 8)):
+    # stand: two angle-iron legs with a brace, bolted to the unit's base frame
+    for x in (201, 234):
+        s += (f'<rect x="{x}" y="386" width="4" height="51" fill="url(#galvH)" stroke="#4c5662" stroke-width="0.7"/>'
+              f'<rect x="{x - 2}" y="434" width="8" height="3" fill="#3f4e61" stroke="#161d26" stroke-width="0.5"/>')
+    s += ('<path d="M205 392 L234 428" stroke="#4c5662" stroke-width="2.6"/>'
+          '<path d="M205 392 L234 428" stroke="#c5ccd4" stroke-width="1.4"/>'
+          '<rect x="199" y="409" width="41" height="3" fill="url(#galvV)" stroke="#4c5662" stroke-width="0.6"/>')
+    for x in (203, 236):
+        s += bolt(x, 410.5, 0.8)
+    # casing and finned coil
+    s += '<rect x="198" y="345" width="42" height="43" fill="#7f8a95" stroke="#2a323b" stroke-width="1"/>'
+    s += '<rect x="205" y="350" width="30" height="34" fill="url(#finsCond)" stroke="#4c5662" stroke-width="0.8"/>'
+    for i, y in enumerate(range(355, 383, 7)):
         for x in (210, 220, 230):
             xx = x + (4 if i % 2 else 0)
             if xx < 234:
                 s += f'<circle cx="{xx}" cy="{y}" r="1.3" fill="#c4753a" stroke="#6e3b16" stroke-width="0.5"/>'
-    for y in range(356, 424, 16):
-        s += f'<path d="M235 {y} q5 0 5 4 q0 4 -5 4" fill="none" stroke="#6e3b16" stroke-width="2.6"/>'
-        s += f'<path d="M235 {y} q5 0 5 4 q0 4 -5 4" fill="none" stroke="#d08449" stroke-width="1.4"/>'
-    s += '<rect x="198" y="346" width="42" height="5" fill="url(#galvV)" stroke="#2a323b" stroke-width="0.8"/>'
+    # return bends on the header side: hot gas in at the top, liquid out at the bottom
+    for y in (355, 369):
+        s += f'<path d="M235 {y} q5 0 5 3.5 q0 3.5 -5 3.5" fill="none" stroke="#6e3b16" stroke-width="2.6"/>'
+        s += f'<path d="M235 {y} q5 0 5 3.5 q0 3.5 -5 3.5" fill="none" stroke="#d08449" stroke-width="1.4"/>'
+    s += '<rect x="198" y="345" width="42" height="5" fill="url(#galvV)" stroke="#2a323b" stroke-width="0.8"/>'
+    s += '<rect x="198" y="384" width="42" height="4" fill="url(#galvV)" stroke="#2a323b" stroke-width="0.8"/>'
     # fan shroud joining the venturi ring to the coil casing
-    s += ('<path d="M190 356 L199 347 V437 L190 427 Z" fill="#67727e" stroke="#2a323b" stroke-width="0.9"/>'
-          '<path d="M191 357 L198 350 V356 Z" fill="#a9b3bd"/>')
+    s += ('<path d="M189 356 L199 348 V386 L189 380 Z" fill="#67727e" stroke="#2a323b" stroke-width="0.9"/>'
+          '<path d="M190 357 L198 351 V356 Z" fill="#a9b3bd"/>')
     # fan: motor, venturi ring and blades seen at a slant
-    s += fan(193.5, 391.5, 14, 38, fan_angle)
-    s += ('<rect x="180" y="386" width="6" height="11" rx="2" fill="url(#cylVdark)" stroke="#161d26" stroke-width="0.7"/>'
-          '<rect x="178" y="389" width="3" height="5" fill="#1b1f24"/>')
+    s += fan(193.5, 369, 6.8, 14.5, fan_angle)
+    s += ('<rect x="184.5" y="364.5" width="5.5" height="9" rx="2" fill="url(#cylVdark)" stroke="#161d26" stroke-width="0.7"/>'
+          '<rect x="182.5" y="367" width="2.5" height="4" fill="#1b1f24"/>')
     return s
 
 
 # ---------------------------------------------------------------- receiver
-REC = (255, 341, 297, 437)
+REC = (255, 370, 297, 437)
+REC_INLET_Y = 391   # below the condenser's outlet, above the liquid
+REC_LEVEL = 401     # liquid level shown in the cut-away
 
 
 def receiver_shell(fill):
@@ -672,12 +720,13 @@ def receiver_shell(fill):
 
 
 def receiver_fittings():
-    # inlet stub on the side, king valve on top, safety valve, foot
-    return ('<rect x="250" y="349" width="6" height="6" fill="url(#brass)" stroke="#5d4810" stroke-width="0.6"/>'
-            '<rect x="257" y="335" width="10" height="7" rx="1" fill="url(#brass)" stroke="#5d4810" stroke-width="0.7"/>'
-            '<rect x="267" y="336.5" width="6" height="4" rx="1" fill="url(#brassH)" stroke="#5d4810" stroke-width="0.5"/>'
-            '<rect x="284" y="336" width="7" height="6" rx="1" fill="#b8322a" stroke="#5e110c" stroke-width="0.6"/>'
-            '<rect x="285.5" y="333.5" width="4" height="3" fill="url(#brass)" stroke="#5d4810" stroke-width="0.4"/>'
+    # inlet stub high on the side, king valve (outlet) on top with its spindle cap, safety valve, foot
+    y = REC_INLET_Y
+    return (f'<rect x="250" y="{y - 3}" width="6" height="6" fill="url(#brass)" stroke="#5d4810" stroke-width="0.6"/>'
+            '<rect x="284" y="364" width="10" height="7" rx="1" fill="url(#brass)" stroke="#5d4810" stroke-width="0.7"/>'
+            '<rect x="278" y="365.5" width="6" height="4" rx="1" fill="url(#brassH)" stroke="#5d4810" stroke-width="0.5"/>'
+            '<rect x="262" y="365" width="7" height="6" rx="1" fill="#b8322a" stroke="#5e110c" stroke-width="0.6"/>'
+            '<rect x="263.5" y="362.5" width="4" height="3" fill="url(#brass)" stroke="#5d4810" stroke-width="0.4"/>'
             '<rect x="257" y="436" width="38" height="3" fill="#2f3b4c"/>'
             '<rect x="262" y="438" width="6" height="4" fill="#2f3b4c"/><rect x="284" y="438" width="6" height="4" fill="#2f3b4c"/>')
 
@@ -686,7 +735,7 @@ def receiver_closed():
     s = receiver_shell("url(#recvH)")
     s += receiver_fittings()
     # welded seams and the name plate where the refrigerant's name is written
-    for y in (350, 428):
+    for y in (376, 430):
         s += f'<line x1="255.5" y1="{y}" x2="296.5" y2="{y}" stroke="#1b2a20" stroke-width="1" opacity="0.7"/>'
     s += ('<rect x="263" y="377" width="26" height="37" rx="1.5" fill="#0f8080" stroke="#e8efe9" stroke-width="1"/>'
           '<circle cx="265.5" cy="379.5" r="0.8" fill="#e8efe9"/><circle cx="286.5" cy="379.5" r="0.8" fill="#e8efe9"/>'
@@ -699,16 +748,18 @@ def receiver_open():
     s = receiver_shell("url(#recvH)")
     s += receiver_fittings()
     # window cut into the shell: vapour above, liquid below, the dip tube down from the king valve
-    s += f'<rect x="{x0 + 4}" y="{y0 + 8}" width="{x1 - x0 - 8}" height="{y1 - y0 - 16}" rx="3" fill="url(#cut)"/>'
-    s += f'<rect x="{x0 + 6}" y="{y0 + 10}" width="{x1 - x0 - 12}" height="{y1 - y0 - 20}" rx="2" fill="#eaf4f8"/>'
-    s += f'<rect x="{x0 + 6}" y="378" width="{x1 - x0 - 12}" height="{y1 - 10 - 378}" fill="url(#liquid)"/>'
-    s += f'<path d="M{x0 + 6} 378 h{x1 - x0 - 12}" stroke="#c9f0fb" stroke-width="1"/>'
-    for bx, by in ((270, 395), (281, 404), (276, 418), (287, 388)):
+    s += f'<rect x="{x0 + 4}" y="{y0 + 7}" width="{x1 - x0 - 8}" height="{y1 - y0 - 14}" rx="3" fill="url(#cut)"/>'
+    s += f'<rect x="{x0 + 6}" y="{y0 + 9}" width="{x1 - x0 - 12}" height="{y1 - y0 - 18}" rx="2" fill="#eaf4f8"/>'
+    s += f'<rect x="{x0 + 6}" y="{REC_LEVEL}" width="{x1 - x0 - 12}" height="{y1 - 9 - REC_LEVEL}" fill="url(#liquid)"/>'
+    s += f'<path d="M{x0 + 6} {REC_LEVEL} h{x1 - x0 - 12}" stroke="#c9f0fb" stroke-width="1"/>'
+    for bx, by in ((270, 412), (281, 418), (276, 424), (287, 408)):
         s += f'<circle cx="{bx}" cy="{by}" r="1" fill="#c9f0fb" opacity="0.8"/>'
-    s += '<path d="M262 342 V424 Q262 427 265 427" fill="none" stroke="#6e3b16" stroke-width="3.2"/>'
-    s += '<path d="M262 342 V424 Q262 427 265 427" fill="none" stroke="#c4753a" stroke-width="2"/>'
-    s += '<path d="M256 352 H262" stroke="#c4753a" stroke-width="2.4"/>'
-    s += '<path d="M264 356 q6 2 10 0" fill="none" stroke="#a9c7d3" stroke-width="0.8"/>'
+    s += '<path d="M289 371 V424 Q289 427 286 427" fill="none" stroke="#6e3b16" stroke-width="3.2"/>'
+    s += '<path d="M289 371 V424 Q289 427 286 427" fill="none" stroke="#c4753a" stroke-width="2"/>'
+    # the liquid coming in from the condenser falls onto the surface
+    s += f'<path d="M256 {REC_INLET_Y} H263" stroke="#c4753a" stroke-width="2.4"/>'
+    s += (f'<path d="M264 {REC_INLET_Y + 1} q1.5 3 1 {REC_LEVEL - REC_INLET_Y - 2}" fill="none" stroke="#5aa9e0" '
+          f'stroke-width="1" stroke-dasharray="1.5 1"/>')
     return s
 
 
@@ -765,19 +816,20 @@ def drier():
             '<path d="M259 284 L252 289 V313 L259 318 H265 L272 313 V289 L265 284 Z" fill="url(#drierH)" stroke="#0c2740" stroke-width="0.9"/>'
             '<line x1="252" y1="291" x2="272" y2="291" stroke="#0c2740" stroke-width="0.7" opacity="0.7"/>'
             '<line x1="252" y1="311" x2="272" y2="311" stroke="#0c2740" stroke-width="0.7" opacity="0.7"/>'
-            # flow arrow (upwards, towards the sight glass)
-            '<path d="M262 307 V295 M262 294 l-3 4 h6 Z" stroke="#e8f1f8" stroke-width="1.1" fill="#e8f1f8"/>')
+            # flow arrow: mounted upright, the liquid goes through it from top to bottom
+            '<path d="M262 295 V307 M262 308 l-3 -4 h6 Z" stroke="#e8f1f8" stroke-width="1.1" fill="#e8f1f8"/>')
 
 
 def sight_glass():
-    return ('<rect x="258.5" y="226" width="7" height="7" fill="url(#brassH)" stroke="#5d4810" stroke-width="0.6"/>'
-            '<rect x="258.5" y="260" width="7" height="7" fill="url(#brassH)" stroke="#5d4810" stroke-width="0.6"/>'
-            '<rect x="254" y="233" width="16" height="27" rx="2" fill="url(#brassH)" stroke="#5d4810" stroke-width="0.8"/>'
-            '<circle cx="262" cy="246.5" r="10" fill="#b9c2cb" stroke="#3a4148" stroke-width="0.9"/>'
-            '<circle cx="262" cy="246.5" r="8" fill="#2e9a4f" stroke="#1d5e31" stroke-width="0.6"/>'
-            '<circle cx="262" cy="246.5" r="5" fill="url(#glass)" stroke="#3a4148" stroke-width="0.5"/>'
-            '<circle cx="262" cy="246.5" r="2" fill="#3bb567"/>'
-            '<path d="M258.5 243.5 a4.5 4.5 0 0 1 4 -2" stroke="#ffffff" stroke-width="0.9" fill="none"/>')
+    # just after the drier, fed from below by the line that comes back up from the drier's bottom
+    return ('<rect x="258.5" y="226" width="7" height="6" fill="url(#brassH)" stroke="#5d4810" stroke-width="0.6"/>'
+            '<rect x="258.5" y="252" width="7" height="6" fill="url(#brassH)" stroke="#5d4810" stroke-width="0.6"/>'
+            '<rect x="254" y="232" width="16" height="20" rx="2" fill="url(#brassH)" stroke="#5d4810" stroke-width="0.8"/>'
+            '<circle cx="262" cy="242" r="9.5" fill="#b9c2cb" stroke="#3a4148" stroke-width="0.9"/>'
+            '<circle cx="262" cy="242" r="7.6" fill="#2e9a4f" stroke="#1d5e31" stroke-width="0.6"/>'
+            '<circle cx="262" cy="242" r="4.8" fill="url(#glass)" stroke="#3a4148" stroke-width="0.5"/>'
+            '<circle cx="262" cy="242" r="2" fill="#3bb567"/>'
+            '<path d="M258.5 239 a4.5 4.5 0 0 1 4 -2" stroke="#ffffff" stroke-width="0.9" fill="none"/>')
 
 
 def solenoid():
@@ -794,9 +846,12 @@ def solenoid():
 
 def expansion_valve():
     s = ""
-    # external equaliser up to the suction line, capillary to the bulb
-    s += capillary("M409 103 Q413 103 413 99 V66")
+    # capillary to the bulb; external equaliser from the valve's body to the suction line just
+    # downstream of the bulb (on the compressor side), so that the bulb feels the true superheat
     s += capillary("M401.5 89 V80 Q401.5 74 395 74 H376 Q370 74 370 78 Q370 83 364 83 Q358 83 358 78 V72")
+    s += capillary(f"M391 100.2 H{EQ_X + 4} Q{EQ_X} 100.2 {EQ_X} 96.2 V68")
+    s += (f'<rect x="{EQ_X - 2.5}" y="{SUC_Y + 3}" width="5" height="4" rx="0.6" fill="url(#brass)" stroke="#5d4810" '
+          f'stroke-width="0.5"/>')
     s += ('<rect x="386" y="104" width="7" height="7" fill="url(#brass)" stroke="#5d4810" stroke-width="0.6"/>'
           '<rect x="410" y="104" width="7" height="7" fill="url(#brass)" stroke="#5d4810" stroke-width="0.6"/>'
           '<rect x="393" y="101" width="17" height="14" rx="1.5" fill="url(#brass)" stroke="#5d4810" stroke-width="0.9"/>'
@@ -805,8 +860,9 @@ def expansion_valve():
           '<rect x="389" y="96" width="25" height="2.2" fill="#a8862e" stroke="#5d4810" stroke-width="0.4"/>'
           '<rect x="398" y="115" width="7" height="5" fill="url(#brassH)" stroke="#5d4810" stroke-width="0.5"/>'
           '<rect x="399.5" y="119" width="4" height="2" fill="#7d6219"/>')
-    # distributor into the coil
+    # distributor into the coil; the equaliser's flare connection on the body, under the power head
     s += '<path d="M417 107.5 L421 104 V111 Z" fill="url(#brass)" stroke="#5d4810" stroke-width="0.5"/>'
+    s += '<rect x="390" y="98.5" width="4.5" height="3.5" rx="0.6" fill="url(#brassH)" stroke="#5d4810" stroke-width="0.5"/>'
     return s
 
 
@@ -842,7 +898,6 @@ def evaporator(fan_angle, air=None):
         s += f'<path d="M421 107.5 Q421 {y} 423 {y}" fill="none" stroke="#b0602a" stroke-width="0.9"/>'
     s += '<rect x="416" y="58" width="6" height="8" fill="url(#brassH)" stroke="#5d4810" stroke-width="0.5"/>'
     s += '<path d="M418 127 H490 L488 134 H420 Z" fill="url(#galvV)" stroke="#4c5662" stroke-width="0.9"/>'
-    s += '<path d="M430 134 V150" stroke="#3a4148" stroke-width="2.2"/><path d="M430 134 V150" stroke="#c8d0d8" stroke-width="1"/>'
     # fan with its motor hub on the blowing side
     s += '<rect x="486" y="58" width="4" height="69" fill="#7f8a95" stroke="#4c5662" stroke-width="0.6"/>'
     s += fan(494.5, 93.5, 8, 32, fan_angle)
@@ -859,6 +914,20 @@ def evaporator(fan_angle, air=None):
     return s
 
 
+def drain():
+    """The evaporator's condensate drain: from the drip tray, falling all the way, out through the
+    room's wall and down into the machine room's trapped floor drain."""
+    d = "M430 134 V139 Q430 142 427 142.4 L312 157 Q300.5 158.5 300.5 162 V446"
+    s = (f'<path d="{d}" fill="none" stroke="#2f363d" stroke-width="3.6" stroke-linejoin="round"/>'
+         f'<path d="{d}" fill="none" stroke="#9aa4ae" stroke-width="2.2" stroke-linejoin="round"/>'
+         f'<path d="{d}" fill="none" stroke="#c9d0d6" stroke-width="0.7" stroke-linejoin="round"/>')
+    s += '<rect x="299" y="430" width="3" height="2.5" fill="#8e99a4" stroke="#4d5660" stroke-width="0.4"/>'
+    s += '<rect x="291" y="445" width="15" height="5" rx="1.5" fill="#3a4047" stroke="#15181c" stroke-width="0.7"/>'
+    for x in (294, 297, 300, 303):
+        s += f'<line x1="{x}" y1="446" x2="{x}" y2="449" stroke="#8e99a4" stroke-width="0.8"/>'
+    return s
+
+
 # ---------------------------------------------------------------- assembling the pictures
 def scene(compressor="outside", fan_cond=0, fan_evap=15, evap_air=None, receiver="open",
           accumulator="open", front=False):
@@ -870,6 +939,7 @@ def scene(compressor="outside", fan_cond=0, fan_evap=15, evap_air=None, receiver
     s += bulb()
     s += expansion_valve()
     s += evaporator(fan_evap, evap_air)
+    s += drain()
     s += gauges()
     s += switches()
     s += switch_capillaries()

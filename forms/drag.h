@@ -1,0 +1,29 @@
+#pragma once
+// Drag and drop between the controls of a window, done by the layer itself (not the platform's
+// drag and drop, which runs its own event loop and does nothing headless).
+//
+// A press of the left button on a control whose DragMode is Automatic starts a drag, provided
+// the control and its window take input: the control gets no MouseDown, MouseUp or Click, stays
+// where it is, and an outline of its size follows the pointer. At the release the outline goes
+// and the drop lands on what lies under the pointer: the top-most enabled, visible control there
+// (transparent labels and images without a picture included), or the window's own surface
+// (Form_DragDrop). A release outside the window drops nothing. The drop's handler runs once the
+// release has been handled, from the event loop, with the source and the position in the
+// target's units (from its top left corner for a control); so a handler may wait, and another
+// drag may start meanwhile. A window disabled or closed during the drag drops nothing.
+class QMouseEvent;
+class QWidget;
+
+namespace forms {
+
+class Control;
+class Form;
+
+namespace detail {
+// The dispatcher's hook, before a window's own input check: true when the drag took the event.
+bool dragEvent(QWidget* w, Form& f, QMouseEvent* e);
+// Whether a drag is under way (its source), for tests and the layer.
+Control* dragSource();
+} // namespace detail
+
+} // namespace forms

@@ -1,0 +1,39 @@
+#pragma once
+// Slider (the common controls' track bar): a thumb on a track between Min and Max.
+//
+// Change runs after every change of Value: by the user (an arrow key, a track click, the end of
+// a thumb drag) and by code setting Value, as the speed buttons beside a slider rely on. Scroll
+// runs while the thumb is dragged. Values set out of range are taken to the nearer end.
+#include "forms/control.h"
+
+namespace forms {
+
+class Slider : public Control {
+  public:
+    explicit Slider(Container* parent);
+
+    int Min() const { return min_; }
+    int Max() const { return max_; }
+    int Value() const { return value_; }
+    void setMin(int v);
+    void setMax(int v);
+    void setValue(int v);
+    int SmallChange() const { return small_; }
+    int LargeChange() const { return large_; }
+    void setSmallChange(int v);
+    void setLargeChange(int v);
+    int TickFrequency() const { return tickFrequency_; }
+    void setTickFrequency(int v);
+
+    Event<> Change;
+    Event<> Scroll;
+
+    std::function<void()> designRestorer() override;
+
+  private:
+    void apply();
+    void userChanged(int v);
+    int min_ = 0, max_ = 10, value_ = 0, small_ = 1, large_ = 5, tickFrequency_ = 1;
+};
+
+} // namespace forms

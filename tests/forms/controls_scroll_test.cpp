@@ -1,0 +1,193 @@
+#include "forms/commandbutton.h"
+#include "forms/form.h"
+#include "forms/scrollbar.h"
+#include "forms/slider.h"
+#include "forms/testing.h"
+
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using namespace forms;
+using namespace Qt::StringLiterals;
+
+namespace {
+// The bars of the exercises, at their design sizes, and a large one for thumb drags.
+struct Bars : Form {
+    HScrollBar Screw{this};  // 450 x 190: 30 x 12 pixels, backwards (610 at the left end)
+    VScrollBar Volume{this}; // 270 x 350: 18 x 23 pixels, backwards (55 at the top)
+    HScrollBar Wide{this};   // 3000 x 255: 200 x 17 pixels
+    QStringList events;
+    Bars() {
+        setClientSize(6000, 4000);
+        Screw.Move(1115, 910, 450, 190);
+        Screw.setMin(610);
+        Screw.setMax(240);
+        Screw.setValue(260);
+        Volume.Move(3300, 1290, 270, 350);
+        Volume.setMin(55);
+        Volume.setMax(0);
+        Volume.setValue(0);
+        Wide.Move(300, 3000, 3000, 255);
+        Wide.setMax(100);
+        Wide.setLargeChange(10);
+        Screw.Change = [this] { events << u"Screw %1"_s.arg(Screw.Value()); };
+        Volume.Change = [this] { events << u"Volume %1"_s.arg(Volume.Value()); };
+        Wide.Change = [this] { events << u"Change %1"_s.arg(Wide.Value()); };
+        Wide.Scroll = [this] { events << u"Scroll %1"_s.arg(Wide.Value()); };
+    }
+};
+
+void clickAt(Control& c, QPoint p) {
+    QTest::mouseClick(c.widget(), Qt::LeftButton, {}, p);
+}
+QPoint lessArrow(Control&) {
+    return QPoint(2, 2);
+}
+QPoint moreArrow(Control& c) {
+    return QPoint(c.widget()->width() - 3, c.widget()->height() - 3);
+}
+} // namespace
+
+TEST(ScrollBar, ArrowsOfTinyBarsStepTowardsTheirEndsWhateverTheRangeOrder) {
+    forms::testing::Session session;
+    Bars f;
+    f.Show();
+    ASSERT_EQ(f.Screw.widget()->size(), QSize(30, 12));
+    ASSERT_EQ(f.Volume.widget()->size(), QSize(18, 23));
+    struct Case {
+        Control* bar;
+        bool more;
+        const char* expected;
+    } cases[] = {
+        {&f.Screw, true, "Screw 259"},                                  // right arrow: towards 240, colder
+        {&f.Screw, false, "Screw 260"},                                 // left arrow: towards 610
+        {&f.Screw, false, "Screw 261"}, {&f.Volume, false, "Volume 1"}, // up arrow: towards 55
+        {&f.Volume, false, "Volume 2"}, {&f.Volume, true, "Volume 1"},  // down arrow: towards 0
+    };
+    for (const Case& c : cases) {
+        f.events.clear();
+        clickAt(*c.bar, c.more ? moreArrow(*c.bar) : lessArrow(*c.bar));
+        EXPECT_EQ(f.events, QStringList{QString::fromLatin1(c.expected)});
+    }
+    // At an end the arrow does nothing and raises nothing.
+    f.Volume.setValue(0);
+    f.events.clear();
+    clickAt(f.Volume, moreArrow(f.Volume));
+    EXPECT_TRUE(f.events.isEmpty());
+    EXPECT_EQ(f.Volume.Value(), 0);
+}
+
+TEST(ScrollBar, ThumbDragScrollsAndChangesOnceAtTheRelease) {
+    forms::testing::Session session;
+    Bars f;
+    f.Show();
+    QWidget* w = f.Wide.widget();
+    // Thumb of 17 pixels after the 17-pixel left arrow; the track leaves it 149 pixels of travel.
+    QTest::mousePress(w, Qt::LeftButton, {}, QPoint(25, 8));
+    QTest::mouseMove(w, QPoint(25 + 30, 8));
+    QTest::mouseMove(w, QPoint(25 + 75, 8));
+    EXPECT_EQ(f.events, (QStringList{u"Scroll 20"_s, u"Scroll 50"_s}));
+    QTest::mouseMove(w, QPoint(400, 8)); // beyond the end: stops at Max
+    QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(400, 8));
+    EXPECT_EQ(f.events, (QStringList{u"Scroll 20"_s, u"Scroll 50"_s, u"Scroll 100"_s, u"Change 100"_s}));
+    // A drag that comes back where it started changes nothing.
+    f.events.clear();
+    const int thumb = 17 + 149; // at Max
+    QTest::mousePress(w, Qt::LeftButton, {}, QPoint(thumb + 5, 8));
+    QTest::mouseMove(w, QPoint(thumb - 40, 8));
+    QTest::mouseMove(w, QPoint(thumb + 5, 8));
+    QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(thumb + 5, 8));
+    EXPECT_EQ(f.Wide.Value(), 100);
+    EXPECT_FALSE(f.events.contains(u"Change 100"_s));
+    // A click in the track pages towards the pointer.
+    f.events.clear();
+    clickAt(f.Wide, QPoint(60, 8));
+    EXPECT_EQ(f.events, QStringList{u"Change 90"_s});
+}
+
+TEST(ScrollBar, LimitsSetByItsOwnChangeHandlerClampTheValueWithoutRecursion) {
+    forms::testing::Session session;
+    Bars f;
+    f.Wide.setMax(1191);
+    f.Wide.setMin(63);
+    f.Wide.setValue(63);
+    int depth = 0, maxDepth = 0;
+    QList<int> seen;
+    f.Wide.Change = [&] {
+        ++depth;
+        maxDepth = std::max(maxDepth, depth);
+        f.Wide.setMin(163);
+        f.Wide.setMax(680);
+        seen << f.Wide.Value();
+        --depth;
+    };
+    f.Wide.Change(); // the window's load runs it once itself
+    EXPECT_EQ(f.Wide.Value(), 163);
+    EXPECT_EQ(maxDepth, 2);
+    EXPECT_EQ(seen, (QList<int>{163, 163}));
+    // Code setting a value out of range gets the nearer end.
+    f.Wide.setValue(5000);
+    EXPECT_EQ(f.Wide.Value(), 680);
+    f.Wide.setValue(-7);
+    EXPECT_EQ(f.Wide.Value(), 163);
+}
+
+TEST(ScrollBar, KeysFollowTheDirectionOfTheBarAndDisabledBarsTakeNothing) {
+    forms::testing::Session session;
+    Bars f;
+    f.Show();
+    f.Screw.SetFocus();
+    forms::testing::key(f.Screw, 39); // right arrow: towards Max, here downwards
+    forms::testing::key(f.Screw, 39);
+    forms::testing::key(f.Screw, 37);
+    EXPECT_EQ(f.events, (QStringList{u"Screw 259"_s, u"Screw 258"_s, u"Screw 259"_s}));
+    f.events.clear();
+    f.Screw.setEnabled(false);
+    clickAt(f.Screw, moreArrow(f.Screw));
+    f.Screw.setEnabled(true);
+    f.setEnabled(false);
+    clickAt(f.Screw, moreArrow(f.Screw));
+    EXPECT_TRUE(f.events.isEmpty());
+    EXPECT_EQ(f.Screw.Value(), 259);
+}
+
+namespace {
+struct Speed : Form {
+    Slider Slider1{this};
+    CommandButton B_plus{this}, B_moins{this};
+    QList<int> changes;
+    Speed() {
+        setClientSize(12000, 6000);
+        Slider1.Move(9531, 4300, 2122, 340);
+        Slider1.setMin(4);
+        Slider1.setMax(42);
+        Slider1.setValue(23);
+        B_plus.Move(9000, 5000, 400, 300);
+        B_moins.Move(9500, 5000, 400, 300);
+        Slider1.Change = [this] { changes << Slider1.Value(); };
+        B_plus.Click = [this] { Slider1.setValue(Slider1.Value() + 1); };
+        B_moins.Click = [this] { Slider1.setValue(Slider1.Value() - 1); };
+    }
+};
+} // namespace
+
+TEST(Slider, ChangeRunsWhenCodeOrTheUserMovesItAndNeverLeavesTheRange) {
+    forms::testing::Session session;
+    Speed f;
+    f.Show();
+    forms::testing::click(f.B_plus);
+    forms::testing::click(f.B_plus);
+    forms::testing::click(f.B_moins);
+    EXPECT_EQ(f.changes, (QList<int>{24, 25, 24}));
+    f.Slider1.SetFocus();
+    forms::testing::key(f.Slider1, 39);
+    EXPECT_EQ(f.changes.back(), 25);
+    f.changes.clear();
+    f.Slider1.setValue(42);
+    forms::testing::click(f.B_plus); // at the end: nothing moves, nothing runs
+    f.Slider1.setValue(-3);
+    EXPECT_EQ(f.changes, (QList<int>{42, 4}));
+    f.Slider1.setValue(4);
+    EXPECT_EQ(f.changes.size(), 2);
+}
