@@ -3,16 +3,16 @@
 #include "forms/app.h"
 #include "forms/form.h"
 #include "forms/screen.h"
+#include "forms/services.h"
 #include "forms/testing.h"
 
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPen>
 #include <QPixmap>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QWidget>
 
 namespace forms {
@@ -30,8 +30,12 @@ std::vector<PrintedPage>& sessionPages() {
 struct Printer::Doc {
     bool recording = false, failed = false;
     double dpi = 600, widthDots = 0, heightDots = 0; // the printable area
-    std::unique_ptr<QPrinter> device;
-    QPainter painter;
+    // The printer comes from the services module (the print libraries load with the first document).
+    struct Close {
+        void operator()(QPagedPaintDevice* p) const { detail::closePrinter(p); }
+    };
+    std::unique_ptr<QPagedPaintDevice, Close> device;
+    QPainter painter;                           // after device: ends before the printer is closed
     QImage metrics{1, 1, QImage::Format_RGB32}; // measures text at the printer's resolution in tests
     std::vector<PrintedPage> pages;
 
@@ -64,17 +68,16 @@ Printer::Doc& Printer::doc() {
         d.pages.emplace_back();
         return d;
     }
-    d.device = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    const QByteArray pdf = qgetenv("KORMILAN_PRINT_PDF");
-    if (!pdf.isEmpty()) {
-        d.device->setOutputFormat(QPrinter::PdfFormat);
-        d.device->setOutputFileName(QString::fromLocal8Bit(pdf));
-    } else if (QPrinterInfo::defaultPrinter().isNull()) {
+    bool noPrinter = false;
+    d.device.reset(detail::openPrinter(app().Title(), QString::fromLocal8Bit(qgetenv("KORMILAN_PRINT_PDF")),
+                                       &noPrinter));
+    if (!d.device) {
         d.failed = true;
+        d.pages.emplace_back();
+        return d;
     }
-    d.device->setDocName(app().Title());
-    if (!d.failed) d.failed = !d.painter.begin(d.device.get());
-    d.dpi = d.device->resolution();
+    d.failed = !d.painter.begin(d.device.get());
+    d.dpi = d.device->logicalDpiY();
     d.widthDots = d.device->width();
     d.heightDots = d.device->height();
     return d;
