@@ -141,7 +141,8 @@ class Form : public Container, public Surface, public TextStyle {
     bool MaxButton() const { return maxButton_; }
     bool MinButton() const { return minButton_; }
     bool Movable() const { return movable_; }
-    void setMovable(bool on) { movable_ = on; }
+    // Not movable: the window manager offers no move, and a move it makes anyway is undone.
+    void setMovable(bool on);
     bool ShowInTaskbar() const { return showInTaskbar_; }
     void setShowInTaskbar(bool on);
     StartUp StartUpPosition() const { return startUp_; }

@@ -23,6 +23,9 @@ namespace detail {
 // The property of a window's top-level widget that leads back to its Form.
 extern const char* const formProperty;
 Form* formOf(const QWidget* w);
+// Tells the window manager what the window may do (wmhints.cpp): a window that is not movable
+// cannot be moved. Needs the native window; does nothing off X11.
+void applyWindowManagerHints(Form& f);
 // Whether the input locks let this window take input.
 bool inputAllowed(const Form* f);
 

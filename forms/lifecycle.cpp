@@ -40,6 +40,11 @@ void Form::Show(Modal modal) {
     if (!visible_) {
         visible_ = true;
         placeWindow();
+        // The window manager reads what the window may do when it is mapped.
+        if (!movable_) {
+            d_->window->winId();
+            detail::applyWindowManagerHints(*this);
+        }
         if (state_ == forms::WindowState::Maximized && !clock().isVirtual())
             d_->window->showMaximized();
         else
