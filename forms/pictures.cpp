@@ -24,9 +24,14 @@ Picture LoadPicture(const QString& name, bool* ok) {
     // An empty name clears; a name refused by the resolver is a failure like a missing file.
     if (ok) *ok = file.isEmpty() == name.trimmed().isEmpty();
     if (file.isEmpty()) return {};
-    QImageReader reader(file);
-    reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
+    // By its suffix first: the built-in formats then load no image plugin, which keeps a program's
+    // start light; a file whose content is not what its suffix says is read by its content.
+    QImage image = QImageReader(file).read();
+    if (image.isNull()) {
+        QImageReader reader(file);
+        reader.setDecideFormatFromContent(true);
+        image = reader.read();
+    }
     if (image.isNull() && ok) *ok = false;
     return image.isNull() ? Picture() : Picture::fromImage(image);
 }
