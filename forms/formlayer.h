@@ -26,6 +26,8 @@ Form* formOf(const QWidget* w);
 // Tells the window manager what the window may do (wmhints.cpp): a window that is not movable
 // cannot be moved. Needs the native window; does nothing off X11.
 void applyWindowManagerHints(Form& f);
+// Tells the window manager the window's owner (null: none), which it keeps the window above.
+void applyOwnerHint(Form& f, Form* owner);
 // The program's widget style (style.cpp), installed with the first window.
 void installLayerStyle();
 // Whether the input locks let this window take input.

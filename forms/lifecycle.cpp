@@ -27,10 +27,11 @@ void Form::Show(Modal modal) {
     // may wait) until this one is hidden or unloaded.
     std::optional<detail::InputLock> locked;
     QWindow* owned = nullptr;
+    Form* owner = nullptr;
     if (modal == Modal::Yes) {
         locked.emplace(this);
         // Its owner is the window it was shown from: a window manager keeps it above that one.
-        Form* owner = l.active && l.active != this ? l.active : l.main != this ? l.main : nullptr;
+        owner = l.active && l.active != this ? l.active : l.main != this ? l.main : nullptr;
         if (owner && !visible_ && owner->window()->isVisible()) {
             d_->window->winId();
             owned = d_->window->windowHandle();
@@ -49,6 +50,8 @@ void Form::Show(Modal modal) {
             d_->window->showMaximized();
         else
             d_->window->show();
+        // After Qt's own hints, which name an owner for dialog-type windows only.
+        if (owned) detail::applyOwnerHint(*this, owner);
     }
     l.activate(*this);
     if (modal == Modal::No) return;
@@ -69,7 +72,10 @@ void Form::Show(Modal modal) {
         std::erase_if(l.modalWaits, [&](const Layer::ModalWait& m) { return m.loop == &loop; });
     }
     locked.reset();
-    if (owned && owned == d_->window->windowHandle()) owned->setTransientParent(nullptr);
+    if (owned && owned == d_->window->windowHandle()) {
+        owned->setTransientParent(nullptr);
+        detail::applyOwnerHint(*this, nullptr);
+    }
     // The window that was behind the modal one gets the activation back.
     if (!l.active && !Ended()) l.activateNext();
 }

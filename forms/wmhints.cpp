@@ -29,6 +29,7 @@ struct Xcb {
     Cookie (*changeProperty)(void*, uint8_t, uint32_t, uint32_t, uint32_t, uint8_t, uint32_t,
                              const void*) = nullptr;
     int (*flush)(void*) = nullptr;
+    Cookie (*deleteProperty)(void*, uint32_t, uint32_t) = nullptr;
     uint32_t motifHints = 0;
 
     static Xcb& get(void* connection) {
@@ -43,7 +44,9 @@ struct Xcb {
             reinterpret_cast<decltype(x.internAtomReply)>(dlsym(x.lib, "xcb_intern_atom_reply"));
         x.changeProperty = reinterpret_cast<decltype(x.changeProperty)>(dlsym(x.lib, "xcb_change_property"));
         x.flush = reinterpret_cast<decltype(x.flush)>(dlsym(x.lib, "xcb_flush"));
-        if (!x.internAtom || !x.internAtomReply || !x.changeProperty || !x.flush) return x;
+        x.deleteProperty = reinterpret_cast<decltype(x.deleteProperty)>(dlsym(x.lib, "xcb_delete_property"));
+        if (!x.internAtom || !x.internAtomReply || !x.changeProperty || !x.flush || !x.deleteProperty)
+            return x;
         static const char name[] = "_MOTIF_WM_HINTS";
         if (AtomReply* r =
                 x.internAtomReply(connection, x.internAtom(connection, 0, sizeof name - 1, name), nullptr)) {
@@ -66,14 +69,42 @@ enum : uint32_t {
 };
 } // namespace
 
+namespace {
+// The X connection and calls, or null off X11.
+Xcb* x11(void** connection) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    auto* native = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!native) return nullptr;
+    *connection = native->connection();
+    Xcb& x = Xcb::get(*connection);
+    return x.motifHints ? &x : nullptr;
+}
+} // namespace
+
+void applyOwnerHint(Form& f, Form* owner) {
+    void* connection = nullptr;
+    Xcb* x = x11(&connection);
+    if (!x) return;
+    // Qt writes WM_TRANSIENT_FOR for dialog-type windows only; a window that shows in the task bar
+    // is of the normal type, and its owner is told here.
+    constexpr uint32_t transientFor = 68, windowType = 33; // predefined atoms
+    const auto id = static_cast<uint32_t>(f.window()->winId());
+    if (owner) {
+        const auto ownerId = static_cast<uint32_t>(owner->window()->winId());
+        x->changeProperty(connection, 0, id, transientFor, windowType, 32, 1, &ownerId);
+    } else {
+        x->deleteProperty(connection, id, transientFor);
+    }
+    x->flush(connection);
+}
+
 void applyWindowManagerHints(Form& f) {
     QWidget* win = f.window();
-    if (!win || f.Movable() || QGuiApplication::platformName() != QLatin1String("xcb")) return;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11) return;
-    void* connection = x11->connection();
-    Xcb& x = Xcb::get(connection);
-    if (!x.motifHints) return;
+    if (!win || f.Movable()) return;
+    void* connection = nullptr;
+    Xcb* xp = x11(&connection);
+    if (!xp) return;
+    Xcb& x = *xp;
     const auto id = static_cast<uint32_t>(win->winId());
     const forms::Border b = f.BorderStyle();
     const bool sizable = b == forms::Border::Sizable || b == forms::Border::SizableToolWindow;
