@@ -61,6 +61,13 @@ void Form::keepDesign() {
         d.otherDesign.push_back(std::move(m));
 }
 
+void Form::initializeOnce() {
+    if (d_->initialized) return;
+    d_->initialized = true;
+    detail::FormHold hold(*this);
+    guard([&] { Form_Initialize(); });
+}
+
 void Form::restoreDesign() {
     Impl& d = *d_;
     if (!d.designKept) return;

@@ -176,6 +176,9 @@ class Form : public Container, public Surface, public TextStyle {
     CommandButton* cancelButton() const { return cancelButton_; }
 
     // Overridables: the window's own events.
+    // Once per instance, just after its design was taken (at its creation by form<T>(), else before
+    // its first Load): what it sets lasts until the first Unload, which puts the design back.
+    virtual void Form_Initialize() {}
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
     virtual void Form_Deactivate() {}
@@ -212,6 +215,8 @@ class Form : public Container, public Surface, public TextStyle {
     // takes it once the window is constructed; a window made otherwise has it taken at its first
     // Load. Each Unload puts the window back to it.
     void keepDesign();
+    // Runs Form_Initialize unless it ran already.
+    void initializeOnce();
 
   protected:
     const Container& surfaceContainer() const override { return *this; }

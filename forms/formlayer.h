@@ -108,7 +108,7 @@ struct Form::Impl {
 
     explicit Impl(Form& f) : form(f) {}
     // The design (see keepDesign): the window's own, each control's by control, the rest.
-    bool designKept = false;
+    bool designKept = false, initialized = false;
     std::function<void()> formDesign;
     std::vector<std::pair<const Control*, std::function<void()>>> controlDesign;
     std::vector<std::function<void()>> otherDesign;

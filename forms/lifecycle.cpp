@@ -10,6 +10,7 @@ namespace forms {
 void Form::Load() {
     if (loaded_ || Ended()) return;
     if (!d_->designKept) keepDesign();
+    initializeOnce();
     detail::FormHold hold(*this);
     loaded_ = true;
     applyStartUp();
