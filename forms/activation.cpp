@@ -1,11 +1,17 @@
 // Which window is active: decided here only, never by the window system.
 #include "forms/formlayer.h"
+#include "forms/mdi.h"
 #include <QApplication>
 
 namespace forms {
 
 void Layer::activate(Form& f) {
     if (ended || !f.loaded_ || !f.visible_ || !f.acceptsInput()) return;
+    // A child becomes its parent's active child; the program's active window is the parent.
+    if (f.mdiChild_) {
+        detail::activateMdiChild(f);
+        return;
+    }
     if (QWidget* w = f.window()) {
         w->raise();
         w->activateWindow();

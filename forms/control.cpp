@@ -69,7 +69,8 @@ void detail::applyPointer(QWidget* w, MousePointer p) {
         w->setCursor(cursorOf(p));
 }
 
-Control::Control(Container* parent) : TextStyle(systemColor(SystemColor::ButtonText)), parent_(parent) {
+Control::Control(Container* parent) : parent_(parent) {
+    initForeColor(systemColor(SystemColor::ButtonText));
     if (parent_) parent_->children_.push_back(this);
 }
 
@@ -167,8 +168,12 @@ void Control::applyFont() {
 void Control::applyColors() {
     if (!widget_) return;
     QPalette p = widget_->palette();
-    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        p.setColor(role, toQColor(ForeColor()));
+    // A disabled control shows its text in the platform's grey, whatever its fore colour.
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        p.setColor(QPalette::Active, role, toQColor(ForeColor()));
+        p.setColor(QPalette::Inactive, role, toQColor(ForeColor()));
+        p.setColor(QPalette::Disabled, role, toQColor(systemColor(SystemColor::GrayText)));
+    }
     for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base})
         p.setColor(role, toQColor(back_));
     widget_->setPalette(p);

@@ -50,7 +50,7 @@ enum class DragMode { Manual = 0, Automatic = 1 };
 enum : int { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
 enum : int { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
 
-class Control : public TextStyle {
+class Control : public virtual TextStyle {
   public:
     virtual ~Control();
     Control(const Control&) = delete;

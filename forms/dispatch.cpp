@@ -16,9 +16,13 @@ namespace detail {
 const char* const formProperty = "formsForm";
 
 Form* formOf(const QWidget* w) {
-    if (!w) return nullptr;
-    const QVariant v = w->window()->property(formProperty);
-    return v.isValid() ? static_cast<Form*>(v.value<void*>()) : nullptr;
+    // The nearest window up the widgets: a child window lives inside its MDI parent's widgets.
+    for (; w; w = w->parentWidget()) {
+        const QVariant v = w->property(formProperty);
+        if (v.isValid()) return static_cast<Form*>(v.value<void*>());
+        if (w->isWindow()) break;
+    }
+    return nullptr;
 }
 
 void FormWindow::closeEvent(QCloseEvent* e) {

@@ -1,6 +1,8 @@
 #include "forms/dock.h"
 #include "forms/container.h"
 #include "forms/control.h"
+#include "forms/form.h"
+#include "forms/mdi.h"
 #include <QEvent>
 #include <QObject>
 #include <QPointer>
@@ -46,10 +48,13 @@ std::vector<Docked>& listOf(const Container& c) {
     return list;
 }
 
+// The whole client area: an MDI parent's own measures give what its docked controls leave.
 double clientWidth(const Container& c) {
+    if (auto* f = dynamic_cast<const Form*>(&c)) return f->Form::clientWidthTwips();
     return c.clientWidthTwips();
 }
 double clientHeight(const Container& c) {
+    if (auto* f = dynamic_cast<const Form*>(&c)) return f->Form::clientHeightTwips();
     return c.clientHeightTwips();
 }
 } // namespace
@@ -98,6 +103,11 @@ QRectF freeArea(const Container& c) {
         }
     }
     return QRectF(left, top, std::max(0.0, right - left), std::max(0.0, bottom - top));
+}
+
+void relayoutDocked(Container& c) {
+    if (registry().docked.count(&c)) dock(c);
+    if (auto* mdi = dynamic_cast<MDIForm*>(&c)) mdi->layoutArea();
 }
 
 void dock(Container& c) {

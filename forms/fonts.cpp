@@ -2,6 +2,7 @@
 #include "forms/screen.h"
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <array>
 
 namespace forms {
@@ -59,6 +60,16 @@ QString mappedFamily(const QString& platformName) {
 int pixelSize(double points) {
     int px = qRound(points * 20.0 / screen().TwipsPerPixelY());
     return px < 1 ? 1 : px;
+}
+
+double averageCharWidth(const QFontMetricsF& m) {
+    // The weights of a-z, then the space; they add up to 1000.
+    static constexpr std::array<int, 26> letters{64, 14, 27, 35, 100, 20, 14, 42, 63, 3,  6, 35, 20,
+                                                 56, 56, 17, 4,  49,  56, 71, 31, 10, 18, 3, 18, 2};
+    double sum = 166 * m.horizontalAdvance(QLatin1Char(' '));
+    for (int i = 0; i < 26; ++i)
+        sum += letters[i] * m.horizontalAdvance(QLatin1Char(char('a' + i)));
+    return sum / 1000;
 }
 
 QFont toQFont(const Font& f) {

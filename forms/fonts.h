@@ -6,6 +6,7 @@
 
 class QColor;
 class QFont;
+class QFontMetricsF;
 
 namespace forms {
 
@@ -92,5 +93,10 @@ int pixelSize(double points);
 QFont toQFont(const Font& f);
 QColor toQColor(Color c);
 Color fromQColor(const QColor& c);
+// The average character width the platform gives a font, which sets the width of its print
+// columns: the mean of the lower-case letters and the space weighted by their frequency in text,
+// as the platform's fonts carry it (Qt's own average is taken over every glyph of the font and comes
+// out a quarter wider for the fonts that stand in for the platform's).
+double averageCharWidth(const QFontMetricsF& metrics);
 
 } // namespace forms

@@ -1,5 +1,6 @@
 // A window's construction and its own properties.
 #include "forms/formlayer.h"
+#include "forms/mdi.h"
 #include <cstdlib>
 #include <cxxabi.h>
 
@@ -20,6 +21,7 @@ Form::Form() : d_(std::make_unique<Impl>(*this)) {
 }
 
 Form::~Form() {
+    if (mdiChild_) detail::forgetMdiChild(*this);
     Layer& l = Layer::get();
     std::erase(l.all, this);
     std::erase(l.recency, this);
@@ -73,7 +75,8 @@ void Form::setMousePointer(forms::MousePointer p) {
 }
 
 bool Form::acceptsInput() const {
-    return enabled_ && loaded_ && !Ended() && detail::inputAllowed(this);
+    return enabled_ && loaded_ && !Ended() && detail::inputAllowed(this) &&
+           (!mdiChild_ || detail::mdiParentTakesInput(*this));
 }
 
 void Form::setEnabled(bool on) {

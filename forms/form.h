@@ -56,6 +56,7 @@ namespace forms {
 
 class Menu;
 class CommandButton;
+class MDIForm;
 namespace detail {
 class InputLock;
 }
@@ -72,7 +73,13 @@ enum class Border {
 enum class StartUp { Manual = 0, CenterOwner = 1, CenterScreen = 2, WindowsDefault = 3 };
 enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
 // UnloadMode of Form_QueryUnload.
-enum : int { vbFormControlMenu = 0, vbFormCode = 1, vbAppWindows = 2, vbAppTaskManager = 3 };
+enum : int {
+    vbFormControlMenu = 0,
+    vbFormCode = 1,
+    vbAppWindows = 2,
+    vbAppTaskManager = 3,
+    vbFormMDIForm = 4
+};
 
 // The notional frame, in pixels.
 struct FrameMetrics {
@@ -83,7 +90,7 @@ struct FrameMetrics {
     int extraHeight() const { return 2 * border + caption + menu; }
 };
 
-class Form : public Container, public Surface, public TextStyle {
+class Form : public Container, public Surface {
   public:
     // Classic platform metrics at 96 dpi: caption bar 19 px (tool windows 15), sizable border 4 px,
     // fixed border 3 px, menu bar 19 px. A window without a caption, close box, minimise and
@@ -111,6 +118,9 @@ class Form : public Container, public Surface, public TextStyle {
     void setEnabled(bool on);
     // Whether the window takes input now (enabled and not behind a modal window).
     bool acceptsInput() const;
+    // A child window of the program's MDI parent (see forms/mdi.h); set by its constructor.
+    bool MDIChild() const { return mdiChild_; }
+    void setMDIChild(bool on) { mdiChild_ = on; }
 
     QString Caption() const { return caption_; }
     void setCaption(const QString& c);
@@ -220,13 +230,13 @@ class Form : public Container, public Surface, public TextStyle {
 
   protected:
     const Container& surfaceContainer() const override { return *this; }
-    const TextStyle& surfaceStyle() const override { return *this; }
     QWidget* surfaceWidget() const override;
 
   private:
     friend class detail::FormHold;
     friend class detail::InputLock;
     friend struct Layer;
+    friend class MDIForm;
     bool unload(int mode);
     void applyFlags();
     void hideWindow();
@@ -241,7 +251,7 @@ class Form : public Container, public Surface, public TextStyle {
     bool showInTaskbar_ = true, keyPreview_ = false;
     StartUp startUp_ = StartUp::Manual;
     forms::WindowState state_ = forms::WindowState::Normal;
-    bool loaded_ = false, visible_ = false, enabled_ = true, released_ = false;
+    bool loaded_ = false, visible_ = false, enabled_ = true, released_ = false, mdiChild_ = false;
     int busy_ = 0;
     Color back_ = systemColor(SystemColor::ButtonFace);
     forms::Picture picture_;

@@ -1,6 +1,8 @@
 // Where a window is and what frame it has: twips kept fractional, rounded only when placed.
 #include "forms/clock.h"
+#include "forms/dock.h"
 #include "forms/formlayer.h"
+#include "forms/mdi.h"
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <cmath>
@@ -44,7 +46,8 @@ FrameMetrics Form::frameOf(forms::Border b, bool captionBar, bool menuBar) {
 
 FrameMetrics Form::frame() const {
     const bool captionBar = !(caption_.isEmpty() && !controlBox_ && !minButton_ && !maxButton_);
-    return frameOf(border_, captionBar, d_->hasMenu());
+    // A child's menus show in its parent's menu bar, not in the child.
+    return frameOf(border_, captionBar, d_->hasMenu() && !mdiChild_);
 }
 
 double Form::Width() const {
@@ -109,10 +112,16 @@ void Form::placeWindow() {
     d_->placed = QRect(x, y, w, h);
     if (state_ != forms::WindowState::Maximized || !visible_) win->setGeometry(d_->placed);
     d_->layoutChildren();
+    detail::relayoutDocked(*this); // now, not when a hidden window's widgets get their sizes
 }
 
 void Form::applyFlags() {
     QWidget* win = d_->window.get();
+    if (mdiChild_ && win->parentWidget()) {
+        win->setWindowTitle(caption_);
+        detail::mdiChildChanged(*this);
+        return;
+    }
     const bool wasVisible = win->isVisible();
     Qt::WindowFlags f = Qt::Window;
     const bool tool =

@@ -1,6 +1,7 @@
 // Load, Show, Hide and Unload of a window; modal windows.
 #include "forms/clock.h"
 #include "forms/formlayer.h"
+#include "forms/mdi.h"
 #include "forms/timer.h"
 #include <QWindow>
 #include <optional>
@@ -12,6 +13,8 @@ void Form::Load() {
     if (!d_->designKept) keepDesign();
     initializeOnce();
     detail::FormHold hold(*this);
+    // A child lives in its parent's client area: the parent is loaded and shown first.
+    if (mdiChild_ && !detail::attachMdiChild(*this)) return;
     loaded_ = true;
     applyStartUp();
     detail::restartTimers(*this);
@@ -102,6 +105,7 @@ void Form::hideWindow() {
         l.active = nullptr;
         l.activateNext();
     }
+    if (mdiChild_) detail::mdiChildHidden(*this);
 }
 
 void Form::Unload() {
@@ -122,6 +126,8 @@ bool Form::unload(int mode) {
     int cancel = 0;
     guard([&] { Form_QueryUnload(cancel, mode); });
     if (cancel || !loaded_) return !loaded_;
+    // An MDI parent closes its children first, each with its own closing steps.
+    if (auto* parent = dynamic_cast<MDIForm*>(this); parent && !parent->unloadChildren(mode)) return false;
     guard([&] { Form_Unload(cancel); });
     if (cancel || !loaded_) return !loaded_;
     loaded_ = false;

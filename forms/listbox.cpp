@@ -27,6 +27,19 @@ int sortedPosition(const QStringList& items, const QString& item) {
 } // namespace detail
 
 namespace {
+// Taking the focus selects nothing, as on the platform (Qt's views make their first row current,
+// which would raise Click).
+class ListWidget : public QListWidget {
+  public:
+    using QListWidget::QListWidget;
+
+  protected:
+    void focusInEvent(QFocusEvent* e) override {
+        QAbstractScrollArea::focusInEvent(e);
+        viewport()->update();
+    }
+};
+
 QStringList itemsOf(const QListWidget* l) {
     QStringList out;
     for (int i = 0; i < l->count(); ++i)
@@ -36,7 +49,7 @@ QStringList itemsOf(const QListWidget* l) {
 } // namespace
 
 ListBox::ListBox(Container* parent) : Control(parent) {
-    auto* l = new QListWidget(parent->clientWidget());
+    auto* l = new ListWidget(parent->clientWidget());
     l->setSelectionMode(QAbstractItemView::SingleSelection);
     l->setUniformItemSizes(true);
     QObject::connect(l, &QListWidget::currentRowChanged, l, [this] { raise(Click); });

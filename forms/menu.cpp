@@ -1,5 +1,6 @@
 #include "forms/menu.h"
 #include "forms/form.h"
+#include "forms/mdi.h"
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -66,12 +67,12 @@ void Menu::ensureSubmenu() {
 void Menu::userChose() {
     // A menu dropped down before its window was disabled (by a timer, by another window) is no
     // longer part of the window's input, which the layer blocks: it has to refuse by itself.
-    if (!form_->acceptsInput()) return;
+    if (!detail::menusTakeInput(*form_)) return;
     detail::FormHold hold(*form_);
     // An accelerator reaches the window the window system has made active, which is not yet the
     // program's active window when the user switched to it through the window manager.
     if (ActiveForm() != form_) form_->SetFocus();
-    if (form_->acceptsInput()) Click();
+    if (detail::menusTakeInput(*form_)) Click();
 }
 
 void Menu::setCaption(const QString& c) {
@@ -98,7 +99,7 @@ void Menu::setChecked(bool on) {
 }
 
 bool Menu::choosable() const {
-    if (isSeparator() || !form_->acceptsInput() || !form_->isVisible()) return false;
+    if (isSeparator() || !detail::menusTakeInput(*form_) || !form_->isVisible()) return false;
     for (const Menu* m = this; m; m = m->parent_)
         if (!m->enabled_ || !m->visible_) return false;
     return true;

@@ -41,7 +41,6 @@ class PictureBox : public Control, public Container, public Surface {
   protected:
     void applyGeometry() override;
     const Container& surfaceContainer() const override { return *this; }
-    const TextStyle& surfaceStyle() const override { return *this; }
     QWidget* surfaceWidget() const override { return client_; }
 
   private:

@@ -29,6 +29,7 @@ std::vector<PrintedPage>& sessionPages() {
 
 struct Printer::Doc {
     bool recording = false, failed = false;
+    QString pdf; // the PDF file the document goes into, when it goes into one
     double dpi = 600, widthDots = 0, heightDots = 0; // the printable area
     // The printer comes from the services module (the print libraries load with the first document).
     struct Close {
@@ -59,7 +60,12 @@ Printer::Doc& Printer::doc() {
     doc_ = std::make_unique<Doc>();
     Doc& d = *doc_;
     d.recording = testing::active();
-    if (d.recording || failNextDocuments) {
+    const QByteArray forced = qgetenv("KORMILAN_PRINT_PDF");
+    if (!forced.isEmpty())
+        d.pdf = QString::fromLocal8Bit(forced);
+    else if (d.recording || !detail::hasPrinter())
+        d.pdf = pdfFile_;
+    if (failNextDocuments || (d.recording && d.pdf.isEmpty())) {
         d.failed = failNextDocuments;
         d.widthDots = 190 / 25.4 * d.dpi; // an A4 sheet less its margins
         d.heightDots = 277 / 25.4 * d.dpi;
@@ -69,17 +75,17 @@ Printer::Doc& Printer::doc() {
         return d;
     }
     bool noPrinter = false;
-    d.device.reset(detail::openPrinter(app().Title(), QString::fromLocal8Bit(qgetenv("KORMILAN_PRINT_PDF")),
-                                       &noPrinter));
+    d.device.reset(detail::openPrinter(app().Title(), d.pdf, &noPrinter));
     if (!d.device) {
         d.failed = true;
-        d.pages.emplace_back();
+        if (d.recording) d.pages.emplace_back();
         return d;
     }
     d.failed = !d.painter.begin(d.device.get());
     d.dpi = d.device->logicalDpiY();
     d.widthDots = d.device->width();
     d.heightDots = d.device->height();
+    if (d.recording) d.pages.emplace_back();
     return d;
 }
 
@@ -131,10 +137,8 @@ double Printer::TextHeight(const QString& text) const {
 void Printer::draw(PrintedItem item) {
     Doc& d = doc();
     if (d.failed) return;
-    if (d.recording) {
-        d.pages.back().push_back(std::move(item));
-        return;
-    }
+    if (d.recording) d.pages.back().push_back(item);
+    if (!d.painter.isActive()) return;
     const double ox = mode_ == Mode::User ? left_ : 0, oy = mode_ == Mode::User ? top_ : 0;
     const QPointF a((item.x - ox) * unitX(), (item.y - oy) * unitY());
     const QPointF b((item.x2 - ox) * unitX(), (item.y2 - oy) * unitY());
@@ -168,6 +172,12 @@ void Printer::Print(const QString& text) {
     }
 }
 
+void Printer::PrintColumn(int n, const QString& text) {
+    const QFontMetricsF m(doc().font(font_));
+    cx_ = (mode_ == Mode::User ? left_ : 0) + std::max(0, n - 1) * averageCharWidth(m) / unitX();
+    Print(text);
+}
+
 void Printer::Line(double x1, double y1, double x2, double y2) {
     Line(x1, y1, x2, y2, fore_);
 }
@@ -187,10 +197,8 @@ void Printer::PrintWidget(QWidget* widget) {
     const double h = widget->height() * screen().TwipsPerPixelY() * d.dpi / 1440 / unitY();
     PrintedItem item{PrintedItem::Picture, cx_, cy_, cx_ + w, cy_ + h, widget->windowTitle(), font_, fore_};
     if (d.failed) return;
-    if (d.recording) {
-        d.pages.back().push_back(item);
-        return;
-    }
+    if (d.recording) d.pages.back().push_back(item);
+    if (!d.painter.isActive()) return;
     const double ox = mode_ == Mode::User ? left_ : 0, oy = mode_ == Mode::User ? top_ : 0;
     const QRectF target((item.x - ox) * unitX(), (item.y - oy) * unitY(), w * unitX(), h * unitY());
     d.painter.drawPixmap(target, widget->grab(), QRectF());
@@ -202,10 +210,8 @@ void Printer::PrintForm(Form& form) {
 
 void Printer::NewPage() {
     Doc& d = doc();
-    if (d.recording)
-        d.pages.emplace_back();
-    else if (!d.failed && !d.device->newPage())
-        d.failed = true;
+    if (d.recording) d.pages.emplace_back();
+    if (!d.failed && d.painter.isActive() && !d.device->newPage()) d.failed = true;
     cx_ = mode_ == Mode::User ? left_ : 0;
     cy_ = mode_ == Mode::User ? top_ : 0;
 }
@@ -222,6 +228,7 @@ bool Printer::EndDoc() {
             testing::record(QStringLiteral("printed"), texts.join(u'\n'));
         }
     if (d->painter.isActive() && !d->painter.end()) d->failed = true;
+    lastPdf_ = d->failed ? QString() : d->pdf;
     cx_ = mode_ == Mode::User ? left_ : 0;
     cy_ = mode_ == Mode::User ? top_ : 0;
     return !d->failed;

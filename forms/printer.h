@@ -2,10 +2,13 @@
 // The printer as the windows use it: one document of pages drawn at a print position in a scale
 // of the printable area (twips, millimetres or a user scale), with a font and colours.
 //
-// It prints on the default printer, or into the PDF file that the environment variable
-// KORMILAN_PRINT_PDF names. In a test session pages are kept in memory instead
-// (forms::testing::printedPages(); the "printed" channel gets each page's texts, one per line). Any failure
-// (no printer, a file that cannot be written) makes EndDoc return false; the caller tells the user.
+// It prints on the default printer; where the machine has none set up, into the PDF file the
+// program names (setPdfFile), and always into the PDF file that the environment variable
+// KORMILAN_PRINT_PDF names. In a test session pages are kept in memory
+// (forms::testing::printedPages(); the "printed" channel gets each page's texts, one per line), and
+// go to the named PDF file as well, so that tests can read a real document back. Any failure (no
+// printer and no PDF file, a file that cannot be written) makes EndDoc return false; the caller
+// tells the user.
 #include "forms/fonts.h"
 
 #include <QString>
@@ -69,6 +72,9 @@ class Printer {
     // Prints at the print position, then moves to the left edge one line lower (each line of a
     // text with line breaks starts at the left edge).
     void Print(const QString& text = {});
+    // Prints from column n (columns as wide as the font's average character, column 1 at the left
+    // edge), then moves to the next line as Print does.
+    void PrintColumn(int n, const QString& text);
     double TextWidth(const QString& text) const;
     double TextHeight(const QString& text = QStringLiteral("A")) const;
     // A line in the fore colour or in `color`; a box outline, or filled.
@@ -86,6 +92,12 @@ class Printer {
     // Whether something went wrong since the document began.
     bool failed() const;
 
+    // The PDF file for documents begun while no printer is set up (empty: they fail).
+    void setPdfFile(const QString& file) { pdfFile_ = file; }
+    QString pdfFile() const { return pdfFile_; }
+    // The PDF file the last document that ended well went into; empty when it went to a printer.
+    QString lastPdf() const { return lastPdf_; }
+
   private:
     struct Doc;
     Doc& doc();
@@ -94,6 +106,7 @@ class Printer {
     double unitY() const;
 
     std::unique_ptr<Doc> doc_;
+    QString pdfFile_, lastPdf_;
     enum class Mode { Twips, Millimeters, User } mode_ = Mode::Twips;
     double left_ = 0, top_ = 0, right_ = 0, bottom_ = 0; // user scale corners
     double cx_ = 0, cy_ = 0;

@@ -11,6 +11,8 @@ namespace forms::detail {
 bool servicesAvailable();
 // Plays a wave file; false when the module is missing.
 bool playSoundFile(const QString& file);
+// Whether the system has a default printer (false when the module is missing).
+bool hasPrinter();
 // A printer to paint on (a PDF file when pdfFile is not empty), or null: *noPrinter tells whether
 // the system has none (else the module is missing). Closed by closePrinter.
 QPagedPaintDevice* openPrinter(const QString& docName, const QString& pdfFile, bool* noPrinter);

@@ -63,7 +63,7 @@ struct SurfaceItem {
     int width = 1; // pen width in pixels
 };
 
-class Surface {
+class Surface : public virtual TextStyle {
   public:
     virtual ~Surface();
     Surface(const Surface&) = delete;
@@ -103,7 +103,7 @@ class Surface {
     void setDrawStyle(forms::DrawStyle s) { drawStyle_ = s; }
     Color FillColor() const { return fill_; }
     void setFillColor(Color c) { fill_ = c; }
-    // The font and colour of text and lines are the owner's (its TextStyle).
+    // Font and ForeColor (of text and lines): TextStyle.
 
     // What was drawn since the last Cls, in order (the oldest are dropped past 100000 items).
     const std::vector<SurfaceItem>& items() const { return items_; }
@@ -126,7 +126,7 @@ class Surface {
     std::function<void()> surfaceRestorer();
     // The owner: its scale (units), its font and fore colour, and the widget that shows the drawing.
     virtual const Container& surfaceContainer() const = 0;
-    virtual const TextStyle& surfaceStyle() const = 0;
+    const TextStyle& surfaceStyle() const { return *this; }
     virtual QWidget* surfaceWidget() const = 0;
 
   private:

@@ -1,5 +1,6 @@
 #include "forms/testing.h"
 #include "forms/clock.h"
+#include "forms/container.h"
 #include "forms/control.h"
 #include "forms/form.h"
 #include "forms/menu.h"
@@ -200,6 +201,17 @@ void clickForm(Form& f, double x, double y) {
     clickAt(f.clientWidget(),
             QPointF(s.toTwipsX(x) / screen().TwipsPerPixelX(), s.toTwipsY(y) / screen().TwipsPerPixelY()),
             false);
+}
+
+void clickPoint(Container& c, double x, double y) {
+    QWidget* client = c.clientWidget();
+    if (!client || !client->isVisible()) return;
+    const ScaleUnits s = c.scale();
+    const QPointF at(s.toTwipsX(x) / screen().TwipsPerPixelX(), s.toTwipsY(y) / screen().TwipsPerPixelY());
+    // childAt passes over hidden widgets and those transparent for the mouse, as the window system does.
+    QWidget* target = client->childAt(at.toPoint());
+    if (!target) target = client;
+    clickAt(target, target->mapFrom(client, at), false);
 }
 
 void type(Control& c, const QString& text) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 namespace forms {
+class Container;
 class Control;
 class Form;
 class Menu;
@@ -45,8 +46,12 @@ void dblClick(Control& c);
 void mouseDown(Control& c, double x, double y); // press and release at (x, y), container units
 void closeBox(Form& f);
 void clickForm(Form& f, double x = 0, double y = 0); // on the client area, in its units
-void type(Control& c, const QString& text);          // typed characters, one key each
-void key(Control& c, int keyCode, int shift = 0);    // a key by its key code (13, 27, 37...)
+// A click at (x, y) of a window's or picture box's client area, in its units, that reaches what a
+// pointer there reaches: the visible control on top at that point that takes the mouse (a disabled
+// image or picture box lets it through), or the container itself.
+void clickPoint(Container& c, double x, double y);
+void type(Control& c, const QString& text);       // typed characters, one key each
+void key(Control& c, int keyCode, int shift = 0); // a key by its key code (13, 27, 37...)
 void keyForm(Form& f, int keyCode, int shift = 0);
 void tick(Control& checkbox);
 // Drags `source` as a user would: a press at its centre, moves over to the centre of `target` (or

@@ -1,7 +1,7 @@
 #pragma once
-// The font and fore colour of what shows text or a drawing. Controls and windows each have one; a
-// picture box has one only, which its control and its drawing share (what is printed takes the
-// font and colour it has when printed).
+// The font and fore colour of what shows text or a drawing. Controls and drawing surfaces each have
+// one, as a virtual base: a picture box, both a control and a surface, has one only, which its
+// widget and its drawing share (what is printed takes the font and colour it has when printed).
 #include "forms/fonts.h"
 #include <QString>
 
@@ -50,7 +50,9 @@ class TextStyle {
 
   protected:
     TextStyle() = default;
-    explicit TextStyle(Color fore) : fore_(fore) {}
+    // The owner's first colour (a base shared by a control and its drawing is made by the most
+    // derived class: the owner sets its colour in its constructor).
+    void initForeColor(Color c) { fore_ = c; }
     TextStyle(const TextStyle&) = default;
     TextStyle& operator=(const TextStyle&) = default;
     // The owner shows the change (a control sets its widget's font or palette).

@@ -40,11 +40,18 @@ bool PreparerLancement(int numUtilisateur) {
     return !forms::Ended();
 }
 
-void RelirePilote() {
+bool EnregistrerConnexion(int numUtilisateur) {
+    // A log-in that starts no module names its trainee without raising the launch flag: a module
+    // started later by hand must not take it for a launch.
+    etat().Pilote.NumUtilisateur = static_cast<qint16>(numUtilisateur);
+    return ecrire(common::PiloteField::NumUtilisateur);
+}
+
+void RelirePilote(bool tell) {
     common::makeProgramFolderCurrent();
     const auto read = common::readPilote();
     etat().Pilote = read.record;
-    if (!read.whole())
+    if (tell && !read.whole())
         forms::MsgBox(read.message + QStringLiteral(" Le lanceur continue avec un enregistrement vide : le "
                                                     "mot de passe du responsable est vide."),
                       forms::vbExclamation);

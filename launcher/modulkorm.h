@@ -9,10 +9,13 @@ namespace launcher {
 // the record that names him. Returns false, after telling the user, when the record could not be
 // written or another start is already waiting: the caller then starts nothing.
 bool PreparerLancement(int numUtilisateur);
+// Writes the trainee of a log-in that opens no module (NumUtilisateur only, no wait).
+bool EnregistrerConnexion(int numUtilisateur);
 
 // Reads the hand-over record into the launcher's image; a missing or short file leaves a blank
-// image, and the user is told.
-void RelirePilote();
+// image, and the user is told (unless tell is false: a window that reads it at each activation
+// would tell it again and again).
+void RelirePilote(bool tell = true);
 
 // Writes the manager password of the launcher's image into the hand-over record.
 bool EcrirePilote();

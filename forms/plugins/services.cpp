@@ -38,6 +38,10 @@ Q_DECL_EXPORT QPagedPaintDevice* formsOpenPrinter(const QString* docName, const 
     return printer;
 }
 
+Q_DECL_EXPORT bool formsHasPrinter() {
+    return !QPrinterInfo::defaultPrinter().isNull();
+}
+
 Q_DECL_EXPORT void formsClosePrinter(QPagedPaintDevice* printer) {
     delete printer;
 }

@@ -77,6 +77,8 @@ TEST(Toolbar, AClickRaisesButtonClickWithTheButtonUnlessItOrItsWindowIsDisabled)
 TEST(Toolbar, DockedBarsTakeTheWholeWidthAtTheirEdgesAndFollowTheWindow) {
     forms::testing::Session session;
     Main f;
+    f.setClientSize(10000, 6000); // hidden: docked all the same
+    EXPECT_EQ(f.Toolbar1.Width(), 10000);
     f.Show();
     EXPECT_EQ(f.Toolbar1.Top(), 0);
     EXPECT_EQ(f.Toolbar1.Height(), 405);

@@ -7,6 +7,7 @@
 #include "forms/textbox.h"
 #include "support/pixels.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QPushButton>
 #include <QWidget>
@@ -190,4 +191,17 @@ TEST(CommandButton, ControlArrayShareOneHandlerByIndex) {
     for (int i : {4, 0, 7, 7})
         forms::testing::click(f.Number[i]);
     EXPECT_EQ(f.display, u"4077"_s);
+}
+
+TEST(CommandButton, ADisabledButtonShowsItsCaptionInGrey) {
+    forms::testing::Session session;
+    Dialog f;
+    f.Show();
+    f.B_Aide.setEnabled(false);
+    QApplication::processEvents();
+    const QImage enabled = grab(f.B_OK), disabled = grab(f.B_Aide);
+    auto black = [](QColor p) { return p.lightness() < 40; };
+    EXPECT_GT(pixels::countIf(enabled, {}, black), 10);
+    EXPECT_EQ(pixels::countIf(disabled, {}, black), 0);
+    EXPECT_TRUE(pixels::anyDark(disabled, disabled.rect())); // the caption is still there, in grey
 }

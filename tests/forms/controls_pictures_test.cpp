@@ -102,3 +102,24 @@ TEST(Line, WideLineIsCentredOnItsEndsWithFlatCaps) {
     EXPECT_FALSE(blue(98, 200)); // flat cap: nothing before the end
     EXPECT_FALSE(blue(302, 200));
 }
+
+// A pointer over overlapping images reaches the one on top, or what lies under it when that one is
+// hidden or disabled.
+TEST(Image, APointReachesTheImageOnTopThatTakesTheMouse) {
+    forms::testing::Session session;
+    Installation f;
+    f.Picture1.Move(0, 0, 9000, 6000);
+    Image Cover{&f.Picture1}; // made last: on top
+    Cover.Move(1200, 500, 1200, 600);
+    Cover.Click = [&] { f.clicks << u"Cover"_s; };
+    f.Show();
+    forms::testing::clickPoint(f.Picture1, 1300, 700); // over Hot and Cover
+    forms::testing::clickPoint(f.Picture1, 700, 700);  // over Hot alone
+    Cover.setEnabled(false);
+    forms::testing::clickPoint(f.Picture1, 1300, 700);
+    Cover.setEnabled(true);
+    Cover.setVisible(false);
+    forms::testing::clickPoint(f.Picture1, 2100, 700);  // Lamp, under the hidden cover
+    forms::testing::clickPoint(f.Picture1, 5000, 5000); // nothing there
+    EXPECT_EQ(f.clicks, (QStringList{u"Cover"_s, u"Hot"_s, u"Hot"_s, u"Lamp"_s}));
+}

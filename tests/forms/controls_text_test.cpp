@@ -71,6 +71,19 @@ TEST(ListBox, KeepsItemsAsGivenAndSortsIgnoringCase) {
     EXPECT_EQ(f.List1.ListCount(), 6);
 }
 
+TEST(ListBox, TakingTheFocusSelectsNothing) {
+    forms::testing::Session session;
+    Login f;
+    f.Show();
+    f.List1.AddItem(u"Camille"_s);
+    f.List1.AddItem(u"Hugo"_s);
+    f.events.clear();
+    f.List1.SetFocus();
+    EXPECT_EQ(f.List1.widget()->window()->focusWidget(), f.List1.widget());
+    EXPECT_EQ(f.List1.ListIndex(), -1);
+    EXPECT_TRUE(f.events.isEmpty());
+}
+
 TEST(ListBox, ListAndComboBoxesRaiseClickAlikeWhenSelectedOrCleared) {
     forms::testing::Session session;
     Login f;

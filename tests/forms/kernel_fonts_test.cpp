@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -94,4 +95,14 @@ TEST(KernelFonts, SystemColoursShowAsTheirFixedValues) {
     f.Show();
     const QImage img = f.Label1.widget()->grab().toImage();
     EXPECT_EQ(img.pixelColor(img.width() / 2, img.height() / 2), QColor(255, 255, 225));
+}
+
+// Arial carries an average character width of 904 units of its 2048-unit em; the weighted mean of
+// the metric-compatible stand-in gives the same, where Qt's own average comes out far wider.
+TEST(KernelFonts, AverageCharacterWidthIsThePlatforms) {
+    QFont arial(forms::mappedFamily(QStringLiteral("Arial")));
+    arial.setPixelSize(2048);
+    const QFontMetricsF m(arial);
+    EXPECT_NEAR(forms::averageCharWidth(m), 904, 3);
+    EXPECT_GT(m.averageCharWidth(), 1000);
 }

@@ -128,6 +128,7 @@ TEST(ServicesModule, TheFirstSoundLoadsTheMultimediaLibraries) {
         QFile maps(u"/proc/self/maps"_s);
         return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
     };
+    if (loaded("libformsservices")) GTEST_SKIP() << "the services module was loaded by an earlier test";
     EXPECT_FALSE(loaded("libQt6Multimedia"));
     app().setPath(QStringLiteral(PROGRAM_DIR));
     app().PlaySound(u"\\Son\\SonMM.wav"_s); // the shipped sound (no device needed to load)

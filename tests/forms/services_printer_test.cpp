@@ -86,6 +86,9 @@ bool loaded(const char* library) {
 TEST(Printer, PrintsIntoThePdfFileTheEnvironmentNamesLoadingThePrintLibrariesThen) {
     // A program starts without the print and multimedia libraries: they come with the services
     // module, from the program folder, at the first document (or sound).
+    // (Each test runs in a process of its own under ctest; run together, an earlier one may have
+    // printed or played already.)
+    if (loaded("libformsservices")) GTEST_SKIP() << "the services module was loaded by an earlier test";
     EXPECT_FALSE(loaded("libQt6PrintSupport"));
     EXPECT_FALSE(loaded("libQt6Multimedia"));
     EXPECT_FALSE(loaded("libQt6Network"));
@@ -103,4 +106,49 @@ TEST(Printer, PrintsIntoThePdfFileTheEnvironmentNamesLoadingThePrintLibrariesThe
     QFile pdf(file);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5) == "%PDF-");
+}
+
+TEST(Printer, ColumnsAreAsWideAsTheFontsAverageCharacter) {
+    forms::testing::Session session;
+    Printer p;
+    p.Scale(0, 0, 200, 300);
+    p.setFontName(u"Arial"_s);
+    p.setFontSize(10);
+    p.setCurrentY(15);
+    p.PrintColumn(1, u"un"_s);
+    p.setCurrentY(15);
+    p.PrintColumn(18, u"dix-huit"_s);
+    p.setCurrentY(15);
+    p.PrintColumn(35, u"trente-cinq"_s);
+    EXPECT_NEAR(p.CurrentY(), 15 + p.TextHeight(), 1e-9);
+    ASSERT_TRUE(p.EndDoc());
+    const auto& page = forms::testing::printedPages().at(0);
+    ASSERT_EQ(page.size(), 3u);
+    EXPECT_EQ(page[0].x, 0);
+    EXPECT_GT(page[1].x, 0);
+    // Equal steps of whole columns, on the line they were given.
+    EXPECT_NEAR(page[2].x, 2 * page[1].x, 1e-9);
+    EXPECT_EQ(page[2].y, 15);
+}
+
+// Where no printer is set up the program names a PDF file; in a test session the document goes
+// there as well as into the recorded pages, and a file that cannot be written fails the document.
+TEST(Printer, PrintsIntoTheProgramsPdfFileWhereNoPrinterIsSetUp) {
+    forms::testing::Session session;
+    QTemporaryDir dir;
+    Printer p;
+    p.setPdfFile(dir.filePath(u"feuille.pdf"_s));
+    printSheet(p);
+    ASSERT_TRUE(p.EndDoc());
+    EXPECT_EQ(p.lastPdf(), dir.filePath(u"feuille.pdf"_s));
+    EXPECT_EQ(forms::testing::printedPages().size(), 2u);
+    QFile pdf(dir.filePath(u"feuille.pdf"_s));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+
+    p.setPdfFile(dir.filePath(u"pas/de/dossier/feuille.pdf"_s));
+    printSheet(p);
+    EXPECT_FALSE(p.EndDoc());
+    EXPECT_TRUE(p.lastPdf().isEmpty());
+    EXPECT_EQ(forms::testing::printedPages().size(), 2u);
 }

@@ -1,0 +1,204 @@
+// Measures the installation module as a trainee meets it: the time from the start of the process to
+// the first paint of its main window, and the processor time it spends while the installation is
+// animated with nothing clicked and while the answer box waits.
+// Usage: vestramo_bench PROGRAM_FOLDER [--grab DIR]   (under a display or QT_QPA_PLATFORM=offscreen)
+// With --grab, it also writes pictures of the main window, the answer box, each notes page and the
+// calculator into DIR.
+#include "common/paths.h"
+#include "forms/app.h"
+#include "forms/clock.h"
+#include "forms/form.h"
+#include "forms/screen.h"
+#include "installation/frame/bouteilleanticoups1.h"
+#include "installation/frame/cfvoyant2.h"
+#include "installation/frame/etatsession.h"
+#include "installation/frame/message.h"
+#include "installation/frame/paludeshydrateur2.h"
+#include "installation/frame/presshp2.h"
+#include "installation/frame/vestramo.h"
+#include "modules/calculator.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// Seconds since this process was started by the system.
+double processAge() {
+    std::ifstream stat("/proc/self/stat");
+    std::string line;
+    std::getline(stat, line);
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    for (int i = 3; i <= 22; ++i)
+        fields >> field; // field 22: start time in clock ticks since boot
+    const double started = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9 - started;
+}
+
+double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+struct FirstPaint : QObject {
+    double age = -1;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && age < 0) age = processAge();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void copyFolder(const QString& from, const QString& to) {
+    for (const QFileInfo& info : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString target = QDir(to).filePath(info.fileName());
+        if (info.isDir()) {
+            QDir().mkpath(target);
+            copyFolder(info.filePath(), target);
+        } else {
+            QFile::copy(info.filePath(), target);
+        }
+    }
+}
+
+// The processor share over `seconds` of the running program, measured from a scheduled action.
+void measure(double seconds, const std::function<void(double share)>& done) {
+    const double cpu = cpuSeconds();
+    const double wall = forms::Monotonic();
+    forms::clock().schedule(seconds, [=] { done((cpuSeconds() - cpu) / (forms::Monotonic() - wall)); });
+}
+
+void grab(forms::Form& f, const QString& dir, const QString& name) {
+    QApplication::processEvents();
+    f.window()->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+}
+
+// Opens each window over the running main window and grabs it.
+void grabAll(const QString& dir) {
+    using namespace installation;
+    auto& main = forms::form<Vestramo>();
+    grab(main, dir, QStringLiteral("vestramo"));
+    forms::clock().schedule(1, [dir] {
+        auto& m = forms::form<Message>();
+        grab(m, dir, QStringLiteral("message"));
+        m.B_OK.press();
+    });
+    etat().TexteReponse = QStringLiteral("Le déshydrateur se monte sur la ligne liquide, entre la bouteille "
+                                         "et le voyant, flèche dans le sens du fluide.");
+    forms::form<Message>().Show();
+
+    auto& d = forms::form<PaluDéshydrateur2>();
+    d.Show();
+    for (int p = 1; p <= 7; ++p) {
+        if (p > 1) d.B_PagSuiv.press();
+        grab(d, dir, QStringLiteral("deshydrateur2-page%1").arg(p));
+    }
+    d.Unload();
+    auto& v = forms::form<CF_Voyant2>();
+    v.Show();
+    grab(v, dir, QStringLiteral("voyant2-page1"));
+    v.B_PagSuiv.press();
+    grab(v, dir, QStringLiteral("voyant2-page2"));
+    v.Unload();
+    auto& h = forms::form<PressHP2>();
+    h.Show();
+    grab(h, dir, QStringLiteral("presshp2-page1"));
+    h.B_PagSuiv.press();
+    grab(h, dir, QStringLiteral("presshp2-page2"));
+    h.Unload();
+    auto& b = forms::form<BouteilleAntiCoups1>();
+    b.Show();
+    grab(b, dir, QStringLiteral("bouteille-page1"));
+    b.B_PagSuiv.press();
+    grab(b, dir, QStringLiteral("bouteille-page2"));
+    b.Unload();
+    auto& c = forms::form<modules::Calculator>();
+    c.Show();
+    for (int k : {1, 2})
+        c.Number[k].press();
+    c.Operator[2].press(); // X
+    c.Number[3].press();
+    c.Operator[4].press(); // =
+    grab(c, dir, QStringLiteral("calculatrice"));
+    c.Unload();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 2 || (argc == 4 && QByteArray(argv[2]) == "--grab")) {
+        // A copy of the program folder, so that the measured start writes nothing into the real
+        // one; the module is then measured in a fresh process of its own.
+        QTemporaryDir copy;
+        copyFolder(QString::fromLocal8Bit(argv[1]), copy.path());
+        const QByteArray folder = copy.path().toLocal8Bit();
+        const pid_t child = fork();
+        if (child == 0) {
+            char measureFlag[] = "--measure";
+            char* args[] = {argv[0], measureFlag, const_cast<char*>(folder.constData()),
+                            argc == 4 ? argv[3] : nullptr, nullptr};
+            execv("/proc/self/exe", args);
+            _exit(127);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+    }
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: %s PROGRAM_FOLDER [--grab DIR]\n", argv[0]);
+        return 2;
+    }
+    const double atMain = processAge();
+    QApplication application(argc, argv);
+    const QString folder = QString::fromLocal8Bit(argv[2]);
+    const QString grabDir = argc == 4 ? QString::fromLocal8Bit(argv[3]) : QString();
+    forms::app().setPath(folder);
+    forms::app().setTitle(QStringLiteral("VESTRAMO"));
+    forms::screen().readFromSystem();
+    common::setProgramFolder(folder);
+
+    auto& main = forms::form<installation::Vestramo>();
+    forms::setMainForm(&main);
+    FirstPaint paint;
+    main.window()->installEventFilter(&paint);
+
+    // Everything below runs inside the main window's load, as the module's own events do.
+    forms::clock().schedule(2, [&] {
+        measure(5, [&](double animated) {
+            std::printf("process start to main(): %.0f ms\n", atMain * 1000);
+            std::printf("process start to the first paint of the main window: %.0f ms\n", paint.age * 1000);
+            std::printf("animation, nothing clicked: %.2f %% of one core\n", animated * 100);
+            std::fflush(stdout);
+            installation::etat().TexteReponse = QStringLiteral("Réponse attendue.");
+            installation::etat().SonCoupe = -1;
+            measure(5, [&](double waiting) {
+                std::printf("answer box waiting: %.2f %% of one core\n", waiting * 100);
+                std::fflush(stdout);
+                forms::form<installation::Message>().B_OK.press();
+            });
+            forms::form<installation::Message>().Show();
+            if (!grabDir.isEmpty()) grabAll(grabDir);
+            forms::End();
+        });
+    });
+    main.Show();
+    return 0;
+}

@@ -1,0 +1,82 @@
+#!/usr/bin/env python3
+"""Writes the sample quiz shipped in the program folder, data/program/QCM/QCM1.kor: ten questions on
+refrigeration basics, one 791-byte record each (question and four answers of 150 characters, the
+right letter, the picture's name and the theme of 20 characters, Windows-1252, padded with blanks).
+Run by hand after a change and commit the result."""
+import pathlib
+
+THEME = "Bases du froid"
+QUESTIONS = [
+    ("Dans un circuit frigorifique, quel organe aspire les vapeurs qui sortent de l'évaporateur ?",
+     ["Le condenseur", "Le compresseur", "Le détendeur", "Le réservoir de liquide"], "b", ""),
+    ("Dans l'évaporateur, le fluide frigorigène :",
+     ["se condense en cédant de la chaleur à l'air extérieur",
+      "reste liquide et se réchauffe",
+      "s'évapore en absorbant la chaleur du milieu à refroidir",
+      "est comprimé par le ventilateur"], "c", ""),
+    ("Quel est le rôle du détendeur ?",
+     ["Faire chuter la pression du liquide et régler le débit de fluide envoyé dans l'évaporateur",
+      "Élever la pression des vapeurs aspirées",
+      "Retenir l'humidité et les impuretés du circuit",
+      "Stocker le fluide pendant l'arrêt"], "a", ""),
+    ("Dans le condenseur, le fluide frigorigène :",
+     ["absorbe la chaleur de la chambre froide",
+      "passe de l'état liquide à l'état vapeur",
+      "se détend",
+      "cède sa chaleur et passe de l'état vapeur à l'état liquide"], "d", ""),
+    ("La surchauffe à la sortie de l'évaporateur est l'écart entre :",
+     ["la température de condensation et celle de l'air extérieur",
+      "la température des vapeurs à la sortie de l'évaporateur et la température d'évaporation",
+      "la température du liquide et celle de la chambre",
+      "les pressions de refoulement et d'aspiration"], "b", ""),
+    ("Quel est ce composant, monté sur la ligne liquide ?",
+     ["Un voyant liquide", "Une bouteille anti-coup de liquide", "Un séparateur d'huile",
+      "Un filtre déshydrateur"], "d", "Deshydrateur.jpg"),
+    ("Un pressostat haute pression de sécurité :",
+     ["arrête le compresseur quand la pression de refoulement devient trop élevée",
+      "met en route le ventilateur de l'évaporateur",
+      "règle la surchauffe",
+      "mesure la température de la chambre froide"], "a", ""),
+    ("En fonctionnement stable, des bulles dans le voyant liquide indiquent le plus souvent :",
+     ["un excès d'huile dans le circuit",
+      "un fonctionnement normal",
+      "un manque de fluide ou une perte de charge avant le voyant",
+      "un sous-refroidissement trop important"], "c", ""),
+    ("Avant la mise en service d'une installation neuve, on fait :",
+     ["une charge en liquide par l'aspiration, compresseur à l'arrêt",
+      "un essai de pression à l'azote, puis un tirage au vide",
+      "un dégivrage de l'évaporateur",
+      "une vidange d'huile du compresseur"], "b", ""),
+    ("Pourquoi ne doit-on jamais rejeter un fluide frigorigène dans l'atmosphère ?",
+     ["Parce qu'il colore l'air",
+      "Parce que tous les fluides sont toxiques à faible dose",
+      "Parce que c'est interdit : les fluides fluorés renforcent l'effet de serre ou attaquent la "
+      "couche d'ozone",
+      "On peut le faire sans risque"], "c", ""),
+]
+
+
+def field(text, width):
+    data = text.encode("cp1252")
+    assert len(data) <= width, (text, len(data))
+    return data.ljust(width, b" ")
+
+
+def record(question, answers, letter, picture):
+    assert letter in "abcd" and len(answers) == 4
+    out = field(question, 150) + b"".join(field(a, 150) for a in answers)
+    out += letter.encode("ascii") + field(picture, 20) + field(THEME, 20)
+    assert len(out) == 791
+    return out
+
+
+def main():
+    top = pathlib.Path(__file__).resolve().parents[3]
+    target = top / "data" / "program" / "QCM" / "QCM1.kor"
+    target.parent.mkdir(parents=True, exist_ok=True)
+    target.write_bytes(b"".join(record(*q) for q in QUESTIONS))
+    print(target, len(QUESTIONS), "questions")
+
+
+if __name__ == "__main__":
+    main()

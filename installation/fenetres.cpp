@@ -1,0 +1,77 @@
+#include "installation/fenetres.h"
+
+#include "installation/questions/paluboutantcoup.h"
+#include "installation/questions/palucompresseur.h"
+#include "installation/questions/palucondenseur.h"
+#include "installation/questions/paludeshydrateur.h"
+#include "installation/questions/palupresshuil.h"
+#include "installation/questions/paluvem.h"
+#include "installation/questions/paluvoyliquide.h"
+
+#include <array>
+
+namespace installation {
+
+namespace {
+
+constexpr std::size_t kCount = static_cast<std::size_t>(Fenetre::Count);
+
+std::size_t i(Fenetre f) {
+    return static_cast<std::size_t>(f);
+}
+
+// The module's windows. Each component window, once it exists, is put under its name here, and
+// from then on its hot spot opens it and the answer box holds it:
+//     t[i(Fenetre::PaluVem)] = acces<PaluVem>();
+std::array<Acces, kCount> windowsOfTheModule() {
+    std::array<Acces, kCount> t{};
+    t[i(Fenetre::PaluVoyLiquide)] = acces<PaluVoyLiquide>();
+    t[i(Fenetre::PaluPressHuil)] = acces<PaluPressHuil>();
+    t[i(Fenetre::PaluBoutAntCoup)] = acces<PaluBoutAntCoup>();
+    t[i(Fenetre::PaluCondenseur)] = acces<PaluCondenseur>();
+    t[i(Fenetre::PaluVem)] = acces<PaluVem>();
+    t[i(Fenetre::PaluDeshydrateur)] = acces<PaluDeshydrateur>();
+    t[i(Fenetre::PaluCompresseur)] = acces<PaluCompresseur>();
+    return t;
+}
+
+std::array<Acces, kCount>& table() {
+    static std::array<Acces, kCount> t = windowsOfTheModule();
+    return t;
+}
+
+} // namespace
+
+Acces fenetre(Fenetre f) {
+    return f < Fenetre::Count ? table()[i(f)] : Acces{};
+}
+
+void brancher(Fenetre f, Acces a) {
+    if (f < Fenetre::Count) table()[i(f)] = a;
+}
+
+void reinitialiserFenetres() {
+    table() = windowsOfTheModule();
+}
+
+forms::Form* instanceExistante(Fenetre f) {
+    const Acces a = fenetre(f);
+    return a && a.existe() ? &a.instance() : nullptr;
+}
+
+bool montrer(Fenetre f) {
+    const Acces a = fenetre(f);
+    if (!a) return false;
+    a.instance().Show();
+    return true;
+}
+
+void fermer(Fenetre f) {
+    if (forms::Form* w = instanceExistante(f); w && w->Loaded()) w->Unload();
+}
+
+void liberer(Fenetre f) {
+    if (const Acces a = fenetre(f)) a.liberer();
+}
+
+} // namespace installation

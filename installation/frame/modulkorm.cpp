@@ -1,0 +1,165 @@
+#include "installation/frame/modulkorm.h"
+
+#include "common/handover.h"
+#include "common/paths.h"
+#include "common/writeback.h"
+#include "forms/app.h"
+#include "forms/clock.h"
+#include "forms/form.h"
+#include "forms/msgbox.h"
+#include "installation/frame/etatsession.h"
+#include "installation/frame/vestramo.h"
+
+#include <QDir>
+#include <cmath>
+
+namespace installation {
+
+namespace {
+
+void tell(const QString& message) {
+    forms::MsgBox(message, forms::vbExclamation);
+}
+
+void pause(int seconds) {
+    EtatSession& e = etat();
+    e.SecondesPause = static_cast<qint16>(seconds);
+    e.DebutPause = forms::Monotonic();
+    // Elapsed time, not the time of day: a pause across midnight lasts its seconds.
+    forms::Wait(seconds);
+}
+
+} // namespace
+
+void LirePilote() {
+    common::makeProgramFolderCurrent();
+    EtatSession& e = etat();
+    if (e.handOverRead) return;
+    e.handOverRead = true;
+
+    const common::ModuleStart start = common::takeHandOver();
+    for (const QString& m : start.messages)
+        tell(m);
+    e.Pilote = start.pilote;
+    if (!start.launched && start.pilote.NumUtilisateur != 0)
+        tell(QStringLiteral("VESTRAMO n’a pas été lancé par KORMILAN : il fonctionne en mode entraînement "
+                            "et n’enregistre aucun résultat."));
+    // Whatever the record names, a start that cannot be trusted counts as training.
+    if (!start.launched || !start.handOver.evaluation) e.Pilote.NumUtilisateur = 0;
+
+    if (start.handOver.evaluation && start.launched) {
+        const auto read = common::readUserRecord(start.handOver.groupFile, start.handOver.userNumber);
+        if (!read.whole()) {
+            tell(read.message + QStringLiteral(" Le module fonctionne en mode entraînement : aucun résultat "
+                                               "ne sera enregistré."));
+            e.Pilote.NumUtilisateur = 0;
+        } else {
+            e.evaluation = true;
+            e.groupFile = start.handOver.groupFile;
+            e.userNumber = start.handOver.userNumber;
+            common::FicheUtilisateur& u = e.Utilisateur;
+            u = read.record;
+            // The totals are the sums of the modules' pairs: without this module's, they are the
+            // other modules' points and possible points, to which this run's are added.
+            u.TotalPoints = common::saturated(u.TotalPoints - u.PointsVestramo);
+            if (u.TotalPossible >= u.PossibleVestramo)
+                u.TotalPossible = common::saturated(u.TotalPossible - u.PossibleVestramo);
+            u.PossibleVestramo = 0;
+            e.PossiblesAutres = u.TotalPossible;
+            e.PointsDepart = u.TotalPoints;
+            e.PointsActuels = u.TotalPoints;
+        }
+    }
+    e.SeriesRestantes = 10;
+    e.Pilote.BipCoupe = -1;
+}
+
+void EnregistrerResultats() {
+    common::makeProgramFolderCurrent();
+    EtatSession& e = etat();
+    if (!e.evaluation || e.Pilote.NumUtilisateur == 0) return;
+    if (!e.answerScored) return;
+    common::FicheUtilisateur image = e.Utilisateur;
+    image.PointsVestramo = common::saturated(e.PointsActuels - e.PointsDepart);
+    const common::FileStatus user =
+        common::writeModuleScore(e.groupFile, e.userNumber, common::Module::Installation, image);
+    if (!user.ok) {
+        tell(user.message);
+        return;
+    }
+    // The launch flag was cleared at start; written again now it could clear the launch of a module
+    // started since.
+    const common::FileStatus pilote = common::writePiloteFields(e.Pilote, common::PiloteField::BipCoupe);
+    if (!pilote.ok) tell(pilote.message);
+}
+
+int pourcentage(int points, int possible) {
+    if (points == 0 || possible <= 0) return 0;
+    const long long scaled = 100LL * points;
+    long long q = scaled / possible;
+    if (scaled % possible != 0 && scaled < 0) --q; // the largest integer not above
+    return static_cast<int>(std::min<long long>(q, 100));
+}
+
+void AfficherScore() {
+    EtatSession& e = etat();
+    common::FicheUtilisateur& u = e.Utilisateur;
+    if (e.PointsPossibles > 0) {
+        e.answerScored = true;
+        if (e.PointsGagnes == e.PointsPossibles) {
+            e.NomSon = QStringLiteral("\\Son\\SonMM.wav");
+            JouerSon();
+        } else if (e.PointsGagnes <= 0) {
+            e.NomSon = QStringLiteral("\\Son\\SonMCM.wav");
+            JouerSon();
+        }
+        e.PointsGagnes = 0;
+    }
+    if (u.PossibleVestramo != 0) e.answerScored = true;
+    u.TotalPoints = e.PointsActuels;
+    const int possible = e.PossiblesAutres + u.PossibleVestramo;
+    if (possible > 0) u.Performance = static_cast<float>(double(e.PointsActuels) / double(possible));
+    if (u.Performance > 1.0f) u.Performance = 1.0f;
+    if (e.PointsActuels == 0) u.Performance = 0.0f;
+    // The percent comes from the integer pair (7 of 10 is 70); with nothing possible yet, from the
+    // performance found on file.
+    const int percent = possible > 0 ? pourcentage(e.PointsActuels, possible)
+                                     : static_cast<int>(std::floor(100.0 * double(u.Performance)));
+
+    if (forms::exists<Vestramo>()) {
+        Vestramo& w = forms::form<Vestramo>();
+        w.Label7.setCaption(QString::number(percent));
+        w.Label5.setCaption(QString::number(e.PointsActuels));
+    }
+    Pause1s();
+    if (forms::exists<Vestramo>()) {
+        Vestramo& w = forms::form<Vestramo>();
+        w.ImSourir.setVisible(false);
+        w.ImRire.setVisible(false);
+        w.ImTriste.setVisible(false);
+    }
+}
+
+void markDone(qint16 EtatSession::*doneFlag, qint16 value) {
+    EtatSession& e = etat();
+    if (e.*doneFlag == 0 && e.SeriesRestantes > 0) --e.SeriesRestantes;
+    e.*doneFlag = value;
+}
+
+void JouerSon() {
+    const EtatSession& e = etat();
+    if (e.SonCoupe) return;
+    forms::app().PlaySound(common::programPath(e.NomSon));
+}
+
+void Pause1s() {
+    pause(1);
+}
+void Pause2s() {
+    pause(2);
+}
+void Pause5s() {
+    pause(5);
+}
+
+} // namespace installation

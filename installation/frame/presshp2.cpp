@@ -1,0 +1,96 @@
+#include "installation/frame/presshp2.h"
+
+#include "forms/fonts.h"
+#include "installation/fenetres.h"
+#include "installation/frame/notes.h"
+#include "installation/frame/vestramo.h"
+
+namespace installation {
+
+namespace {
+const QString kFichier = QStringLiteral("presec.txt");
+} // namespace
+
+PressHP2::PressHP2() {
+    setName(QStringLiteral("PressHP2"));
+    setCaption(QStringLiteral(" NOTES") + QString(42, u' ') +
+               QStringLiteral("Pressostat de sécurité haute pression"));
+    setBorderStyle(forms::Border::FixedDialog);
+    setMinButton(false);
+    setMaxButton(false);
+    setMovable(false);
+    setShowInTaskbar(false);
+    setStartUpPosition(forms::StartUp::CenterScreen);
+    setClientSize(11505, 7500);
+    setBackColor(forms::RGB(255, 255, 192));
+    setForeColor(forms::RGB(0, 0, 64));
+    forms::Font f;
+    f.size = 9.75;
+    f.bold = true;
+    setFont(f);
+
+    const forms::Color cadre = forms::RGB(128, 64, 64);
+    tracer(Line4, 0, 50, 9700, 50, 10, cadre);
+    tracer(Line1, 0, 7420, 9700, 7420, 10, cadre);
+    tracer(Line2, 40, 7300, 40, 0, 10, cadre);
+    tracer(Line3, 10600, 7350, 10600, 0, 130, cadre);
+    bouton(B_Annuler, QStringLiteral("&Annuler"), 9670, 1550, 0);
+    bouton(B_PagPréc, QStringLiteral("&Page précédente"), 9670, 350, 1);
+    bouton(B_PagSuiv, QStringLiteral("Page &suivante"), 9670, 950, 2);
+
+    B_PagSuiv.Click = [this] { B_PagSuiv_Click(); };
+    B_PagPréc.Click = [this] { B_PagPréc_Click(); };
+    B_Annuler.Click = [this] {
+        if (forms::exists<Vestramo>()) forms::form<Vestramo>().Show();
+        Unload();
+    };
+}
+
+void PressHP2::Form_Load() {
+    pageInitiale_ = false;
+    // Their own closes give the main window back; it is held again only after them.
+    fermer(Fenetre::RéglPresHP);
+    fermer(Fenetre::PressHP);
+    occuperVestramo();
+    B_PagPréc.setEnabled(false);
+}
+
+void PressHP2::Form_Activate() {
+    if (pageInitiale_) return;
+    pageInitiale_ = true;
+    page1();
+}
+
+void PressHP2::page1() {
+    const QString texte = lireTexte(kFichier);
+    setCurrentX(160);
+    setCurrentY(160);
+    if (!texte.isEmpty()) Print(texte.left(kPage1Fin));
+    B_PagSuiv.setEnabled(true);
+}
+
+void PressHP2::B_PagSuiv_Click() {
+    Cls();
+    const QString texte = lireTexte(kFichier);
+    setCurrentX(160);
+    setCurrentY(160);
+    const QString stretch = texte.mid(kPage2Debut - 1, kPage2Longueur);
+    if (!stretch.isEmpty()) Print(stretch);
+    B_PagSuiv.setEnabled(false);
+    B_PagPréc.setEnabled(true);
+}
+
+void PressHP2::B_PagPréc_Click() {
+    Cls();
+    page1();
+    B_PagSuiv.setEnabled(true);
+    B_PagPréc.setEnabled(false);
+}
+
+void PressHP2::Form_Unload(int& Cancel) {
+    (void)Cancel;
+    if (forms::exists<Vestramo>()) forms::form<Vestramo>().Show();
+    rendreVestramo();
+}
+
+} // namespace installation

@@ -1,0 +1,396 @@
+#include "installation/frame/vestramo.h"
+
+#include "common/paths.h"
+#include "forms/app.h"
+#include "forms/clock.h"
+#include "forms/pictures.h"
+#include "installation/frame/etatsession.h"
+#include "installation/frame/message.h"
+#include "installation/frame/modulkorm.h"
+#include "installation/frame/presshp2.h"
+
+#include <QDir>
+
+namespace installation {
+
+namespace {
+
+const QString kCliquer = QStringLiteral("Cliquer");
+const QString kInvitation = QStringLiteral(" Cliquez sur un élément de l'installation. ");
+constexpr forms::Color kBleuNuit{0, 0, 128};
+
+// The names the prompt cycle shows in turn, at IndexComposant 1, 3, 5 ... 19.
+const QString kComposants[10] = {
+    QStringLiteral("Détendeur"),          QStringLiteral("Vanne éléctromagnétique"),
+    QStringLiteral("Déshydrateur"),       QStringLiteral("Voyant liquide"),
+    QStringLiteral("Condenseur"),         QStringLiteral("Pressostat dif. huile"),
+    QStringLiteral("Pressostat séc. HP"), QStringLiteral("Pressostat séc. BP"),
+    QStringLiteral("Compresseur"),        QStringLiteral("Bouteille anti-coups"),
+};
+
+void place(forms::Control& c, double left, double top, double width, double height) {
+    c.Move(left, top, width, height);
+}
+
+forms::Font font(double size, bool bold, const QString& name = QStringLiteral("MS Sans Serif")) {
+    forms::Font f;
+    f.name = name;
+    f.size = size;
+    f.bold = bold;
+    return f;
+}
+
+} // namespace
+
+Vestramo::Vestramo() {
+    setName(QStringLiteral("Vestramo"));
+    setCaption(QStringLiteral("KORMILAN 4   Installation frigorifique"));
+    setBorderStyle(forms::Border::FixedSingle);
+    setMinButton(false);
+    setMaxButton(false);
+    setMovable(false);
+    setStartUpPosition(forms::StartUp::CenterScreen);
+    setBackColor(forms::RGB(128, 128, 128));
+    setFont(font(8.25, true));
+    setClientSize(12015, 8715);
+    setUpPicture();
+    setUpStatusBand();
+
+    Timer1.setInterval(5000);
+    Timer1.Timer = [this] { Timer1_Timer(); };
+    B_Fermer.Click = [this] { Unload(); };
+    B_ArretSon.Click = [this] { B_ArretSon_Click(); };
+    Image8.Click = [this] { Image8_Click(); };
+    Image6.Click = [this] { Image6_Click(); };
+    Image4.Click = [this] { Image4_Click(); };
+
+    EtatSession& e = etat();
+    Image1.Click = [this, &e] {
+        pointChaud(Image1, e.VoyLiquideFait, Fenetre::PaluVoyLiquide, Avant::Desactiver);
+    };
+    Image11.Click = [this, &e] {
+        pointChaud(Image11, e.PressHuilFait, Fenetre::PaluPressHuil, Avant::Desactiver);
+    };
+    Image7.Click = [this, &e] {
+        pointChaud(Image7, e.BoutAntCoupFait, Fenetre::PaluBoutAntCoup, Avant::Desactiver);
+    };
+    ImClicCond.Click = [this, &e] {
+        pointChaud(ImClicCond, e.CondenseurFait, Fenetre::PaluCondenseur, Avant::Desactiver);
+    };
+    ImClicVem.Click = [this, &e] { pointChaud(ImClicVem, e.VemFait, Fenetre::PaluVem, Avant::Desactiver); };
+    ImClikDeshy.Click = [this, &e] {
+        pointChaud(ImClikDeshy, e.DeshydrateurFait, Fenetre::PaluDeshydrateur, Avant::Desactiver);
+    };
+    ImCompresseur.Click = [this, &e] {
+        pointChaud(ImCompresseur, e.CompresseurFait, Fenetre::PaluCompresseur, Avant::Desactiver);
+    };
+    ImClikDet.Click = [this, &e] {
+        pointChaud(ImClikDet, e.DétendeurFait, Fenetre::DétendeurQ, Avant::Desactiver);
+    };
+    ImClikPrBPsec.Click = [this, &e] {
+        pointChaud(ImClikPrBPsec, e.PressBPFait, Fenetre::CfPreSecBP, Avant::DesactiverTout);
+    };
+    ImClikPresHP.Click = [this, &e] {
+        pointChaud(ImClikPresHP, e.PressHPFait, Fenetre::PressHP, Avant::Rien);
+    };
+}
+
+void Vestramo::setUpPicture() {
+    Picture1.Move(0, 0, 10665, 6945);
+    Picture1.setBackColor(forms::colors::White);
+    Picture1.setAutoSize(true);
+    // Without its picture the window still works: the picture box stays white.
+    Picture1.setPictureFile(QStringLiteral("Installation.bmp"));
+
+    place(ImDejaFait, 0, 0, 435, 330);
+    ImDejaFait.setEnabled(false);
+    struct HotSpot {
+        forms::Image& image;
+        double left, top, width, height;
+    };
+    for (const HotSpot& h :
+         {HotSpot{Image1, 3735, 3390, 375, 615}, HotSpot{Image11, 2273, 4680, 510, 471},
+          HotSpot{Image7, 17, 5329, 585, 1170}, HotSpot{ImClicCond, 2891, 5159, 680, 1417},
+          HotSpot{ImClicVem, 4139, 1304, 340, 397}, HotSpot{ImClikDeshy, 3685, 4150, 495, 720},
+          HotSpot{ImCompresseur, 686, 5280, 1815, 1410}, HotSpot{ImClikDet, 5783, 1304, 510, 510},
+          HotSpot{ImClikPrBPsec, 1389, 4762, 454, 369}, HotSpot{ImClikPresHP, 1871, 4762, 397, 380},
+          HotSpot{Image8, 4560, 285, 5940, 6570}, HotSpot{Image6, 5561, 720, 2055, 1425},
+          HotSpot{Image4, 3742, 5006, 810, 1620}}) {
+        place(h.image, h.left, h.top, h.width, h.height);
+        h.image.setToolTipText(kCliquer);
+    }
+    place(ImComCou, 709, 5160, 1740, 1470);
+    place(Image10, 7285, 918, 255, 975);
+    place(Image5, 2682, 5295, 435, 1155);
+    ImClikDet.setEnabled(false);
+    Image6.setEnabled(false);
+    Image7.setPictureFile(QStringLiteral("BouteilleFermee.bmp"));
+    Image5.setPictureFile(QStringLiteral("PalesVentilateur.bmp"));
+    Image5.setVisible(false);
+    Image4.setPictureFile(QStringLiteral("ReservoirFerme.bmp"));
+    Image4.setMousePointer(forms::MousePointer::Arrow);
+
+    place(LabFluide, 3960, 5670, 360, 530);
+    LabFluide.setBackColor(forms::RGB(0, 128, 128));
+    LabFluide.setForeColor(forms::colors::White);
+    LabFluide.setAlignment(forms::Alignment::Center);
+    LabFluide.setFont(font(8.25, true, QStringLiteral("Arial")));
+
+    const forms::Color jauge = forms::RGB(255, 255, 192);
+    place(L_BP, 440, 2900, 567, 255);
+    L_BP.setForeColor(kBleuNuit);
+    place(L_HP, 2438, 3129, 680, 255);
+    L_HP.setForeColor(forms::colors::Red);
+    place(L_Tk, 2438, 3368, 680, 255);
+    L_Tk.setForeColor(forms::colors::Red);
+    L_Tk.setWordWrap(true);
+    for (forms::Label* l : {&L_BP, &L_HP, &L_Tk}) {
+        l->setBackColor(jauge);
+        l->setBorderStyle(1);
+        l->setFont(font(8.25, true));
+        l->setVisible(false);
+    }
+}
+
+void Vestramo::setUpStatusBand() {
+    place(Shape1, 0, 8260, 12000, 460);
+    Shape1.setFillStyle(forms::FillStyle::Solid);
+    Shape1.setFillColor(forms::RGB(192, 192, 192));
+    Shape1.setBorderColor(forms::RGB(0, 0, 192));
+
+    place(B_Fermer, 28, 8320, 1095, 351);
+    B_Fermer.setCaption(QStringLiteral("&Fermer"));
+    B_Fermer.setFont(font(8.25, true));
+    B_Fermer.setDefault(true);
+    B_Fermer.setCancel(true);
+
+    struct Text {
+        forms::Label& label;
+        double left, top;
+        QString caption;
+    };
+    for (const Text& t :
+         {Text{Label1, 1155, 8340, QStringLiteral(" Utilisateur :               ")},
+          Text{Label2, 2235, 8380, {}}, Text{Label4, 3510, 8350, QStringLiteral(" Points :           ")},
+          Text{Label6, 5025, 8355, QStringLiteral(" Performance :          % ")},
+          Text{Label7, 6450, 8380, QStringLiteral("000")}, Text{Label3, 7610, 8350, kInvitation},
+          Text{Label8, 9465, 8350, {}}, Text{L_messHP, 60, 7600, {}}}) {
+        t.label.setFont(font(8.25, true));
+        t.label.setAutoSize(true);
+        t.label.Move(t.left, t.top);
+        t.label.setCaption(t.caption);
+    }
+    Label1.setBorderStyle(1);
+    Label1.setForeColor(forms::RGB(0, 0, 64));
+    Label2.setBackStyle(forms::BackStyle::Transparent);
+    Label2.setForeColor(forms::RGB(128, 0, 0));
+    Label4.setBorderStyle(1);
+    Label4.setBackColor(forms::colors::Black);
+    Label4.setForeColor(forms::colors::White);
+    place(Label5, 4305, 8380, 630, 270);
+    Label5.setFont(font(8.25, true));
+    Label5.setAlignment(forms::Alignment::Center);
+    Label5.setBackStyle(forms::BackStyle::Transparent);
+    Label5.setForeColor(forms::colors::Yellow);
+    Label6.setBorderStyle(1);
+    Label7.setBackStyle(forms::BackStyle::Transparent);
+    Label7.setForeColor(forms::RGB(128, 0, 0));
+    for (forms::Label* l : {&Label3, &Label8}) {
+        l->setBorderStyle(1);
+        l->setBackColor(forms::RGB(192, 192, 192));
+        l->setForeColor(kBleuNuit);
+    }
+    Label3.setFont(font(9.75, true));
+    Label8.setVisible(false);
+    L_messHP.setVisible(false);
+    L_messHP.setBackStyle(forms::BackStyle::Transparent);
+    L_messHP.setForeColor(forms::colors::Green);
+    L_messHP.setFont(font(12, true));
+
+    struct Face {
+        forms::Image& image;
+        double left;
+        const char* file;
+    };
+    for (const Face& f : {Face{ImRire, 7090, "ImRire.bmp"}, Face{ImSourir, 7090, "ImSourir.bmp"},
+                          Face{ImTriste, 7080, "ImTriste.bmp"}, Face{ImNormal, 7090, "ImNormal.bmp"}}) {
+        place(f.image, f.left, 8185, 480, 480);
+        f.image.setPictureFile(QString::fromUtf8(f.file));
+        f.image.setVisible(false);
+    }
+
+    place(B_ArretSon, 10780, 7815, 1200, 400);
+    B_ArretSon.setCaption(QStringLiteral("Couper le son"));
+    B_ArretSon.setFont(font(8.25, false));
+}
+
+void Vestramo::Form_Load() {
+    EtatSession& e = etat();
+    common::makeProgramFolderCurrent();
+    e.CheminGroupes = QDir(common::groupsFolder()).absolutePath() + u'/';
+    e.VoyantActif = -1;
+    e.VentilateurCondenseur = -1;
+
+    setEnabled(false);
+    LirePilote();
+    AfficherScore();
+    setEnabled(true);
+
+    Label2.setCaption(e.Pilote.NumUtilisateur <= 0 ? QStringLiteral("Entraînement")
+                                                   : e.Utilisateur.NomUtilisateur + u' ');
+    Image8.setPictureFile(QStringLiteral("Faç_cf.bmp"));
+    ImCompresseur.setPictureFile(QStringLiteral("compresseur.bmp"));
+
+    e.Echelle = static_cast<float>(Picture1.Width() / kLargeurPicture1);
+    for (forms::Control* c : std::initializer_list<forms::Control*>{
+             &Image1,   &Image10,       &Image11,    &Image4,      &Image5,    &Image6,        &Image7,
+             &Image8,   &ImClicVem,     &ImClicCond, &ImClikDeshy, &ImClikDet, &ImClikPrBPsec, &ImClikPresHP,
+             &ImComCou, &ImCompresseur, &L_BP,       &L_HP,        &L_Tk,      &LabFluide})
+        c->Move(c->Left() * e.Echelle, c->Top() * e.Echelle);
+
+    Show();
+    Refresh();
+    AnimerInstallation();
+}
+
+void Vestramo::AnimerInstallation() {
+    EtatSession& e = etat();
+    AnimationActive = true;
+    Show();
+    bool b = false;
+    // Every event of the module is handled inside these waits; a handler that itself waits holds
+    // the pass where it stands until it returns.
+    while (AnimationActive && !forms::Ended()) {
+        forms::Wait(0.05);
+        if (!AnimationActive || forms::Ended()) break;
+        if (e.CompresseurTourne) {
+            ImComCou.setVisible(!b);
+            b = !b;
+        }
+        if (e.VentilateurCondenseur) Image5.setVisible(true);
+        forms::DoEvents();
+        if (EtapeEvaporateur == 1 || EtapeEvaporateur == 2) {
+            if (!evaporateurLu_) {
+                bool ok1 = false, ok2 = false;
+                evaporateur_[0] = forms::LoadPicture(QStringLiteral("evap_vb.bmp"), &ok1);
+                evaporateur_[1] = forms::LoadPicture(QStringLiteral("evap_vb2.bmp"), &ok2);
+                evaporateurLu_ = true;
+                // Without its pictures the installation stands still; the window stays in use.
+                if (!ok1 || !ok2) AnimationActive = false;
+            }
+        }
+        if (EtapeEvaporateur == 1) Image6.setPicture(evaporateur_[0]);
+        if (EtapeEvaporateur == 2) Image10.setVisible(true);
+        forms::Wait(0.05);
+        if (!AnimationActive || forms::Ended()) break;
+        Image5.setVisible(false);
+        forms::DoEvents();
+        if (EtapeEvaporateur == 1) Image6.setPicture(evaporateur_[1]);
+        if (EtapeEvaporateur == 2) Image10.setVisible(false);
+        if (!e.CompresseurTourne && e.VoyantActif) {
+            Picture1.Box(1940, 6260, 1940 + 95, 6260 + 15, b ? forms::colors::Yellow : forms::RGB(0, 128, 0),
+                         true);
+            b = !b;
+        }
+    }
+}
+
+void Vestramo::AfficherDejaFait() {
+    ImDejaFait.setPictureFile(QStringLiteral("DejaFait2.gif"));
+    Pause1s();
+    ImDejaFait.setPictureFile(QString());
+}
+
+void Vestramo::pointChaud(forms::Image& image, qint16 fait, Fenetre fenetre, Avant avant) {
+    if (fait != 0) {
+        image.setToolTipText(QString());
+        forms::app().Beep();
+        AfficherDejaFait();
+        return;
+    }
+    // Until the component's window exists, its hot spot leaves everything as it is.
+    if (!installation::fenetre(fenetre)) return;
+    if (avant == Avant::DesactiverTout) {
+        B_Fermer.setEnabled(false);
+        Label3.setVisible(false);
+        Label8.setVisible(false);
+    }
+    if (avant != Avant::Rien) setEnabled(false);
+    montrer(fenetre);
+}
+
+void Vestramo::Form_Activate() {
+    setEnabled(true);
+    for (Fenetre f :
+         {Fenetre::PaluCompresseur, Fenetre::CompSchéma, Fenetre::DétendeurQ, Fenetre::DétendeurQ2,
+          Fenetre::DétendeurS, Fenetre::PressHP, Fenetre::RéglPresHP, Fenetre::CfPrSeBPsch})
+        liberer(f);
+    forms::release<Message>();
+    forms::release<PressHP2>();
+    if (!etat().SonCoupe) forms::app().Beep();
+}
+
+void Vestramo::Form_Unload(int& Cancel) {
+    (void)Cancel;
+    AnimationActive = false;
+    EnregistrerResultats();
+    forms::release<Vestramo>();
+}
+
+void Vestramo::Timer1_Timer() {
+    EtatSession& e = etat();
+    if (!Label3.Visible()) {
+        Label8.setVisible(false);
+        return;
+    }
+    if (e.PhaseMessage == 1) {
+        if (e.SeriesRestantes != 0) {
+            Label3.setCaption(kInvitation);
+            Label3.setForeColor(forms::colors::Black);
+        } else {
+            Label3.setCaption(QStringLiteral(" Vous avez terminé, merci et à bientôt ! "));
+            Label3.setForeColor(kBleuNuit);
+            B_Fermer.setCaption(QStringLiteral("&Suite"));
+        }
+        e.PhaseMessage = 0;
+        Label8.setVisible(false);
+    } else {
+        Label3.setCaption(QStringLiteral(" Reste ") + QString::number(e.SeriesRestantes) +
+                          QStringLiteral(" séries "));
+        Label3.setForeColor(forms::colors::Red);
+        e.PhaseMessage = 1;
+        Label8.setVisible(true);
+    }
+    e.IndexComposant = static_cast<qint16>(e.IndexComposant + 1);
+    if (e.IndexComposant % 2 == 1 && e.IndexComposant >= 1 && e.IndexComposant <= 19)
+        Label8.setCaption(kComposants[e.IndexComposant / 2]);
+    if (e.IndexComposant >= 19) e.IndexComposant = 0;
+}
+
+void Vestramo::B_ArretSon_Click() {
+    EtatSession& e = etat();
+    e.SonCoupe = e.SonCoupe ? 0 : -1;
+    B_ArretSon.setCaption(e.SonCoupe ? QStringLiteral("Activer le son") : QStringLiteral("Couper le son"));
+}
+
+void Vestramo::Image8_Click() {
+    Image6.setPictureFile(QStringLiteral("evap_vb2.bmp"));
+    Image8.setVisible(false);
+    EtapeEvaporateur = 1;
+    Image6.setEnabled(true);
+}
+
+void Vestramo::Image6_Click() {
+    EtapeEvaporateur = 2;
+    Image10.setPictureFile(QStringLiteral("VentEvap.bmp"));
+    Image6.setVisible(false);
+    ImClikDet.setEnabled(true);
+}
+
+void Vestramo::Image4_Click() {
+    if (etat().PressHPFait == 0) return;
+    Image4.setVisible(false);
+    LabFluide.setVisible(false);
+}
+
+} // namespace installation

@@ -1,0 +1,77 @@
+// A question bank as data: for each question its text and, for each of its variants, the captions
+// of the five boxes (top to bottom) and which boxes are right. A caption is a numbered text of the
+// module or a text the window holds itself.
+#pragma once
+
+#include "installation/questions/textes.h"
+
+#include <QString>
+#include <array>
+#include <initializer_list>
+#include <vector>
+
+namespace installation {
+
+struct Legende {
+    int numero = 0;             // a numbered text, or 0
+    const char* fixe = nullptr; // else the window's own text (UTF-8)
+    // A built caption: the window's own beginning, then the numbered text from its second
+    // character on (at most 40 characters).
+    bool construite = false;
+    QString texte() const {
+        if (construite) return QString::fromUtf8(fixe) + Texte(numero).mid(1, 40);
+        return fixe ? QString::fromUtf8(fixe) : Texte(numero);
+    }
+};
+// A numbered text, and a window's own text.
+constexpr Legende T(int n) {
+    return {n, nullptr};
+}
+constexpr Legende F(const char* s) {
+    return {0, s};
+}
+constexpr Legende B(const char* debut, int n) {
+    return {n, debut, true};
+}
+
+struct VarianteQuestion {
+    std::array<Legende, 5> cases;
+    std::array<bool, 5> justes{};
+    // The captions in the order given, right boxes numbered 1 to 5.
+    VarianteQuestion(std::array<Legende, 5> c, std::initializer_list<int> bonnes) : cases(c) {
+        for (int n : bonnes)
+            justes[static_cast<std::size_t>(n - 1)] = true;
+    }
+    int nombreJustes() const {
+        int n = 0;
+        for (bool j : justes)
+            n += j;
+        return n;
+    }
+};
+
+struct Question {
+    Legende texte;
+    std::vector<VarianteQuestion> variantes;
+    // What the question is worth: 10 for each right box of the variant.
+    int points(int variante) const {
+        return 10 * variantes[static_cast<std::size_t>(variante - 1)].nombreJustes();
+    }
+    const VarianteQuestion& variante(int v) const { return variantes[static_cast<std::size_t>(v - 1)]; }
+};
+
+// The captions of a variant's right boxes, top to bottom.
+inline std::vector<QString> legendesJustes(const VarianteQuestion& v) {
+    std::vector<QString> r;
+    for (std::size_t i = 0; i < 5; ++i)
+        if (v.justes[i]) r.push_back(v.cases[i].texte());
+    return r;
+}
+
+// A piece of a text cut at fixed character positions: from the 1-based character `debut`, at
+// most `longueur` characters (the rest of the text where it ends sooner).
+inline QString morceau(const QString& texte, int debut, int longueur) {
+    return texte.mid(debut - 1, longueur);
+}
+
+} // namespace installation

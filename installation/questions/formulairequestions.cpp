@@ -1,0 +1,295 @@
+#include "installation/questions/formulairequestions.h"
+
+#include "forms/clock.h"
+#include "forms/numbers.h"
+#include "forms/random.h"
+#include "installation/frame/message.h"
+#include "installation/frame/modulkorm.h"
+#include "installation/frame/vestramo.h"
+
+namespace installation {
+
+namespace {
+
+constexpr forms::Color kFond{227, 232, 231};
+constexpr forms::Color kRougeSombre{128, 0, 0};
+
+forms::Font police(double size, const QString& name = QStringLiteral("MS Sans Serif")) {
+    forms::Font f;
+    f.name = name;
+    f.size = size;
+    f.bold = true;
+    return f;
+}
+
+} // namespace
+
+FormulaireQuestions::FormulaireQuestions(Drapeaux d, int nombreQuestions)
+    : drapeaux_(d), nombreQuestions_(nombreQuestions) {
+    setBorderStyle(forms::Border::FixedDialog);
+    setMinButton(false);
+    setMaxButton(false);
+    setShowInTaskbar(false);
+    setMovable(false);
+    setBackColor(kFond);
+    dessinerControles();
+
+    const auto boxes = cases();
+    for (int n = 1; n <= 5; ++n)
+        boxes[static_cast<std::size_t>(n - 1)]->Click = [this, n] { Check_Click(n); };
+    B_OK.Click = [this] { B_OK_Click(); };
+    B_Suite.Click = [this] { B_Suite_Click(); };
+}
+
+void FormulaireQuestions::dessinerControles() {
+    const char* noms[5] = {"Check1", "Check2", "Check3", "Check4", "Check5"};
+    for (std::size_t i = 0; i < 5; ++i)
+        cases()[i]->setName(QString::fromUtf8(noms[i]));
+    Label1.setName(QStringLiteral("Label1"));
+    Label2.setName(QStringLiteral("Label2"));
+    B_OK.setName(QStringLiteral("B_OK"));
+    B_Suite.setName(QStringLiteral("B_Suite"));
+    for (forms::CheckBox* c : cases()) {
+        c->setFont(police(8.25));
+        c->setBackColor(kFond);
+    }
+    B_OK.setCaption(QStringLiteral("&OK"));
+    B_Suite.setCaption(QStringLiteral("&Suite"));
+    B_OK.setFont(police(8.25));
+    B_Suite.setFont(police(8.25));
+
+    Label1.setAutoSize(true);
+    Label1.setBorderStyle(1);
+    Label1.setFont(police(9.75));
+    Label1.setForeColor(forms::RGB(255, 255, 0));
+    Label1.setBackColor(forms::RGB(0, 0, 64));
+    Label1.setUseMnemonic(false);
+
+    Label2.setCaption(QStringLiteral("Cochez une ou plusieurs cases"));
+    Label2.setForeColor(forms::RGB(0, 0, 255));
+    Label2.setBackColor(kFond);
+    Label2.setFont(police(12));
+    Label2.setAlignment(forms::Alignment::Center);
+    Label2.setWordWrap(true);
+    Label2.setAutoSize(true);
+    Label2.setBorderStyle(1);
+
+    Image.setBorderStyle(1);
+    setForeColor(kRougeSombre);
+}
+
+Vestramo* FormulaireQuestions::principale() {
+    return forms::exists<Vestramo>() ? &forms::form<Vestramo>() : nullptr;
+}
+
+void FormulaireQuestions::ouvrir() {
+    etat().*drapeaux_.ouvert = 1;
+    enEtape_ = false;
+    fermerApres_ = false;
+    BonneCase.fill(0);
+}
+
+void FormulaireQuestions::retenirPrincipale(bool fermer) {
+    Vestramo* m = principale();
+    if (!m) return;
+    if (fermer) {
+        m->Label3.setVisible(false);
+        m->Label8.setVisible(false);
+        m->B_Fermer.setEnabled(false);
+    }
+    m->setEnabled(false);
+}
+
+void FormulaireQuestions::rendrePrincipale() {
+    Vestramo* m = principale();
+    if (!m) return;
+    m->setEnabled(true);
+    m->Label3.setVisible(true);
+    m->Label8.setVisible(true);
+    m->B_Fermer.setEnabled(true);
+}
+
+void FormulaireQuestions::placer(double marge) {
+    Vestramo* m = principale();
+    if (!m) return;
+    setTop(m->Top() + m->Height() - Height() - marge);
+    setLeft(m->Left() + m->Width() - Width() - 60);
+}
+
+void FormulaireQuestions::centrerImage(double descente) {
+    Image.setLeft((Width() - Image.Width()) / 2);
+    Image.setTop(Image.Top() + descente);
+}
+
+void FormulaireQuestions::rangerBoutons(Reference r) {
+    Ecart = static_cast<float>((Width() - (Label2.Width() + B_OK.Width() + B_Suite.Width())) / 4);
+    B_Suite.setLeft(Ecart);
+    Label2.setLeft(B_Suite.Left() + B_Suite.Width() + Ecart);
+    B_OK.setLeft(Label2.Left() + Label2.Width() + Ecart);
+    if (r == Reference::Suite) {
+        Label2.setTop(B_Suite.Top());
+        B_OK.setTop(B_Suite.Top());
+        B_Suite.setHeight(Label2.Height());
+        B_OK.setHeight(B_Suite.Height());
+    } else {
+        B_Suite.setTop(Label2.Top());
+        B_OK.setTop(Label2.Top());
+        B_Suite.setHeight(Label2.Height());
+        B_OK.setHeight(Label2.Height());
+    }
+}
+
+int FormulaireQuestions::tirerVariante(int n) {
+    forms::Randomize();
+    Variante = static_cast<qint16>(static_cast<int>(forms::Rnd() * n) + 1);
+    if (Variante > n) Variante = static_cast<qint16>(n);
+    return Variante;
+}
+
+void FormulaireQuestions::poserQuestion(const Question& q, int variante) {
+    const VarianteQuestion& v = q.variante(variante);
+    const auto boxes = cases();
+    for (std::size_t i = 0; i < 5; ++i) {
+        boxes[i]->setCaption(v.cases[i].texte());
+        BonneCase[i] = v.justes[i] ? static_cast<qint16>(i + 1) : 0;
+    }
+}
+
+void FormulaireQuestions::poserLabel1(const QString& texte) {
+    Label1.setCaption(texte);
+    Label1.setVisible(true);
+}
+
+bool FormulaireQuestions::vivant() const {
+    return Loaded() && !forms::Ended();
+}
+
+bool FormulaireQuestions::pause1s() {
+    Pause1s();
+    return vivant();
+}
+
+bool FormulaireQuestions::pause2s() {
+    Pause2s();
+    return vivant();
+}
+
+void FormulaireQuestions::imprimer(double x, double y, const QString& ligne) {
+    setCurrentX(x);
+    setCurrentY(y);
+    Print(ligne);
+}
+
+void FormulaireQuestions::Check_Click(int n) {
+    if (retour_ || !Loaded()) return;
+    forms::CheckBox& c = *cases()[static_cast<std::size_t>(n - 1)];
+    if (enEtape_ && !decocher_) {
+        // The answer is being judged: the box springs back and counts for nothing.
+        retour_ = true;
+        c.setValue(c.Value() ? 0 : 1);
+        retour_ = false;
+        return;
+    }
+    EtatSession& e = etat();
+    const bool juste = BonneCase[static_cast<std::size_t>(n - 1)] == n;
+    if (c.Value() == 1) {
+        e.PointsGagnes = forms::add16(e.PointsGagnes, juste ? 10 : -1);
+        B_OK.setEnabled(true);
+    } else {
+        e.PointsGagnes = forms::add16(e.PointsGagnes, juste ? -10 : 1);
+    }
+}
+
+void FormulaireQuestions::B_OK_Click() {
+    if (enEtape_) return;
+    EtatSession& e = etat();
+    int cochees = 0;
+    for (forms::CheckBox* c : cases())
+        cochees += c->Value();
+    e.CasesEnTrop = static_cast<qint16>(cochees - e.PointsPossibles / 10);
+    if (e.CasesEnTrop >= 1 && e.CasesEnTrop <= 4)
+        e.PointsGagnes = forms::CInt(double(e.PointsGagnes) / double(e.CasesEnTrop + 4));
+
+    if (Vestramo* m = principale()) {
+        if (e.PointsGagnes == e.PointsPossibles)
+            m->ImRire.setVisible(true);
+        else if (e.PointsGagnes <= 0)
+            m->ImTriste.setVisible(true);
+        else
+            m->ImSourir.setVisible(true);
+    }
+    B_OK.setEnabled(false);
+    EnchainerQuestion();
+}
+
+void FormulaireQuestions::EnchainerQuestion() {
+    EtatSession& e = etat();
+    enEtape_ = true;
+    fermerApres_ = false;
+    const int s = etape();
+    BonneCase.fill(0);
+
+    // The answer counts now, whole, whatever happens during the waits that follow.
+    e.Utilisateur.PossibleVestramo = forms::add16(e.Utilisateur.PossibleVestramo, e.PointsPossibles);
+    e.PointsActuels = forms::add16(e.PointsActuels, e.PointsGagnes);
+    e.answerScored = true;
+    if (e.*drapeaux_.fait == 0) e.SeriesRestantes = forms::sub16(e.SeriesRestantes, 1);
+    e.*drapeaux_.fait = -1;
+
+    if (e.PointsGagnes < e.PointsPossibles) {
+        if (const QString t = texteAttendu(s); !t.isNull()) e.TexteReponse = t;
+        forms::form<Message>().Show();
+        if (!vivant()) return;
+    }
+    pointsSuivants = 0;
+    if (!corps(s)) return;
+
+    setEnabled(false);
+    AfficherScore();
+    if (!vivant()) return;
+    setEnabled(true);
+
+    if (etape() <= nombreQuestions_) e.PointsPossibles = static_cast<qint16>(pointsSuivants);
+    decocher_ = true;
+    for (forms::CheckBox* c : cases())
+        c->setValue(0);
+    decocher_ = false;
+    e.PointsGagnes = 0;
+
+    if (etape() > nombreQuestions_) {
+        for (forms::CheckBox* c : cases())
+            c->setEnabled(false);
+        B_OK.setEnabled(false);
+        B_Suite.setEnabled(true);
+        Label2.setCaption(Texte(66));
+        finSerie();
+    }
+    enEtape_ = false;
+    if (fermerApres_) {
+        fermerApres_ = false;
+        Unload();
+    }
+}
+
+void FormulaireQuestions::B_Suite_Click() {
+    if (enEtape_) return;
+    Unload();
+    if (!Loaded()) suite();
+}
+
+void FormulaireQuestions::Form_QueryUnload(int& Cancel, int UnloadMode) {
+    if (enEtape_ && UnloadMode == forms::vbFormControlMenu) {
+        fermerApres_ = true;
+        Cancel = 1;
+    }
+}
+
+void FormulaireQuestions::Form_Unload(int& Cancel) {
+    (void)Cancel;
+    rendrePrincipale();
+    EtatSession& e = etat();
+    e.*drapeaux_.ouvert = 0;
+    e.TexteReponse.clear();
+}
+
+} // namespace installation

@@ -1,0 +1,120 @@
+// The engine the component question windows share: five answer boxes scored as they are ticked,
+// OK with its rule for boxes ticked beyond the right ones, the verdict face on the main window, the
+// answer box when points were lost, the step that puts the next question, and the close that
+// gives the main window back. Each component's window sets its controls, its bank and the body of
+// each step.
+//
+// A step holds off the trainee's input from its OK to its end: a box clicked meanwhile springs
+// back, OK and the follow-up and help buttons do nothing, and the close box closes the window
+// only once the step has ended. The answer's accounting (points, possible points, the component
+// done and the series count) is done as the step starts, so an answer counts exactly once even
+// when the program ends during the step's waits; after each wait a step whose window is gone
+// touches no window.
+#pragma once
+
+#include "forms/checkbox.h"
+#include "forms/commandbutton.h"
+#include "forms/form.h"
+#include "forms/image.h"
+#include "forms/label.h"
+#include "installation/frame/etatsession.h"
+#include "installation/questions/banque.h"
+
+#include <array>
+
+namespace installation {
+
+class Vestramo;
+
+class FormulaireQuestions : public forms::Form {
+  public:
+    // The controls every question window has, in their stacking order. The picture's name is
+    // the window's own (a reference in each window).
+    forms::Image Image{this};
+    forms::Label Label1{this};
+    forms::CheckBox Check1{this};
+    forms::CheckBox Check2{this};
+    forms::CheckBox Check3{this};
+    forms::CheckBox Check4{this};
+    forms::CheckBox Check5{this};
+    forms::CommandButton B_Suite{this};
+    forms::Label Label2{this};
+    forms::CommandButton B_OK{this};
+
+    qint16 Variante = 1;
+    std::array<qint16, 5> BonneCase{}; // BonneCase1..5: N when box N is right, else 0
+    float Ecart = 0;
+
+    // The question awaiting an answer (1 at load); past the last one the series is over.
+    virtual qint16 etape() const = 0;
+    virtual void setEtape(qint16 s) = 0;
+
+    std::array<forms::CheckBox*, 5> cases() { return {&Check1, &Check2, &Check3, &Check4, &Check5}; }
+    // Whether a step is running (input held off).
+    bool enEtape() const { return enEtape_; }
+
+  protected:
+    struct Drapeaux {
+        qint16 EtatSession::*ouvert;
+        qint16 EtatSession::*fait;
+    };
+    FormulaireQuestions(Drapeaux d, int nombreQuestions);
+
+    // The common design of the controls (fonts, colours, captions); positions are each window's.
+    void dessinerControles();
+
+    // Pieces of a load, for each window to call in its own order.
+    void ouvrir();                       // open flag := 1
+    void retenirPrincipale(bool fermer); // main window disabled (and its B_Fermer, Label3, Label8)
+    void placer(double marge);           // bottom right of the main window, `marge` above its band
+    void centrerImage(double descente);  // picture centred across, moved down
+    enum class Reference { Suite, Label2 };
+    void rangerBoutons(Reference r); // B_Suite, Label2 and B_OK on one line, evenly spread
+    // Draws a variant among `n` (the generator re-seeded from the clock first) and puts question q.
+    int tirerVariante(int n);
+    void poserQuestion(const Question& q, int variante);
+    void poserLabel1(const QString& texte);
+
+    // What a window does at each step, between the accounting and the score display. False when
+    // the window closed meanwhile (the step then stops where it stands).
+    virtual bool corps(int s) = 0;
+    // The expected answer of question s, shown when points were lost; a null text keeps
+    // TexteReponse as the question set it.
+    virtual QString texteAttendu(int s) = 0;
+    // Past the last question, after the common end (boxes and OK disabled, B_Suite enabled).
+    virtual void finSerie() {}
+    // B_Suite after the close: the follow-up where the window has one.
+    virtual void suite() {}
+
+    // Waits that keep handling events; false when the window is gone afterwards.
+    bool pause1s();
+    bool pause2s();
+    bool vivant() const;
+    // Prints one line at (x, y) in the window's units.
+    void imprimer(double x, double y, const QString& ligne);
+
+    // The points the next question is worth, taken once the score is shown.
+    int pointsSuivants = 0;
+    // Called by B_OK.
+    void B_OK_Click();
+    void B_Suite_Click();
+    // The close of every question window: the main window given back, open flag 0, TexteReponse
+    // emptied. A window closing during a step closes once the step has ended.
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
+    void Form_Unload(int& Cancel) override;
+    // The main window given back (enabled, its B_Fermer enabled, Label3 and Label8 shown).
+    static void rendrePrincipale();
+    static Vestramo* principale();
+
+  private:
+    void Check_Click(int n);
+    void EnchainerQuestion();
+    Drapeaux drapeaux_;
+    int nombreQuestions_;
+    bool enEtape_ = false;
+    bool retour_ = false;      // a box springing back during a step
+    bool decocher_ = false;    // the step unticking the boxes
+    bool fermerApres_ = false; // the close box was used during a step
+};
+
+} // namespace installation

@@ -1,0 +1,122 @@
+#include "installation/questions/palucondenseur.h"
+
+#include "installation/fenetres.h"
+#include "installation/frame/vestramo.h"
+
+namespace installation {
+
+const std::vector<Question>& PaluCondenseur::banque() {
+    static const std::vector<Question> b = {
+        {T(5),
+         {{{T(147), T(146), T(11), T(145), T(144)}, {5}},
+          {{T(11), T(144), T(146), T(147), T(145)}, {2}},
+          {{T(144), T(11), T(147), T(145), T(146)}, {1}}}},
+        {T(7),
+         {{{T(148), T(149), T(150), T(151), T(152)}, {2, 3}},
+          {{T(152), T(150), T(148), T(151), T(149)}, {2, 5}},
+          {{T(149), T(151), T(152), T(148), T(150)}, {1, 5}}}},
+        {T(154),
+         {{{T(155), T(156), T(157), T(158), T(159)}, {1, 3}},
+          {{T(157), T(160), T(162), T(161), T(163)}, {1, 5}},
+          {{T(156), T(155), T(163), T(160), T(161)}, {2, 3}}}},
+    };
+    return b;
+}
+
+PaluCondenseur::PaluCondenseur()
+    : FormulaireQuestions({&EtatSession::PaluCondenseurOuvert, &EtatSession::CondenseurFait}, 3) {
+    setName(QStringLiteral("PaluCondenseur"));
+    setCaption(QStringLiteral("Condenseur"));
+    setClientSize(7140, 4050);
+    Image1.Move(0, 0, 435, 885);
+    Label1.Move(1600, 1490);
+    const double tops[5] = {2025, 2310, 2595, 2880, 3170};
+    for (std::size_t i = 0; i < 5; ++i)
+        cases()[i]->Move(150, tops[i], 6900, 290);
+    Command2.Move(20, 3500, 1000, 495);
+    Label2.Move(1250, 3600, 4635, 370);
+    Command1.Move(6120, 3500, 1000, 495);
+    // Placed once, when created.
+    if (Vestramo* m = principale()) placer(m->Shape1.Height() + 100);
+}
+
+void PaluCondenseur::Form_Activate() {
+    retenirPrincipale(false);
+    forms::Font f;
+    f.name = QStringLiteral("arial");
+    f.size = 11;
+    f.bold = true;
+    setFont(f);
+    setForeColor(forms::RGB(128, 0, 0));
+}
+
+void PaluCondenseur::Form_Load() {
+    EtatSession& e = etat();
+    ouvrir();
+    Command1.setEnabled(false);
+    Command2.setEnabled(false);
+    retenirPrincipale(true);
+    Image1.setPictureFile(QStringLiteral("Condenseur.bmp"));
+    setCaption(Texte(5));
+    Label1.setVisible(false);
+    poserQuestion(banque()[0], tirerVariante(3));
+    e.PointsPossibles = 10;
+    e.TexteReponse = Texte(144);
+    retenirPrincipale(false);
+    e.NumeroQuestion = 1;
+    e.PointsGagnes = 0;
+}
+
+bool PaluCondenseur::corps(int s) {
+    EtatSession& e = etat();
+    switch (s) {
+    case 1: {
+        setCaption(Texte(144));
+        if (!pause1s()) return false;
+        poserLabel1(Texte(7));
+        poserQuestion(banque()[1], tirerVariante(3));
+        e.TexteReponse = Texte(150) + QStringLiteral(".  ") + Texte(149) + u'.';
+        pointsSuivants = 20;
+        break;
+    }
+    case 2: {
+        Label1.setCaption(QString());
+        Label1.setVisible(false);
+        const QString t = Texte(153);
+        imprimer(1700, 80, morceau(t, 1, 47));
+        imprimer(1700, 300, morceau(t, 49, 47));
+        imprimer(1700, 520, morceau(t, 96, 47));
+        if (!pause1s()) return false;
+        poserLabel1(Texte(154));
+        const int v = tirerVariante(3);
+        poserQuestion(banque()[2], v);
+        const auto justes = legendesJustes(banque()[2].variante(v));
+        e.TexteReponse = QStringLiteral("- ") + justes[0] + QStringLiteral("  - ") + justes[1];
+        pointsSuivants = 20;
+        break;
+    }
+    default: {
+        Label1.setVisible(false);
+        const QString t = Texte(164);
+        imprimer(1700, 820, morceau(t, 1, 50));
+        imprimer(1700, 1040, morceau(t, 52, 48));
+        imprimer(1700, 1260, morceau(t, 100, 47));
+        if (!pause1s()) return false;
+        break;
+    }
+    }
+    e.NumeroQuestion = static_cast<qint16>(e.NumeroQuestion + 1);
+    return true;
+}
+
+void PaluCondenseur::Form_Unload(int& Cancel) {
+    FormulaireQuestions::Form_Unload(Cancel);
+    // Every opening is a fresh window, placed again.
+    forms::release<PaluCondenseur>();
+}
+
+void PaluCondenseur::suite() {
+    montrer(Fenetre::Condenseur2);
+}
+
+} // namespace installation

@@ -1,0 +1,33 @@
+// The solenoid valve's questions: what it is, its role, whether it may stand nearer the expansion
+// valve, and what a burnt-out coil does. Before the fourth question the window grows by 400 twips.
+// Its follow-up is the valve's control schematic.
+#pragma once
+
+#include "installation/questions/formulairequestions.h"
+
+namespace installation {
+
+class PaluVem : public FormulaireQuestions {
+  public:
+    PaluVem();
+    forms::Image& ImVEM = Image;
+
+    qint16 Etape = 1;
+    qint16 etape() const override { return Etape; }
+    void setEtape(qint16 s) override { Etape = s; }
+
+    // The bank, questions 1 to 4.
+    static const std::vector<Question>& banque();
+
+    void Form_Load() override;
+
+  protected:
+    bool corps(int s) override;
+    QString texteAttendu(int s) override;
+    void suite() override;
+
+  private:
+    void placerLabel1();
+};
+
+} // namespace installation

@@ -1,0 +1,177 @@
+#include "installation/questions/paluvoyliquide.h"
+
+#include "forms/pictures.h"
+#include "installation/frame/cfvoyant2.h"
+#include "installation/frame/vestramo.h"
+
+namespace installation {
+
+const std::vector<Question>& PaluVoyLiquide::banque() {
+    static const std::vector<Question> b = {
+        {T(5),
+         {{{T(2), T(4), T(34), T(35), T(36)}, {1}},
+          {{T(40), T(2), T(81), T(38), T(39)}, {2}},
+          {{T(39), T(40), T(2), T(81), T(34)}, {3}}}},
+        {T(82),
+         {{{T(84), T(85), T(86), T(89), T(83)}, {4}},
+          {{T(87), T(88), T(83), T(84), T(89)}, {5}},
+          {{T(89), T(87), T(88), T(85), T(86)}, {1}}}},
+        {T(90),
+         {{{T(95), T(91), T(92), T(93), T(94)}, {2}},
+          {{T(94), T(96), T(91), T(369), T(93)}, {3}},
+          {{T(369), T(370), T(92), T(91), T(96)}, {4}}}},
+        {T(97),
+         {{{T(98), T(99), T(100), T(102), T(101)}, {5}},
+          {{T(371), T(103), T(104), T(372), T(98)}, {1}},
+          {{T(103), T(373), T(99), T(100), T(102)}, {2}}}},
+        {T(123),
+         {{{T(127), T(128), T(124), T(125), T(126)}, {3}},
+          {{T(378), T(125), T(126), T(376), T(377)}, {4}},
+          {{T(377), T(378), T(127), T(128), T(376)}, {5}}}},
+    };
+    return b;
+}
+
+PaluVoyLiquide::PaluVoyLiquide()
+    : FormulaireQuestions({&EtatSession::PaluVoyLiquideOuvert, &EtatSession::VoyLiquideFait}, 5) {
+    setName(QStringLiteral("PaluVoyLiquide"));
+    setCaption(QStringLiteral("Voyant liquide"));
+    forms::Font f;
+    f.size = 9.75;
+    f.bold = true;
+    setFont(f);
+    Label1.setFont(f);
+    setForeColor(forms::RGB(128, 0, 0));
+    setClientSize(7110, 5625);
+    ImVoyant.Move(0, 0, 1500, 4125);
+    Label1.Move(1575, 1700);
+    const double tops[5] = {2160, 2760, 3360, 3960, 4560};
+    // The boxes end inside the window, so that their captions wrap where they can be read.
+    for (std::size_t i = 0; i < 5; ++i)
+        cases()[i]->Move(1575, tops[i], clientWidthTwips() - 1575 - 30, 495);
+    B_Suite.Move(30, 5175, 1000, 480);
+    Label2.Move(1320, 5175, 4635, 375);
+    B_OK.Move(6100, 5175, 1000, 480);
+    B_Aide.setName(QStringLiteral("B_Aide"));
+    B_Aide.Move(2800, 3240, 2900, 900);
+    B_Aide.setCaption(QStringLiteral("&Cliquez ici, pour en savoir plus"));
+    B_Aide.setStyle(forms::ButtonStyle::Graphical);
+    B_Aide.setPicture(forms::LoadPicture(QStringLiteral("Aide.bmp")));
+    B_Aide.setMousePointer(forms::MousePointer::ArrowQuestion);
+    B_Aide.setVisible(false);
+    B_Aide.setEnabled(false);
+    B_Aide.Click = [this] {
+        if (enEtape()) return;
+        Unload();
+        if (!Loaded()) forms::form<CF_Voyant2>().Show();
+    };
+}
+
+void PaluVoyLiquide::Form_Activate() {
+    if (Vestramo* m = principale()) {
+        m->Label3.setVisible(false);
+        m->Label8.setVisible(false);
+    }
+    retenirPrincipale(false);
+}
+
+void PaluVoyLiquide::Form_Load() {
+    EtatSession& e = etat();
+    ouvrir();
+    if (Vestramo* m = principale()) placer(m->Shape1.Height() + 100);
+    rangerBoutons(Reference::Label2);
+    B_OK.setEnabled(false);
+    B_Suite.setEnabled(false);
+    ImVoyant.setPictureFile(QStringLiteral("Voyant.jpg"));
+    setCaption(Texte(5));
+    Label1.setVisible(false);
+    poserQuestion(banque()[0], tirerVariante(3));
+    e.NumeroQuestion = 1;
+    e.PointsPossibles = 10;
+    e.PointsGagnes = 0;
+}
+
+void PaluVoyLiquide::poserSuivante(int k) {
+    poserLabel1(Texte(banque()[static_cast<std::size_t>(k - 1)].texte.numero));
+    poserQuestion(banque()[static_cast<std::size_t>(k - 1)], tirerVariante(3));
+    pointsSuivants = 10;
+}
+
+void PaluVoyLiquide::ligne(const QString& texte) {
+    PrintColumn(15, texte);
+}
+
+bool PaluVoyLiquide::corps(int s) {
+    EtatSession& e = etat();
+    switch (s) {
+    case 1:
+        if (!pause1s()) return false;
+        setCaption(Texte(2));
+        poserSuivante(2);
+        e.TexteReponse = Texte(89);
+        break;
+    case 2:
+        Label1.setVisible(false);
+        setCurrentY(30);
+        ligne(Texte(105) + u'.');
+        if (!pause1s()) return false;
+        poserSuivante(3);
+        e.TexteReponse = Texte(91);
+        break;
+    case 3: {
+        Label1.setVisible(false);
+        Print();
+        const QString t = Texte(106);
+        ligne(morceau(t, 1, 51));
+        ligne(morceau(t, 53, 55));
+        if (!pause1s()) return false;
+        poserSuivante(4);
+        e.TexteReponse = legendesJustes(banque()[3].variante(Variante)).front();
+        break;
+    }
+    case 4: {
+        Label1.setVisible(false);
+        Print();
+        if (Variante == 1) {
+            ligne(Texte(107));
+        } else if (Variante == 2) {
+            const QString t = Texte(374);
+            ligne(morceau(t, 1, 49));
+            ligne(morceau(t, 50, 50));
+        } else {
+            const QString t = Texte(375);
+            ligne(morceau(t, 1, 51));
+            ligne(morceau(t, 53, 50));
+        }
+        Label1.setTop(Label1.Top() + 90);
+        const double descentes[5] = {60, 50, 40, 30, 20};
+        for (std::size_t i = 0; i < 5; ++i)
+            cases()[i]->setTop(cases()[i]->Top() + descentes[i]);
+        if (!pause1s()) return false;
+        poserSuivante(5);
+        e.TexteReponse = Texte(Variante == 1 ? 124 : 376);
+        break;
+    }
+    default: {
+        for (forms::CheckBox* c : cases())
+            c->setVisible(false);
+        Label1.setVisible(false);
+        Print();
+        const QString t = Texte(129);
+        ligne(morceau(t, 1, 49));
+        ligne(morceau(t, 50, 51));
+        ligne(morceau(t, 102, 10));
+        Label2.setCaption(Texte(66));
+        break;
+    }
+    }
+    e.NumeroQuestion = static_cast<qint16>(e.NumeroQuestion + 1);
+    return true;
+}
+
+void PaluVoyLiquide::finSerie() {
+    B_Aide.setVisible(true);
+    B_Aide.setEnabled(true);
+}
+
+} // namespace installation

@@ -1,0 +1,22 @@
+// The module's numbered texts: questions, answers, explanations and captions, looked up by number
+// in the table compiled into the program (UTF-8, one text a line).
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+namespace installation {
+
+// Text number n; an empty text when the table has no such number.
+QString Texte(int n);
+
+// The table read from its lines ("number<TAB>text"; blank lines and lines starting with '#' are
+// not texts). A line that does not start with a number is refused: the table stays empty and
+// `erreur` tells which line.
+struct TableTextes {
+    QHash<int, QString> textes;
+    QString erreur;
+};
+TableTextes lireTableTextes(const QByteArray& contenu);
+
+} // namespace installation

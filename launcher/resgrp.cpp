@@ -1,0 +1,208 @@
+#include "launcher/resgrp.h"
+
+#include "forms/app.h"
+#include "forms/clock.h"
+#include "forms/msgbox.h"
+#include "forms/numbers.h"
+#include "forms/printer.h"
+#include "forms/screen.h"
+#include "launcher/etatlanceur.h"
+#include "launcher/groupes.h"
+#include "launcher/resultats.h"
+#include "launcher/windows.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace launcher {
+
+namespace {
+const forms::Color kRougeEcran = forms::RGB(250, 90, 90);
+const forms::Color kBleuPapier = forms::RGB(0, 0, 155);
+constexpr int kEnteteEcran[7] = {0, 8, 23, 37, 54, 70, 81};
+constexpr int kEntetePapier[7] = {0, 7, 21, 35, 52, 67, 78};
+
+// The items of a row and the character column each begins at.
+struct Colonnes {
+    int numero, nom, palundre, vestramo, taverno, total, performance;
+};
+
+QList<std::pair<int, QString>> elements(const LigneResultat& l, const Colonnes& c) {
+    return {{c.numero, nombre(l.numero)},
+            {c.nom, l.nom},
+            {c.palundre, paire(l.pointsPalundre, l.possiblePalundre)},
+            {c.vestramo, paire(l.pointsVestramo, l.possibleVestramo)},
+            {c.taverno, paire(l.pointsTaverno, l.possibleTaverno)},
+            {c.total, paire(l.totalPoints, l.totalPossible)},
+            {c.performance, l.pourcent}};
+}
+
+// The view leaves the last record read in the launcher's image, with its recomputed totals.
+void garderDansUtilisateur(const common::FicheUtilisateur& fiche, const LigneResultat& l) {
+    common::FicheUtilisateur& u = etat().Utilisateur;
+    u = fiche;
+    u.TotalPoints = forms::sat16(l.totalPoints);
+    u.TotalPossible = forms::sat16(l.totalPossible);
+    if (l.totalPossible > 0) u.Performance = l.performance;
+}
+
+QString efficaciteAttendue(float efficacite) {
+    return QStringLiteral("Efficacité mini attendue : ") + forms::StrSingle(efficacite * 100.0f) +
+           QStringLiteral(" %");
+}
+} // namespace
+
+ResGrp::ResGrp() {
+    setName(QStringLiteral("ResGrp"));
+    setCaption(QStringLiteral("KORMILAN     Tableau des résultats"));
+    setBackColor(forms::colors::White);
+    setBorderStyle(forms::Border::FixedDialog);
+    setMovable(false);
+    setShowInTaskbar(false);
+    setStartUpPosition(forms::StartUp::CenterScreen);
+
+    File1.Move(15, 315, 915, 675);
+    File1.setPattern(QStringLiteral("*.KM4"));
+    Label1.Move(0, 0);
+    Label1.setAutoSize(true);
+    Label1.setBackStyle(forms::BackStyle::Transparent);
+    Label1.setForeColor(forms::RGB(192, 0, 192));
+    Label1.setFontSize(9.75);
+    Label1.setCaption(QStringLiteral("Label1"));
+    setFontName(QStringLiteral("MS Sans Serif"));
+    setFontSize(9.75);
+    setFontBold(true);
+    // Placed in twips above; the table is drawn in millimetres.
+    setScaleMode(forms::ScaleMode::Millimeters);
+
+    File1.Click = [this] { File1_Click(); };
+    Menu_Fermer.Click = [this] { Unload(); };
+    Menu_Imprimer.Click = [this] { Menu_Imprimer_Click(); };
+}
+
+QString ResGrp::pdfSetting() {
+    QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (dossier.isEmpty() || !QDir(dossier).exists()) dossier = QDir::homePath();
+    const QString parDefaut = QDir(dossier).filePath(QStringLiteral("KORMILAN - résultats du groupe.pdf"));
+    return forms::app().GetSetting(QStringLiteral("KORMILAN5"), QStringLiteral("Impression"),
+                                   QStringLiteral("FichierPDF"), parDefaut);
+}
+
+void ResGrp::Form_Load() {
+    // Centred at its new size: the size is set here, after the window was placed for its design.
+    const forms::Screen& ecran = forms::screen();
+    Move((ecran.Width() - 12000) / 2, (ecran.Height() - 8000) / 2, 12000, 8000);
+    numUtilisateur_ = etat().Pilote.NumUtilisateur;
+    nomGroupe_ = etat().Pilote.NomGroupe;
+    File1.setPath(etat().CheminGroupes);
+    if (File1.ListCount() > 0) File1.setListIndex(0);
+}
+
+void ResGrp::Form_Activate() {
+    setMainEnabled(false);
+}
+
+void ResGrp::Form_Unload(int&) {
+    setMainEnabled(true);
+    // The manager password is not put back: it may have been changed while the view was open.
+    etat().Pilote.NumUtilisateur = static_cast<qint16>(numUtilisateur_);
+    etat().Pilote.NomGroupe = common::fitted(nomGroupe_, common::FichePilote::kGroupNameWidth);
+    forms::release<ResGrp>();
+}
+
+void ResGrp::File1_Click() {
+    if (File1.FileName().isEmpty()) return;
+    Cls();
+    setDrawStyle(forms::DrawStyle::Solid);
+    setDrawWidth(5);
+    Box(25, 10, 185, 120, kRougeEcran);
+    setDrawWidth(1);
+    setDrawStyle(forms::DrawStyle::Dot);
+    Line(25, 17, 185, 17, kRougeEcran);
+    for (int y = 23; y <= 113; y += 5)
+        Line(25, y, 185, y, kRougeEcran);
+    setDrawStyle(forms::DrawStyle::Solid);
+    setForeColor(forms::RGB(10, 10, 255));
+
+    const GroupeLu groupe = lireGroupe(File1.FileName());
+    const Colonnes colonnes{14, 18, 31, 43, 54, 65, 77};
+    const double hauteur = TextHeight(QStringLiteral("A"));
+    for (int k = 1; k <= common::kUsersPerGroup; ++k) {
+        const LigneResultat ligne = calculerLigne(groupe.fiches[k - 1], k);
+        garderDansUtilisateur(groupe.fiches[k - 1], ligne);
+        const double haut = 14 + 5 * (k - 1) + hauteur;
+        for (const auto& [colonne, texte] : elements(ligne, colonnes)) {
+            setCurrentY(haut);
+            PrintColumn(colonne, texte);
+        }
+    }
+    setCurrentX(28);
+    setCurrentY(11);
+    Print(entete(kEnteteEcran));
+    setCurrentX(81);
+    setCurrentY(4);
+    Print(forms::LongDate(forms::Date()));
+    Label1.setCaption(efficaciteAttendue(etat().Utilisateur.EfficaciteMini));
+    if (!groupe.complet()) forms::MsgBox(groupe.probleme, forms::vbExclamation);
+}
+
+void ResGrp::Menu_Imprimer_Click() {
+    const QString fichier = File1.FileName();
+    const GroupeLu groupe = fichier.isEmpty() ? GroupeLu{} : lireGroupe(fichier);
+    if (fichier.isEmpty() || !groupe.complet()) {
+        forms::MsgBox(QStringLiteral("Impossible d'imprimer la feuille."));
+        return;
+    }
+    forms::Printer& p = forms::printer();
+    p.setPdfFile(pdfSetting());
+    p.Scale(0, 0, 200, 300);
+    p.setDrawStyle(forms::Printer::Style::Solid);
+    p.setDrawWidth(9);
+    p.Box(24, 10, 179, 120, kBleuPapier);
+    p.setDrawWidth(1);
+    p.setDrawStyle(forms::Printer::Style::Dot);
+    p.Line(24, 17, 179, 17, kBleuPapier);
+    for (int y = 23; y <= 113; y += 5)
+        p.Line(24, y, 179, y, kBleuPapier);
+    p.setDrawStyle(forms::Printer::Style::Solid);
+    p.setFontName(QStringLiteral("Arial"));
+    p.setFontSize(10);
+    p.setFontBold(false);
+    p.setFontItalic(false);
+    p.setForeColor(forms::colors::Black);
+    const double hauteur = p.TextHeight();
+    for (int k = 1; k <= common::kUsersPerGroup; ++k) {
+        const LigneResultat ligne = calculerLigne(groupe.fiches[k - 1], k);
+        garderDansUtilisateur(groupe.fiches[k - 1], ligne);
+        // Numbers of two digits begin one column further left, so that all end in one column.
+        const Colonnes colonnes{k < 10 ? 18 : 17, 23, 40, 55, 70, 85, 100};
+        const double haut = 15 + 5 * (k - 1) + hauteur;
+        for (const auto& [colonne, texte] : elements(ligne, colonnes)) {
+            p.setCurrentY(haut);
+            p.PrintColumn(colonne, texte);
+        }
+    }
+    p.setFontSize(11);
+    p.setForeColor(forms::colors::Red);
+    p.setCurrentX(27);
+    p.setCurrentY(11);
+    p.Print(entete(kEntetePapier));
+    p.setCurrentX(50);
+    p.setCurrentY(122);
+    p.Print(forms::LongDate(forms::Date()) + QString(11, u' ') + QStringLiteral("KORMILAN"));
+    p.setCurrentX(50);
+    p.setCurrentY(p.CurrentY() + 2);
+    p.Print(fichier + QString(9, u' ') + Label1.Caption());
+    if (!p.EndDoc()) {
+        forms::MsgBox(QStringLiteral("Impossible d'imprimer la feuille."));
+        return;
+    }
+    if (!p.lastPdf().isEmpty())
+        forms::MsgBox(
+            QStringLiteral("Aucune imprimante n'est installée : la feuille a été enregistrée dans le "
+                           "fichier « %1 ».")
+                .arg(QDir::toNativeSeparators(p.lastPdf())),
+            forms::vbInformation);
+}
+
+} // namespace launcher

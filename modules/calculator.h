@@ -1,0 +1,76 @@
+// A small four-function calculator with percentages, numbers written with a decimal comma. It keeps
+// nothing once closed, reads and writes no file. The installation module opens it beside the
+// suction accumulator sizing, the refrigerants module beside its exercises.
+#pragma once
+
+#include "forms/commandbutton.h"
+#include "forms/form.h"
+#include "forms/label.h"
+
+#include <array>
+
+namespace modules {
+
+class Calculator : public forms::Form {
+  public:
+    // The longest entry the display shows whole; further digits are not taken.
+    static constexpr int kLongueurAffichage = 18;
+
+    Calculator();
+
+    forms::Label Readout{this};
+    std::array<forms::CommandButton, 10> Number{{forms::CommandButton{this}, forms::CommandButton{this},
+                                                 forms::CommandButton{this}, forms::CommandButton{this},
+                                                 forms::CommandButton{this}, forms::CommandButton{this},
+                                                 forms::CommandButton{this}, forms::CommandButton{this},
+                                                 forms::CommandButton{this}, forms::CommandButton{this}}};
+    // "/", "+", "X", "-", "=": an operator key is known by its caption.
+    std::array<forms::CommandButton, 5> Operator{{forms::CommandButton{this}, forms::CommandButton{this},
+                                                  forms::CommandButton{this}, forms::CommandButton{this},
+                                                  forms::CommandButton{this}}};
+    forms::CommandButton Cancel{this};
+    forms::CommandButton CancelEntry{this};
+    forms::CommandButton Decimal{this};
+    forms::CommandButton Percent{this};
+
+    // Raised when the window unloads, so that its opener offers it again.
+    forms::Event<> Closed;
+
+    // An operand: unset (reads 0), a number computed, or a display text taken as it was.
+    struct Operand {
+        enum Kind { Unset, Number, Text } kind = Unset;
+        double number = 0;
+        QString text;
+        double value() const;
+    };
+
+    Operand FirstOperand, SecondOperand;
+    bool DecimalTyped = false;
+    int OperandCount = 0;
+    QString LastKey = QStringLiteral("NONE");
+    QString PendingOperator = QStringLiteral(" ");
+
+    void Form_Load() override;
+    void Form_Unload(int& Cancel) override;
+
+    // The display read as a number: comma for the decimal point, a leading minus and a trailing
+    // comma allowed; what does not read as a number is 0.
+    static double lire(const QString& display);
+    // A number in general format with a comma: at most 15 significant digits, E notation below
+    // 1E-04 and from 1E+15.
+    static QString ecrire(double x);
+
+  private:
+    void Number_Click(int index);
+    void Decimal_Click();
+    void Operator_Click(int index);
+    void Percent_Click();
+    void CancelEntry_Click();
+    void Cancel_Click();
+    void initialiser();
+    void afficherPremier();
+    // A result too large for a double: the display says so and the calculator starts afresh.
+    bool depassement(double x);
+};
+
+} // namespace modules

@@ -1,0 +1,214 @@
+#include "forms/mdi.h"
+#include "forms/menu.h"
+#include "forms/msgbox.h"
+#include "forms/picturebox.h"
+#include "forms/statusbar.h"
+#include "forms/testing.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using namespace forms;
+using namespace Qt::StringLiterals;
+
+namespace {
+QStringList journal;
+
+// A frame as the refrigerants module has it: a picture docked at the top, a status bar at the
+// bottom, its own menus; children without a border, one with a caption, and a top-level window.
+struct Frame : MDIForm {
+    PictureBox Picture1{this};
+    StatusBar StatusBar1{this};
+    Menu Menu_quitter{this, u"Quitter"_s}, Menu_Cours{this, u"Cours"_s};
+    Frame() {
+        setName(u"Frame"_s);
+        setClientSize(12000, 9000);
+        Picture1.Move(0, 0, 12000, 900);
+        Picture1.setAlign(Align::Top);
+        StatusBar1.addPanel();
+    }
+    void Form_Activate() override { journal << u"Frame activate"_s; }
+    void Form_Unload(int&) override { journal << u"Frame unload"_s; }
+};
+
+struct Child : Form {
+    int cancel = 0;
+    explicit Child(const QString& name) {
+        setName(name);
+        setMDIChild(true);
+        setBorderStyle(Border::None);
+        setClientSize(4000, 3000);
+    }
+    void Form_Activate() override { journal << Name() + u" activate"_s; }
+    void Form_QueryUnload(int& Cancel, int mode) override {
+        journal << u"%1 query %2"_s.arg(Name()).arg(mode);
+        Cancel = cancel;
+    }
+    void Form_Unload(int&) override { journal << Name() + u" unload"_s; }
+    void Form_KeyPress(int& KeyAscii) override { journal << u"%1 key %2"_s.arg(Name()).arg(KeyAscii); }
+};
+
+struct Exercise : Child {
+    Menu Menu_fermer{this, u"Fermer"_s};
+    Exercise() : Child(u"Exercise"_s) {
+        Menu_fermer.Click = [this] { journal << u"Fermer"_s; };
+    }
+};
+
+struct Calculator : Form {
+    Calculator() { setName(u"Calculator"_s); }
+    void Form_Activate() override { journal << u"Calculator activate"_s; }
+};
+
+QStringList barEntries(Frame& f) {
+    QStringList out;
+    for (QAction* a : f.menuBar()->actions())
+        out << a->text();
+    return out;
+}
+} // namespace
+
+TEST(Mdi, ChildrenStandInTheFreeAreaOfTheParentWhichLoadsFirst) {
+    forms::testing::Session session;
+    journal.clear();
+    Frame frame;
+    Child splash(u"Splash"_s);
+    Child about(u"About"_s);
+    about.setBorderStyle(Border::FixedDialog);
+    about.setCaption(u"A propos"_s);
+    splash.Move(600, 300);
+    splash.Show();
+    EXPECT_TRUE(frame.Loaded());
+    EXPECT_TRUE(frame.isVisible());
+    EXPECT_EQ(journal, (QStringList{u"Frame activate"_s, u"Splash activate"_s}));
+    EXPECT_FALSE(splash.window()->isWindow());
+    // The free area starts under the docked picture and ends over the status bar; the parent's
+    // ScaleHeight measures it.
+    EXPECT_EQ(frame.ScaleHeight(), 9000 - 900 - 375);
+    EXPECT_EQ(frame.ScaleWidth(), 12000);
+    EXPECT_EQ(splash.clientWidget()->mapTo(frame.window(), QPoint(0, 0)),
+              frame.clientWidget()->mapTo(frame.window(), QPoint(40, 60 + 20)));
+    // A child with a border has its frame drawn in the area, the client inside it.
+    about.Move(0, 0);
+    about.Show();
+    EXPECT_EQ(about.clientWidget()->mapTo(frame.window(), QPoint(0, 0)),
+              frame.clientWidget()->mapTo(
+                  frame.window(), QPoint(Form::fixedBorder, 60 + Form::fixedBorder + Form::captionHeight)));
+    // A child is clipped by the parent and hidden with it.
+    frame.Hide();
+    EXPECT_FALSE(splash.window()->isVisible());
+}
+
+TEST(Mdi, ChildActivateRunsWhenItBecomesTheActiveChildNotWhenATopLevelWindowCloses) {
+    forms::testing::Session session;
+    journal.clear();
+    Frame frame;
+    Child splash(u"Splash"_s);
+    Exercise exercise;
+    Calculator calc;
+    splash.Show();
+    exercise.Show();
+    journal.clear();
+    forms::testing::clickForm(splash, 100, 100);
+    forms::testing::clickForm(splash, 200, 100); // already the active child
+    EXPECT_EQ(journal, QStringList{u"Splash activate"_s});
+    EXPECT_EQ(frame.ActiveForm(), &splash);
+    EXPECT_EQ(ActiveForm(), &frame);
+    // Keys typed go to the active child.
+    journal.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
+    EXPECT_EQ(journal, QStringList{u"Splash key 97"_s});
+    journal.clear();
+    calc.Show();
+    forms::testing::closeBox(calc);
+    forms::testing::expectMsgBox(vbOK);
+    MsgBox(u"Cliquez sur SUITE"_s);
+    EXPECT_EQ(journal, (QStringList{u"Calculator activate"_s, u"Frame activate"_s}));
+    EXPECT_EQ(frame.ActiveForm(), &splash);
+    // The active child closes: the most recent other child becomes active.
+    forms::testing::clickForm(exercise, 100, 100);
+    journal.clear();
+    exercise.Unload();
+    EXPECT_EQ(journal, (QStringList{u"Exercise query 1"_s, u"Exercise unload"_s, u"Splash activate"_s}));
+}
+
+TEST(Mdi, ClosingTheParentUnloadsEveryChildFirstUnlessOneRefuses) {
+    forms::testing::Session session;
+    journal.clear();
+    Frame frame;
+    setMainForm(&frame);
+    Child splash(u"Splash"_s);
+    Exercise exercise;
+    splash.Show();
+    exercise.Show();
+    exercise.cancel = 1;
+    journal.clear();
+    forms::testing::closeBox(frame);
+    EXPECT_EQ(journal, QStringList{u"Exercise query 4"_s});
+    EXPECT_TRUE(frame.Loaded());
+    EXPECT_FALSE(forms::testing::ended());
+    exercise.cancel = 0;
+    journal.clear();
+    forms::testing::closeBox(frame);
+    EXPECT_EQ(journal, (QStringList{u"Exercise query 4"_s, u"Exercise unload"_s, u"Splash query 4"_s,
+                                    u"Splash unload"_s, u"Frame unload"_s}));
+    EXPECT_TRUE(forms::testing::ended());
+}
+
+TEST(Mdi, TheActiveChildsMenusReplaceTheParentsAndActEvenWhenTheChildIsDisabled) {
+    forms::testing::Session session;
+    journal.clear();
+    Frame frame;
+    Child splash(u"Splash"_s);
+    Exercise exercise;
+    splash.Show();
+    EXPECT_EQ(barEntries(frame), (QStringList{u"Quitter"_s, u"Cours"_s}));
+    exercise.Show();
+    EXPECT_EQ(barEntries(frame), QStringList{u"Fermer"_s});
+    EXPECT_EQ(exercise.Height(), 3000); // no menu bar of its own, no border
+    exercise.setEnabled(false);
+    journal.clear();
+    forms::testing::choose(exercise.Menu_fermer);
+    EXPECT_EQ(journal, QStringList{u"Fermer"_s});
+    forms::testing::clickForm(splash, 100, 100);
+    EXPECT_EQ(barEntries(frame), (QStringList{u"Quitter"_s, u"Cours"_s}));
+    frame.setEnabled(false);
+    journal.clear();
+    forms::testing::choose(exercise.Menu_fermer);
+    EXPECT_TRUE(journal.isEmpty());
+}
+
+TEST(Mdi, AChildsDrawnCloseBoxClosesItAndOnlyAMovableChildMovesByItsCaption) {
+    forms::testing::Session session;
+    journal.clear();
+    Frame frame;
+    Child about(u"About"_s);
+    about.setBorderStyle(Border::FixedDialog);
+    about.setCaption(u"A propos"_s);
+    about.setMovable(false);
+    about.Move(1500, 1500);
+    about.Show();
+    QWidget* drawn = nullptr;
+    for (QWidget* w : frame.childArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != about.window() && w->isVisible()) drawn = w;
+    ASSERT_NE(drawn, nullptr);
+    const QPoint caption(20, Form::fixedBorder + 5);
+    QTest::mousePress(drawn, Qt::LeftButton, {}, caption);
+    QTest::mouseMove(drawn, caption + QPoint(30, 30));
+    QTest::mouseRelease(drawn, Qt::LeftButton, {}, caption + QPoint(30, 30));
+    EXPECT_EQ(about.Left(), 1500);
+    about.setMovable(true);
+    QTest::mousePress(drawn, Qt::LeftButton, {}, caption);
+    QTest::mouseMove(drawn, caption + QPoint(30, 20));
+    QTest::mouseRelease(drawn, Qt::LeftButton, {}, caption + QPoint(30, 20));
+    EXPECT_EQ(about.Left(), 1500 + 30 * 15);
+    EXPECT_EQ(about.Top(), 1500 + 20 * 15);
+    journal.clear();
+    const QPoint close(drawn->width() - Form::fixedBorder - 8, Form::fixedBorder + 8);
+    QTest::mouseClick(drawn, Qt::LeftButton, {}, close);
+    EXPECT_EQ(journal, (QStringList{u"About query 0"_s, u"About unload"_s}));
+    EXPECT_FALSE(about.Loaded());
+}

@@ -1,0 +1,107 @@
+// The installation module on a program folder of its own: the shipped data copied into a temporary
+// folder, a fresh shared state, and the main window run as the program runs it (its load holds the
+// whole run) while the test's script acts at given moments.
+#pragma once
+
+#include "common/fichepilote.h"
+#include "common/ficheutilisateur.h"
+#include "common/paths.h"
+#include "forms/app.h"
+#include "forms/clock.h"
+#include "forms/form.h"
+#include "forms/testing.h"
+#include "installation/fenetres.h"
+#include "installation/frame/etatsession.h"
+#include "installation/frame/vestramo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace ft = forms::testing;
+
+// A window that stands in for a component window the module does not have yet: it keeps its open
+// flag as the component windows do.
+template <int N> class StandIn : public forms::Form {
+  public:
+    StandIn() { setName(QStringLiteral("StandIn%1").arg(N)); }
+    qint16* flag = nullptr;
+    qint16 value = 1;
+    void Form_Load() override {
+        if (flag) *flag = value;
+    }
+    void Form_Unload(int&) override {
+        if (flag) *flag = 0;
+    }
+};
+
+class InstallationTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        copyTree(QStringLiteral(PROGRAM_DIR), folder.path());
+        forms::app().setPath(folder.path());
+        forms::app().setTitle(QStringLiteral("VESTRAMO"));
+        common::setProgramFolder(folder.path());
+        installation::reinitialiserEtat();
+        installation::reinitialiserFenetres();
+    }
+    void TearDown() override {
+        installation::reinitialiserEtat();
+        installation::reinitialiserFenetres();
+    }
+
+    QString path(const QString& name) const { return QDir(folder.path()).filePath(name); }
+    void writeFile(const QString& name, const QByteArray& bytes) const {
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+    QByteArray readFile(const QString& name) const {
+        QFile f(path(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // The hand-over record the launcher writes for a start.
+    void handOver(int lancement, int user, const QString& group = QStringLiteral("DEMO.KM4")) {
+        common::FichePilote p;
+        p.Lancement = static_cast<qint16>(lancement);
+        p.MotPasse = QStringLiteral("SECRET      ");
+        p.NumUtilisateur = static_cast<qint16>(user);
+        p.NomGroupe = group.leftJustified(15, u' ', true);
+        p.CompteurQCM = 7;
+        writeFile(QStringLiteral("pilote.kor"), p.toBytes());
+    }
+
+    installation::Vestramo& main() { return forms::form<installation::Vestramo>(); }
+    installation::EtatSession& e() { return installation::etat(); }
+
+    // Runs the module: script acts once the window is up (two seconds after the start), then the
+    // window is closed unless the script ended the program itself.
+    void run(const std::function<void()>& script) {
+        auto& w = main();
+        forms::setMainForm(&w);
+        ft::at(2, [&] {
+            script();
+            if (!forms::Ended() && w.Loaded()) ft::closeBox(w);
+        });
+        w.Show();
+    }
+
+    static void copyTree(const QString& from, const QString& to) {
+        QDir source(from);
+        for (const QFileInfo& info : source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+            const QString target = QDir(to).filePath(info.fileName());
+            if (info.isDir()) {
+                QDir().mkpath(target);
+                copyTree(info.filePath(), target);
+            } else if (!info.isExecutable()) {
+                QFile::copy(info.filePath(), target);
+            }
+        }
+    }
+
+    QTemporaryDir folder;
+    ft::Session session;
+};

@@ -1,0 +1,29 @@
+// The module's numbered texts: read from the table built into the program, exactly as written.
+#include "installation/questions/textes.h"
+
+#include <gtest/gtest.h>
+
+using installation::Texte;
+
+TEST(NumberedTexts, KeepEveryCharacterOfTheirText) {
+    EXPECT_EQ(Texte(5), QStringLiteral("De quoi s'agit-il ?"));
+    EXPECT_EQ(Texte(66), QStringLiteral(" PARFAIT, continuez...")); // its leading blank too
+    EXPECT_EQ(Texte(47),
+              QStringLiteral("Le déshydrateur doit s’installer sur la ligne liquide, avant la v.e.m."));
+    EXPECT_EQ(Texte(129), QStringLiteral("Une température de refoulement supérieure à 90°C contribue à la "
+                                         "détérioration de l'huile et fonce sa couleur."));
+    EXPECT_EQ(Texte(165), QStringLiteral("Compresseur sémi-hermétique")); // as the module spells it
+    EXPECT_TRUE(Texte(1).isEmpty());
+}
+
+TEST(NumberedTexts, ATableWithABadLineIsRefusedWhole) {
+    const auto ok = installation::lireTableTextes("# comment\n\n7\tQuel est son rôle ?\r\n66\t PARFAIT \n");
+    EXPECT_TRUE(ok.erreur.isEmpty());
+    EXPECT_EQ(ok.textes.value(7), QStringLiteral("Quel est son rôle ?"));
+    EXPECT_EQ(ok.textes.value(66), QStringLiteral(" PARFAIT "));
+    for (const char* bad : {"7\tun\nsept\tdeux\n", "7\tun\n7\tdeux\n", "7 sans tabulation\n"}) {
+        const auto t = installation::lireTableTextes(bad);
+        EXPECT_TRUE(t.textes.isEmpty()) << bad;
+        EXPECT_FALSE(t.erreur.isEmpty()) << bad;
+    }
+}

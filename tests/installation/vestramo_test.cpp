@@ -1,0 +1,274 @@
+// The installation main window: its prompt cycle, its hot spots, the cold-room front, the sound
+// switch, the scale of the picture and the animation that stands still while a handler waits.
+#include "installation_fixture.h"
+
+#include "forms/screen.h"
+
+#include <QImage>
+
+using installation::Fenetre;
+
+namespace {
+
+struct Main : InstallationTest {
+    void SetUp() override {
+        InstallationTest::SetUp();
+        handOver(0, 0);
+    }
+    int lampBoxes() const {
+        int n = 0;
+        for (const forms::SurfaceItem& i : forms::form<installation::Vestramo>().Picture1.items())
+            n += i.kind == forms::SurfaceItem::Box;
+        return n;
+    }
+};
+
+// The window loads at 0; its timer ticks every 5 s from then on.
+TEST_F(Main, PromptCycleAlternatesSeriesCountAndInvitationWithTheNamesInTurn) {
+    run([&] {
+        auto& w = main();
+        struct Tick {
+            const char* prompt;
+            forms::Color colour;
+            const char* name; // nullptr: hidden
+        };
+        const Tick ticks[] = {
+            {" Reste 10 séries ", forms::colors::Red, "Détendeur"},
+            {" Cliquez sur un élément de l'installation. ", forms::colors::Black, nullptr},
+            {" Reste 10 séries ", forms::colors::Red, "Vanne éléctromagnétique"},
+        };
+        int t = 5;
+        for (const Tick& k : ticks) {
+            ft::advance(t + 0.5 - forms::Monotonic());
+            EXPECT_EQ(w.Label3.Caption(), QString::fromUtf8(k.prompt)) << t;
+            EXPECT_EQ(w.Label3.ForeColor(), k.colour) << t;
+            EXPECT_EQ(w.Label8.Visible(), k.name != nullptr) << t;
+            if (k.name) {
+                EXPECT_EQ(w.Label8.Caption(), QString::fromUtf8(k.name)) << t;
+            }
+            t += 5;
+        }
+        // After twenty ticks the names start again.
+        ft::advance(105.5 - forms::Monotonic());
+        EXPECT_EQ(w.Label8.Caption(), QStringLiteral("Détendeur"));
+        EXPECT_TRUE(w.Label8.Visible());
+
+        // A window open (the prompt hidden): the cycle waits where it stands.
+        w.Label3.setVisible(false);
+        ft::advance(20);
+        EXPECT_FALSE(w.Label8.Visible());
+        EXPECT_EQ(w.Label8.Caption(), QStringLiteral("Détendeur"));
+        w.Label3.setVisible(true);
+
+        // No series left: the end message, and the close button reads "&Suite".
+        e().SeriesRestantes = 0;
+        ft::advance(5);
+        EXPECT_EQ(w.Label3.Caption(), QStringLiteral(" Vous avez terminé, merci et à bientôt ! "));
+        EXPECT_EQ(w.Label3.ForeColor(), forms::RGB(0, 0, 128));
+        EXPECT_EQ(w.B_Fermer.Caption(), QStringLiteral("&Suite"));
+        ft::advance(5);
+        EXPECT_EQ(w.Label3.Caption(), QStringLiteral(" Reste 0 séries "));
+    });
+}
+
+TEST_F(Main, HotSpotOfADoneComponentIsRefusedAndTheAnimationStandsStillMeanwhile) {
+    installation::brancher(Fenetre::PaluVem, installation::acces<StandIn<1>>());
+    auto& w = main();
+    forms::setMainForm(&w);
+    int boxes = 0;
+    ft::at(2, [&] {
+        e().VemFait = -1;
+        w.B_ArretSon.press(); // the refusal beeps even with the sound off
+        const int beeps = ft::beeps();
+        boxes = lampBoxes();
+        const double before = forms::Monotonic();
+        ft::at(0.5, [&] { EXPECT_FALSE(w.ImDejaFait.Picture().isNull()); });
+        ft::click(w.ImClicVem);
+        EXPECT_DOUBLE_EQ(forms::Monotonic() - before, 1.0);
+        EXPECT_EQ(lampBoxes(), boxes); // nothing moved during the handler's pause
+        EXPECT_EQ(ft::beeps(), beeps + 1);
+        EXPECT_TRUE(w.ImClicVem.ToolTipText().isEmpty());
+        EXPECT_TRUE(w.ImDejaFait.Picture().isNull()); // shown for the second, then cleared
+        EXPECT_FALSE(forms::exists<StandIn<1>>());
+        EXPECT_TRUE(w.Enabled());
+    });
+    // About ten passes a second once nothing waits, the lamp changing colour at each.
+    ft::at(4, [&] {
+        EXPECT_EQ(lampBoxes(), boxes + 10);
+        const auto& items = w.Picture1.items();
+        EXPECT_NE(items[items.size() - 1].color, items[items.size() - 2].color);
+        ft::closeBox(w);
+    });
+    w.Show();
+}
+
+TEST_F(Main, HotSpotsOpenTheirComponentWindowOnceItExists) {
+    run([&] {
+        auto& w = main();
+        // The module has no low-pressure switch window yet: the click changes nothing.
+        ft::click(w.ImClikPrBPsec);
+        EXPECT_TRUE(w.Enabled());
+        EXPECT_TRUE(w.B_Fermer.Enabled());
+
+        installation::brancher(Fenetre::PaluVem, installation::acces<StandIn<1>>());
+        ft::click(w.ImClicVem);
+        EXPECT_TRUE(forms::form<StandIn<1>>().Visible());
+        EXPECT_FALSE(w.Enabled());
+        forms::form<StandIn<1>>().Unload();
+        w.setEnabled(true);
+
+        // The low-pressure switch also takes the close button and the prompt.
+        installation::brancher(Fenetre::CfPreSecBP, installation::acces<StandIn<2>>());
+        ft::click(w.ImClikPrBPsec);
+        EXPECT_FALSE(w.Enabled());
+        EXPECT_FALSE(w.B_Fermer.Enabled());
+        EXPECT_FALSE(w.Label3.Visible());
+        forms::form<StandIn<2>>().Unload();
+        w.setEnabled(true);
+        w.B_Fermer.setEnabled(true);
+
+        // The high-pressure switch's test window disables the main window itself.
+        installation::brancher(Fenetre::PressHP, installation::acces<StandIn<3>>());
+        ft::click(w.ImClikPresHP);
+        EXPECT_TRUE(forms::form<StandIn<3>>().Visible());
+        EXPECT_TRUE(w.Enabled());
+        forms::form<StandIn<3>>().Unload();
+    });
+}
+
+TEST_F(Main, TheExpansionValveOpensOnlyOnceTheFrontAndTheEvaporatorAreOpen) {
+    installation::brancher(Fenetre::DétendeurQ, installation::acces<StandIn<4>>());
+    auto& w = main();
+    forms::setMainForm(&w);
+    std::vector<qint64> frames;
+    ft::at(2, [&] {
+        ft::click(w.ImClikDet);
+        EXPECT_FALSE(forms::exists<StandIn<4>>());
+        ft::click(w.Image8);
+        EXPECT_FALSE(w.Image8.Visible());
+        EXPECT_EQ(w.EtapeEvaporateur, 1);
+        ft::click(w.ImClikDet);
+        EXPECT_FALSE(forms::exists<StandIn<4>>());
+    });
+    // The evaporator alternates its two pictures every half pass.
+    for (int i = 0; i < 4; ++i)
+        ft::at(2.525 + 0.05 * i, [&] { frames.push_back(w.Image6.Picture().image().cacheKey()); });
+    ft::at(3, [&] {
+        ft::click(w.Image6);
+        EXPECT_EQ(w.EtapeEvaporateur, 2);
+        EXPECT_FALSE(w.Image6.Visible());
+        EXPECT_FALSE(w.Image10.Picture().isNull());
+        ft::click(w.ImClikDet);
+        EXPECT_TRUE(forms::form<StandIn<4>>().Visible());
+        forms::form<StandIn<4>>().Unload();
+        w.setEnabled(true);
+        ft::closeBox(w);
+    });
+    w.Show();
+    ASSERT_EQ(frames.size(), 4u);
+    EXPECT_NE(frames[0], frames[1]);
+    EXPECT_EQ(frames[0], frames[2]);
+    EXPECT_EQ(frames[1], frames[3]);
+}
+
+TEST_F(Main, SoundSwitchReceiverAndCloseButton) {
+    run([&] {
+        auto& w = main();
+        EXPECT_EQ(w.B_ArretSon.Caption(), QStringLiteral("Couper le son"));
+        ft::click(w.B_ArretSon);
+        EXPECT_EQ(w.B_ArretSon.Caption(), QStringLiteral("Activer le son"));
+        EXPECT_NE(e().SonCoupe, 0);
+        // Activated again with the sound off: no beep.
+        const int beeps = ft::beeps();
+        w.Form_Activate();
+        EXPECT_EQ(ft::beeps(), beeps);
+        ft::click(w.B_ArretSon);
+        EXPECT_EQ(w.B_ArretSon.Caption(), QStringLiteral("Couper le son"));
+        EXPECT_EQ(e().SonCoupe, 0);
+
+        ft::click(w.Image4);
+        EXPECT_TRUE(w.Image4.Visible());
+        e().PressHPFait = -1;
+        ft::click(w.Image4);
+        EXPECT_FALSE(w.Image4.Visible());
+        EXPECT_FALSE(w.LabFluide.Visible());
+
+        ft::click(w.B_Fermer);
+        EXPECT_TRUE(ft::ended());
+    });
+}
+
+TEST_F(Main, PictureAndItsHotSpotsFollowTheScreenScale) {
+    forms::screen().setTwipsPerPixel(12);
+    run([&] {
+        auto& w = main();
+        EXPECT_FLOAT_EQ(e().Echelle, 0.8f);
+        EXPECT_NEAR(w.ImClicVem.Left(), 4139 * 0.8, 0.01);
+        EXPECT_NEAR(w.ImClicVem.Top(), 1304 * 0.8, 0.01);
+        EXPECT_DOUBLE_EQ(w.ImClicVem.Width(), 340);
+        EXPECT_DOUBLE_EQ(w.ImDejaFait.Left(), 0);
+        EXPECT_DOUBLE_EQ(w.B_ArretSon.Left(), 10780);
+    });
+}
+
+} // namespace
+
+namespace {
+
+// Clicks land where the pointer is: the front of the cold room first, then the evaporator, then the
+// expansion valve under them; the compressor and the condenser under their neighbours' pictures.
+TEST_F(Main, ClicksReachTheFrontThenTheEvaporatorThenTheValve) {
+    installation::brancher(Fenetre::DétendeurQ, installation::acces<StandIn<1>>());
+    installation::brancher(Fenetre::PaluCompresseur, installation::acces<StandIn<2>>());
+    installation::brancher(Fenetre::PaluCondenseur, installation::acces<StandIn<3>>());
+    run([&] {
+        auto& w = main();
+        const double valveX = 5783 + 255, valveY = 1304 + 255;
+        ft::clickPoint(w.Picture1, valveX, valveY);
+        EXPECT_EQ(w.EtapeEvaporateur, 1);
+        ft::clickPoint(w.Picture1, valveX, valveY);
+        EXPECT_EQ(w.EtapeEvaporateur, 2);
+        EXPECT_FALSE(forms::exists<StandIn<1>>());
+        ft::clickPoint(w.Picture1, valveX, valveY);
+        ASSERT_TRUE(forms::exists<StandIn<1>>());
+        forms::form<StandIn<1>>().Unload();
+        w.setEnabled(true);
+
+        // The cut-away compressor's image, empty until the compressor runs, lies under its hot spot.
+        ft::clickPoint(w.Picture1, 686 + 300, 5280 + 1000);
+        ASSERT_TRUE(forms::exists<StandIn<2>>());
+        forms::form<StandIn<2>>().Unload();
+        w.setEnabled(true);
+
+        w.Image5.setVisible(true); // the condenser fan, flashing beside it
+        ft::clickPoint(w.Picture1, 3000, 5800);
+        EXPECT_TRUE(forms::exists<StandIn<3>>());
+        forms::form<StandIn<3>>().Unload();
+        w.setEnabled(true);
+    });
+}
+
+} // namespace
+
+namespace {
+
+// Without its pictures the window still serves: an empty installation at its design scale, and an
+// evaporator without its frames stops the animation but not the module.
+TEST_F(Main, MissingPicturesLeaveAWindowInUse) {
+    QFile::remove(path(QStringLiteral("Installation.bmp")));
+    QFile::remove(path(QStringLiteral("evap_vb.bmp")));
+    auto& w = main();
+    forms::setMainForm(&w);
+    ft::at(2, [&] { ft::click(w.Image8); });
+    w.Show(); // returns once the animation has stopped
+    EXPECT_FALSE(forms::Ended());
+    EXPECT_FALSE(w.AnimationActive);
+    EXPECT_FLOAT_EQ(e().Echelle, 1.0f);
+    EXPECT_TRUE(w.Visible());
+    ft::advance(5);
+    EXPECT_EQ(w.Label3.Caption(), QStringLiteral(" Reste 10 séries ")); // its timer still runs
+    ft::click(w.B_Fermer);
+    EXPECT_TRUE(ft::ended());
+}
+
+} // namespace

@@ -1,0 +1,308 @@
+#include "quiz_fixture.h"
+
+#include "launcher/quiz/choixqcm.h"
+#include "launcher/quiz/nouvelqcm.h"
+#include "launcher/quiz/qcmkm4.h"
+
+#include <QImage>
+
+using forms::testing::choose;
+using forms::testing::click;
+using forms::testing::expectMsgBox;
+using forms::testing::type;
+
+namespace {
+
+struct Editor : QuizTest {
+    launcher::ChoixQCM& chooser() { return forms::form<launcher::ChoixQCM>(); }
+    launcher::NouvelQCM& editor() { return forms::form<launcher::NouvelQCM>(); }
+    void setCounter(qint16 n) {
+        QByteArray bytes = readFile("pilote.kor");
+        bytes[50] = char(n & 0xFF);
+        bytes[51] = char((n >> 8) & 0xFF);
+        writeFile("pilote.kor", bytes);
+    }
+    void openChooser() {
+        start();
+        choose(mainWindow().MenuCréerQCM);
+        confirmPassword();
+        ASSERT_TRUE(forms::exists<launcher::ChoixQCM>() && chooser().isVisible());
+    }
+    void create(const QString& theme) {
+        openChooser();
+        click(chooser().B_NouvelQCM);
+        type(chooser().T_teme, theme);
+        click(chooser().B_Valider);
+        ASSERT_TRUE(forms::exists<launcher::NouvelQCM>() && editor().isVisible());
+    }
+    // The manager writes the question on screen and saves it.
+    void write(int k, int letter) {
+        auto& e = editor();
+        e.Text1.setText({});
+        type(e.Text1, QStringLiteral("Question %1 ?").arg(k));
+        forms::TextBox* answers[] = {&e.Text2, &e.Text3, &e.Text4, &e.Text5};
+        for (int i = 0; i < 4; ++i) {
+            answers[i]->setText({});
+            type(*answers[i], QStringLiteral("Réponse %1").arg(QChar(u'A' + i)));
+        }
+        forms::OptionButton* options[] = {&e.OptionA, &e.OptionB, &e.OptionC, &e.OptionD};
+        click(*options[letter]);
+        click(e.B_Enregistrer);
+    }
+    void writePicture(const QString& name, int w, int h) {
+        QImage image(w, h, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        ASSERT_TRUE(image.save(path(QStringLiteral("ImQcm/") + name)));
+    }
+};
+
+TEST_F(Editor, ANewQuizTakesTheNextNumberAndTheRunnerCountsTheQuestionsWritten) {
+    setCounter(4);
+    openChooser();
+    EXPECT_FALSE(mainWindow().Enabled());
+    EXPECT_FALSE(chooser().File1.Enabled());
+    EXPECT_FALSE(chooser().B_Valider.Enabled()); // nothing chosen yet
+    click(chooser().B_NouvelQCM);
+    EXPECT_EQ(chooser().L_NomQCM.Caption(), QStringLiteral(" QCM5.kor"));
+    click(chooser().B_NouvelQCM); // the counter is read again: the same name
+    EXPECT_EQ(chooser().L_NomQCM.Caption(), QStringLiteral(" QCM5.kor"));
+
+    type(chooser().T_teme, QStringLiteral("   "));
+    click(chooser().B_Valider);
+    EXPECT_TRUE(chooser().L_saisir.Visible());
+    EXPECT_EQ(chooser().L_saisir.Caption(), QStringLiteral("Saissir le thème"));
+    EXPECT_FALSE(QFileInfo::exists(path("QCM/QCM5.kor")));
+    EXPECT_EQ(pilote().CompteurQCM, 4);
+
+    type(chooser().T_teme, QStringLiteral("Détendeurs"));
+    click(chooser().B_Valider);
+    ASSERT_TRUE(forms::exists<launcher::NouvelQCM>() && editor().isVisible());
+    EXPECT_FALSE(forms::exists<launcher::ChoixQCM>());
+    EXPECT_FALSE(mainWindow().Enabled());
+    EXPECT_EQ(pilote().CompteurQCM, 5);
+    // Record 1: the theme, and zero bytes in every field never given a value.
+    const QByteArray first = readFile("QCM/QCM5.kor");
+    ASSERT_EQ(first.size(), 791);
+    EXPECT_EQ(first.left(771), QByteArray(771, '\0'));
+    EXPECT_EQ(first.mid(771), QByteArray("Détendeurs          ").replace("é", "\xE9"));
+
+    EXPECT_EQ(editor().L_NomFichier.Caption(), QStringLiteral(" QCM5.kor"));
+    EXPECT_EQ(editor().L_Thème.Caption(), QStringLiteral("Détendeurs          "));
+    EXPECT_EQ(editor().numeroCourant(), 1);
+    forms::testing::advance(1);
+    EXPECT_EQ(editor().L_NumQuestion.Caption(), QStringLiteral("1"));
+    for (int k = 1; k <= 3; ++k)
+        write(k, k % 4);
+    EXPECT_EQ(editor().numeroCourant(), 4);
+    // The page after the last question is blank, with no letter claimed.
+    EXPECT_TRUE(editor().Text1.Text().isEmpty());
+    EXPECT_FALSE(editor().OptionA.Value() || editor().OptionB.Value() || editor().OptionC.Value() ||
+                 editor().OptionD.Value());
+    const QByteArray bytes = readFile("QCM/QCM5.kor");
+    ASSERT_EQ(bytes.size(), 3 * 791);
+    const auto third = common::FicheQuestionQCM::fromBytes(bytes.mid(2 * 791, 791));
+    EXPECT_EQ(common::withoutPadding(third.Question), QStringLiteral("Question 3 ?"));
+    EXPECT_EQ(third.BonneReponse, QStringLiteral("d"));
+    EXPECT_EQ(third.Theme, QStringLiteral("Détendeurs          "));
+    click(editor().B_Qitter);
+    EXPECT_TRUE(mainWindow().Enabled());
+
+    logInAs(QStringLiteral("Léa Bonnet     "), 3);
+    choose(mainWindow().MenuRepondreQCM);
+    auto& runner = forms::form<launcher::QCMkm4>();
+    ASSERT_TRUE(pick(runner.File1, QStringLiteral("QCM5.kor")));
+    for (int i = 0; i < 3; ++i)
+        click(runner.B_A);
+    EXPECT_FALSE(runner.B_A.Enabled());
+    ASSERT_EQ(results().size(), 1);
+    EXPECT_EQ(answers(results()[0]).size(), 3);
+}
+
+TEST_F(Editor, CreatingAfterTheCounterWasRevertedWritesOverNoQuiz) {
+    setCounter(4);
+    writeQuiz(QStringLiteral("qcm5.KOR"), quiz(2));
+    writeQuiz(QStringLiteral("QCM6.kor"), quiz(1));
+    const QByteArray five = readFile("QCM/qcm5.KOR"), six = readFile("QCM/QCM6.kor");
+    create(QStringLiteral("Vannes"));
+    EXPECT_EQ(launcher::etatQCM().NomFichierQCM, QStringLiteral("QCM7.kor"));
+    EXPECT_EQ(readFile("QCM/qcm5.KOR"), five);
+    EXPECT_EQ(readFile("QCM/QCM6.kor"), six);
+    EXPECT_EQ(readFile("QCM/QCM7.kor").size(), 791);
+    EXPECT_EQ(pilote().CompteurQCM, 7);
+}
+
+TEST_F(Editor, CancellingOrChoosingNothingWritesNothing) {
+    setCounter(4);
+    openChooser();
+    click(chooser().B_NouvelQCM);
+    click(chooser().B_Anuler);
+    EXPECT_FALSE(QFileInfo::exists(path("QCM/QCM5.kor")));
+    EXPECT_EQ(pilote().CompteurQCM, 4);
+    EXPECT_TRUE(mainWindow().Enabled());
+
+    // Modify mode: "Valider" waits for a quiz picked in the list; a proposed name does not count.
+    openChooser();
+    click(chooser().B_NouvelQCM);
+    click(chooser().B_Modif);
+    EXPECT_FALSE(chooser().B_Valider.Enabled());
+    ASSERT_TRUE(pick(chooser().File1, QStringLiteral("QCM1.kor")));
+    EXPECT_EQ(chooser().T_teme.Text(), QStringLiteral("Bases du froid      "));
+    chooser().T_teme.setText({});
+    type(chooser().T_teme, QStringLiteral("  Bases  "));
+    click(chooser().B_Valider);
+    ASSERT_TRUE(forms::exists<launcher::NouvelQCM>() && editor().isVisible());
+    EXPECT_EQ(editor().L_Thème.Caption(), QStringLiteral("Bases               "));
+    EXPECT_EQ(editor().numeroCourant(), 10); // it opens on the last question
+    EXPECT_EQ(editor().Text1.Text(),
+              QStringLiteral("Pourquoi ne doit-on jamais rejeter un fluide frigorigène dans l'atmosphère ?"));
+    EXPECT_TRUE(editor().OptionC.Value());
+    click(editor().B_Qitter);
+    EXPECT_FALSE(QFileInfo::exists(path("QCM/QCM5.kor")));
+}
+
+TEST_F(Editor, MovingThroughTheRecordsAndRefusingIncompleteQuestions) {
+    writeQuiz(QStringLiteral("QCM2.kor"), quiz(3));
+    openChooser();
+    click(chooser().B_Modif);
+    ASSERT_TRUE(pick(chooser().File1, QStringLiteral("QCM2.kor")));
+    click(chooser().B_Valider);
+    auto& e = editor();
+    EXPECT_EQ(e.numeroCourant(), 3);
+    EXPECT_TRUE(e.OptionC.Value());
+    click(e.B_Suivant);
+    EXPECT_EQ(e.numeroCourant(), 4);
+    click(e.B_Suivant);
+    EXPECT_EQ(e.numeroCourant(), 4); // one past the last question, no further
+
+    // A question without text, or without its letter, is not saved.
+    expectMsgBox(forms::vbOK);
+    click(e.B_Enregistrer);
+    expectMsgBox(forms::vbOK);
+    type(e.Text1, QStringLiteral("Une question sans lettre ?"));
+    click(e.B_Enregistrer);
+    EXPECT_EQ(boxTexts(),
+              (QStringList{QStringLiteral("La question n'a pas de texte : tapez-la avant de l'enregistrer."),
+                           QStringLiteral("Cochez la bonne réponse avant d'enregistrer la question.")}));
+    EXPECT_EQ(readFile("QCM/QCM2.kor").size(), 3 * 791);
+    // A picture name that leaves ImQcm is not saved either.
+    click(e.OptionB);
+    type(e.Text6, QStringLiteral("../pilote.kor"));
+    expectMsgBox(forms::vbOK);
+    click(e.B_Enregistrer);
+    EXPECT_EQ(readFile("QCM/QCM2.kor").size(), 3 * 791);
+    e.Text6.setText({});
+    click(e.B_Enregistrer);
+    EXPECT_EQ(readFile("QCM/QCM2.kor").size(), 4 * 791);
+    EXPECT_EQ(e.numeroCourant(), 5);
+
+    // "Précédent" on question 1 shows it again, what was typed gone.
+    for (int i = 0; i < 6; ++i)
+        click(e.B_Précedent);
+    EXPECT_EQ(e.numeroCourant(), 1);
+    type(e.Text1, QStringLiteral(" modifiée"));
+    click(e.B_Précedent);
+    EXPECT_EQ(e.Text1.Text(), QStringLiteral("Question 1 ?"));
+    EXPECT_TRUE(e.OptionA.Value());
+    // Saved without a click, the stored letter stays.
+    click(e.B_Suivant);
+    click(e.B_Suivant);
+    click(e.B_Enregistrer);
+    EXPECT_EQ(common::FicheQuestionQCM::fromBytes(readFile("QCM/QCM2.kor").mid(2 * 791, 791)).BonneReponse,
+              QStringLiteral("c"));
+}
+
+TEST_F(Editor, AQuizHoldsAtMostFortyOneQuestions) {
+    writeQuiz(QStringLiteral("QCM2.kor"), quiz(41));
+    openChooser();
+    click(chooser().B_Modif);
+    ASSERT_TRUE(pick(chooser().File1, QStringLiteral("QCM2.kor")));
+    click(chooser().B_Valider);
+    auto& e = editor();
+    EXPECT_EQ(e.numeroCourant(), 41);
+    click(e.B_Suivant);
+    EXPECT_EQ(e.numeroCourant(), 41);
+    expectMsgBox(forms::vbOK);
+    click(e.B_Enregistrer);
+    EXPECT_TRUE(boxTexts().last().contains(QStringLiteral("41 questions")));
+    EXPECT_EQ(e.numeroCourant(), 41);
+    EXPECT_EQ(readFile("QCM/QCM2.kor").size(), 41 * 791);
+    click(e.B_Qitter);
+
+    // Quizzes made elsewhere: too long, or cut inside a question. The manager is told at opening.
+    writeQuiz(QStringLiteral("GROS.kor"), quiz(42));
+    writeQuiz(QStringLiteral("COUPE.kor"), quiz(3) + QByteArray(396, ' '));
+    const struct {
+        const char* name;
+        const char* message;
+        int opensOn;
+    } cases[] = {{"GROS.kor", "contient 42 questions", 41}, {"COUPE.kor", "tronquée", 4}};
+    for (const auto& c : cases) {
+        choose(mainWindow().MenuCréerQCM);
+        confirmPassword();
+        click(chooser().B_Modif);
+        ASSERT_TRUE(pick(chooser().File1, QString::fromUtf8(c.name)));
+        forms::testing::clearMsgBoxes();
+        expectMsgBox(forms::vbOK);
+        click(chooser().B_Valider);
+        ASSERT_EQ(forms::testing::msgBoxes().size(), 1u);
+        EXPECT_TRUE(boxTexts()[0].contains(QString::fromUtf8(c.message))) << boxTexts()[0].toStdString();
+        EXPECT_EQ(editor().numeroCourant(), c.opensOn);
+        click(editor().B_Qitter);
+    }
+    EXPECT_EQ(readFile("QCM/GROS.kor").size(), 42 * 791);
+}
+
+TEST_F(Editor, ThePictureListChecksNamesSizesAndWhatIsAPicture) {
+    writeQuiz(QStringLiteral("QCM2.kor"), quiz(1));
+    writePicture(QStringLiteral("juste.png"), 650, 350);
+    writePicture(QStringLiteral("large.png"), 651, 300);
+    writePicture(QStringLiteral("grande.png"), 700, 400);
+    writePicture(QStringLiteral("haute.png"), 300, 351);
+    writePicture(QStringLiteral("un-nom-bien-trop-long.png"), 10, 10);
+    writePicture(QStringLiteral("nom-de-vingt-car.png"), 10, 10);
+    writeFile(QStringLiteral("ImQcm/lisezmoi.txt"), "texte");
+    openChooser();
+    click(chooser().B_Modif);
+    ASSERT_TRUE(pick(chooser().File1, QStringLiteral("QCM2.kor")));
+    click(chooser().B_Valider);
+    auto& e = editor();
+    // The banner plays in its frame.
+    EXPECT_EQ(e.Banniere.frameCount(), 4);
+    EXPECT_TRUE(e.Label3.Visible()); // question 1 has no picture
+    EXPECT_EQ(e.Label3.Caption(), QStringLiteral("Fichier inexistant"));
+
+    const struct {
+        const char* name;
+        const char* notice; // "" none
+    } cases[] = {
+        {"juste.png", ""},
+        {"large.png", "image trop large, maxi 650 pixels"},
+        {"grande.png", "image trop large, maxi 650 pixels"},
+        {"haute.png", "image trop haute, maxi 350 pixels"},
+        {"nom-de-vingt-car.png", ""},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(pick(e.File1, QString::fromUtf8(c.name)));
+        EXPECT_EQ(e.Text6.Text(), QString::fromUtf8(c.name));
+        EXPECT_EQ(e.Label3.Visible(), *c.notice != 0) << c.name;
+        if (*c.notice) {
+            EXPECT_EQ(e.Label3.Caption(), QString::fromUtf8(c.notice));
+        }
+    }
+    expectMsgBox(forms::vbOK);
+    ASSERT_TRUE(pick(e.File1, QStringLiteral("un-nom-bien-trop-long.png")));
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Nom de ficher trop long. Maxi 16 cararctères.")});
+    EXPECT_EQ(launcher::etat().MsgTexte, QStringLiteral("Nom de ficher trop long. Maxi 16 cararctères."));
+    ASSERT_TRUE(pick(e.File1, QStringLiteral("lisezmoi.txt")));
+    EXPECT_EQ(e.Label3.Caption(), QStringLiteral("Ce fichier n'est pas une image"));
+    EXPECT_EQ(e.Text6.Text(), QStringLiteral("nom-de-vingt-car.png")); // the name chosen before stays
+
+    click(e.OptionA);
+    click(e.B_Enregistrer);
+    click(e.B_Précedent);
+    EXPECT_EQ(e.Text6.Text(), QStringLiteral("nom-de-vingt-car.png"));
+    EXPECT_FALSE(e.Label3.Visible());
+    EXPECT_EQ(e.Picture2.Picture().widthPixels(), 10);
+}
+
+} // namespace

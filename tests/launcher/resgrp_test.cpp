@@ -1,0 +1,181 @@
+#include "launcher_fixture.h"
+
+#include "forms/printer.h"
+#include "launcher/login1.h"
+#include "launcher/resgrp.h"
+#include "launcher/resultats.h"
+
+#include <QProcess>
+#include <cmath>
+#include <limits>
+
+using forms::testing::choose;
+using forms::testing::click;
+using forms::testing::expectMsgBox;
+
+namespace {
+
+struct GroupResults : LauncherTest {
+    launcher::ResGrp& view() { return forms::form<launcher::ResGrp>(); }
+    void open() {
+        start();
+        choose(mainWindow().MenuGestionVoirResultat);
+        click(forms::form<launcher::Login1>().cmdOK); // the shipped password is blank
+        ASSERT_TRUE(forms::exists<launcher::ResGrp>());
+    }
+    // Camille: basics 7/10, installation 12/30, refrigerants 10/20 + 5/10; Hugo: installation 9/10;
+    // Léa: nothing possible, a stored performance of one half; record 20 expects 70 %.
+    void writeResults() {
+        auto camille = record("DEMO.KM4", 1);
+        camille.PointsPalundre = 7;
+        camille.PossiblePalundre = 10;
+        camille.PointsVestramo = 12;
+        camille.PossibleVestramo = 30;
+        camille.PointsFluide = 10;
+        camille.PossibleFluide = 20;
+        camille.PointsCours = 5;
+        camille.PossibleCours = 10;
+        writeRecord("DEMO.KM4", 1, camille);
+        auto hugo = record("DEMO.KM4", 2);
+        hugo.PointsVestramo = 9;
+        hugo.PossibleVestramo = 10;
+        writeRecord("DEMO.KM4", 2, hugo);
+        auto lea = record("DEMO.KM4", 3);
+        lea.Performance = 0.5f;
+        writeRecord("DEMO.KM4", 3, lea);
+        auto last = record("DEMO.KM4", 20);
+        last.EfficaciteMini = 0.7f;
+        writeRecord("DEMO.KM4", 20, last);
+    }
+    static QString pdfText(const QString& file) {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+        if (!p.waitForFinished(20000)) return {};
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+};
+
+// The figures of each row, as screen and paper write them.
+TEST(ResultRow, SumsThePairsAndTakesThePercentFromTheIntegers) {
+    struct Case {
+        int points, possible;
+        float stored;
+        const char* percent;
+    } cases[] = {
+        {7, 10, 0, " 70 %"},   {9, 10, 0, " 90 %"},
+        {2, 3, 0, " 66 %"},    {10, 10, 0, " 100 %"},
+        {15, 10, 0, " 150 %"}, {-5, 10, 0, "-50 %"},
+        {-1, 3, 0, "-34 %"},   {0, 0, 0.5f, " 50 %"},
+        {0, 0, 0, " 0 %"},     {0, 0, std::numeric_limits<float>::quiet_NaN(), "—"},
+    };
+    for (const Case& c : cases) {
+        common::FicheUtilisateur f;
+        f.PointsVestramo = static_cast<qint16>(c.points);
+        f.PossibleVestramo = static_cast<qint16>(c.possible);
+        f.Performance = c.stored;
+        EXPECT_EQ(launcher::calculerLigne(f, 1).pourcent, QString::fromUtf8(c.percent))
+            << c.points << "/" << c.possible;
+    }
+    common::FicheUtilisateur big;
+    big.PointsPalundre = big.PossiblePalundre = 30000;
+    big.PointsVestramo = big.PossibleVestramo = 30000;
+    big.PointsFluide = 10;
+    big.PossibleFluide = 20;
+    big.PointsCours = 5;
+    big.PossibleCours = 10;
+    const auto row = launcher::calculerLigne(big, 12);
+    EXPECT_EQ(launcher::paire(row.pointsTaverno, row.possibleTaverno), QStringLiteral("15/30"));
+    // Beyond the 16-bit fields: no wrap-around.
+    EXPECT_EQ(launcher::paire(row.totalPoints, row.totalPossible), QStringLiteral("60015/60030"));
+    EXPECT_EQ(launcher::nombre(12), QStringLiteral(" 12 "));
+    EXPECT_EQ(launcher::paire(-3, 10), QStringLiteral("-3/10"));
+}
+
+TEST_F(GroupResults, ShowsTheGroupAndPrintsTheSameFiguresIntoThePdfFile) {
+    writeResults();
+    const QByteArray before = readFile(groupFile("DEMO.KM4"));
+    open();
+    auto& v = view();
+    EXPECT_TRUE(v.isVisible());
+    EXPECT_DOUBLE_EQ(v.Width(), 12000);
+    EXPECT_DOUBLE_EQ(v.Left(), (1024 * 15 - 12000) / 2);
+    EXPECT_DOUBLE_EQ(v.Top(), (768 * 15 - 8000) / 2);
+    EXPECT_FALSE(mainWindow().Enabled());
+    EXPECT_EQ(v.File1.FileName(), QStringLiteral("DEMO.KM4"));
+    const QStringList shown = v.printedTexts();
+    for (const char* text : {" 1 ", "Camille Durand ", "7/10", "12/30", "15/30", "34/70", " 48 %", " 90 %",
+                             " 50 %", " 20 ", "Jeudi 14 mars 2024"})
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(text))) << text;
+    EXPECT_TRUE(
+        shown.contains(QStringLiteral("N°      NOM            P.Palundre    P.Vestramo       P.Taverno       "
+                                      "P.Total    PERFORMANCE")));
+    EXPECT_EQ(v.Label1.Caption(), QStringLiteral("Efficacité mini attendue : 70 %"));
+    // The frame and its twenty rules, in millimetres.
+    const auto& items = v.items();
+    ASSERT_EQ(items.front().kind, forms::SurfaceItem::Box);
+    EXPECT_EQ(items.front().width, 5);
+    EXPECT_EQ(items.front().x2, 185);
+    EXPECT_EQ(std::count_if(items.begin(), items.end(),
+                            [](const auto& i) { return i.kind == forms::SurfaceItem::Line; }),
+              20);
+    // The view left record 20 in the launcher's image and wrote nothing.
+    EXPECT_EQ(launcher::etat().Utilisateur.EfficaciteMini, 0.7f);
+    EXPECT_EQ(readFile(groupFile("DEMO.KM4")), before);
+
+    expectMsgBox(forms::vbOK);
+    choose(v.Menu_Imprimer);
+    ASSERT_EQ(boxTexts().size(), 1);
+    EXPECT_TRUE(boxTexts()[0].startsWith(QStringLiteral("Aucune imprimante n'est installée")));
+    const auto& page = forms::testing::printedPages().at(0);
+    double x9 = -1, x10 = -1;
+    for (const auto& item : page) {
+        if (item.text == QStringLiteral(" 9 ")) x9 = item.x;
+        if (item.text == QStringLiteral(" 10 ")) x10 = item.x;
+    }
+    EXPECT_GT(x9, x10); // two-digit numbers begin one column further left
+
+    const QString text = pdfText(path("feuille.pdf"));
+    ASSERT_FALSE(text.isEmpty()) << "pdftotext (poppler-utils) read nothing";
+    for (const char* figure :
+         {"Camille Durand", "Hugo Lefèvre", "7/10", "12/30", "15/30", "34/70", "48 %", "9/10", "90 %", "50 %",
+          "PERFORMANCE", "Jeudi 14 mars 2024", "KORMILAN", "DEMO.KM4", "Efficacité mini attendue : 70 %"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(figure))) << figure;
+}
+
+TEST_F(GroupResults, APrintThatCannotBeWrittenIsTold) {
+    open();
+    forms::app().SaveSetting(QStringLiteral("KORMILAN5"), QStringLiteral("Impression"),
+                             QStringLiteral("FichierPDF"),
+                             path(QStringLiteral("pas/de/dossier/feuille.pdf")));
+    expectMsgBox(forms::vbOK);
+    choose(view().Menu_Imprimer);
+    ASSERT_EQ(forms::testing::msgBoxes().size(), 1u);
+    EXPECT_EQ(forms::testing::msgBoxes()[0].text, QStringLiteral("Impossible d'imprimer la feuille."));
+    EXPECT_EQ(forms::testing::msgBoxes()[0].icon, 0);
+    EXPECT_TRUE(view().isVisible());
+}
+
+TEST_F(GroupResults, ClosingGivesBackTheMainWindowAndKeepsTheNewPassword) {
+    open();
+    launcher::etat().Pilote.MotPasse = QStringLiteral("NOUVEAU     "); // changed while the view was open
+    choose(view().Menu_Fermer);
+    EXPECT_TRUE(mainWindow().Enabled());
+    EXPECT_EQ(launcher::etat().Pilote.MotPasse, QStringLiteral("NOUVEAU     "));
+    choose(mainWindow().MenuGestionVoirResultat);
+    click(forms::form<launcher::Login1>().cmdOK);
+    forms::testing::closeBox(view());
+    EXPECT_TRUE(mainWindow().Enabled());
+}
+
+TEST_F(GroupResults, WithoutAnyGroupFileTheViewIsBlank) {
+    for (const char* g : {"DEMO.KM4", "GROUPE1.KM4", "GROUPE2.KM4"})
+        QFile::remove(path(groupFile(g)));
+    open();
+    EXPECT_TRUE(view().printedTexts().isEmpty());
+    EXPECT_EQ(view().Label1.Caption(), QStringLiteral("Label1"));
+    expectMsgBox(forms::vbOK);
+    choose(view().Menu_Imprimer);
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Impossible d'imprimer la feuille.")});
+}
+
+} // namespace

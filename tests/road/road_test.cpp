@@ -1,0 +1,153 @@
+// The road of one evaluation, from the launcher's log-in to its results view: the launcher hands
+// the trainee over and starts the installation module, which reads the hand-over and the trainee's
+// record, asks the solenoid valve's questions, writes the score back when it closes, and the
+// launcher's results view then shows it. Each program runs in its own session, on one program
+// folder, as the two processes would.
+#include "common/fichepilote.h"
+#include "common/ficheutilisateur.h"
+#include "common/paths.h"
+#include "forms/app.h"
+#include "forms/clock.h"
+#include "forms/form.h"
+#include "forms/testing.h"
+#include "installation/fenetres.h"
+#include "installation/frame/etatsession.h"
+#include "installation/frame/message.h"
+#include "installation/frame/vestramo.h"
+#include "installation/questions/paluvem.h"
+#include "launcher/bienvenue.h"
+#include "launcher/etatlanceur.h"
+#include "launcher/login.h"
+#include "launcher/login1.h"
+#include "launcher/resgrp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace ft = forms::testing;
+
+namespace {
+
+void copyTree(const QString& from, const QString& to) {
+    for (const QFileInfo& info : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString target = QDir(to).filePath(info.fileName());
+        if (info.isDir()) {
+            QDir().mkpath(target);
+            copyTree(info.filePath(), target);
+        } else if (!info.isExecutable()) {
+            QFile::copy(info.filePath(), target);
+        }
+    }
+}
+
+struct Road : ::testing::Test {
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        copyTree(QStringLiteral(PROGRAM_DIR), folder.path());
+        QFile stub(path(QStringLiteral("VESTRAMO")));
+        ASSERT_TRUE(stub.open(QIODevice::WriteOnly));
+        stub.write("#!/bin/sh\n");
+    }
+    // One program's run: its own session on the shared folder.
+    void program(const QString& title, const std::function<void()>& run) {
+        ft::Session session;
+        forms::app().setPath(folder.path());
+        forms::app().setTitle(title);
+        common::setProgramFolder(folder.path());
+        launcher::reinitialiserEtat();
+        installation::reinitialiserEtat();
+        installation::reinitialiserFenetres();
+        run();
+    }
+    QString path(const QString& name) const { return QDir(folder.path()).filePath(name); }
+    QByteArray readFile(const QString& name) const {
+        QFile f(path(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    common::FicheUtilisateur record(int n) const {
+        return common::FicheUtilisateur::fromBytes(
+            readFile(QStringLiteral("Groupes/DEMO.KM4"))
+                .mid((n - 1) * common::FicheUtilisateur::kLength, common::FicheUtilisateur::kLength));
+    }
+    QTemporaryDir folder;
+};
+
+TEST_F(Road, ALoggedInTraineeAnswersTheSolenoidValveAndTheResultsViewShowsIt) {
+    const common::FicheUtilisateur before = record(2);
+
+    // The launcher: "Evaluation" of the installation module, the trainee's name and code.
+    program(QStringLiteral("KORMILAN5"), [&] {
+        auto& w = forms::form<launcher::Bienvenue>();
+        forms::setMainForm(&w);
+        w.Show();
+        ft::choose(w.MenuVestramoEvaluation);
+        auto& login = forms::form<launcher::Login>();
+        login.txtUserName.SetFocus();
+        ft::type(login.txtUserName, QStringLiteral("Hugo Lefèvre"));
+        ft::key(login.txtUserName, 9);
+        ft::type(login.txtPassword, QStringLiteral("456"));
+        ft::click(login.cmdOK);
+        ASSERT_EQ(ft::started(), QStringList{path(QStringLiteral("VESTRAMO"))});
+    });
+    const auto handOver = common::FichePilote::fromBytes(readFile(QStringLiteral("pilote.kor")));
+    EXPECT_EQ(handOver.Lancement, 1);
+    EXPECT_EQ(handOver.NumUtilisateur, 2);
+
+    // The module: the solenoid valve, every question in its first variant; three right answers
+    // and a wrong fourth one, whose answer box the trainee closes.
+    QString nom, boite;
+    program(QStringLiteral("VESTRAMO"), [&] {
+        auto& w = forms::form<installation::Vestramo>();
+        forms::setMainForm(&w);
+        ft::at(2, [&] {
+            nom = w.Label2.Caption();
+            ft::fixRandom({0.1, 0.1, 0.1, 0.1});
+            ft::click(w.ImClicVem);
+            auto& q = forms::form<installation::PaluVem>();
+            for (int box : {4, 2, 3, 1}) {
+                ft::click(*q.cases()[static_cast<std::size_t>(box - 1)]);
+                ft::at(0.5, [&] {
+                    if (!forms::exists<installation::Message>()) return;
+                    auto& m = forms::form<installation::Message>();
+                    if (!m.Visible()) return;
+                    boite = m.Label1.Caption();
+                    ft::click(m.B_OK);
+                });
+                ft::click(q.B_OK);
+            }
+            EXPECT_EQ(w.Label5.Caption(), QString::number(before.TotalPoints - before.PointsVestramo + 29));
+            ft::click(q.B_Suite);
+            EXPECT_TRUE(w.Enabled());
+            ft::click(w.B_Fermer);
+        });
+        w.Show();
+        EXPECT_TRUE(forms::Ended());
+    });
+    EXPECT_EQ(nom.trimmed(), QStringLiteral("Hugo Lefèvre"));
+    EXPECT_EQ(boite, QStringLiteral("Le compresseur s'arrête par coupure BP"));
+    const common::FicheUtilisateur after = record(2);
+    EXPECT_EQ(after.PointsVestramo, 29);
+    EXPECT_EQ(after.PossibleVestramo, 40);
+    EXPECT_EQ(after.TotalPoints, before.TotalPoints - before.PointsVestramo + 29);
+    EXPECT_EQ(after.TotalPossible, before.TotalPossible - before.PossibleVestramo + 40);
+    EXPECT_EQ(common::FichePilote::fromBytes(readFile(QStringLiteral("pilote.kor"))).Lancement, 0);
+
+    // The launcher again: the group's results, asked with the manager's (blank) password.
+    program(QStringLiteral("KORMILAN5"), [&] {
+        auto& w = forms::form<launcher::Bienvenue>();
+        forms::setMainForm(&w);
+        w.Show();
+        ft::choose(w.MenuGestionVoirResultat);
+        ft::click(forms::form<launcher::Login1>().cmdOK);
+        ASSERT_TRUE(forms::exists<launcher::ResGrp>());
+        const QStringList shown = forms::form<launcher::ResGrp>().printedTexts();
+        EXPECT_TRUE(shown.contains(QStringLiteral("29/40"))) << shown.join(u'|').toStdString();
+        const int percent = 100 * after.TotalPoints / after.TotalPossible;
+        EXPECT_TRUE(shown.contains(QStringLiteral(" %1 %").arg(percent))) << percent;
+    });
+}
+
+} // namespace
