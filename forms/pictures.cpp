@@ -26,7 +26,14 @@ Picture LoadPicture(const QString& name, bool* ok) {
     if (file.isEmpty()) return {};
     // By its suffix first: the built-in formats then load no image plugin, which keeps a program's
     // start light; a file whose content is not what its suffix says is read by its content.
-    QImage image = QImageReader(file).read();
+    QImage image;
+    {
+        // Asked for the suffix's format alone: otherwise Qt asks every image plugin whether it
+        // reads a built-in format (BMP, PNG), loading them all.
+        QImageReader bySuffix(file, QFileInfo(file).suffix().toLower().toLatin1());
+        bySuffix.setAutoDetectImageFormat(false);
+        image = bySuffix.read();
+    }
     if (image.isNull()) {
         QImageReader reader(file);
         reader.setDecideFormatFromContent(true);
