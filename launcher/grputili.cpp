@@ -7,6 +7,7 @@
 #include "launcher/groupes.h"
 #include "launcher/login1.h"
 #include "launcher/modulkorm.h"
+#include "launcher/saisie.h"
 #include "launcher/textes.h"
 #include "launcher/windows.h"
 
@@ -25,11 +26,6 @@ void styleBouton(forms::CommandButton& b, double left, double top, double width,
     b.setBackColor(kBouton);
     b.setFontBold(true);
     b.setCaption(caption);
-}
-
-void selectionnerTout(forms::TextBox& box) {
-    box.setSelStart(0);
-    box.setSelLength(static_cast<int>(box.Text().size()));
 }
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "launcher/groupes.h"
 #include "launcher/modules.h"
 #include "launcher/modulkorm.h"
+#include "launcher/saisie.h"
 #include "launcher/textes.h"
 #include "launcher/windows.h"
 
@@ -145,12 +146,13 @@ bool Login::rechercherNom() {
     e.CodeConnecte = kAucunCode;
     const QString voulu = nomCompare(txtUserName.Text());
     if (voulu.isEmpty()) {
-        refuser(txtUserName, QStringLiteral("Tapez votre nom, ou cliquez sur votre nom dans la liste."));
+        refuser(txtUserName, QStringLiteral("Tapez votre nom, ou cliquez sur votre nom dans la liste."),
+                kContact);
         return false;
     }
     const QString fichier = File1.FileName();
     if (fichier.isEmpty()) {
-        refuser(txtUserName, messageAucunGroupe());
+        refuser(txtUserName, messageAucunGroupe(), kContact);
         return false;
     }
     if (fichier.size() > common::FichePilote::kGroupNameWidth || !common::unencodable(fichier).isEmpty()) {
@@ -159,12 +161,13 @@ bool Login::rechercherNom() {
                                "caractères que le programme ne sait pas enregistrer : les modules ne "
                                "pourraient pas le retrouver. Le responsable doit le renommer.")
                     .arg(fichier)
-                    .arg(common::FichePilote::kGroupNameWidth));
+                    .arg(common::FichePilote::kGroupNameWidth),
+                kContact);
         return false;
     }
     const GroupeLu groupe = lireGroupe(fichier);
     if (!groupe.complet()) {
-        refuser(txtUserName, groupe.probleme);
+        refuser(txtUserName, groupe.probleme, kContact);
         return false;
     }
     for (int n = 1; n <= common::kUsersPerGroup; ++n) {
@@ -174,7 +177,8 @@ bool Login::rechercherNom() {
         if (codeCompare(fiche.CodeUtilisateur).isEmpty()) {
             refuser(txtUserName,
                     QStringLiteral("Aucun code n'est enregistré pour ce nom : demandez votre code "
-                                   "au responsable."));
+                                   "au responsable."),
+                    kContact);
             return false;
         }
         e.Utilisateur = fiche;
@@ -190,15 +194,8 @@ bool Login::rechercherNom() {
         e.Pilote = ecrit;
         return true;
     }
-    refuser(txtUserName, QStringLiteral("Nom inconu, réessayez !"));
+    refuser(txtUserName, QStringLiteral("Nom inconu, réessayez !"), kContact);
     return false;
-}
-
-void Login::refuser(forms::TextBox& box, const QString& message) {
-    forms::MsgBox(message, forms::vbOKOnly, kContact);
-    box.SetFocus();
-    box.setSelStart(0);
-    box.setSelLength(static_cast<int>(box.Text().size()));
 }
 
 void Login::cmdOK_Click() {
@@ -209,7 +206,7 @@ void Login::cmdOK_Click() {
     // box took the focus.
     if (!rechercherNom()) return;
     if (codeCompare(txtPassword.Text()) != codeCompare(e.CodeConnecte)) {
-        refuser(txtPassword, QStringLiteral("Mot de passe non valide, réessayez !"));
+        refuser(txtPassword, QStringLiteral("Mot de passe non valide, réessayez !"), kContact);
         return;
     }
     e.NomConnecte = e.Utilisateur.NomUtilisateur;

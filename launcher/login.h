@@ -42,7 +42,6 @@ class Login : public forms::Form {
     // code are kept and the group is written into the hand-over record, on failure the user is
     // told why.
     bool rechercherNom();
-    void refuser(forms::TextBox& box, const QString& message);
 
     bool opened_ = false; // activated since its Load
 };

@@ -1,9 +1,9 @@
 #include "launcher/login1.h"
 
 #include "common/cp1252.h"
-#include "forms/msgbox.h"
 #include "launcher/etatlanceur.h"
 #include "launcher/modulkorm.h"
+#include "launcher/saisie.h"
 #include "launcher/textes.h"
 #include "launcher/windows.h"
 
@@ -63,11 +63,8 @@ void Login1::cmdOK_Click() {
     EtatLanceur& e = etat();
     const QString tape = common::fitted(txtPassword.Text().toUpper(), common::FichePilote::kPasswordWidth);
     if (tape != e.Pilote.MotPasse) {
-        forms::MsgBox(QStringLiteral("Mot de passe non valide, réessayez !"), forms::vbOKOnly,
-                      QStringLiteral("Connexion"));
-        txtPassword.SetFocus();
-        txtPassword.setSelStart(0);
-        txtPassword.setSelLength(static_cast<int>(txtPassword.Text().size()));
+        refuser(txtPassword, QStringLiteral("Mot de passe non valide, réessayez !"),
+                QStringLiteral("Connexion"));
         return;
     }
     // The box closes before the window it opens, which then stays the active one.

@@ -24,7 +24,7 @@ double Calculator::Operand::value() const {
     case Number:
         return number;
     case Text:
-        return lire(text);
+        return forms::Val(text);
     case Unset:
         break;
     }
@@ -90,22 +90,6 @@ Calculator::Calculator() {
     Cancel.Click = [this] { Cancel_Click(); };
 }
 
-double Calculator::lire(const QString& display) {
-    QString t = display.trimmed();
-    bool negative = false;
-    if (t.startsWith(u'-')) negative = true, t.remove(0, 1);
-    if (t.endsWith(u',')) t.chop(1);
-    t.replace(u',', u'.');
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok || !std::isfinite(v)) return 0;
-    return negative ? -v : v;
-}
-
-QString Calculator::ecrire(double x) {
-    return forms::Str(x, 15);
-}
-
 void Calculator::initialiser() {
     DecimalTyped = false;
     OperandCount = 0;
@@ -155,7 +139,7 @@ void Calculator::Decimal_Click() {
 void Calculator::afficherPremier() {
     switch (FirstOperand.kind) {
     case Operand::Number:
-        Readout.setCaption(ecrire(FirstOperand.number));
+        Readout.setCaption(forms::Str(FirstOperand.number));
         break;
     case Operand::Text:
         Readout.setCaption(FirstOperand.text);
@@ -236,8 +220,8 @@ void Calculator::Operator_Click(int index) {
 }
 
 void Calculator::Percent_Click() {
-    const double v = lire(Readout.Caption()) / 100;
-    Readout.setCaption(ecrire(v));
+    const double v = forms::Val(Readout.Caption()) / 100;
+    Readout.setCaption(forms::Str(v));
     LastKey = QStringLiteral("Ops");
     PendingOperator = QStringLiteral("%");
     // A percentage taken again acts on the display again; it does not count as a further operand.

@@ -36,7 +36,9 @@ class Calculator : public forms::Form {
     // Raised when the window unloads, so that its opener offers it again.
     forms::Event<> Closed;
 
-    // An operand: unset (reads 0), a number computed, or a display text taken as it was.
+    // An operand: unset (reads 0), a number computed, or a display text taken as it was. The
+    // display is read and written as the platform reads typed numbers and writes them in general
+    // format (forms::Val, forms::Str).
     struct Operand {
         enum Kind { Unset, Number, Text } kind = Unset;
         double number = 0;
@@ -52,13 +54,6 @@ class Calculator : public forms::Form {
 
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;
-
-    // The display read as a number: comma for the decimal point, a leading minus and a trailing
-    // comma allowed; what does not read as a number is 0.
-    static double lire(const QString& display);
-    // A number in general format with a comma: at most 15 significant digits, E notation below
-    // 1E-04 and from 1E+15.
-    static QString ecrire(double x);
 
   private:
     void Number_Click(int index);

@@ -106,15 +106,8 @@ BouteilleAntiCoups1::BouteilleAntiCoups1() {
 }
 
 void BouteilleAntiCoups1::Form_Load() {
-    pageInitiale_ = false;
     B_PagPréc.setEnabled(false);
-    occuperVestramo();
-}
-
-void BouteilleAntiCoups1::Form_Activate() {
-    if (pageInitiale_) return;
-    pageInitiale_ = true;
-    imprimerPage(1);
+    PageNotes::Form_Load();
 }
 
 void BouteilleAntiCoups1::imprimerPage(int numero) {
@@ -134,8 +127,7 @@ void BouteilleAntiCoups1::imprimerPage(int numero) {
 }
 
 void BouteilleAntiCoups1::Form_Unload(int& Cancel) {
-    (void)Cancel;
-    rendreVestramo();
+    PageNotes::Form_Unload(Cancel);
     if (forms::exists<Vestramo>()) forms::form<Vestramo>().Show();
 }
 

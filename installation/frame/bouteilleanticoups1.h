@@ -3,15 +3,15 @@
 #pragma once
 
 #include "forms/commandbutton.h"
-#include "forms/form.h"
 #include "forms/line.h"
+#include "installation/frame/notes.h"
 
 #include <QStringList>
 #include <vector>
 
 namespace installation {
 
-class BouteilleAntiCoups1 : public forms::Form {
+class BouteilleAntiCoups1 : public PageNotes {
   public:
     BouteilleAntiCoups1();
 
@@ -28,12 +28,11 @@ class BouteilleAntiCoups1 : public forms::Form {
     static const Paragraphes& page(int numero);
 
     void Form_Load() override;
-    void Form_Activate() override; // page 1
     void Form_Unload(int& Cancel) override;
 
   private:
+    void page1() override { imprimerPage(1); }
     void imprimerPage(int numero);
-    bool pageInitiale_ = false;
 };
 
 } // namespace installation

@@ -44,7 +44,6 @@ CF_Voyant2::CF_Voyant2() {
 }
 
 void CF_Voyant2::Form_Load() {
-    pageInitiale_ = false;
     NumPage = 0; // opened again, it starts at page 1
     setWidth(12000);
     setHeight(8560);
@@ -56,19 +55,8 @@ void CF_Voyant2::Form_Load() {
         setTop(0);
         setLeft(0);
     }
-    occuperVestramo();
+    PageNotes::Form_Load();
     Image1.Move(0, 0);
-}
-
-void CF_Voyant2::Form_Activate() {
-    if (pageInitiale_) return;
-    pageInitiale_ = true;
-    page1();
-}
-
-void CF_Voyant2::Form_Unload(int& Cancel) {
-    (void)Cancel;
-    rendreVestramo();
 }
 
 void CF_Voyant2::B_PagSuiv_Click() {

@@ -3,15 +3,15 @@
 #pragma once
 
 #include "forms/commandbutton.h"
-#include "forms/form.h"
 #include "forms/image.h"
 #include "forms/line.h"
+#include "installation/frame/notes.h"
 
 #include <QStringList>
 
 namespace installation {
 
-class CF_Voyant2 : public forms::Form {
+class CF_Voyant2 : public PageNotes {
   public:
     CF_Voyant2();
 
@@ -26,16 +26,13 @@ class CF_Voyant2 : public forms::Form {
 
     // Sized and placed on the screen, the main window held.
     void Form_Load() override;
-    void Form_Activate() override; // page 1
-    void Form_Unload(int& Cancel) override;
 
   private:
     void AfficherPage();
-    void page1();
+    void page1() override;
     void B_PagSuiv_Click();
     void B_PagPréc_Click();
     QStringList notes_;
-    bool pageInitiale_ = false;
 };
 
 } // namespace installation

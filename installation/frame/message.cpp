@@ -12,28 +12,14 @@ namespace {
 struct Tenue {
     Fenetre fenetre;
     qint16 EtatSession::*ouvert;
+    bool toutDrapeau = false; // open at any value but 0, not only at 1
 };
 
-// The windows the box holds while it is open, each only when its flag says it is open (value 1),
-// in the order the box disables them. The low-pressure switch questions are held too: an answer
-// typed on behind the box would be judged while the box still shows the last one.
-const Tenue kDesactivees[] = {
-    {Fenetre::PaluCondenseur, &EtatSession::PaluCondenseurOuvert},
-    {Fenetre::PaluCompresseur, &EtatSession::PaluCompresseurOuvert},
-    {Fenetre::PaluVoyLiquide, &EtatSession::PaluVoyLiquideOuvert},
-    {Fenetre::PaluDeshydrateur, &EtatSession::PaluDeshydrateurOuvert},
-    {Fenetre::PaluVem, &EtatSession::PaluVemOuvert},
-    {Fenetre::PaluBoutAntCoup, &EtatSession::PaluBoutAntCoupOuvert},
-    {Fenetre::PaluPressHuil, &EtatSession::PaluPressHuilOuvert},
-    {Fenetre::DétendeurQ, &EtatSession::DétendeurQOuvert},
-    {Fenetre::DétendeurQ2, &EtatSession::DétendeurQ2Ouvert},
-    {Fenetre::PressHP, &EtatSession::PressHPOuvert},
-    {Fenetre::PrHuil2, &EtatSession::PrHuil2Ouvert},
-    {Fenetre::CF_VEM2, &EtatSession::CF_VEM2Ouvert},
-    {Fenetre::CfPreSecBP, &EtatSession::CfPreSecBPOuvert},
-};
-// The order in which they are given back.
-const Tenue kReactivees[] = {
+// The windows the box holds while it is open, each only when its flag says it is open. The
+// low-pressure switch questions are held too: an answer typed on behind the box would be judged
+// while the box still shows the last one. The accumulator calculation, which leaves the main
+// window enabled, is held as well.
+const Tenue kTenues[] = {
     {Fenetre::PaluVoyLiquide, &EtatSession::PaluVoyLiquideOuvert},
     {Fenetre::PaluCompresseur, &EtatSession::PaluCompresseurOuvert},
     {Fenetre::PaluCondenseur, &EtatSession::PaluCondenseurOuvert},
@@ -47,18 +33,16 @@ const Tenue kReactivees[] = {
     {Fenetre::PrHuil2, &EtatSession::PrHuil2Ouvert},
     {Fenetre::CF_VEM2, &EtatSession::CF_VEM2Ouvert},
     {Fenetre::CfPreSecBP, &EtatSession::CfPreSecBPOuvert},
+    {Fenetre::PaluBouAntCoup2, &EtatSession::PaluBouAntCoup2Ouvert, true},
 };
 
-template <std::size_t N> void tenir(const Tenue (&table)[N], bool enabled) {
+void tenir(bool enabled) {
     EtatSession& e = etat();
-    for (const Tenue& t : table)
-        if (e.*t.ouvert == 1)
+    for (const Tenue& t : kTenues) {
+        const qint16 drapeau = e.*t.ouvert;
+        if (drapeau == 1 || (t.toutDrapeau && drapeau != 0))
             if (forms::Form* w = instanceExistante(t.fenetre)) w->setEnabled(enabled);
-}
-
-void tenirCalcul(bool enabled) {
-    if (etat().PaluBouAntCoup2Ouvert == 0) return;
-    if (forms::Form* w = instanceExistante(Fenetre::PaluBouAntCoup2)) w->setEnabled(enabled);
+    }
 }
 
 } // namespace
@@ -99,9 +83,8 @@ void Message::Form_Load() {
     attenteFaite_ = false;
     OKClique = false;
     Label1.setCaption(e.TexteReponse);
-    tenir(kDesactivees, false);
+    tenir(false);
     e.MessageOuvert = 1;
-    tenirCalcul(false);
     if (!e.SonCoupe) forms::app().Beep();
 }
 
@@ -126,9 +109,8 @@ void Message::B_OK_Click() {
 void Message::Form_Unload(int& Cancel) {
     (void)Cancel;
     EtatSession& e = etat();
-    tenirCalcul(true);
     e.MessageOuvert = 0;
-    tenir(kReactivees, true);
+    tenir(true);
 }
 
 } // namespace installation

@@ -22,11 +22,6 @@ QStringList lireNotes(int premier, int dernier) {
     return out;
 }
 
-QString tranche(const QString& texte, int debut, int longueur) {
-    if (debut < 1 || longueur <= 0) return {};
-    return texte.mid(debut - 1, longueur);
-}
-
 void imprimer(forms::Surface& surface, const QStringList& notes, int premier,
               std::initializer_list<Ligne> lignes, double marge, int colonne) {
     for (const Ligne& l : lignes) {
@@ -88,22 +83,20 @@ void bouton(forms::CommandButton& b, const QString& legende, double left, double
     b.setTabIndex(tabIndex);
 }
 
-void occuperVestramo() {
-    if (!forms::exists<Vestramo>()) return;
-    Vestramo& v = forms::form<Vestramo>();
-    v.setEnabled(false);
-    v.B_Fermer.setEnabled(false);
-    v.Label3.setVisible(false);
-    v.Label8.setVisible(false);
+void PageNotes::Form_Load() {
+    pageInitiale_ = false;
+    occuperVestramo();
 }
 
-void rendreVestramo() {
-    if (!forms::exists<Vestramo>()) return;
-    Vestramo& v = forms::form<Vestramo>();
-    v.setEnabled(true);
-    v.B_Fermer.setEnabled(true);
-    v.Label3.setVisible(true);
-    v.Label8.setVisible(true);
+void PageNotes::Form_Activate() {
+    if (pageInitiale_) return;
+    pageInitiale_ = true;
+    page1();
+}
+
+void PageNotes::Form_Unload(int& Cancel) {
+    (void)Cancel;
+    rendreVestramo();
 }
 
 } // namespace installation

@@ -1,11 +1,14 @@
 // What the notes pages share: their texts, read from the program folder's data files (read only,
 // never created: a missing or short file gives blank lines), the caption of a page, their frame
-// lines and buttons, and the main window they hold while open.
+// lines and buttons, and the window they all are: one that holds the main window while open and
+// draws its first page once per opening.
 #pragma once
 
 #include "forms/commandbutton.h"
 #include "forms/fonts.h"
+#include "forms/form.h"
 #include "forms/line.h"
+#include "installation/questions/textes.h"
 
 #include <QString>
 #include <QStringList>
@@ -52,8 +55,6 @@ inline constexpr int kLongueurNote = 1000;
 // Records first to last of the notes file, each exactly 1000 characters (blanks where the file has
 // nothing).
 QStringList lireNotes(int premier, int dernier);
-// The slice r:s/n of a record: n characters from character s (the first is 1), up to the end.
-QString tranche(const QString& texte, int debut, int longueur);
 
 // The whole text of a plain Windows-1252 file of the program folder; empty when it cannot be read.
 QString lireTexte(const QString& nom);
@@ -66,9 +67,23 @@ void tracer(forms::Line& line, double x1, double y1, double x2, double y2, int l
 // A page button: 1790 x 370 twips, Arial 9.75 bold.
 void bouton(forms::CommandButton& b, const QString& legende, double left, double top, int tabIndex);
 
-// While a notes page is open the main window takes no input, its close button is disabled and its
-// prompt hidden; closing the page gives them back.
-void occuperVestramo();
-void rendreVestramo();
+// A notes page window. While it is open the main window takes no input, its close button is
+// disabled and its prompt hidden; closing the page gives them back.
+class PageNotes : public forms::Form {
+  public:
+    // The first page is due again and the main window held.
+    void Form_Load() override;
+    // The first page, once per opening: the trainee may have leafed on before the window is
+    // activated again.
+    void Form_Activate() override;
+    // The main window given back.
+    void Form_Unload(int& Cancel) override;
+
+  protected:
+    virtual void page1() = 0;
+
+  private:
+    bool pageInitiale_ = false; // page 1 drawn since the load
+};
 
 } // namespace installation

@@ -56,21 +56,8 @@ PaluDéshydrateur2::PaluDéshydrateur2() {
 }
 
 void PaluDéshydrateur2::Form_Load() {
-    pageInitiale_ = false;
     NumPage = 0; // opened again, it starts at page 1
-    occuperVestramo();
-}
-
-void PaluDéshydrateur2::Form_Activate() {
-    // Page 1 once per opening: the trainee may have leafed on before the window is activated again.
-    if (pageInitiale_) return;
-    pageInitiale_ = true;
-    page1();
-}
-
-void PaluDéshydrateur2::Form_Unload(int& Cancel) {
-    (void)Cancel;
-    rendreVestramo();
+    PageNotes::Form_Load();
 }
 
 void PaluDéshydrateur2::B_PagSuiv_Click() {

@@ -3,15 +3,15 @@
 #pragma once
 
 #include "forms/commandbutton.h"
-#include "forms/form.h"
 #include "forms/image.h"
 #include "forms/line.h"
+#include "installation/frame/notes.h"
 
 #include <QStringList>
 
 namespace installation {
 
-class PaluDéshydrateur2 : public forms::Form {
+class PaluDéshydrateur2 : public PageNotes {
   public:
     // Kept as far from the main window's top left corner as designed: moved by the main window's
     // position when created.
@@ -29,18 +29,15 @@ class PaluDéshydrateur2 : public forms::Form {
     int NumPage = 0; // page shown, from 0
 
     void Form_Load() override;
-    void Form_Activate() override; // page 1
-    void Form_Unload(int& Cancel) override;
 
   private:
     void AfficherPage();
-    void page1();
+    void page1() override;
     void B_PagSuiv_Click();
     void B_PagPréc_Click();
     void image(const QString& fichier, double left, double top);
     QStringList notes_; // records 1 to 7, as read when page 1 was last drawn
     int marge_ = 180;
-    bool pageInitiale_ = false; // page 1 drawn since the load
 };
 
 } // namespace installation

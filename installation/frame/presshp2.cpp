@@ -47,35 +47,28 @@ PressHP2::PressHP2() {
 }
 
 void PressHP2::Form_Load() {
-    pageInitiale_ = false;
     // Their own closes give the main window back; it is held again only after them.
     fermer(Fenetre::RéglPresHP);
     fermer(Fenetre::PressHP);
-    occuperVestramo();
+    PageNotes::Form_Load();
     B_PagPréc.setEnabled(false);
 }
 
-void PressHP2::Form_Activate() {
-    if (pageInitiale_) return;
-    pageInitiale_ = true;
-    page1();
+void PressHP2::imprimerTexte(int debut, int longueur) {
+    const QString stretch = lireTexte(kFichier).mid(debut - 1, longueur);
+    setCurrentX(160);
+    setCurrentY(160);
+    if (!stretch.isEmpty()) Print(stretch);
 }
 
 void PressHP2::page1() {
-    const QString texte = lireTexte(kFichier);
-    setCurrentX(160);
-    setCurrentY(160);
-    if (!texte.isEmpty()) Print(texte.left(kPage1Fin));
+    imprimerTexte(1, kPage1Fin);
     B_PagSuiv.setEnabled(true);
 }
 
 void PressHP2::B_PagSuiv_Click() {
     Cls();
-    const QString texte = lireTexte(kFichier);
-    setCurrentX(160);
-    setCurrentY(160);
-    const QString stretch = texte.mid(kPage2Debut - 1, kPage2Longueur);
-    if (!stretch.isEmpty()) Print(stretch);
+    imprimerTexte(kPage2Debut, kPage2Longueur);
     B_PagSuiv.setEnabled(false);
     B_PagPréc.setEnabled(true);
 }
@@ -88,9 +81,8 @@ void PressHP2::B_PagPréc_Click() {
 }
 
 void PressHP2::Form_Unload(int& Cancel) {
-    (void)Cancel;
     if (forms::exists<Vestramo>()) forms::form<Vestramo>().Show();
-    rendreVestramo();
+    PageNotes::Form_Unload(Cancel);
 }
 
 } // namespace installation

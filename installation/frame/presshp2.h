@@ -3,12 +3,12 @@
 #pragma once
 
 #include "forms/commandbutton.h"
-#include "forms/form.h"
 #include "forms/line.h"
+#include "installation/frame/notes.h"
 
 namespace installation {
 
-class PressHP2 : public forms::Form {
+class PressHP2 : public PageNotes {
   public:
     // The stretches of the text each page shows (first character is 1).
     static constexpr int kPage1Fin = 1800;
@@ -27,14 +27,14 @@ class PressHP2 : public forms::Form {
 
     // Closes the setting window and the test, then holds the main window.
     void Form_Load() override;
-    void Form_Activate() override; // page 1
     void Form_Unload(int& Cancel) override;
 
   private:
-    void page1();
+    void page1() override;
+    // A stretch of the text from the top left of the page: nothing when the file gives none.
+    void imprimerTexte(int debut, int longueur);
     void B_PagSuiv_Click();
     void B_PagPréc_Click();
-    bool pageInitiale_ = false;
 };
 
 } // namespace installation

@@ -28,10 +28,6 @@ const QString kComposants[10] = {
     QStringLiteral("Compresseur"),        QStringLiteral("Bouteille anti-coups"),
 };
 
-void place(forms::Control& c, double left, double top, double width, double height) {
-    c.Move(left, top, width, height);
-}
-
 forms::Font font(double size, bool bold, const QString& name = QStringLiteral("MS Sans Serif")) {
     forms::Font f;
     f.name = name;
@@ -64,35 +60,29 @@ Vestramo::Vestramo() {
     Image6.Click = [this] { Image6_Click(); };
     Image4.Click = [this] { Image4_Click(); };
 
-    EtatSession& e = etat();
-    Image1.Click = [this, &e] {
-        pointChaud(Image1, e.VoyLiquideFait, Fenetre::PaluVoyLiquide, Avant::Desactiver);
+    // The components' hot spots: each opens its window unless the component is done.
+    struct Composant {
+        forms::Image& image;
+        qint16 EtatSession::*fait;
+        Fenetre fenetre;
+        Avant avant;
     };
-    Image11.Click = [this, &e] {
-        pointChaud(Image11, e.PressHuilFait, Fenetre::PaluPressHuil, Avant::Desactiver);
-    };
-    Image7.Click = [this, &e] {
-        pointChaud(Image7, e.BoutAntCoupFait, Fenetre::PaluBoutAntCoup, Avant::Desactiver);
-    };
-    ImClicCond.Click = [this, &e] {
-        pointChaud(ImClicCond, e.CondenseurFait, Fenetre::PaluCondenseur, Avant::Desactiver);
-    };
-    ImClicVem.Click = [this, &e] { pointChaud(ImClicVem, e.VemFait, Fenetre::PaluVem, Avant::Desactiver); };
-    ImClikDeshy.Click = [this, &e] {
-        pointChaud(ImClikDeshy, e.DeshydrateurFait, Fenetre::PaluDeshydrateur, Avant::Desactiver);
-    };
-    ImCompresseur.Click = [this, &e] {
-        pointChaud(ImCompresseur, e.CompresseurFait, Fenetre::PaluCompresseur, Avant::Desactiver);
-    };
-    ImClikDet.Click = [this, &e] {
-        pointChaud(ImClikDet, e.DétendeurFait, Fenetre::DétendeurQ, Avant::Desactiver);
-    };
-    ImClikPrBPsec.Click = [this, &e] {
-        pointChaud(ImClikPrBPsec, e.PressBPFait, Fenetre::CfPreSecBP, Avant::DesactiverTout);
-    };
-    ImClikPresHP.Click = [this, &e] {
-        pointChaud(ImClikPresHP, e.PressHPFait, Fenetre::PressHP, Avant::Rien);
-    };
+    for (const Composant& c : {
+             Composant{Image1, &EtatSession::VoyLiquideFait, Fenetre::PaluVoyLiquide, Avant::Desactiver},
+             Composant{Image11, &EtatSession::PressHuilFait, Fenetre::PaluPressHuil, Avant::Desactiver},
+             Composant{Image7, &EtatSession::BoutAntCoupFait, Fenetre::PaluBoutAntCoup, Avant::Desactiver},
+             Composant{ImClicCond, &EtatSession::CondenseurFait, Fenetre::PaluCondenseur, Avant::Desactiver},
+             Composant{ImClicVem, &EtatSession::VemFait, Fenetre::PaluVem, Avant::Desactiver},
+             Composant{ImClikDeshy, &EtatSession::DeshydrateurFait, Fenetre::PaluDeshydrateur,
+                       Avant::Desactiver},
+             Composant{ImCompresseur, &EtatSession::CompresseurFait, Fenetre::PaluCompresseur,
+                       Avant::Desactiver},
+             Composant{ImClikDet, &EtatSession::DétendeurFait, Fenetre::DétendeurQ, Avant::Desactiver},
+             Composant{ImClikPrBPsec, &EtatSession::PressBPFait, Fenetre::CfPreSecBP, Avant::DesactiverTout},
+             Composant{ImClikPresHP, &EtatSession::PressHPFait, Fenetre::PressHP, Avant::Rien},
+         }) {
+        c.image.Click = [this, c] { pointChaud(c.image, etat().*c.fait, c.fenetre, c.avant); };
+    }
 }
 
 void Vestramo::setUpPicture() {
@@ -102,7 +92,7 @@ void Vestramo::setUpPicture() {
     // Without its picture the window still works: the picture box stays white.
     Picture1.setPictureFile(QStringLiteral("Installation.bmp"));
 
-    place(ImDejaFait, 0, 0, 435, 330);
+    ImDejaFait.Move(0, 0, 435, 330);
     ImDejaFait.setEnabled(false);
     struct HotSpot {
         forms::Image& image;
@@ -116,12 +106,12 @@ void Vestramo::setUpPicture() {
           HotSpot{ImClikPrBPsec, 1389, 4762, 454, 369}, HotSpot{ImClikPresHP, 1871, 4762, 397, 380},
           HotSpot{Image8, 4560, 285, 5940, 6570}, HotSpot{Image6, 5561, 720, 2055, 1425},
           HotSpot{Image4, 3742, 5006, 810, 1620}}) {
-        place(h.image, h.left, h.top, h.width, h.height);
+        h.image.Move(h.left, h.top, h.width, h.height);
         h.image.setToolTipText(kCliquer);
     }
-    place(ImComCou, 709, 5160, 1740, 1470);
-    place(Image10, 7285, 918, 255, 975);
-    place(Image5, 2682, 5295, 435, 1155);
+    ImComCou.Move(709, 5160, 1740, 1470);
+    Image10.Move(7285, 918, 255, 975);
+    Image5.Move(2682, 5295, 435, 1155);
     ImClikDet.setEnabled(false);
     Image6.setEnabled(false);
     Image7.setPictureFile(QStringLiteral("BouteilleFermee.bmp"));
@@ -130,18 +120,18 @@ void Vestramo::setUpPicture() {
     Image4.setPictureFile(QStringLiteral("ReservoirFerme.bmp"));
     Image4.setMousePointer(forms::MousePointer::Arrow);
 
-    place(LabFluide, 3960, 5670, 360, 530);
+    LabFluide.Move(3960, 5670, 360, 530);
     LabFluide.setBackColor(forms::RGB(0, 128, 128));
     LabFluide.setForeColor(forms::colors::White);
     LabFluide.setAlignment(forms::Alignment::Center);
     LabFluide.setFont(font(8.25, true, QStringLiteral("Arial")));
 
     const forms::Color jauge = forms::RGB(255, 255, 192);
-    place(L_BP, 440, 2900, 567, 255);
+    L_BP.Move(440, 2900, 567, 255);
     L_BP.setForeColor(kBleuNuit);
-    place(L_HP, 2438, 3129, 680, 255);
+    L_HP.Move(2438, 3129, 680, 255);
     L_HP.setForeColor(forms::colors::Red);
-    place(L_Tk, 2438, 3368, 680, 255);
+    L_Tk.Move(2438, 3368, 680, 255);
     L_Tk.setForeColor(forms::colors::Red);
     L_Tk.setWordWrap(true);
     for (forms::Label* l : {&L_BP, &L_HP, &L_Tk}) {
@@ -153,12 +143,12 @@ void Vestramo::setUpPicture() {
 }
 
 void Vestramo::setUpStatusBand() {
-    place(Shape1, 0, 8260, 12000, 460);
+    Shape1.Move(0, 8260, 12000, 460);
     Shape1.setFillStyle(forms::FillStyle::Solid);
     Shape1.setFillColor(forms::RGB(192, 192, 192));
     Shape1.setBorderColor(forms::RGB(0, 0, 192));
 
-    place(B_Fermer, 28, 8320, 1095, 351);
+    B_Fermer.Move(28, 8320, 1095, 351);
     B_Fermer.setCaption(QStringLiteral("&Fermer"));
     B_Fermer.setFont(font(8.25, true));
     B_Fermer.setDefault(true);
@@ -187,7 +177,7 @@ void Vestramo::setUpStatusBand() {
     Label4.setBorderStyle(1);
     Label4.setBackColor(forms::colors::Black);
     Label4.setForeColor(forms::colors::White);
-    place(Label5, 4305, 8380, 630, 270);
+    Label5.Move(4305, 8380, 630, 270);
     Label5.setFont(font(8.25, true));
     Label5.setAlignment(forms::Alignment::Center);
     Label5.setBackStyle(forms::BackStyle::Transparent);
@@ -214,12 +204,12 @@ void Vestramo::setUpStatusBand() {
     };
     for (const Face& f : {Face{ImRire, 7090, "ImRire.bmp"}, Face{ImSourir, 7090, "ImSourir.bmp"},
                           Face{ImTriste, 7080, "ImTriste.bmp"}, Face{ImNormal, 7090, "ImNormal.bmp"}}) {
-        place(f.image, f.left, 8185, 480, 480);
+        f.image.Move(f.left, 8185, 480, 480);
         f.image.setPictureFile(QString::fromUtf8(f.file));
         f.image.setVisible(false);
     }
 
-    place(B_ArretSon, 10780, 7815, 1200, 400);
+    B_ArretSon.Move(10780, 7815, 1200, 400);
     B_ArretSon.setCaption(QStringLiteral("Couper le son"));
     B_ArretSon.setFont(font(8.25, false));
 }
@@ -310,13 +300,33 @@ void Vestramo::pointChaud(forms::Image& image, qint16 fait, Fenetre fenetre, Ava
     }
     // Until the component's window exists, its hot spot leaves everything as it is.
     if (!installation::fenetre(fenetre)) return;
-    if (avant == Avant::DesactiverTout) {
-        B_Fermer.setEnabled(false);
-        Label3.setVisible(false);
-        Label8.setVisible(false);
-    }
-    if (avant != Avant::Rien) setEnabled(false);
+    if (avant == Avant::DesactiverTout)
+        retenir();
+    else if (avant == Avant::Desactiver)
+        setEnabled(false);
     montrer(fenetre);
+}
+
+void Vestramo::retenir() {
+    B_Fermer.setEnabled(false);
+    Label3.setVisible(false);
+    Label8.setVisible(false);
+    setEnabled(false);
+}
+
+void Vestramo::rendre() {
+    setEnabled(true);
+    B_Fermer.setEnabled(true);
+    Label3.setVisible(true);
+    Label8.setVisible(true);
+}
+
+void occuperVestramo() {
+    if (forms::exists<Vestramo>()) forms::form<Vestramo>().retenir();
+}
+
+void rendreVestramo() {
+    if (forms::exists<Vestramo>()) forms::form<Vestramo>().rendre();
 }
 
 void Vestramo::Form_Activate() {

@@ -81,6 +81,11 @@ class Vestramo : public forms::Form {
     // The close (B_Fermer, Enter, Esc, the close box): results written, the program ends.
     void Form_Unload(int& Cancel) override;
 
+    // Held by a window of the module: no input, the close button disabled, the prompt hidden;
+    // then given back.
+    void retenir();
+    void rendre();
+
     // The animation: a pass of about 0.1 s, standing still while any handler waits.
     void AnimerInstallation();
     // The sign that a component is done, one second at the top left corner of the picture.
@@ -101,5 +106,9 @@ class Vestramo : public forms::Form {
     forms::Picture evaporateur_[2]; // the evaporator's two frames, read once
     bool evaporateurLu_ = false;
 };
+
+// The same on the main window, when the module has one.
+void occuperVestramo();
+void rendreVestramo();
 
 } // namespace installation

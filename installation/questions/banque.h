@@ -68,10 +68,4 @@ inline std::vector<QString> legendesJustes(const VarianteQuestion& v) {
     return r;
 }
 
-// A piece of a text cut at fixed character positions: from the 1-based character `debut`, at
-// most `longueur` characters (the rest of the text where it ends sooner).
-inline QString morceau(const QString& texte, int debut, int longueur) {
-    return texte.mid(debut - 1, longueur);
-}
-
 } // namespace installation

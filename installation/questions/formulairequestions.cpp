@@ -2,6 +2,7 @@
 
 #include "forms/clock.h"
 #include "forms/numbers.h"
+#include "forms/pictures.h"
 #include "forms/random.h"
 #include "installation/frame/message.h"
 #include "installation/frame/modulkorm.h"
@@ -84,6 +85,8 @@ Vestramo* FormulaireQuestions::principale() {
 
 void FormulaireQuestions::ouvrir() {
     etat().*drapeaux_.ouvert = 1;
+    B_OK.setEnabled(false);
+    B_Suite.setEnabled(false);
     enEtape_ = false;
     fermerApres_ = false;
     BonneCase.fill(0);
@@ -92,21 +95,14 @@ void FormulaireQuestions::ouvrir() {
 void FormulaireQuestions::retenirPrincipale(bool fermer) {
     Vestramo* m = principale();
     if (!m) return;
-    if (fermer) {
-        m->Label3.setVisible(false);
-        m->Label8.setVisible(false);
-        m->B_Fermer.setEnabled(false);
-    }
-    m->setEnabled(false);
+    if (fermer)
+        m->retenir();
+    else
+        m->setEnabled(false);
 }
 
-void FormulaireQuestions::rendrePrincipale() {
-    Vestramo* m = principale();
-    if (!m) return;
-    m->setEnabled(true);
-    m->Label3.setVisible(true);
-    m->Label8.setVisible(true);
-    m->B_Fermer.setEnabled(true);
+void FormulaireQuestions::placer() {
+    if (Vestramo* m = principale()) placer(m->Shape1.Height() + 100);
 }
 
 void FormulaireQuestions::placer(double marge) {
@@ -160,6 +156,48 @@ void FormulaireQuestions::poserLabel1(const QString& texte) {
     Label1.setVisible(true);
 }
 
+void FormulaireQuestions::poserPremiere(const std::vector<Question>& banque) {
+    const Question& q = banque.front();
+    setCaption(q.texte.texte());
+    Label1.setVisible(false);
+    const int v = tirerVariante(static_cast<int>(q.variantes.size()));
+    poserQuestion(q, v);
+    EtatSession& e = etat();
+    e.PointsPossibles = static_cast<qint16>(q.points(v));
+    setEtape(1);
+    e.PointsGagnes = 0;
+}
+
+int FormulaireQuestions::poserSuivante(const Question& q) {
+    poserLabel1(q.texte.texte());
+    const int v = tirerVariante(static_cast<int>(q.variantes.size()));
+    poserQuestion(q, v);
+    pointsSuivants = q.points(v);
+    return v;
+}
+
+void FormulaireQuestions::activerArial(double taille) {
+    retenirPrincipale(false);
+    setFont(police(taille, QStringLiteral("arial")));
+    setForeColor(kRougeSombre);
+}
+
+void FormulaireQuestions::preparerAide(forms::CommandButton& aide, std::function<void()> notes) {
+    aide_ = &aide;
+    aide.setName(QStringLiteral("B_Aide"));
+    aide.setCaption(QStringLiteral("&Cliquez ici, pour en savoir plus"));
+    aide.setStyle(forms::ButtonStyle::Graphical);
+    aide.setPicture(forms::LoadPicture(QStringLiteral("Aide.bmp")));
+    aide.setMousePointer(forms::MousePointer::ArrowQuestion);
+    aide.setVisible(false);
+    aide.setEnabled(false);
+    aide.Click = [this, notes = std::move(notes)] {
+        if (enEtape_) return;
+        Unload();
+        if (!Loaded()) notes();
+    };
+}
+
 bool FormulaireQuestions::vivant() const {
     return Loaded() && !forms::Ended();
 }
@@ -178,6 +216,12 @@ void FormulaireQuestions::imprimer(double x, double y, const QString& ligne) {
     setCurrentX(x);
     setCurrentY(y);
     Print(ligne);
+}
+
+void FormulaireQuestions::imprimerMorceaux(double x, const QString& texte,
+                                           const std::vector<Morceau>& lignes) {
+    for (const Morceau& l : lignes)
+        imprimer(x, l.top, tranche(texte, l.debut, l.longueur));
 }
 
 void FormulaireQuestions::Check_Click(int n) {
@@ -233,8 +277,7 @@ void FormulaireQuestions::EnchainerQuestion() {
     e.Utilisateur.PossibleVestramo = forms::add16(e.Utilisateur.PossibleVestramo, e.PointsPossibles);
     e.PointsActuels = forms::add16(e.PointsActuels, e.PointsGagnes);
     e.answerScored = true;
-    if (e.*drapeaux_.fait == 0) e.SeriesRestantes = forms::sub16(e.SeriesRestantes, 1);
-    e.*drapeaux_.fait = -1;
+    markDone(drapeaux_.fait);
 
     if (e.PointsGagnes < e.PointsPossibles) {
         if (const QString t = texteAttendu(s); !t.isNull()) e.TexteReponse = t;
@@ -243,6 +286,7 @@ void FormulaireQuestions::EnchainerQuestion() {
     }
     pointsSuivants = 0;
     if (!corps(s)) return;
+    setEtape(static_cast<qint16>(s + 1));
 
     setEnabled(false);
     AfficherScore();
@@ -262,7 +306,10 @@ void FormulaireQuestions::EnchainerQuestion() {
         B_OK.setEnabled(false);
         B_Suite.setEnabled(true);
         Label2.setCaption(Texte(66));
-        finSerie();
+        if (aide_) {
+            aide_->setVisible(true);
+            aide_->setEnabled(true);
+        }
     }
     enEtape_ = false;
     if (fermerApres_) {
@@ -286,7 +333,7 @@ void FormulaireQuestions::Form_QueryUnload(int& Cancel, int UnloadMode) {
 
 void FormulaireQuestions::Form_Unload(int& Cancel) {
     (void)Cancel;
-    rendrePrincipale();
+    rendreVestramo();
     EtatSession& e = etat();
     e.*drapeaux_.ouvert = 0;
     e.TexteReponse.clear();

@@ -21,6 +21,8 @@
 #include "installation/questions/banque.h"
 
 #include <array>
+#include <functional>
+#include <vector>
 
 namespace installation {
 
@@ -45,9 +47,10 @@ class FormulaireQuestions : public forms::Form {
     std::array<qint16, 5> BonneCase{}; // BonneCase1..5: N when box N is right, else 0
     float Ecart = 0;
 
-    // The question awaiting an answer (1 at load); past the last one the series is over.
-    virtual qint16 etape() const = 0;
-    virtual void setEtape(qint16 s) = 0;
+    // The question awaiting an answer (1 at load); past the last one the series is over. It is the
+    // module's question number, unless the window keeps a counter of its own.
+    virtual qint16 etape() const { return etat().NumeroQuestion; }
+    virtual void setEtape(qint16 s) { etat().NumeroQuestion = s; }
 
     std::array<forms::CheckBox*, 5> cases() { return {&Check1, &Check2, &Check3, &Check4, &Check5}; }
     // Whether a step is running (input held off).
@@ -64,9 +67,10 @@ class FormulaireQuestions : public forms::Form {
     void dessinerControles();
 
     // Pieces of a load, for each window to call in its own order.
-    void ouvrir();                       // open flag := 1
+    void ouvrir();                       // open flag := 1, OK and B_Suite disabled
     void retenirPrincipale(bool fermer); // main window disabled (and its B_Fermer, Label3, Label8)
-    void placer(double marge);           // bottom right of the main window, `marge` above its band
+    void placer();                       // bottom right of the main window, just above its band
+    void placer(double marge);           // bottom right of the main window, `marge` above its bottom
     void centrerImage(double descente);  // picture centred across, moved down
     enum class Reference { Suite, Label2 };
     void rangerBoutons(Reference r); // B_Suite, Label2 and B_OK on one line, evenly spread
@@ -74,15 +78,25 @@ class FormulaireQuestions : public forms::Form {
     int tirerVariante(int n);
     void poserQuestion(const Question& q, int variante);
     void poserLabel1(const QString& texte);
+    // The last piece of a load: question 1 of the bank put (its text as the caption, a variant
+    // drawn), worth what its variant is, nothing earned yet.
+    void poserPremiere(const std::vector<Question>& banque);
+    // The next question put: its text in Label1, a variant drawn among the question's own, and
+    // what that variant is worth taken once the score is shown. Returns the variant.
+    int poserSuivante(const Question& q);
+    // The windows that print their explanations in bold Arial take that font, in their colour,
+    // at each activation, the main window held.
+    void activerArial(double taille);
+    // A help button that, once the series is over, closes the window and opens its notes pages.
+    void preparerAide(forms::CommandButton& aide, std::function<void()> notes);
 
-    // What a window does at each step, between the accounting and the score display. False when
-    // the window closed meanwhile (the step then stops where it stands).
+    // What a window does at each step, between the accounting and the score display; the step then
+    // moves on to the next question. False when the window closed meanwhile (the step then stops
+    // where it stands).
     virtual bool corps(int s) = 0;
     // The expected answer of question s, shown when points were lost; a null text keeps
     // TexteReponse as the question set it.
     virtual QString texteAttendu(int s) = 0;
-    // Past the last question, after the common end (boxes and OK disabled, B_Suite enabled).
-    virtual void finSerie() {}
     // B_Suite after the close: the follow-up where the window has one.
     virtual void suite() {}
 
@@ -92,6 +106,13 @@ class FormulaireQuestions : public forms::Form {
     bool vivant() const;
     // Prints one line at (x, y) in the window's units.
     void imprimer(double x, double y, const QString& ligne);
+    // Lines of an explanation, each at its own top: from the 1-based character `debut` of the
+    // text, at most `longueur` characters.
+    struct Morceau {
+        double top;
+        int debut, longueur;
+    };
+    void imprimerMorceaux(double x, const QString& texte, const std::vector<Morceau>& lignes);
 
     // The points the next question is worth, taken once the score is shown.
     int pointsSuivants = 0;
@@ -102,8 +123,6 @@ class FormulaireQuestions : public forms::Form {
     // emptied. A window closing during a step closes once the step has ended.
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     void Form_Unload(int& Cancel) override;
-    // The main window given back (enabled, its B_Fermer enabled, Label3 and Label8 shown).
-    static void rendrePrincipale();
     static Vestramo* principale();
 
   private:
@@ -111,6 +130,7 @@ class FormulaireQuestions : public forms::Form {
     void EnchainerQuestion();
     Drapeaux drapeaux_;
     int nombreQuestions_;
+    forms::CommandButton* aide_ = nullptr; // shown once the series is over
     bool enEtape_ = false;
     bool retour_ = false;      // a box springing back during a step
     bool decocher_ = false;    // the step unticking the boxes

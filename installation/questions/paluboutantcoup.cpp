@@ -2,7 +2,6 @@
 
 #include "forms/clock.h"
 #include "installation/fenetres.h"
-#include "installation/frame/vestramo.h"
 
 namespace installation {
 
@@ -65,33 +64,18 @@ PaluBoutAntCoup::PaluBoutAntCoup()
     B_Suite.Move(30, 5265, 1000, 495);
     Label2.Move(1290, 5325, 4635, 375);
     B_OK.Move(6210, 5265, 1000, 495);
-    if (Vestramo* m = principale()) placer(m->Shape1.Height() + 100);
+    placer();
 }
 
 void PaluBoutAntCoup::Form_Activate() {
-    retenirPrincipale(false);
-    forms::Font f;
-    f.name = QStringLiteral("arial");
-    f.size = 10;
-    f.bold = true;
-    setFont(f);
-    setForeColor(forms::RGB(128, 0, 0));
+    activerArial(10);
 }
 
 void PaluBoutAntCoup::Form_Load() {
-    EtatSession& e = etat();
     ouvrir();
     ImBouteille.setPictureFile(QStringLiteral("BoutAnti-coup.bmp"));
     retenirPrincipale(true);
-    B_OK.setEnabled(false);
-    B_Suite.setEnabled(false);
-    setCaption(Texte(5));
-    Label1.setVisible(false);
-    poserQuestion(banque()[0], tirerVariante(3));
-    e.PointsPossibles = 10;
-    retenirPrincipale(false);
-    e.NumeroQuestion = 1;
-    e.PointsGagnes = 0;
+    poserPremiere(banque());
 }
 
 bool PaluBoutAntCoup::attendre() {
@@ -112,7 +96,7 @@ void PaluBoutAntCoup::imprimerExplication(int question) {
             else
                 setCurrentY(CurrentY() + Interligne + (i == 0 ? EcartParagraphe : 0));
             premiere = false;
-            Print(morceau(t, a.lignes[i].first, a.lignes[i].second));
+            Print(tranche(t, a.lignes[i].first, a.lignes[i].second));
         }
     }
 }
@@ -132,18 +116,13 @@ bool PaluBoutAntCoup::corps(int s) {
         Label1.setVisible(false);
         imprimerExplication(2);
         if (!attendre()) return false;
-        poserLabel1(Texte(215));
-        const int v = tirerVariante(3);
-        poserQuestion(banque()[2], v);
-        const auto [a, b] = kReponse3[v - 1];
+        const auto [a, b] = kReponse3[poserSuivante(banque()[2]) - 1];
         e.TexteReponse = Texte(a) + u' ' + Texte(b);
-        pointsSuivants = 20;
     } else {
         Label1.setVisible(false);
         imprimerExplication(3);
         if (!attendre()) return false;
     }
-    e.NumeroQuestion = static_cast<qint16>(e.NumeroQuestion + 1);
     return true;
 }
 

@@ -16,8 +16,6 @@ class PaluBoutAntCoup : public FormulaireQuestions {
     static constexpr qint16 MargeTexte = 1000, HautTexte = 80, Interligne = 25, EcartParagraphe = 50;
     float DureeAttente = 1.0f;
 
-    qint16 etape() const override { return etat().NumeroQuestion; }
-    void setEtape(qint16 s) override { etat().NumeroQuestion = s; }
     static const std::vector<Question>& banque();
 
     void Form_Load() override;

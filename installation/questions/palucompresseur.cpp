@@ -5,14 +5,6 @@
 
 namespace installation {
 
-namespace {
-// A printed line: its top, the text it is cut from, the first character and at most how many.
-struct Ligne {
-    double top;
-    int texte, debut, longueur;
-};
-} // namespace
-
 const std::vector<Question>& PaluCompresseur::banque() {
     static const std::vector<Question> b = {
         {T(5),
@@ -48,33 +40,18 @@ PaluCompresseur::PaluCompresseur()
     B_Suite.Move(20, 5340, 1000, 495);
     Label2.Move(1245, 5445, 4635, 375);
     B_OK.Move(6120, 5340, 1000, 495);
-    if (Vestramo* m = principale()) placer(m->Shape1.Height() + 100);
+    placer();
 }
 
 void PaluCompresseur::Form_Activate() {
-    retenirPrincipale(false);
-    forms::Font f;
-    f.name = QStringLiteral("arial");
-    f.size = 10;
-    f.bold = true;
-    setFont(f);
-    setForeColor(forms::RGB(128, 0, 0));
+    activerArial(10);
 }
 
 void PaluCompresseur::Form_Load() {
-    EtatSession& e = etat();
     ouvrir();
     ImCompresseur.setPictureFile(QStringLiteral("compresseur.bmp"));
-    B_OK.setEnabled(false);
-    B_Suite.setEnabled(false);
     retenirPrincipale(true);
-    setCaption(Texte(5));
-    Label1.setVisible(false);
-    poserQuestion(banque()[0], tirerVariante(3));
-    e.PointsPossibles = 10;
-    retenirPrincipale(false);
-    Etape = 1;
-    e.PointsGagnes = 0;
+    poserPremiere(banque());
 }
 
 QString PaluCompresseur::texteAttendu(int s) {
@@ -83,32 +60,26 @@ QString PaluCompresseur::texteAttendu(int s) {
 }
 
 bool PaluCompresseur::corps(int s) {
-    static const std::vector<Ligne> lignes[] = {
-        {},
-        {{80, 190, 1, 50}, {300, 190, 52, 48}, {520, 190, 101, 47}},
-        {{830, 191, 1, 52},
-         {1050, 191, 54, 54},
-         {1270, 191, 109, 52},
-         {1490, 191, 162, 44},
-         {1710, 191, 206, 50}},
-        {{2020, 195, 1, 49}, {2240, 195, 50, 47}, {2460, 195, 97, 50}},
+    // The explanation printed after the answer to question s (2 to 4): its text and its lines.
+    struct Explication {
+        int texte;
+        std::vector<Morceau> lignes;
+    };
+    static const Explication explications[] = {
+        {190, {{80, 1, 50}, {300, 52, 48}, {520, 101, 47}}},
+        {191, {{830, 1, 52}, {1050, 54, 54}, {1270, 109, 52}, {1490, 162, 44}, {1710, 206, 50}}},
+        {195, {{2020, 1, 49}, {2240, 50, 47}, {2460, 97, 50}}},
     };
     if (s == 1) {
         setCaption(Texte(180));
     } else {
         if (s == 2) Label1.setCaption(QString());
         Label1.setVisible(false);
-        for (const Ligne& l : lignes[s - 1])
-            imprimer(2000, l.top, morceau(Texte(l.texte), l.debut, l.longueur));
+        const Explication& x = explications[s - 2];
+        imprimerMorceaux(2000, Texte(x.texte), x.lignes);
     }
     if (!pause1s()) return false;
-    if (s < 4) {
-        poserLabel1(Texte(banque()[static_cast<std::size_t>(s)].texte.numero));
-        const int v = tirerVariante(3);
-        poserQuestion(banque()[static_cast<std::size_t>(s)], v);
-        pointsSuivants = banque()[static_cast<std::size_t>(s)].points(v);
-    }
-    Etape = static_cast<qint16>(s + 1);
+    if (s < 4) poserSuivante(banque()[static_cast<std::size_t>(s)]);
     return true;
 }
 

@@ -1,7 +1,6 @@
 #include "installation/questions/palucondenseur.h"
 
 #include "installation/fenetres.h"
-#include "installation/frame/vestramo.h"
 
 namespace installation {
 
@@ -37,34 +36,19 @@ PaluCondenseur::PaluCondenseur()
     Label2.Move(1250, 3600, 4635, 370);
     Command1.Move(6120, 3500, 1000, 495);
     // Placed once, when created.
-    if (Vestramo* m = principale()) placer(m->Shape1.Height() + 100);
+    placer();
 }
 
 void PaluCondenseur::Form_Activate() {
-    retenirPrincipale(false);
-    forms::Font f;
-    f.name = QStringLiteral("arial");
-    f.size = 11;
-    f.bold = true;
-    setFont(f);
-    setForeColor(forms::RGB(128, 0, 0));
+    activerArial(11);
 }
 
 void PaluCondenseur::Form_Load() {
-    EtatSession& e = etat();
     ouvrir();
-    Command1.setEnabled(false);
-    Command2.setEnabled(false);
     retenirPrincipale(true);
     Image1.setPictureFile(QStringLiteral("Condenseur.bmp"));
-    setCaption(Texte(5));
-    Label1.setVisible(false);
-    poserQuestion(banque()[0], tirerVariante(3));
-    e.PointsPossibles = 10;
-    e.TexteReponse = Texte(144);
-    retenirPrincipale(false);
-    e.NumeroQuestion = 1;
-    e.PointsGagnes = 0;
+    poserPremiere(banque());
+    etat().TexteReponse = Texte(144);
 }
 
 bool PaluCondenseur::corps(int s) {
@@ -73,39 +57,27 @@ bool PaluCondenseur::corps(int s) {
     case 1: {
         setCaption(Texte(144));
         if (!pause1s()) return false;
-        poserLabel1(Texte(7));
-        poserQuestion(banque()[1], tirerVariante(3));
+        poserSuivante(banque()[1]);
         e.TexteReponse = Texte(150) + QStringLiteral(".  ") + Texte(149) + u'.';
-        pointsSuivants = 20;
         break;
     }
     case 2: {
         Label1.setCaption(QString());
         Label1.setVisible(false);
-        const QString t = Texte(153);
-        imprimer(1700, 80, morceau(t, 1, 47));
-        imprimer(1700, 300, morceau(t, 49, 47));
-        imprimer(1700, 520, morceau(t, 96, 47));
+        imprimerMorceaux(1700, Texte(153), {{80, 1, 47}, {300, 49, 47}, {520, 96, 47}});
         if (!pause1s()) return false;
-        poserLabel1(Texte(154));
-        const int v = tirerVariante(3);
-        poserQuestion(banque()[2], v);
+        const int v = poserSuivante(banque()[2]);
         const auto justes = legendesJustes(banque()[2].variante(v));
         e.TexteReponse = QStringLiteral("- ") + justes[0] + QStringLiteral("  - ") + justes[1];
-        pointsSuivants = 20;
         break;
     }
     default: {
         Label1.setVisible(false);
-        const QString t = Texte(164);
-        imprimer(1700, 820, morceau(t, 1, 50));
-        imprimer(1700, 1040, morceau(t, 52, 48));
-        imprimer(1700, 1260, morceau(t, 100, 47));
+        imprimerMorceaux(1700, Texte(164), {{820, 1, 50}, {1040, 52, 48}, {1260, 100, 47}});
         if (!pause1s()) return false;
         break;
     }
     }
-    e.NumeroQuestion = static_cast<qint16>(e.NumeroQuestion + 1);
     return true;
 }
 

@@ -14,8 +14,6 @@ class PaluCondenseur : public FormulaireQuestions {
     forms::CommandButton& Command1 = B_OK;
     forms::CommandButton& Command2 = B_Suite;
 
-    qint16 etape() const override { return etat().NumeroQuestion; }
-    void setEtape(qint16 s) override { etat().NumeroQuestion = s; }
     static const std::vector<Question>& banque();
 
     void Form_Load() override;

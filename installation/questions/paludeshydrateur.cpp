@@ -1,8 +1,6 @@
 #include "installation/questions/paludeshydrateur.h"
 
-#include "forms/pictures.h"
 #include "installation/frame/paludeshydrateur2.h"
-#include "installation/frame/vestramo.h"
 
 namespace installation {
 
@@ -53,22 +51,11 @@ PaluDeshydrateur::PaluDeshydrateur()
     const double tops[5] = {2000, 2700, 3400, 4100, 4800};
     for (std::size_t i = 0; i < 5; ++i)
         cases()[i]->Move(210, tops[i], 6000, 500);
-    B_Aide.setName(QStringLiteral("B_Aide"));
+    preparerAide(B_Aide, [] { forms::form<PaluDéshydrateur2>().Show(); });
     B_Aide.Move(1710, 4865, 2935, 986);
-    B_Aide.setCaption(QStringLiteral("&Cliquez ici, pour en savoir plus"));
-    B_Aide.setStyle(forms::ButtonStyle::Graphical);
-    B_Aide.setPicture(forms::LoadPicture(QStringLiteral("Aide.bmp")));
-    B_Aide.setMousePointer(forms::MousePointer::ArrowQuestion);
     forms::Font petite;
     petite.bold = true;
     B_Aide.setFont(petite);
-    B_Aide.setVisible(false);
-    B_Aide.setEnabled(false);
-    B_Aide.Click = [this] {
-        if (enEtape()) return;
-        Unload();
-        if (!Loaded()) forms::form<PaluDéshydrateur2>().Show();
-    };
     B_Suite.Move(30, 5500, 900, 500);
     Label2.Move(1200, 5500, 4100, 500);
     B_OK.Move(5700, 5500, 900, 500);
@@ -80,25 +67,16 @@ void PaluDeshydrateur::Form_Activate() {
 }
 
 void PaluDeshydrateur::Form_Load() {
-    EtatSession& e = etat();
     ouvrir();
     B_Aide.setVisible(false);
     ImDeshy.setPictureFile(QStringLiteral("Déshydrateur.bmp"));
-    B_OK.setEnabled(false);
-    B_Suite.setEnabled(false);
     retenirPrincipale(true);
     setForeColor(forms::RGB(128, 0, 0));
-    if (Vestramo* m = principale()) placer(m->Shape1.Height() + 100);
+    placer();
     ImDeshy.setLeft((Width() - ImDeshy.Width()) / 2);
     ImDeshy.setTop(80);
     rangerBoutons(Reference::Suite);
-    setCaption(Texte(5));
-    Label1.setVisible(false);
-    poserQuestion(banque()[0], tirerVariante(3));
-    e.PointsPossibles = 10;
-    retenirPrincipale(false);
-    e.NumeroQuestion = 1;
-    e.PointsGagnes = 0;
+    poserPremiere(banque());
 }
 
 void PaluDeshydrateur::imprimerBloc(const QString& texte, const std::vector<Ligne>& lignes) {
@@ -109,7 +87,7 @@ void PaluDeshydrateur::imprimerBloc(const QString& texte, const std::vector<Lign
         else if (l.y != kSuite)
             setCurrentY(l.y);
         // A line starts at the first character that is not a blank; its trailing blanks show nothing.
-        Print(morceau(texte, l.debut, l.longueur).trimmed());
+        Print(tranche(texte, l.debut, l.longueur).trimmed());
     }
 }
 
@@ -119,13 +97,9 @@ bool PaluDeshydrateur::corps(int s) {
     case 1: {
         setCaption(Texte(36));
         if (!pause1s()) return false;
-        const int v = tirerVariante(3);
-        Label1.setCaption(Texte(7));
+        poserSuivante(banque()[1]);
         Label1.setLeft((Width() - ImDeshy.Width() - Label1.Width()) / 2);
-        Label1.setVisible(true);
-        poserQuestion(banque()[1], v);
         e.TexteReponse = Texte(352);
-        pointsSuivants = 10;
         break;
     }
     case 2: {
@@ -135,10 +109,8 @@ bool PaluDeshydrateur::corps(int s) {
         Label1.setTop(1200);
         imprimerBloc(Texte(368), {{100, 1, 54}, {320, 55, 51}, {540, 106, 20}});
         if (!pause1s()) return false;
-        const int v = tirerVariante(3);
-        Label1.setCaption(Texte(203));
+        const int v = poserSuivante(banque()[2]);
         Label1.setLeft((Width() - ImDeshy.Width() - Label1.Width()) / 2);
-        Label1.setVisible(true);
         if (v == 2) {
             Check1.setWidth(6370);
             Check1.setHeight(680);
@@ -149,17 +121,12 @@ bool PaluDeshydrateur::corps(int s) {
             Check4.Move(Check4.Left(), 3960, 6420, 1020);
             Check5.setTop(4910);
         }
-        poserQuestion(banque()[2], v);
         e.TexteReponse = reponse(3, v);
-        pointsSuivants = 20;
         break;
     }
     case 3: {
         setHeight(7520);
-        if (Vestramo* m = principale()) {
-            setTop(m->Top() + m->Height() - Height() - 560);
-            setLeft(m->Left() + m->Width() - Width() - 60);
-        }
+        placer(560);
         Label1.setCaption(QString());
         Label1.setVisible(false);
         Label1.setTop(2780);
@@ -187,10 +154,8 @@ bool PaluDeshydrateur::corps(int s) {
                              {2450, 400, 58}});
         }
         if (!pause1s()) return false;
-        const int v = tirerVariante(2);
-        Label1.setCaption(Texte(215));
+        const int v = poserSuivante(banque()[3]);
         Label1.setLeft((Width() - Label1.Width()) / 2);
-        Label1.setVisible(true);
         if (v == 1) {
             B_Suite.setTop(7000);
             Label2.setTop(B_Suite.Top());
@@ -202,9 +167,7 @@ bool PaluDeshydrateur::corps(int s) {
             Check4.setHeight(830);
             Check5.setHeight(660);
         }
-        poserQuestion(banque()[3], v);
         e.TexteReponse = reponse(4, v);
-        pointsSuivants = 20;
         break;
     }
     default: {
@@ -230,13 +193,7 @@ bool PaluDeshydrateur::corps(int s) {
         break;
     }
     }
-    e.NumeroQuestion = static_cast<qint16>(e.NumeroQuestion + 1);
     return true;
-}
-
-void PaluDeshydrateur::finSerie() {
-    B_Aide.setVisible(true);
-    B_Aide.setEnabled(true);
 }
 
 } // namespace installation

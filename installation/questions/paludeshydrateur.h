@@ -18,8 +18,6 @@ class PaluDeshydrateur : public FormulaireQuestions {
     forms::Image& ImDeshy = Image;
     forms::CommandButton B_Aide{this};
 
-    qint16 etape() const override { return etat().NumeroQuestion; }
-    void setEtape(qint16 s) override { etat().NumeroQuestion = s; }
     static const std::vector<Question>& banque();
     // The answer text of question 3 or 4 in a variant: its two right statements, two blanks between.
     static QString reponse(int question, int variante);
@@ -30,7 +28,6 @@ class PaluDeshydrateur : public FormulaireQuestions {
   protected:
     bool corps(int s) override;
     QString texteAttendu(int s) override { return s == 1 ? Texte(36) : QString(); }
-    void finSerie() override;
 
   private:
     // Prints an explanation block: for each line its y (a position, or kSuite / kEcart), its

@@ -77,22 +77,13 @@ void PaluPressHuil::Form_Activate() {
 }
 
 void PaluPressHuil::Form_Load() {
-    EtatSession& e = etat();
     ouvrir();
     retenirPrincipale(true);
-    B_OK.setEnabled(false);
-    B_Suite.setEnabled(false);
     Label2.setCaption(QStringLiteral("Cochez une ou plusieurs cases."));
-    if (Vestramo* m = principale()) placer(m->Shape1.Height() + 100);
+    placer();
     centrerImage(40);
     rangerBoutons(Reference::Label2);
-    setCaption(Texte(5));
-    Label1.setVisible(false);
-    poserQuestion(banque()[0], tirerVariante(3));
-    e.PointsPossibles = 10;
-    retenirPrincipale(false);
-    e.NumeroQuestion = 1;
-    e.PointsGagnes = 0;
+    poserPremiere(banque());
 }
 
 QString PaluPressHuil::reponse5() const {
@@ -109,14 +100,7 @@ QString PaluPressHuil::texteAttendu(int s) {
     return s <= 4 ? Texte(textes[s - 1]) : reponse5();
 }
 
-void PaluPressHuil::poserSuivante(int k) {
-    poserLabel1(Texte(banque()[static_cast<std::size_t>(k - 1)].texte.numero));
-    poserQuestion(banque()[static_cast<std::size_t>(k - 1)], tirerVariante(3));
-    pointsSuivants = k == 5 ? 20 : 10;
-}
-
 bool PaluPressHuil::corps(int s) {
-    EtatSession& e = etat();
     switch (s) {
     case 1:
         setCaption(Texte(12));
@@ -128,9 +112,7 @@ bool PaluPressHuil::corps(int s) {
         break;
     case 3: {
         Label1.setCaption(QString());
-        const QString t = Texte(27);
-        imprimer(1000, 390, morceau(t, 1, 55));
-        imprimer(1000, 610, morceau(t, 57, 40));
+        imprimerMorceaux(1000, Texte(27), {{390, 1, 55}, {610, 57, 40}});
         break;
     }
     case 4: {
@@ -138,9 +120,7 @@ bool PaluPressHuil::corps(int s) {
         for (forms::CheckBox* c : cases())
             c->setTop(c->Top() + 200);
         Label1.setCaption(QString());
-        const QString t = Texte(31);
-        imprimer(1000, 920, morceau(t, 1, 54));
-        imprimer(1000, 1140, morceau(t, 56, 105));
+        imprimerMorceaux(1000, Texte(31), {{920, 1, 54}, {1140, 56, 105}});
         break;
     }
     default: {
@@ -149,18 +129,12 @@ bool PaluPressHuil::corps(int s) {
             c->setVisible(false);
         Label2.setCaption(Texte(66));
         imprimer(1000, 1450, Texte(137));
-        const QString t = reponse5();
-        struct Morceau {
-            double top;
-            int debut, longueur;
-        };
         static const std::vector<Morceau> lignes[3] = {
             {{1670, 1, 55}, {1890, 58, 55}},
             {{1670, 1, 57}, {1890, 59, 50}},
             {{1670, 1, 50}, {1890, 51, 50}, {2110, 101, 50}},
         };
-        for (const Morceau& m : lignes[Variante - 1])
-            imprimer(1000, m.top, morceau(t, m.debut, m.longueur));
+        imprimerMorceaux(1000, reponse5(), lignes[Variante - 1]);
         B_Suite.setEnabled(true);
         if (!pause1s()) return false;
         break;
@@ -168,9 +142,8 @@ bool PaluPressHuil::corps(int s) {
     }
     if (s < 5) {
         if (!pause1s()) return false;
-        poserSuivante(s + 1);
+        poserSuivante(banque()[static_cast<std::size_t>(s)]);
     }
-    e.NumeroQuestion = static_cast<qint16>(e.NumeroQuestion + 1);
     return true;
 }
 
@@ -179,7 +152,7 @@ void PaluPressHuil::Form_Unload(int& Cancel) {
     // Once an answer was given the wiring exercise follows, and gives the main window back
     // itself; until that exercise exists the main window is given back here.
     const bool suite = e.NumeroQuestion >= 2 && fenetre(Fenetre::PrHuil2);
-    if (!suite) rendrePrincipale();
+    if (!suite) rendreVestramo();
     e.PaluPressHuilOuvert = 0;
     e.TexteReponse.clear();
     (void)Cancel;

@@ -12,8 +12,6 @@ class PaluPressHuil : public FormulaireQuestions {
     PaluPressHuil();
     forms::Image& Im_PH = Image;
 
-    qint16 etape() const override { return etat().NumeroQuestion; }
-    void setEtape(qint16 s) override { etat().NumeroQuestion = s; }
     static const std::vector<Question>& banque();
 
     void Form_Load() override;
@@ -25,7 +23,6 @@ class PaluPressHuil : public FormulaireQuestions {
     QString texteAttendu(int s) override;
 
   private:
-    void poserSuivante(int k);
     QString reponse5() const;
 };
 

@@ -1,7 +1,6 @@
 #include "installation/questions/paluvem.h"
 
 #include "installation/fenetres.h"
-#include "installation/frame/vestramo.h"
 
 namespace installation {
 
@@ -74,24 +73,15 @@ PaluVem::PaluVem() : FormulaireQuestions({&EtatSession::PaluVemOuvert, &EtatSess
 }
 
 void PaluVem::Form_Load() {
-    EtatSession& e = etat();
     ouvrir();
     ImVEM.setPictureFile(QStringLiteral("Vem.bmp"));
-    B_OK.setEnabled(false);
-    B_Suite.setEnabled(false);
     retenirPrincipale(true);
     setForeColor(forms::RGB(128, 0, 0));
     setHeight(Height() - 200);
-    if (Vestramo* m = principale()) placer(m->Shape1.Height() + 100);
+    placer();
     centrerImage(60);
     rangerBoutons(Reference::Suite);
-    setCaption(Texte(5));
-    Label1.setVisible(false);
-    poserQuestion(banque()[0], tirerVariante(3));
-    e.PointsPossibles = 10;
-    retenirPrincipale(false);
-    Etape = 1;
-    e.PointsGagnes = 0;
+    poserPremiere(banque());
 }
 
 void PaluVem::placerLabel1() {
@@ -118,39 +108,24 @@ bool PaluVem::corps(int s) {
         if (!pause1s()) return false;
         setCaption(Texte(4));
         ImVEM.Move(0, 0);
-        Label1.setCaption(Texte(7));
+        poserSuivante(banque()[1]);
         placerLabel1();
-        Label1.setVisible(true);
-        poserQuestion(banque()[1], tirerVariante(3));
-        pointsSuivants = 10;
-        Etape = 2;
         return true;
     case 2: {
         if (!pause1s()) return false;
         Label1.setCaption(QString());
         Label1.setVisible(false);
-        const QString t = Texte(72);
-        imprimer(1000, 110, morceau(t, 1, 54));
-        imprimer(1000, 360, morceau(t, 55, 50));
+        imprimerMorceaux(1000, Texte(72), {{110, 1, 54}, {360, 55, 50}});
         if (!pause1s()) return false;
-        Label1.setCaption(Texte(73));
+        poserSuivante(banque()[2]);
         placerLabel1();
         Label1.setTop(800);
-        Label1.setVisible(true);
-        poserQuestion(banque()[2], tirerVariante(3));
-        pointsSuivants = 10;
-        Etape = 3;
         return true;
     }
     case 3: {
         if (!pause2s()) return false;
-        if (Vestramo* m = principale()) {
-            setTop(m->Top() + m->Height() - Height() - 880);
-            setHeight(Height() + 400);
-            setLeft(m->Left() + m->Width() - Width() - 60);
-        } else {
-            setHeight(Height() + 400);
-        }
+        placer(880);
+        setHeight(Height() + 400);
         for (forms::CheckBox* c : cases())
             c->setTop(c->Top() + 400);
         B_Suite.setTop(B_Suite.Top() + 400);
@@ -159,18 +134,10 @@ bool PaluVem::corps(int s) {
         Label1.setCaption(QString());
         Label1.setVisible(false);
         Label1.setTop(Label1.Top() + 650);
-        const QString t = Texte(79);
-        imprimer(1000, 660, morceau(t, 1, 59));
-        imprimer(1000, 910, morceau(t, 60, 53));
-        imprimer(1000, 1160, morceau(t, 113, 30));
-        Label1.setCaption(Texte(116));
+        imprimerMorceaux(1000, Texte(79), {{660, 1, 59}, {910, 60, 53}, {1160, 113, 30}});
+        const int v = poserSuivante(banque()[3]);
         placerLabel1();
-        Label1.setVisible(true);
-        const int v = tirerVariante(3);
-        poserQuestion(banque()[3], v);
         e.TexteReponse = legendesJustes(banque()[3].variante(v)).front();
-        pointsSuivants = 10;
-        Etape = 4;
         return true;
     }
     default: {
@@ -178,10 +145,7 @@ bool PaluVem::corps(int s) {
         Label2.setCaption(Texte(66));
         Label1.setVisible(false);
         Check1.setVisible(false);
-        const QString t = Texte(122);
-        imprimer(1000, 1460, morceau(t, 1, 58));
-        imprimer(1000, 1710, morceau(t, 60, 20));
-        Etape = 5;
+        imprimerMorceaux(1000, Texte(122), {{1460, 1, 58}, {1710, 60, 20}});
         return true;
     }
     }

@@ -1,6 +1,5 @@
 #include "installation/questions/paluvoyliquide.h"
 
-#include "forms/pictures.h"
 #include "installation/frame/cfvoyant2.h"
 #include "installation/frame/vestramo.h"
 
@@ -52,19 +51,8 @@ PaluVoyLiquide::PaluVoyLiquide()
     B_Suite.Move(30, 5175, 1000, 480);
     Label2.Move(1320, 5175, 4635, 375);
     B_OK.Move(6100, 5175, 1000, 480);
-    B_Aide.setName(QStringLiteral("B_Aide"));
+    preparerAide(B_Aide, [] { forms::form<CF_Voyant2>().Show(); });
     B_Aide.Move(2800, 3240, 2900, 900);
-    B_Aide.setCaption(QStringLiteral("&Cliquez ici, pour en savoir plus"));
-    B_Aide.setStyle(forms::ButtonStyle::Graphical);
-    B_Aide.setPicture(forms::LoadPicture(QStringLiteral("Aide.bmp")));
-    B_Aide.setMousePointer(forms::MousePointer::ArrowQuestion);
-    B_Aide.setVisible(false);
-    B_Aide.setEnabled(false);
-    B_Aide.Click = [this] {
-        if (enEtape()) return;
-        Unload();
-        if (!Loaded()) forms::form<CF_Voyant2>().Show();
-    };
 }
 
 void PaluVoyLiquide::Form_Activate() {
@@ -76,25 +64,11 @@ void PaluVoyLiquide::Form_Activate() {
 }
 
 void PaluVoyLiquide::Form_Load() {
-    EtatSession& e = etat();
     ouvrir();
-    if (Vestramo* m = principale()) placer(m->Shape1.Height() + 100);
+    placer();
     rangerBoutons(Reference::Label2);
-    B_OK.setEnabled(false);
-    B_Suite.setEnabled(false);
     ImVoyant.setPictureFile(QStringLiteral("Voyant.jpg"));
-    setCaption(Texte(5));
-    Label1.setVisible(false);
-    poserQuestion(banque()[0], tirerVariante(3));
-    e.NumeroQuestion = 1;
-    e.PointsPossibles = 10;
-    e.PointsGagnes = 0;
-}
-
-void PaluVoyLiquide::poserSuivante(int k) {
-    poserLabel1(Texte(banque()[static_cast<std::size_t>(k - 1)].texte.numero));
-    poserQuestion(banque()[static_cast<std::size_t>(k - 1)], tirerVariante(3));
-    pointsSuivants = 10;
+    poserPremiere(banque());
 }
 
 void PaluVoyLiquide::ligne(const QString& texte) {
@@ -107,7 +81,7 @@ bool PaluVoyLiquide::corps(int s) {
     case 1:
         if (!pause1s()) return false;
         setCaption(Texte(2));
-        poserSuivante(2);
+        poserSuivante(banque()[1]);
         e.TexteReponse = Texte(89);
         break;
     case 2:
@@ -115,17 +89,17 @@ bool PaluVoyLiquide::corps(int s) {
         setCurrentY(30);
         ligne(Texte(105) + u'.');
         if (!pause1s()) return false;
-        poserSuivante(3);
+        poserSuivante(banque()[2]);
         e.TexteReponse = Texte(91);
         break;
     case 3: {
         Label1.setVisible(false);
         Print();
         const QString t = Texte(106);
-        ligne(morceau(t, 1, 51));
-        ligne(morceau(t, 53, 55));
+        ligne(tranche(t, 1, 51));
+        ligne(tranche(t, 53, 55));
         if (!pause1s()) return false;
-        poserSuivante(4);
+        poserSuivante(banque()[3]);
         e.TexteReponse = legendesJustes(banque()[3].variante(Variante)).front();
         break;
     }
@@ -136,19 +110,19 @@ bool PaluVoyLiquide::corps(int s) {
             ligne(Texte(107));
         } else if (Variante == 2) {
             const QString t = Texte(374);
-            ligne(morceau(t, 1, 49));
-            ligne(morceau(t, 50, 50));
+            ligne(tranche(t, 1, 49));
+            ligne(tranche(t, 50, 50));
         } else {
             const QString t = Texte(375);
-            ligne(morceau(t, 1, 51));
-            ligne(morceau(t, 53, 50));
+            ligne(tranche(t, 1, 51));
+            ligne(tranche(t, 53, 50));
         }
         Label1.setTop(Label1.Top() + 90);
         const double descentes[5] = {60, 50, 40, 30, 20};
         for (std::size_t i = 0; i < 5; ++i)
             cases()[i]->setTop(cases()[i]->Top() + descentes[i]);
         if (!pause1s()) return false;
-        poserSuivante(5);
+        poserSuivante(banque()[4]);
         e.TexteReponse = Texte(Variante == 1 ? 124 : 376);
         break;
     }
@@ -158,20 +132,14 @@ bool PaluVoyLiquide::corps(int s) {
         Label1.setVisible(false);
         Print();
         const QString t = Texte(129);
-        ligne(morceau(t, 1, 49));
-        ligne(morceau(t, 50, 51));
-        ligne(morceau(t, 102, 10));
+        ligne(tranche(t, 1, 49));
+        ligne(tranche(t, 50, 51));
+        ligne(tranche(t, 102, 10));
         Label2.setCaption(Texte(66));
         break;
     }
     }
-    e.NumeroQuestion = static_cast<qint16>(e.NumeroQuestion + 1);
     return true;
-}
-
-void PaluVoyLiquide::finSerie() {
-    B_Aide.setVisible(true);
-    B_Aide.setEnabled(true);
 }
 
 } // namespace installation

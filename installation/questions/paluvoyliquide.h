@@ -13,8 +13,6 @@ class PaluVoyLiquide : public FormulaireQuestions {
     forms::Image& ImVoyant = Image;
     forms::CommandButton B_Aide{this};
 
-    qint16 etape() const override { return etat().NumeroQuestion; }
-    void setEtape(qint16 s) override { etat().NumeroQuestion = s; }
     static const std::vector<Question>& banque();
 
     void Form_Load() override;
@@ -23,10 +21,8 @@ class PaluVoyLiquide : public FormulaireQuestions {
   protected:
     bool corps(int s) override;
     QString texteAttendu(int s) override { return s == 1 ? Texte(2) : QString(); }
-    void finSerie() override;
 
   private:
-    void poserSuivante(int k);
     void ligne(const QString& texte);
 };
 

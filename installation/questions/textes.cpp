@@ -39,4 +39,9 @@ QString Texte(int n) {
     return table.textes.value(n);
 }
 
+QString tranche(const QString& texte, int debut, int longueur) {
+    if (debut < 1 || longueur <= 0) return {};
+    return texte.mid(debut - 1, longueur);
+}
+
 } // namespace installation

@@ -10,6 +10,11 @@ namespace installation {
 // Text number n; an empty text when the table has no such number.
 QString Texte(int n);
 
+// A piece of a text cut at fixed character positions, as the explanations and the notes pages cut
+// theirs: `longueur` characters from the 1-based character `debut`, fewer where the text ends
+// sooner; nothing for a position before the first character or a length of zero.
+QString tranche(const QString& texte, int debut, int longueur);
+
 // The table read from its lines ("number<TAB>text"; blank lines and lines starting with '#' are
 // not texts). A line that does not start with a number is refused: the table stays empty and
 // `erreur` tells which line.

@@ -13,10 +13,8 @@
 #include "installation/fenetres.h"
 #include "installation/frame/etatsession.h"
 #include "installation/frame/vestramo.h"
+#include "support/programcopy.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -37,11 +35,10 @@ template <int N> class StandIn : public forms::Form {
     }
 };
 
-class InstallationTest : public ::testing::Test {
+class InstallationTest : public ::testing::Test, public ProgramCopy {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        copyTree(QStringLiteral(PROGRAM_DIR), folder.path());
+        ASSERT_TRUE(copy());
         forms::app().setPath(folder.path());
         forms::app().setTitle(QStringLiteral("VESTRAMO"));
         common::setProgramFolder(folder.path());
@@ -53,16 +50,6 @@ class InstallationTest : public ::testing::Test {
         installation::reinitialiserFenetres();
     }
 
-    QString path(const QString& name) const { return QDir(folder.path()).filePath(name); }
-    void writeFile(const QString& name, const QByteArray& bytes) const {
-        QFile f(path(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-    }
-    QByteArray readFile(const QString& name) const {
-        QFile f(path(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     // The hand-over record the launcher writes for a start.
     void handOver(int lancement, int user, const QString& group = QStringLiteral("DEMO.KM4")) {
         common::FichePilote p;
@@ -89,19 +76,5 @@ class InstallationTest : public ::testing::Test {
         w.Show();
     }
 
-    static void copyTree(const QString& from, const QString& to) {
-        QDir source(from);
-        for (const QFileInfo& info : source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-            const QString target = QDir(to).filePath(info.fileName());
-            if (info.isDir()) {
-                QDir().mkpath(target);
-                copyTree(info.filePath(), target);
-            } else if (!info.isExecutable()) {
-                QFile::copy(info.filePath(), target);
-            }
-        }
-    }
-
-    QTemporaryDir folder;
     ft::Session session;
 };

@@ -310,9 +310,7 @@ TEST_F(Engine, TheModuleEndingDuringAStepKeepsTheAnswerItWasJudging) {
         ft::click(w.B_OK);
         EXPECT_TRUE(forms::Ended());
     });
-    const QByteArray groupe = readFile(QStringLiteral("Groupes/DEMO.KM4"));
-    const auto fiche = common::FicheUtilisateur::fromBytes(
-        groupe.mid(common::FicheUtilisateur::kLength, common::FicheUtilisateur::kLength));
+    const auto fiche = record(QStringLiteral("DEMO.KM4"), 2);
     EXPECT_EQ(fiche.PointsVestramo, -1);
     EXPECT_EQ(fiche.PossibleVestramo, 10);
 }

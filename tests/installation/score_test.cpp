@@ -14,8 +14,7 @@ constexpr int kRecord = 2; // Hugo Lefèvre in the shipped demo group
 struct Score : InstallationTest {
     // A trainee who has 200 of 300 points in the basics module and 70 of 100 in this one.
     void trainee() {
-        QByteArray group = readFile(QStringLiteral("Groupes/DEMO.KM4"));
-        common::FicheUtilisateur u = common::FicheUtilisateur::fromBytes(group.mid((kRecord - 1) * 302, 302));
+        common::FicheUtilisateur u = ProgramCopy::record(QStringLiteral("DEMO.KM4"), kRecord);
         u.PointsPalundre = 200;
         u.PossiblePalundre = 300;
         u.PointsVestramo = 70;
@@ -24,11 +23,12 @@ struct Score : InstallationTest {
         u.TotalPossible = 400;
         u.Performance = 0.675f;
         u.EfficaciteMini = 0.6f;
-        group.replace((kRecord - 1) * 302, 302, u.toBytes());
-        writeFile(QStringLiteral("Groupes/DEMO.KM4"), group);
+        writeRecord(QStringLiteral("DEMO.KM4"), kRecord, u);
     }
-    common::FicheUtilisateur record(const QByteArray& group) const {
-        return common::FicheUtilisateur::fromBytes(group.mid((kRecord - 1) * 302, 302));
+    // The trainee's record in a group file's bytes.
+    static common::FicheUtilisateur record(const QByteArray& group) {
+        return common::FicheUtilisateur::fromBytes(
+            group.mid((kRecord - 1) * common::FicheUtilisateur::kLength, common::FicheUtilisateur::kLength));
     }
     // One answer as a question window scores it.
     void answer(int worth, int earned) {

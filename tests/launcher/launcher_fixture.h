@@ -10,17 +10,14 @@
 #include "forms/testing.h"
 #include "launcher/bienvenue.h"
 #include "launcher/etatlanceur.h"
+#include "support/programcopy.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-class LauncherTest : public ::testing::Test {
+class LauncherTest : public ::testing::Test, public ProgramCopy {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        copyTree(QStringLiteral(PROGRAM_DIR), folder.path());
+        ASSERT_TRUE(copy());
         for (const char* program : {"VESTRAMO", "PALUNDRE", "TAVERNO"})
             writeFile(program, "#!/bin/sh\n");
         forms::app().setPath(folder.path());
@@ -32,16 +29,6 @@ class LauncherTest : public ::testing::Test {
     }
     void TearDown() override { launcher::reinitialiserEtat(); }
 
-    QString path(const QString& name) const { return QDir(folder.path()).filePath(name); }
-    void writeFile(const QString& name, const QByteArray& bytes) const {
-        QFile f(path(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QByteArray readFile(const QString& name) const {
-        QFile f(path(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     common::FichePilote pilote() const { return common::FichePilote::fromBytes(readFile("pilote.kor")); }
 
     // The launcher as it starts: its main window shown.
@@ -50,19 +37,6 @@ class LauncherTest : public ::testing::Test {
         auto& w = mainWindow();
         forms::setMainForm(&w);
         w.Show();
-    }
-    // Record n (1 to 20) of a group file, and the file with record n replaced.
-    QString groupFile(const QString& name) const { return QStringLiteral("Groupes/") + name; }
-    common::FicheUtilisateur record(const QString& group, int n) const {
-        return common::FicheUtilisateur::fromBytes(
-            readFile(groupFile(group))
-                .mid((n - 1) * common::FicheUtilisateur::kLength, common::FicheUtilisateur::kLength));
-    }
-    void writeRecord(const QString& group, int n, const common::FicheUtilisateur& r) const {
-        QByteArray bytes = readFile(groupFile(group));
-        bytes.replace((n - 1) * common::FicheUtilisateur::kLength, common::FicheUtilisateur::kLength,
-                      r.toBytes());
-        writeFile(groupFile(group), bytes);
     }
     void setPassword(const QByteArray& twelve) const {
         QByteArray bytes = readFile("pilote.kor");
@@ -77,19 +51,5 @@ class LauncherTest : public ::testing::Test {
         return out;
     }
 
-    static void copyTree(const QString& from, const QString& to) {
-        QDir source(from);
-        for (const QFileInfo& info : source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-            const QString target = QDir(to).filePath(info.fileName());
-            if (info.isDir()) {
-                QDir().mkpath(target);
-                copyTree(info.filePath(), target);
-            } else if (!info.isExecutable()) {
-                QFile::copy(info.filePath(), target);
-            }
-        }
-    }
-
-    QTemporaryDir folder;
     forms::testing::Session session;
 };

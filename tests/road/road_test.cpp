@@ -20,10 +20,9 @@
 #include "launcher/login.h"
 #include "launcher/login1.h"
 #include "launcher/resgrp.h"
+#include "support/programcopy.h"
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -31,25 +30,10 @@ namespace ft = forms::testing;
 
 namespace {
 
-void copyTree(const QString& from, const QString& to) {
-    for (const QFileInfo& info : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString target = QDir(to).filePath(info.fileName());
-        if (info.isDir()) {
-            QDir().mkpath(target);
-            copyTree(info.filePath(), target);
-        } else if (!info.isExecutable()) {
-            QFile::copy(info.filePath(), target);
-        }
-    }
-}
-
-struct Road : ::testing::Test {
+struct Road : ::testing::Test, ProgramCopy {
     void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        copyTree(QStringLiteral(PROGRAM_DIR), folder.path());
-        QFile stub(path(QStringLiteral("VESTRAMO")));
-        ASSERT_TRUE(stub.open(QIODevice::WriteOnly));
-        stub.write("#!/bin/sh\n");
+        ASSERT_TRUE(copy());
+        writeFile(QStringLiteral("VESTRAMO"), "#!/bin/sh\n");
     }
     // One program's run: its own session on the shared folder.
     void program(const QString& title, const std::function<void()>& run) {
@@ -62,17 +46,10 @@ struct Road : ::testing::Test {
         installation::reinitialiserFenetres();
         run();
     }
-    QString path(const QString& name) const { return QDir(folder.path()).filePath(name); }
-    QByteArray readFile(const QString& name) const {
-        QFile f(path(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    // Record n of the shipped demo group.
     common::FicheUtilisateur record(int n) const {
-        return common::FicheUtilisateur::fromBytes(
-            readFile(QStringLiteral("Groupes/DEMO.KM4"))
-                .mid((n - 1) * common::FicheUtilisateur::kLength, common::FicheUtilisateur::kLength));
+        return ProgramCopy::record(QStringLiteral("DEMO.KM4"), n);
     }
-    QTemporaryDir folder;
 };
 
 TEST_F(Road, ALoggedInTraineeAnswersTheSolenoidValveAndTheResultsViewShowsIt) {

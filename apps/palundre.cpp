@@ -1,0 +1,21 @@
+// PALUNDRE: the basics of refrigeration module.
+#include "basics/kmgene.h"
+#include "common/paths.h"
+#include "forms/app.h"
+#include "forms/form.h"
+#include "forms/screen.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("PALUNDRE"));
+    forms::app().setTitle(QStringLiteral("PALUNDRE"));
+    forms::screen().readFromSystem();
+    common::setProgramFolder(forms::app().Path());
+
+    auto& main = forms::form<basics::KMgene>();
+    forms::setMainForm(&main);
+    main.Show();
+    return application.exec();
+}

@@ -1,0 +1,165 @@
+#include "basics/modgene.h"
+
+#include "basics/etatsession.h"
+#include "common/handover.h"
+#include "common/paths.h"
+#include "common/writeback.h"
+#include "forms/app.h"
+#include "forms/clock.h"
+#include "forms/form.h"
+#include "forms/msgbox.h"
+#include "modules/mm.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace basics::ModGene {
+namespace {
+
+const QString kRefus =
+    QStringLiteral("Impossible de démarrer Palundre. Ce programme doit çetre lancé à partir de Kormilan4");
+
+void panneau(int n, const QString& texte) {
+    if (etat().Fenetre.panneau) etat().Fenetre.panneau(n, texte);
+}
+void visage(int image) {
+    if (etat().Fenetre.visage) etat().Fenetre.visage(image);
+}
+void prevenir(const QString& message) {
+    forms::MsgBox(message, forms::vbExclamation);
+}
+
+// The percent of the points over the possible points, from the integer pair, so that 7 of 10 shows
+// 70 and not the 69 of its single-precision ratio.
+int pourcentage(int points, int possible, float performance) {
+    if (points == 0) return 0;
+    if (possible <= 0) return int(std::floor(double(performance) * 100));
+    const long long p = 100LL * points;
+    long long q = p / possible;
+    if ((p % possible != 0) && ((p < 0) != (possible < 0))) --q; // floor for negative points
+    return int(std::min(q, 100LL));
+}
+
+} // namespace
+
+bool LirePilote() {
+    EtatSession& e = etat();
+    if (e.PiloteLu) return true;
+    e.PiloteLu = true;
+
+    // A record whose launch flag is not set is refused before anything is written.
+    const common::Loaded<common::FichePilote> lu = common::readPilote();
+    if (lu.failed() || lu.record.Lancement == 0) {
+        forms::MsgBox(kRefus, forms::vbOKOnly);
+        forms::End();
+        return false;
+    }
+
+    const common::ModuleStart start = common::takeHandOver();
+    e.Pilote = start.pilote;
+    for (const QString& m : start.messages)
+        prevenir(m);
+    if (!start.handOver.evaluation) {
+        e.Pilote.NumUtilisateur = 0;
+        return true;
+    }
+
+    const common::Loaded<common::FicheUtilisateur> fiche =
+        common::readUserRecord(start.handOver.groupFile, start.handOver.userNumber);
+    if (!fiche.whole()) {
+        prevenir(fiche.message +
+                 QStringLiteral(
+                     " Le module fonctionne en mode entraînement : aucun résultat ne sera enregistré."));
+        e.Pilote.NumUtilisateur = 0;
+        return true;
+    }
+    e.FichierGroupe = start.handOver.groupFile;
+    e.NumeroStagiaire = start.handOver.userNumber;
+    common::FicheUtilisateur& u = e.Utilisateur;
+    u = fiche.record;
+    // The previous run's pair leaves the totals as it came in: the new run's pair takes its place.
+    u.TotalPoints = common::saturated(u.TotalPoints - u.PointsPalundre);
+    u.TotalPossible = common::saturated(std::max(0, u.TotalPossible - u.PossiblePalundre));
+    u.Performance = common::performanceFromTotals(u);
+    e.PointsActuels = u.TotalPoints;
+    e.PointsDepart = u.TotalPoints;
+    u.PointsPalundre = 0;
+    u.PossiblePalundre = 0;
+    return true;
+}
+
+void AfficherScore() {
+    EtatSession& e = etat();
+    common::FicheUtilisateur& u = e.Utilisateur;
+    u.TotalPoints = e.PointsActuels;
+    if (u.TotalPossible > 0) u.Performance = float(double(e.PointsActuels) / double(u.TotalPossible));
+    if (u.Performance > 1) u.Performance = 1;
+    if (e.PointsActuels == 0) u.Performance = 0;
+    const int pour = pourcentage(e.PointsActuels, u.TotalPossible, u.Performance);
+    panneau(8, (pour < 0 ? QString::number(pour) : u' ' + QString::number(pour)) + QStringLiteral(" %"));
+    panneau(6, QString::number(e.PointsActuels));
+}
+
+void CompterPoints() {
+    EtatSession& e = etat();
+    ++e.ReponsesComptees;
+    if (e.PointsGagnes == e.PointsPossibles) {
+        e.NomSon = QStringLiteral("\\Son\\SonMM.wav");
+        JouerSon();
+        visage(kVisageRire);
+    } else if (e.PointsGagnes <= 0) {
+        e.NomSon = QStringLiteral("\\Son\\SonMCM.wav");
+        JouerSon();
+        visage(kVisageTriste);
+    } else {
+        visage(kVisageSourire);
+    }
+    common::FicheUtilisateur& u = e.Utilisateur;
+    e.PointsActuels = common::saturated(e.PointsActuels + e.PointsGagnes);
+    u.TotalPossible = common::saturated(u.TotalPossible + e.PointsPossibles);
+    u.PointsPalundre = common::saturated(u.PointsPalundre + e.PointsGagnes);
+    u.PossiblePalundre = common::saturated(u.PossiblePalundre + e.PointsPossibles);
+    AfficherScore();
+
+    e.DureePause = 1500;
+    e.DebutPause = forms::TickCount();
+    forms::Wait(e.DureePause / 1000.0);
+    if (forms::Ended()) return; // the program ended during the pause: no window to write on
+
+    visage(kVisageNormal);
+    e.PointsGagnes = 0;
+}
+
+void ActiverSuite() {
+    if (etat().Fenetre.boutonSuite) etat().Fenetre.boutonSuite(true);
+    etat().CompteRappel = 0;
+}
+
+void DesactiverSuite() {
+    if (etat().Fenetre.boutonSuite) etat().Fenetre.boutonSuite(false);
+}
+
+void JouerSon() {
+    modules::JouerFichierSon(forms::app().Path() + etat().NomSon);
+}
+
+void EnregistrerResultats() {
+    EtatSession& e = etat();
+    common::makeProgramFolderCurrent();
+    if (e.NumeroStagiaire == 0 || e.FichierGroupe.isEmpty()) return;
+    if (e.ReponsesComptees == 0) return;
+
+    // Penalties counted since the last answer enter the totals before they go to file.
+    AfficherScore();
+    common::FicheUtilisateur& u = e.Utilisateur;
+    u.PointsPalundre = common::saturated(e.PointsActuels - e.PointsDepart);
+
+    const common::FileStatus groupe =
+        common::writeModuleScore(e.FichierGroupe, e.NumeroStagiaire, common::Module::Basics, u);
+    if (!groupe.ok) prevenir(groupe.message);
+    const common::FileStatus pilote =
+        common::writePiloteFields(e.Pilote, common::PiloteField::Lancement | common::PiloteField::BipCoupe);
+    if (!pilote.ok) prevenir(pilote.message);
+}
+
+} // namespace basics::ModGene

@@ -1,0 +1,164 @@
+// The road of one basics evaluation, from the launcher's log-in to its results view: the launcher
+// hands the trainee over and starts PALUNDRE, which runs the air-conditioning circuit and its
+// follow-up questions, writes the score back when it closes, and the launcher's results view then
+// shows it. Each program runs in its own session, on one program folder, as two processes would.
+#include "basics/circlim.h"
+#include "basics/circlim2.h"
+#include "basics/diaptemeva.h"
+#include "basics/etatsession.h"
+#include "basics/kmgene.h"
+#include "basics/modgene.h"
+#include "common/fichepilote.h"
+#include "common/ficheutilisateur.h"
+#include "common/paths.h"
+#include "forms/app.h"
+#include "forms/clock.h"
+#include "forms/form.h"
+#include "forms/testing.h"
+#include "launcher/bienvenue.h"
+#include "launcher/etatlanceur.h"
+#include "launcher/login.h"
+#include "launcher/login1.h"
+#include "launcher/resgrp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace ft = forms::testing;
+using namespace basics;
+
+namespace {
+
+void copyTree(const QString& from, const QString& to) {
+    for (const QFileInfo& info : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString target = QDir(to).filePath(info.fileName());
+        if (info.isDir()) {
+            QDir().mkpath(target);
+            copyTree(info.filePath(), target);
+        } else if (!info.isExecutable()) {
+            QFile::copy(info.filePath(), target);
+        }
+    }
+}
+
+struct PalundreRoad : ::testing::Test {
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        copyTree(QStringLiteral(PROGRAM_DIR), folder.path());
+        QFile stub(path(QStringLiteral("PALUNDRE")));
+        ASSERT_TRUE(stub.open(QIODevice::WriteOnly));
+        stub.write("#!/bin/sh\n");
+    }
+    void program(const QString& title, const std::function<void()>& run) {
+        ft::Session session;
+        forms::app().setPath(folder.path());
+        forms::app().setTitle(title);
+        common::setProgramFolder(folder.path());
+        launcher::reinitialiserEtat();
+        basics::reinitialiserEtat();
+        run();
+    }
+    QString path(const QString& name) const { return QDir(folder.path()).filePath(name); }
+    common::FicheUtilisateur record(int n) const {
+        QFile f(path(QStringLiteral("Groupes/DEMO.KM4")));
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        return common::FicheUtilisateur::fromBytes(
+            f.readAll().mid((n - 1) * common::FicheUtilisateur::kLength, common::FicheUtilisateur::kLength));
+    }
+    QTemporaryDir folder;
+};
+
+void press(KMgene& w, const char* key) {
+    QTest::mouseClick(w.Toolbar1.Buttons(QLatin1String(key)).widget(), Qt::LeftButton);
+}
+
+TEST_F(PalundreRoad, AnEvaluationRunsTheAirConditionerAndTheResultsViewShowsIt) {
+    const common::FicheUtilisateur before = record(2);
+
+    program(QStringLiteral("KORMILAN5"), [&] {
+        auto& w = forms::form<launcher::Bienvenue>();
+        forms::setMainForm(&w);
+        w.Show();
+        ft::choose(w.MenuPalundreEvaluation);
+        auto& login = forms::form<launcher::Login>();
+        login.txtUserName.SetFocus();
+        ft::type(login.txtUserName, QStringLiteral("Hugo Lefèvre"));
+        ft::key(login.txtUserName, 9);
+        ft::type(login.txtPassword, QStringLiteral("456"));
+        ft::click(login.cmdOK);
+        ASSERT_EQ(ft::started(), QStringList{path(QStringLiteral("PALUNDRE"))});
+    });
+
+    // The module: the elementary circuit is taken as done; eleven measurements, ten right, and eight
+    // follow-up answers, seven right; then FERMER.
+    int points = 0;
+    program(QStringLiteral("PALUNDRE"), [&] {
+        auto& w = forms::form<KMgene>();
+        forms::setMainForm(&w);
+        w.Show();
+        ASSERT_EQ(etat().NumeroStagiaire, 2);
+        etat().EtapeExercice = 1;
+        ModGene::ActiverSuite();
+        ft::fixRandom({0.55}); // range 5
+        press(w, "SUITE");
+        auto& clim = forms::form<CirClim>();
+        for (int k = 1; k <= 11; ++k) {
+            for (int i = 0; i < 400 && clim.attente() != CirClim::Attente::Posee; ++i)
+                ft::advance(0.05);
+            ASSERT_EQ(clim.attente(), CirClim::Attente::Posee);
+            const int n = etat().TypeQuestion;
+            ft::type(clim.Reponse(n), k == 1 ? QStringLiteral("0") : QString::number(CirClim::Attendue(n)));
+            ft::key(clim.Reponse(n), 13);
+            if (forms::exists<DiapTemEva>() && forms::form<DiapTemEva>().Loaded())
+                ft::closeBox(forms::form<DiapTemEva>());
+        }
+        ft::advance(0.1);
+        press(w, "SUITE");
+        auto& suite = forms::form<CirClim2>();
+        const char* answers[] = {"6", "20", "15", "4", "3,3", "R22", "3", "9"};
+        for (int k = 1; k <= 8; ++k) {
+            for (int i = 0;
+                 i < 200 && !(suite.EtapeQuestion() == k && suite.isVisible() && suite.Text1.Enabled()); ++i)
+                ft::advance(0.25);
+            ASSERT_EQ(suite.EtapeQuestion(), k);
+            ft::type(suite.Text1, QString::fromUtf8(answers[k - 1]));
+            press(w, "VALIDER");
+        }
+        for (int i = 0; i < 60 && suite.EtapeQuestion() != 9; ++i)
+            ft::advance(1);
+        ASSERT_EQ(suite.EtapeQuestion(), 9);
+        points = etat().PointsActuels;
+        ft::expectMsgBox(forms::vbYes);
+        press(w, "FERMER");
+        EXPECT_TRUE(forms::Ended());
+    });
+    const common::FicheUtilisateur after = record(2);
+    EXPECT_EQ(after.PossiblePalundre, 190);
+    EXPECT_EQ(after.PointsPalundre, 170); // within the first three minutes: no time off
+    EXPECT_EQ(after.TotalPoints, before.TotalPoints - before.PointsPalundre + 170);
+    EXPECT_EQ(after.TotalPoints, points);
+    EXPECT_EQ(after.TotalPossible, before.TotalPossible - before.PossiblePalundre + 190);
+    EXPECT_EQ(common::FichePilote::fromBytes([&] {
+                  QFile f(path(QStringLiteral("pilote.kor")));
+                  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+              }())
+                  .Lancement,
+              0);
+
+    program(QStringLiteral("KORMILAN5"), [&] {
+        auto& w = forms::form<launcher::Bienvenue>();
+        forms::setMainForm(&w);
+        w.Show();
+        ft::choose(w.MenuGestionVoirResultat);
+        ft::click(forms::form<launcher::Login1>().cmdOK);
+        ASSERT_TRUE(forms::exists<launcher::ResGrp>());
+        const QStringList shown = forms::form<launcher::ResGrp>().printedTexts();
+        EXPECT_TRUE(shown.contains(QStringLiteral("170/190"))) << shown.join(u'|').toStdString();
+    });
+}
+
+} // namespace
