@@ -14,9 +14,10 @@
 #include "forms/event.h"
 #include "forms/fonts.h"
 #include "forms/textstyle.h"
-#include <QPointer>
 #include <QString>
+#include <memory>
 
+class QObject;
 class QWidget;
 
 namespace forms {
@@ -157,7 +158,8 @@ class Control : public virtual TextStyle {
 
   private:
     Container* parent_;
-    QPointer<QWidget> widget_;
+    struct WidgetRef; // a guarded pointer to the widget
+    std::unique_ptr<WidgetRef> widget_;
     double x_ = 0, y_ = 0, w_ = 1200, h_ = 495;
     bool enabled_ = true, visible_ = true, clickOnRelease_ = false;
     QString toolTip_, tag_, name_;
