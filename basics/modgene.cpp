@@ -34,10 +34,7 @@ void prevenir(const QString& message) {
 int pourcentage(int points, int possible, float performance) {
     if (points == 0) return 0;
     if (possible <= 0) return int(std::floor(double(performance) * 100));
-    const long long p = 100LL * points;
-    long long q = p / possible;
-    if ((p % possible != 0) && ((p < 0) != (possible < 0))) --q; // floor for negative points
-    return int(std::min(q, 100LL));
+    return int(std::min(common::percentOf(points, possible), 100LL));
 }
 
 } // namespace

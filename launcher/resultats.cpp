@@ -4,15 +4,6 @@
 
 namespace launcher {
 
-namespace {
-// The largest integer not above a / b (b > 0).
-long long floorDiv(long long a, long long b) {
-    long long q = a / b;
-    if ((a % b != 0) && (a < 0)) --q;
-    return q;
-}
-} // namespace
-
 QString nombre(long long n) {
     return (n < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + QString::number(n < 0 ? -n : n) + u' ';
 }
@@ -38,7 +29,7 @@ LigneResultat calculerLigne(const common::FicheUtilisateur& f, int numero) {
     if (l.totalPossible > 0) {
         l.performance = float(double(l.totalPoints) / double(l.totalPossible));
         // From the integers themselves: 7 of 10 is 70 %, whatever a float makes of 0.7.
-        l.pourcent = nombre(floorDiv(100 * l.totalPoints, l.totalPossible)) + u'%';
+        l.pourcent = nombre(common::percentOf(l.totalPoints, l.totalPossible)) + u'%';
         return l;
     }
     l.performance = f.Performance;

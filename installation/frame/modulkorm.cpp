@@ -95,10 +95,7 @@ void EnregistrerResultats() {
 
 int pourcentage(int points, int possible) {
     if (points == 0 || possible <= 0) return 0;
-    const long long scaled = 100LL * points;
-    long long q = scaled / possible;
-    if (scaled % possible != 0 && scaled < 0) --q; // the largest integer not above
-    return static_cast<int>(std::min<long long>(q, 100));
+    return static_cast<int>(std::min<long long>(common::percentOf(points, possible), 100));
 }
 
 void AfficherScore() {

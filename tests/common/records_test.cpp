@@ -203,3 +203,13 @@ TEST(FicheUtilisateur, EveryFieldReadsFromItsOwnOffset) {
     }
     EXPECT_EQ(u.toBytes(), b);
 }
+
+// The percent every program shows for a pair: floored in integers, negative points included.
+TEST(Percent, IsFlooredFromTheIntegerPair) {
+    struct Case {
+        long long points, possible, percent;
+    };
+    for (const Case c : {Case{7, 10, 70}, Case{29, 40, 72}, Case{1, 3, 33}, Case{-2, 40, -5},
+                         Case{-1, 3, -34}, Case{0, 5, 0}, Case{40, 40, 100}, Case{32767, 1, 3276700}})
+        EXPECT_EQ(common::percentOf(c.points, c.possible), c.percent) << c.points << "/" << c.possible;
+}
