@@ -1,8 +1,10 @@
 // Measures the launcher as a user meets it: the time from the start of the process to the first
-// paint of its main window, and the processor time spent during a trainee's two-second start wait.
+// paint of its main window, and the processor time spent during a trainee's two-second start wait,
+// while idle, and while a window waits 25 seconds on a condition.
 // Usage: launcher_bench PROGRAM_FOLDER   (run it under a display or QT_QPA_PLATFORM=offscreen)
 #include "common/paths.h"
 #include "forms/app.h"
+#include "forms/clock.h"
 #include "forms/form.h"
 #include "forms/screen.h"
 #include "launcher/bienvenue.h"
@@ -35,7 +37,8 @@ double processAge() {
     std::getline(stat, line);
     std::istringstream fields(line.substr(line.rfind(')') + 2));
     std::string field;
-    for (int i = 3; i <= 22; ++i) fields >> field; // field 22: start time in clock ticks since boot
+    for (int i = 3; i <= 22; ++i)
+        fields >> field; // field 22: start time in clock ticks since boot
     const double started = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
     timespec now{};
     clock_gettime(CLOCK_BOOTTIME, &now);
@@ -119,6 +122,15 @@ int main(int argc, char** argv) {
     const double waitWall = wall.elapsed() / 1000.0;
     const double waitCpu = cpuSeconds() - cpuBefore;
 
+    // A window waiting on a condition (the answer box's "until OK is clicked or 25 seconds pass"):
+    // the wait sleeps between events.
+    const double condBefore = cpuSeconds();
+    QElapsedTimer condWall;
+    condWall.start();
+    forms::WaitUntil([] { return false; }, 25);
+    const double condSeconds = condWall.elapsed() / 1000.0;
+    const double condCpu = cpuSeconds() - condBefore;
+
     // Idle: the window up, nothing happening, for two seconds of the real event loop.
     const double idleBefore = cpuSeconds();
     QTimer::singleShot(2000, &application, &QCoreApplication::quit);
@@ -128,8 +140,11 @@ int main(int argc, char** argv) {
     std::printf("process start to main(): %.0f ms\n", atMain * 1000);
     std::printf("process start to the main window's Show: %.0f ms\n", beforeShow * 1000);
     std::printf("process start to the first paint of the main window: %.0f ms\n", paint.age * 1000);
-    std::printf("two-second start wait: %.3f s elapsed, %.1f ms of processor time\n", waitWall, waitCpu * 1000);
+    std::printf("two-second start wait: %.3f s elapsed, %.1f ms of processor time\n", waitWall,
+                waitCpu * 1000);
     std::printf("two seconds idle: %.1f ms of processor time\n", idleCpu * 1000);
+    std::printf("a wait on a condition that never holds: %.3f s elapsed, %.1f ms of processor time\n",
+                condSeconds, condCpu * 1000);
     std::fflush(stdout);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "common/paths.h"
 
 #include "forms/form.h"
+#include "forms/services.h"
 #include "forms/testing.h"
 
 #include <QApplication>
@@ -12,7 +13,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
-#include <QSoundEffect>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -86,17 +86,13 @@ void App::Beep() {
 }
 
 void App::PlaySound(const QString& path) {
-    static QSoundEffect* effect = nullptr;
-    if (effect) effect->stop();
     const QString file = ProgramFile(path);
     if (!QFileInfo(file).isFile()) return;
     if (testing::active()) {
         testing::record(QStringLiteral("played"), file);
         return;
     }
-    if (!effect) effect = new QSoundEffect(qApp); // owned by the application object
-    effect->setSource(QUrl::fromLocalFile(file));
-    effect->play();
+    detail::playSoundFile(file); // the multimedia libraries load with the first sound
 }
 
 QString App::SettingsFolder() const {

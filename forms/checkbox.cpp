@@ -1,4 +1,5 @@
 #include "forms/checkbox.h"
+#include "forms/choicewidget.h"
 
 #include "forms/container.h"
 
@@ -87,6 +88,10 @@ std::function<void()> CheckBox::designRestorer() {
         setValue(value);
         base();
     };
+}
+
+QString CheckBox::Caption() const {
+    return box_->caption;
 }
 
 } // namespace forms

@@ -7,12 +7,17 @@
 #include "forms/label.h"
 #include "forms/optionbutton.h"
 #include "forms/screen.h"
+#include <QPointer>
 #include <QWidget>
 #include <algorithm>
 #include <climits>
 #include <cmath>
 
 namespace forms {
+
+struct Control::WidgetRef {
+    QPointer<QWidget> p;
+};
 
 namespace {
 const char* const controlProperty = "formsControl";
@@ -71,20 +76,21 @@ void detail::applyPointer(QWidget* w, MousePointer p, const PointerIcon& icon) {
         w->setCursor(cursorOf(p));
 }
 
-Control::Control(Container* parent) : parent_(parent) {
+Control::Control(Container* parent) : parent_(parent), widget_(std::make_unique<WidgetRef>()) {
+    initForeColor(systemColor(SystemColor::ButtonText));
     if (parent_) parent_->children_.push_back(this);
 }
 
 Control::~Control() {
     if (parent_) std::erase(parent_->children_, this);
-    if (widget_) {
-        widget_->setProperty(controlProperty, QVariant());
-        delete widget_.data();
+    if (widget_->p) {
+        widget_->p->setProperty(controlProperty, QVariant());
+        delete widget_->p.data();
     }
 }
 
 QWidget* Control::widget() const {
-    return widget_.data();
+    return widget_->p.data();
 }
 
 Form& Control::form() const {
@@ -101,7 +107,7 @@ Control* Control::of(const QWidget* w) {
 }
 
 void Control::attach(QWidget* w) {
-    widget_ = w;
+    widget_->p = w;
     w->setProperty(controlProperty, QVariant::fromValue(static_cast<void*>(this)));
     if (parent_ && w->parentWidget() != parent_->clientWidget()) w->setParent(parent_->clientWidget());
     applyFont();
@@ -159,34 +165,34 @@ void Control::setGeometryTwips(double x, double y, double w, double h) {
 }
 
 void Control::applyGeometry() {
-    if (widget_) widget_->setGeometry(pixelRect(x_, y_, w_, h_));
+    if (widget_->p) widget_->p->setGeometry(pixelRect(x_, y_, w_, h_));
 }
 
 void Control::applyFont() {
-    if (widget_) widget_->setFont(toQFont(font_));
+    if (widget_->p) widget_->p->setFont(toQFont(Font()));
 }
 
 void Control::applyColors() {
-    if (!widget_) return;
-    QPalette p = widget_->palette();
+    if (!widget_->p) return;
+    QPalette p = widget_->p->palette();
     // A disabled control shows its text in the platform's grey, whatever its fore colour.
     for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
-        p.setColor(QPalette::Active, role, toQColor(fore_));
-        p.setColor(QPalette::Inactive, role, toQColor(fore_));
+        p.setColor(QPalette::Active, role, toQColor(ForeColor()));
+        p.setColor(QPalette::Inactive, role, toQColor(ForeColor()));
         p.setColor(QPalette::Disabled, role, toQColor(systemColor(SystemColor::GrayText)));
     }
     for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base})
         p.setColor(role, toQColor(back_));
-    widget_->setPalette(p);
+    widget_->p->setPalette(p);
 }
 
 void Control::applyVisibility() {
-    if (widget_) widget_->setVisible(shownNow());
+    if (widget_->p) widget_->p->setVisible(shownNow());
 }
 
 void Control::setEnabled(bool on) {
     enabled_ = on;
-    if (widget_) widget_->setEnabled(on);
+    if (widget_->p) widget_->p->setEnabled(on);
 }
 
 void Control::setVisible(bool on) {
@@ -196,12 +202,7 @@ void Control::setVisible(bool on) {
 
 void Control::setToolTipText(const QString& text) {
     toolTip_ = text;
-    if (widget_) widget_->setToolTip(text);
-}
-
-void Control::setForeColor(Color c) {
-    fore_ = c;
-    applyColors();
+    if (widget_->p) widget_->p->setToolTip(text);
 }
 
 void Control::setBackColor(Color c) {
@@ -209,39 +210,14 @@ void Control::setBackColor(Color c) {
     applyColors();
 }
 
-void Control::setFont(const forms::Font& f) {
-    font_ = f;
-    applyFont();
-}
-void Control::setFontName(const QString& n) {
-    font_.name = n;
-    applyFont();
-}
-void Control::setFontSize(double pt) {
-    font_.size = pt;
-    applyFont();
-}
-void Control::setFontBold(bool on) {
-    font_.bold = on;
-    applyFont();
-}
-void Control::setFontItalic(bool on) {
-    font_.italic = on;
-    applyFont();
-}
-void Control::setFontUnderline(bool on) {
-    font_.underline = on;
-    applyFont();
-}
-
 void Control::setMousePointer(forms::MousePointer p) {
     pointer_ = p;
-    detail::applyPointer(widget_, p, icon_);
+    detail::applyPointer(widget_->p, p, icon_);
 }
 
 std::function<void()> Control::designRestorer() {
     return [this, x = x_, y = y_, w = w_, h = h_, enabled = enabled_, visible = visible_, tip = toolTip_,
-            tag = tag_, tab = tabIndex_, fore = fore_, back = back_, font = font_, pointer = pointer_,
+            tag = tag_, tab = tabIndex_, fore = ForeColor(), back = back_, font = Font(), pointer = pointer_,
             dragMode = dragMode_] {
         dragMode_ = dragMode;
         setEnabled(enabled);
@@ -258,21 +234,21 @@ std::function<void()> Control::designRestorer() {
 }
 
 void Control::ZOrder(int position) {
-    if (!widget_) return;
+    if (!widget_->p) return;
     if (position == 0)
-        widget_->raise();
+        widget_->p->raise();
     else
-        widget_->lower();
+        widget_->p->lower();
 }
 
 void Control::SetFocus() {
     // The platform refuses focus to a control that cannot take it; the program goes on.
-    if (!widget_ || !enabled_ || !visible_ || !form().acceptsInput()) return;
-    widget_->setFocus(Qt::OtherFocusReason);
+    if (!widget_->p || !enabled_ || !visible_ || !form().acceptsInput()) return;
+    widget_->p->setFocus(Qt::OtherFocusReason);
 }
 
 void Control::Refresh() {
-    if (widget_) widget_->repaint();
+    if (widget_->p) widget_->p->repaint();
 }
 
 void Control::setTabIndex(int i) {
@@ -284,14 +260,14 @@ void Control::setTabIndex(int i) {
         const Container* c = todo.back();
         todo.pop_back();
         for (Control* k : c->controls()) {
-            if (k->tabIndex_ >= 0 && k->widget_) all.push_back(k);
+            if (k->tabIndex_ >= 0 && k->widget_->p) all.push_back(k);
             if (auto* sub = dynamic_cast<const Container*>(k)) todo.push_back(sub);
         }
     }
     std::stable_sort(all.begin(), all.end(),
                      [](Control* a, Control* b) { return a->tabIndex_ < b->tabIndex_; });
     for (size_t k = 1; k < all.size(); ++k)
-        QWidget::setTabOrder(all[k - 1]->widget_, all[k]->widget_);
+        QWidget::setTabOrder(all[k - 1]->widget_->p, all[k]->widget_->p);
 }
 
 namespace {

@@ -14,9 +14,11 @@
 #include "forms/event.h"
 #include "forms/fonts.h"
 #include "forms/mouseicon.h"
-#include <QPointer>
+#include "forms/textstyle.h"
 #include <QString>
+#include <memory>
 
+class QObject;
 class QWidget;
 
 namespace forms {
@@ -53,7 +55,7 @@ enum class DragMode { Manual = 0, Automatic = 1 };
 enum : int { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
 enum : int { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
 
-class Control {
+class Control : public virtual TextStyle {
   public:
     virtual ~Control();
     Control(const Control&) = delete;
@@ -86,23 +88,9 @@ class Control {
     int TabIndex() const { return tabIndex_; }
     void setTabIndex(int i);
 
-    Color ForeColor() const { return fore_; }
-    virtual void setForeColor(Color c);
+    // Font and ForeColor: TextStyle.
     Color BackColor() const { return back_; }
     virtual void setBackColor(Color c);
-
-    const forms::Font& Font() const { return font_; }
-    void setFont(const forms::Font& f);
-    QString FontName() const { return font_.name; }
-    double FontSize() const { return font_.size; }
-    bool FontBold() const { return font_.bold; }
-    bool FontItalic() const { return font_.italic; }
-    bool FontUnderline() const { return font_.underline; }
-    void setFontName(const QString& n);
-    void setFontSize(double pt);
-    void setFontBold(bool on);
-    void setFontItalic(bool on);
-    void setFontUnderline(bool on);
 
     forms::MousePointer MousePointer() const { return pointer_; }
     void setMousePointer(forms::MousePointer p);
@@ -171,20 +159,21 @@ class Control {
     virtual void applyGeometry();
     virtual void applyFont();
     virtual void applyColors();
+    void fontChanged() override { applyFont(); }
+    void foreColorChanged() override { applyColors(); }
     // Whether the widget is shown: Visible and (for controls that hide themselves) more.
     virtual bool shownNow() const { return visible_; }
     void applyVisibility();
 
   private:
     Container* parent_;
-    QPointer<QWidget> widget_;
+    struct WidgetRef; // a guarded pointer to the widget
+    std::unique_ptr<WidgetRef> widget_;
     double x_ = 0, y_ = 0, w_ = 1200, h_ = 495;
     bool enabled_ = true, visible_ = true, clickOnRelease_ = false;
     QString toolTip_, tag_, name_;
     int index_ = -1, tabIndex_ = -1;
-    Color fore_ = systemColor(SystemColor::ButtonText);
     Color back_ = systemColor(SystemColor::ButtonFace);
-    forms::Font font_;
     forms::MousePointer pointer_ = forms::MousePointer::Default;
     forms::DragMode dragMode_ = forms::DragMode::Manual;
     PointerIcon icon_;

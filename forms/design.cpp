@@ -26,13 +26,16 @@ std::vector<Control*> controlsOf(const Container& top) {
 void Form::keepDesign() {
     Impl& d = *d_;
     d.designKept = true;
-    d.formDesign = [this, surface = surfaceRestorer(), caption = caption_, left = left_, top = top_,
-                    w = clientW_, h = clientH_, border = border_, controlBox = controlBox_,
-                    minButton = minButton_, maxButton = maxButton_, movable = movable_,
-                    taskbar = showInTaskbar_, startUp = startUp_, state = state_, keyPreview = keyPreview_,
-                    enabled = enabled_, back = back_, picture = picture_, pointer = pointer_,
-                    defaultButton = defaultButton_, cancelButton = cancelButton_, scale = scale_] {
+    d.formDesign = [this, surface = surfaceRestorer(), font = Font(), fore = ForeColor(), caption = caption_,
+                    left = left_, top = top_, w = clientW_, h = clientH_, border = border_,
+                    controlBox = controlBox_, minButton = minButton_, maxButton = maxButton_,
+                    movable = movable_, taskbar = showInTaskbar_, startUp = startUp_, state = state_,
+                    keyPreview = keyPreview_, enabled = enabled_, back = back_, picture = picture_,
+                    pointer = pointer_, defaultButton = defaultButton_, cancelButton = cancelButton_,
+                    scale = scale_] {
         surface();
+        setFont(font);
+        setForeColor(fore);
         caption_ = caption;
         left_ = left, top_ = top, clientW_ = w, clientH_ = h;
         border_ = border;
@@ -60,6 +63,13 @@ void Form::keepDesign() {
     d.otherDesign.push_back([this, icon = pointerIcon()] { setPointerIcon(icon); });
     for (auto& m : detail::menuRestorers(*this))
         d.otherDesign.push_back(std::move(m));
+}
+
+void Form::initializeOnce() {
+    if (d_->initialized) return;
+    d_->initialized = true;
+    detail::FormHold hold(*this);
+    guard([&] { Form_Initialize(); });
 }
 
 void Form::restoreDesign() {

@@ -270,6 +270,7 @@ bool Dispatcher::keyRelease(QWidget* w, Form& f, QKeyEvent* e) {
 
 void Layer::installDispatcher() {
     if (dispatcher || !qApp) return;
+    detail::installLayerStyle();
     dispatcher = std::make_unique<Dispatcher>();
     qApp->installEventFilter(dispatcher.get());
 }

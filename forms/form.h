@@ -151,7 +151,8 @@ class Form : public Container, public Surface {
     bool MaxButton() const { return maxButton_; }
     bool MinButton() const { return minButton_; }
     bool Movable() const { return movable_; }
-    void setMovable(bool on) { movable_ = on; }
+    // Not movable: the window manager offers no move, and a move it makes anyway is undone.
+    void setMovable(bool on);
     bool ShowInTaskbar() const { return showInTaskbar_; }
     void setShowInTaskbar(bool on);
     StartUp StartUpPosition() const { return startUp_; }
@@ -190,6 +191,9 @@ class Form : public Container, public Surface {
     CommandButton* cancelButton() const { return cancelButton_; }
 
     // Overridables: the window's own events.
+    // Once per instance, just after its design was taken (at its creation by form<T>(), else before
+    // its first Load): what it sets lasts until the first Unload, which puts the design back.
+    virtual void Form_Initialize() {}
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
     virtual void Form_Deactivate() {}
@@ -226,6 +230,8 @@ class Form : public Container, public Surface {
     // takes it once the window is constructed; a window made otherwise has it taken at its first
     // Load. Each Unload puts the window back to it.
     void keepDesign();
+    // Runs Form_Initialize unless it ran already.
+    void initializeOnce();
 
   protected:
     const Container& surfaceContainer() const override { return *this; }

@@ -23,6 +23,13 @@ namespace detail {
 // The property of a window's top-level widget that leads back to its Form.
 extern const char* const formProperty;
 Form* formOf(const QWidget* w);
+// Tells the window manager what the window may do (wmhints.cpp): a window that is not movable
+// cannot be moved. Needs the native window; does nothing off X11.
+void applyWindowManagerHints(Form& f);
+// Tells the window manager the window's owner (null: none), which it keeps the window above.
+void applyOwnerHint(Form& f, Form* owner);
+// The program's widget style (style.cpp), installed with the first window.
+void installLayerStyle();
 // Whether the input locks let this window take input.
 bool inputAllowed(const Form* f);
 
@@ -102,7 +109,7 @@ struct Form::Impl {
 
     explicit Impl(Form& f) : form(f) {}
     // The design (see keepDesign): the window's own, each control's by control, the rest.
-    bool designKept = false;
+    bool designKept = false, initialized = false;
     std::function<void()> formDesign;
     std::vector<std::pair<const Control*, std::function<void()>>> controlDesign;
     std::vector<std::function<void()>> otherDesign;

@@ -142,6 +142,12 @@ void Form::applyFlags() {
     win->setWindowFlags(f);
     win->setWindowTitle(caption_);
     if (wasVisible) win->show();
+    if (win->testAttribute(Qt::WA_WState_Created)) detail::applyWindowManagerHints(*this);
+}
+
+void Form::setMovable(bool on) {
+    movable_ = on;
+    if (d_->window->testAttribute(Qt::WA_WState_Created)) applyFlags();
 }
 
 void Form::setCaption(const QString& c) {

@@ -11,6 +11,7 @@ namespace forms {
 void Form::Load() {
     if (loaded_ || Ended()) return;
     if (!d_->designKept) keepDesign();
+    initializeOnce();
     detail::FormHold hold(*this);
     // A child lives in its parent's client area: the parent is loaded and shown first.
     if (mdiChild_ && !detail::attachMdiChild(*this)) return;
@@ -31,10 +32,11 @@ void Form::Show(Modal modal) {
     // may wait) until this one is hidden or unloaded.
     std::optional<detail::InputLock> locked;
     QWindow* owned = nullptr;
+    Form* owner = nullptr;
     if (modal == Modal::Yes) {
         locked.emplace(this);
         // Its owner is the window it was shown from: a window manager keeps it above that one.
-        Form* owner = l.active && l.active != this ? l.active : l.main != this ? l.main : nullptr;
+        owner = l.active && l.active != this ? l.active : l.main != this ? l.main : nullptr;
         if (owner && !visible_ && owner->window()->isVisible()) {
             d_->window->winId();
             owned = d_->window->windowHandle();
@@ -44,10 +46,17 @@ void Form::Show(Modal modal) {
     if (!visible_) {
         visible_ = true;
         placeWindow();
+        // The window manager reads what the window may do when it is mapped.
+        if (!movable_) {
+            d_->window->winId();
+            detail::applyWindowManagerHints(*this);
+        }
         if (state_ == forms::WindowState::Maximized && !clock().isVirtual())
             d_->window->showMaximized();
         else
             d_->window->show();
+        // After Qt's own hints, which name an owner for dialog-type windows only.
+        if (owned) detail::applyOwnerHint(*this, owner);
     }
     l.activate(*this);
     if (modal == Modal::No) return;
@@ -68,7 +77,10 @@ void Form::Show(Modal modal) {
         std::erase_if(l.modalWaits, [&](const Layer::ModalWait& m) { return m.loop == &loop; });
     }
     locked.reset();
-    if (owned && owned == d_->window->windowHandle()) owned->setTransientParent(nullptr);
+    if (owned && owned == d_->window->windowHandle()) {
+        owned->setTransientParent(nullptr);
+        detail::applyOwnerHint(*this, nullptr);
+    }
     // The window that was behind the modal one gets the activation back.
     if (!l.active && !Ended()) l.activateNext();
 }

@@ -1,4 +1,5 @@
 #include "forms/optionbutton.h"
+#include "forms/choicewidget.h"
 
 #include "forms/container.h"
 
@@ -35,6 +36,13 @@ std::function<void()> OptionButton::designRestorer() {
         show(value); // its group's others are put back each by itself
         base();
     };
+}
+
+QString OptionButton::Caption() const {
+    return box_->caption;
+}
+bool OptionButton::Value() const {
+    return box_->checked;
 }
 
 } // namespace forms

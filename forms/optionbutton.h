@@ -11,9 +11,9 @@ class OptionButton : public Control {
   public:
     explicit OptionButton(Container* parent);
     std::function<void()> designRestorer() override;
-    QString Caption() const { return box_->caption; }
+    QString Caption() const;
     void setCaption(const QString& c);
-    bool Value() const { return box_->checked; }
+    bool Value() const;
     void setValue(bool on);
 
   private:

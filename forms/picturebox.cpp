@@ -32,8 +32,6 @@ PictureBox::PictureBox(Container* parent) : Control(parent) {
     outer->setParent(parent->clientWidget());
     client_ = makeSurfaceWidget(outer);
     setSurfaceBackground(BackColor(), picture_);
-    Surface::setForeColor(Control::ForeColor());
-    Surface::setFont(Control::Font());
     attach(outer);
 }
 
@@ -91,27 +89,6 @@ void PictureBox::setBackColor(Color c) {
 void PictureBox::setEnabled(bool on) {
     Control::setEnabled(on);
     if (widget()) widget()->setAttribute(Qt::WA_TransparentForMouseEvents, !on);
-}
-
-void PictureBox::setForeColor(Color c) {
-    Control::setForeColor(c);
-    Surface::setForeColor(c);
-}
-void PictureBox::setFont(const forms::Font& f) {
-    Control::setFont(f);
-    Surface::setFont(f);
-}
-void PictureBox::setFontName(const QString& n) {
-    Control::setFontName(n);
-    Surface::setFontName(n);
-}
-void PictureBox::setFontSize(double pt) {
-    Control::setFontSize(pt);
-    Surface::setFontSize(pt);
-}
-void PictureBox::setFontBold(bool on) {
-    Control::setFontBold(on);
-    Surface::setFontBold(on);
 }
 
 std::function<void()> PictureBox::designRestorer() {

@@ -31,17 +31,7 @@ class PictureBox : public Control, public Container, public Surface {
 
     void setBackColor(Color c) override;
     void setEnabled(bool on) override;
-    // Fore colour and font serve both the control and its drawing.
-    Color ForeColor() const { return Control::ForeColor(); }
-    void setForeColor(Color c) override;
-    const forms::Font& Font() const { return Control::Font(); }
-    void setFont(const forms::Font& f);
-    QString FontName() const { return Control::FontName(); }
-    double FontSize() const { return Control::FontSize(); }
-    bool FontBold() const { return Control::FontBold(); }
-    void setFontName(const QString& n);
-    void setFontSize(double pt);
-    void setFontBold(bool on);
+    // Its one font and fore colour (TextStyle) serve both the control and its drawing.
 
     QWidget* clientWidget() const override { return client_; }
     Form& parentForm() override { return form(); }

@@ -3,16 +3,16 @@
 #include "forms/app.h"
 #include "forms/form.h"
 #include "forms/screen.h"
+#include "forms/services.h"
 #include "forms/testing.h"
 
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPen>
 #include <QPixmap>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QWidget>
 
 namespace forms {
@@ -31,8 +31,12 @@ struct Printer::Doc {
     bool recording = false, failed = false;
     QString pdf; // the PDF file the document goes into, when it goes into one
     double dpi = 600, widthDots = 0, heightDots = 0; // the printable area
-    std::unique_ptr<QPrinter> device;
-    QPainter painter;
+    // The printer comes from the services module (the print libraries load with the first document).
+    struct Close {
+        void operator()(QPagedPaintDevice* p) const { detail::closePrinter(p); }
+    };
+    std::unique_ptr<QPagedPaintDevice, Close> device;
+    QPainter painter;                           // after device: ends before the printer is closed
     QImage metrics{1, 1, QImage::Format_RGB32}; // measures text at the printer's resolution in tests
     std::vector<PrintedPage> pages;
 
@@ -59,7 +63,7 @@ Printer::Doc& Printer::doc() {
     const QByteArray forced = qgetenv("KORMILAN_PRINT_PDF");
     if (!forced.isEmpty())
         d.pdf = QString::fromLocal8Bit(forced);
-    else if (d.recording || QPrinterInfo::defaultPrinter().isNull())
+    else if (d.recording || !detail::hasPrinter())
         d.pdf = pdfFile_;
     if (failNextDocuments || (d.recording && d.pdf.isEmpty())) {
         d.failed = failNextDocuments;
@@ -70,16 +74,15 @@ Printer::Doc& Printer::doc() {
         d.pages.emplace_back();
         return d;
     }
-    d.device = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (!d.pdf.isEmpty()) {
-        d.device->setOutputFormat(QPrinter::PdfFormat);
-        d.device->setOutputFileName(d.pdf);
-    } else if (QPrinterInfo::defaultPrinter().isNull()) {
+    bool noPrinter = false;
+    d.device.reset(detail::openPrinter(app().Title(), d.pdf, &noPrinter));
+    if (!d.device) {
         d.failed = true;
+        if (d.recording) d.pages.emplace_back();
+        return d;
     }
-    d.device->setDocName(app().Title());
-    if (!d.failed) d.failed = !d.painter.begin(d.device.get());
-    d.dpi = d.device->resolution();
+    d.failed = !d.painter.begin(d.device.get());
+    d.dpi = d.device->logicalDpiY();
     d.widthDots = d.device->width();
     d.heightDots = d.device->height();
     if (d.recording) d.pages.emplace_back();

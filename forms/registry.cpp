@@ -63,8 +63,10 @@ Form* currentForm(std::type_index type) {
 void adoptForm(std::type_index type, std::unique_ptr<Form> f) {
     Layer& l = Layer::get();
     f->keepDesign();
+    Form& created = *f;
     l.current[type] = f.get();
     l.owned.push_back(std::move(f));
+    created.initializeOnce();
 }
 void releaseForm(std::type_index type) {
     Layer::get().release(type);

@@ -131,13 +131,13 @@ QStringList Surface::printedTexts() const {
 }
 
 double Surface::TextHeight(const QString& text) const {
-    const QFontMetrics fm(toQFont(font_));
+    const QFontMetrics fm(toQFont(surfaceStyle().Font()));
     const auto n = splitLines(text).size();
     return surfaceContainer().ScaleY(fm.height() * n * screen().TwipsPerPixelY());
 }
 
 double Surface::TextWidth(const QString& text) const {
-    const QFontMetrics fm(toQFont(font_));
+    const QFontMetrics fm(toQFont(surfaceStyle().Font()));
     int widest = 0;
     for (const QString& line : splitLines(text))
         widest = std::max(widest, fm.horizontalAdvance(line));
@@ -152,14 +152,14 @@ void Surface::PrintInline(const QString& text) {
 }
 
 void Surface::PrintColumn(int n, const QString& text) {
-    const QFontMetrics fm(toQFont(font_));
+    const QFontMetrics fm(toQFont(surfaceStyle().Font()));
     const ScaleUnits s = surfaceContainer().scale();
     cx_ = s.left + s.lengthFromTwipsX(std::max(0, n - 1) * fm.averageCharWidth() * screen().TwipsPerPixelX());
     printLines(text, true);
 }
 
 void Surface::printLines(const QString& text, bool newline) {
-    const QFont qf = toQFont(font_);
+    const QFont qf = toQFont(surfaceStyle().Font());
     const QFontMetrics fm(qf);
     const ScaleUnits s = surfaceContainer().scale();
     const double lineHeight = s.lengthFromTwipsY(fm.height() * screen().TwipsPerPixelY());
@@ -177,7 +177,7 @@ void Surface::printLines(const QString& text, bool newline) {
     QImage& img = store_->canvas(surfaceWidget(), drawn);
     QPainter p(&img);
     p.setFont(qf);
-    p.setPen(toQColor(fore_));
+    p.setPen(toQColor(surfaceStyle().ForeColor()));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString& line = lines[i];
         if (i > 0) {
@@ -188,7 +188,8 @@ void Surface::printLines(const QString& text, bool newline) {
             const double px = std::round(screen().toPixelsX(s.toTwipsX(cx_)));
             const double py = std::round(screen().toPixelsY(s.toTwipsY(cy_)));
             p.drawText(QPointF(px, py + fm.ascent()), line);
-            record({SurfaceItem::Text, cx_, cy_, cx_, cy_, line, font_, fore_, false, 1});
+            record({SurfaceItem::Text, cx_, cy_, cx_, cy_, line, surfaceStyle().Font(),
+                    surfaceStyle().ForeColor(), false, 1});
         }
         if (i + 1 == lines.size() && !newline)
             cx_ += s.lengthFromTwipsX(fm.horizontalAdvance(line) * screen().TwipsPerPixelX());
@@ -208,19 +209,19 @@ void Surface::Cls() {
 }
 
 void Surface::Line(double x1, double y1, double x2, double y2) {
-    Line(x1, y1, x2, y2, fore_);
+    Line(x1, y1, x2, y2, surfaceStyle().ForeColor());
 }
 void Surface::Line(double x1, double y1, double x2, double y2, Color color) {
     drawLine(x1, y1, x2, y2, color, false, false);
 }
 void Surface::LineTo(double x, double y) {
-    LineTo(x, y, fore_);
+    LineTo(x, y, surfaceStyle().ForeColor());
 }
 void Surface::LineTo(double x, double y, Color color) {
     drawLine(cx_, cy_, x, y, color, false, false);
 }
 void Surface::LineStep(double dx, double dy) {
-    LineStep(dx, dy, fore_);
+    LineStep(dx, dy, surfaceStyle().ForeColor());
 }
 void Surface::LineStep(double dx, double dy, Color color) {
     drawLine(cx_, cy_, cx_ + dx, cy_ + dy, color, false, false);
@@ -272,7 +273,16 @@ void Surface::drawLine(double x1, double y1, double x2, double y2, Color c, bool
     } else {
         p.drawLine(a, b);
     }
-    record({isBox ? SurfaceItem::Box : SurfaceItem::Line, x1, y1, x2, y2, {}, font_, c, filled, drawWidth_});
+    record({isBox ? SurfaceItem::Box : SurfaceItem::Line,
+            x1,
+            y1,
+            x2,
+            y2,
+            {},
+            surfaceStyle().Font(),
+            c,
+            filled,
+            drawWidth_});
     cx_ = x2, cy_ = y2;
     updateWidget();
 }
@@ -291,19 +301,17 @@ void Surface::PSet(double x, double y, Color color) {
         p.setBrush(toQColor(color));
         p.drawEllipse(a, drawWidth_ / 2.0, drawWidth_ / 2.0);
     }
-    record({SurfaceItem::Point, x, y, x, y, {}, font_, color, true, drawWidth_});
+    record({SurfaceItem::Point, x, y, x, y, {}, surfaceStyle().Font(), color, true, drawWidth_});
     cx_ = x, cy_ = y;
     updateWidget();
 }
 
 std::function<void()> Surface::surfaceRestorer() {
-    return [this, width = drawWidth_, style = drawStyle_, fill = fill_, fore = fore_, font = font_] {
+    return [this, width = drawWidth_, style = drawStyle_, fill = fill_] {
         Cls();
         drawWidth_ = width;
         drawStyle_ = style;
         fill_ = fill;
-        fore_ = fore;
-        font_ = font;
     };
 }
 

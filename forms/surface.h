@@ -9,6 +9,7 @@
 //
 // Every drawing is also recorded (items()) so that tests can read back what was printed where.
 #include "forms/fonts.h"
+#include "forms/textstyle.h"
 #include <QString>
 #include <functional>
 #include <memory>
@@ -62,7 +63,7 @@ struct SurfaceItem {
     int width = 1; // pen width in pixels
 };
 
-class Surface {
+class Surface : public virtual TextStyle {
   public:
     virtual ~Surface();
     Surface(const Surface&) = delete;
@@ -102,21 +103,7 @@ class Surface {
     void setDrawStyle(forms::DrawStyle s) { drawStyle_ = s; }
     Color FillColor() const { return fill_; }
     void setFillColor(Color c) { fill_ = c; }
-    Color ForeColor() const { return fore_; }
-    virtual void setForeColor(Color c) { fore_ = c; }
-
-    const forms::Font& Font() const { return font_; }
-    void setFont(const forms::Font& f) { font_ = f; }
-    QString FontName() const { return font_.name; }
-    double FontSize() const { return font_.size; }
-    bool FontBold() const { return font_.bold; }
-    bool FontItalic() const { return font_.italic; }
-    bool FontUnderline() const { return font_.underline; }
-    void setFontName(const QString& n) { font_.name = n; }
-    void setFontSize(double pt) { font_.size = pt; }
-    void setFontBold(bool on) { font_.bold = on; }
-    void setFontItalic(bool on) { font_.italic = on; }
-    void setFontUnderline(bool on) { font_.underline = on; }
+    // Font and ForeColor (of text and lines): TextStyle.
 
     // What was drawn since the last Cls, in order (the oldest are dropped past 100000 items).
     const std::vector<SurfaceItem>& items() const { return items_; }
@@ -137,8 +124,9 @@ class Surface {
     Surface();
     // Puts the drawing settings back as they are now, the drawing erased (a window's design).
     std::function<void()> surfaceRestorer();
-    // The owner: its scale (units) and the widget that shows the drawing.
+    // The owner: its scale (units), its font and fore colour, and the widget that shows the drawing.
     virtual const Container& surfaceContainer() const = 0;
+    const TextStyle& surfaceStyle() const { return *this; }
     virtual QWidget* surfaceWidget() const = 0;
 
   private:
@@ -153,8 +141,6 @@ class Surface {
     int drawWidth_ = 1;
     forms::DrawStyle drawStyle_ = forms::DrawStyle::Solid;
     Color fill_;
-    Color fore_;
-    forms::Font font_;
 };
 
 } // namespace forms

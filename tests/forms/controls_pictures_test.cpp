@@ -41,6 +41,25 @@ TEST(PictureBox, AutoSizeTakesThePictureAndItsBorder) {
     EXPECT_EQ(f.Picture1.Width(), 10605);
 }
 
+TEST(PictureBox, OneFontAndForeColourServeTheBoxAndWhatItPrints) {
+    forms::testing::Session session;
+    Installation f;
+    f.Show();
+    f.Picture1.setFontItalic(true);
+    f.Picture1.setFontUnderline(true);
+    f.Picture1.setFontSize(14);
+    f.Picture1.setForeColor(colors::Red);
+    f.Picture1.Print(u"Haute pression"_s);
+    ASSERT_EQ(f.Picture1.items().size(), 1u);
+    const SurfaceItem& printed = f.Picture1.items().front();
+    EXPECT_TRUE(printed.font.italic);
+    EXPECT_TRUE(printed.font.underline);
+    EXPECT_DOUBLE_EQ(printed.font.size, 14);
+    EXPECT_EQ(printed.color, colors::Red);
+    EXPECT_TRUE(f.Picture1.widget()->font().italic());
+    EXPECT_TRUE(f.Picture1.FontItalic());
+}
+
 TEST(Image, EmptyHotSpotsTakeClicksUnlessDisabled) {
     forms::testing::Session session;
     Installation f;

@@ -246,3 +246,29 @@ TEST_F(KernelLifetime, LoadedFormLoadsAWindowHiddenAtItsFirstTouchAndOnlyOnce) {
     EXPECT_EQ(events.count(QStringLiteral("W1.Load")), 1);
     EXPECT_EQ(a.L.Caption(), QStringLiteral("prêt"));
 }
+
+namespace {
+// A scale set once per instance: it holds at the first opening only.
+class Questions : public Form {
+  public:
+    Questions() { setClientSize(6000, 4500); }
+    void Form_Initialize() override {
+        ++initializations;
+        Scale(0, 0, 12000, 9000);
+    }
+    int initializations = 0;
+};
+} // namespace
+
+TEST_F(KernelLifetime, InitializeRunsOncePerInstanceAndWhatItSetsLastsUntilTheFirstUnload) {
+    auto& q = form<Questions>();
+    q.Show();
+    EXPECT_DOUBLE_EQ(q.ScaleWidth(), 12000);
+    q.Unload();
+    q.Show();
+    EXPECT_EQ(q.initializations, 1);
+    EXPECT_DOUBLE_EQ(q.ScaleWidth(), 6000); // twips, as designed
+    q.Unload();
+    release<Questions>();
+    EXPECT_EQ(form<Questions>().initializations, 1); // a new instance: once again
+}

@@ -122,3 +122,16 @@ TEST(App, VersionAndProgramFolder) {
     EXPECT_EQ(QString(u"%1.%2.%3"_s).arg(v.major).arg(v.minor).arg(v.revision), u"5.0.26"_s);
     EXPECT_FALSE(app().Path().isEmpty());
 }
+
+TEST(ServicesModule, TheFirstSoundLoadsTheMultimediaLibraries) {
+    auto loaded = [](const char* library) {
+        QFile maps(u"/proc/self/maps"_s);
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
+    };
+    if (loaded("libformsservices")) GTEST_SKIP() << "the services module was loaded by an earlier test";
+    EXPECT_FALSE(loaded("libQt6Multimedia"));
+    app().setPath(QStringLiteral(PROGRAM_DIR));
+    app().PlaySound(u"\\Son\\SonMM.wav"_s); // the shipped sound (no device needed to load)
+    app().setPath({});
+    EXPECT_TRUE(loaded("libQt6Multimedia"));
+}

@@ -1,3 +1,4 @@
+#include "forms/app.h"
 #include "forms/printer.h"
 #include "forms/testing.h"
 
@@ -74,7 +75,24 @@ TEST(Printer, AFailureIsReportedAndPrintsNothing) {
     EXPECT_EQ(forms::testing::printedPages().size(), 1u);
 }
 
-TEST(Printer, PrintsIntoThePdfFileTheEnvironmentNames) {
+namespace {
+// Whether a library of that name is loaded in this process.
+bool loaded(const char* library) {
+    QFile maps(u"/proc/self/maps"_s);
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
+}
+} // namespace
+
+TEST(Printer, PrintsIntoThePdfFileTheEnvironmentNamesLoadingThePrintLibrariesThen) {
+    // A program starts without the print and multimedia libraries: they come with the services
+    // module, from the program folder, at the first document (or sound).
+    // (Each test runs in a process of its own under ctest; run together, an earlier one may have
+    // printed or played already.)
+    if (loaded("libformsservices")) GTEST_SKIP() << "the services module was loaded by an earlier test";
+    EXPECT_FALSE(loaded("libQt6PrintSupport"));
+    EXPECT_FALSE(loaded("libQt6Multimedia"));
+    EXPECT_FALSE(loaded("libQt6Network"));
+    app().setPath(QStringLiteral(PROGRAM_DIR));
     QTemporaryDir dir;
     const QString file = dir.filePath(u"feuille.pdf"_s);
     qputenv("KORMILAN_PRINT_PDF", file.toLocal8Bit());
@@ -82,6 +100,8 @@ TEST(Printer, PrintsIntoThePdfFileTheEnvironmentNames) {
     printSheet(p);
     const bool ok = p.EndDoc();
     qunsetenv("KORMILAN_PRINT_PDF");
+    app().setPath({});
+    EXPECT_TRUE(loaded("libQt6PrintSupport"));
     ASSERT_TRUE(ok);
     QFile pdf(file);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));

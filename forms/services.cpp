@@ -1,0 +1,67 @@
+#include "forms/services.h"
+#include "forms/app.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+#include <cstdio>
+
+namespace forms::detail {
+
+namespace {
+struct Services {
+    bool tried = false;
+    void (*play)(const QString*) = nullptr;
+    QPagedPaintDevice* (*open)(const QString*, const QString*, bool*) = nullptr;
+    void (*close)(QPagedPaintDevice*) = nullptr;
+    bool (*hasPrinter)() = nullptr;
+};
+
+Services& services() {
+    static Services s;
+    if (s.tried) return s;
+    s.tried = true;
+    // Beside the executable, as installed; else in the program folder (tests run from elsewhere).
+    QStringList folders{QCoreApplication::applicationDirPath(), app().Path()};
+#ifdef FORMS_BUILD_PROGRAM_DIR
+    folders << QStringLiteral(FORMS_BUILD_PROGRAM_DIR); // a test run from the build tree
+#endif
+    for (const QString& folder : folders) {
+        QLibrary lib(QDir(folder).filePath(QStringLiteral("formsservices")));
+        if (!lib.load()) continue;
+        s.play = reinterpret_cast<decltype(s.play)>(lib.resolve("formsPlaySound"));
+        s.open = reinterpret_cast<decltype(s.open)>(lib.resolve("formsOpenPrinter"));
+        s.close = reinterpret_cast<decltype(s.close)>(lib.resolve("formsClosePrinter"));
+        s.hasPrinter = reinterpret_cast<decltype(s.hasPrinter)>(lib.resolve("formsHasPrinter"));
+        if (s.play && s.open && s.close && s.hasPrinter) return s;
+        s = Services{true};
+    }
+    std::fprintf(stderr, "forms: the services module (sounds, printing) cannot be loaded\n");
+    return s;
+}
+} // namespace
+
+bool servicesAvailable() {
+    return services().play != nullptr;
+}
+
+bool playSoundFile(const QString& file) {
+    if (!servicesAvailable()) return false;
+    services().play(&file);
+    return true;
+}
+
+bool hasPrinter() {
+    return servicesAvailable() && services().hasPrinter();
+}
+
+QPagedPaintDevice* openPrinter(const QString& docName, const QString& pdfFile, bool* noPrinter) {
+    *noPrinter = false;
+    if (!servicesAvailable()) return nullptr;
+    return services().open(&docName, &pdfFile, noPrinter);
+}
+
+void closePrinter(QPagedPaintDevice* printer) {
+    if (printer && servicesAvailable()) services().close(printer);
+}
+
+} // namespace forms::detail

@@ -1,0 +1,50 @@
+// The style of the program's widgets: the platform's own, except for the few icons Qt would read
+// from image files at a window's creation (a menu bar's overflow chevron). Reading them makes Qt
+// load every image plugin to find one for the file, which costs every program with a menu bar a
+// good part of its start; they are drawn here instead.
+#include "forms/formlayer.h"
+#include <QApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+#include <QProxyStyle>
+
+namespace forms::detail {
+
+namespace {
+class LayerStyle : public QProxyStyle {
+  public:
+    QIcon standardIcon(StandardPixmap sp, const QStyleOption* option, const QWidget* widget) const override {
+        if (sp == SP_ToolBarHorizontalExtensionButton || sp == SP_ToolBarVerticalExtensionButton)
+            return chevron(sp == SP_ToolBarVerticalExtensionButton);
+        return QProxyStyle::standardIcon(sp, option, widget);
+    }
+
+  private:
+    static QIcon chevron(bool down) {
+        QPixmap p(8, 8);
+        p.fill(Qt::transparent);
+        QPainter painter(&p);
+        painter.setPen(Qt::black);
+        for (int k : {0, 4}) {
+            if (down) {
+                painter.drawLine(1, k + 1, 4, k + 3);
+                painter.drawLine(4, k + 3, 7, k + 1);
+            } else {
+                painter.drawLine(k + 1, 1, k + 3, 4);
+                painter.drawLine(k + 3, 4, k + 1, 7);
+            }
+        }
+        return QIcon(p);
+    }
+};
+} // namespace
+
+void installLayerStyle() {
+    static bool done = false;
+    if (done || !qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+    done = true;
+    QApplication::setStyle(new LayerStyle); // the application owns it
+}
+
+} // namespace forms::detail
