@@ -30,6 +30,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+// Under valgrind --tool=callgrind the counts cover only the measured run (instructions by tick are
+// repeatable whatever the machine's load); elsewhere these do nothing.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS_AT(what)
+#endif
+
 namespace {
 
 // Seconds since this process was started by the system.
@@ -102,12 +111,16 @@ int main(int argc, char** argv) {
         file.close();
         const QByteArray folder = copy.path().toLocal8Bit();
         const QByteArray seconds = argc == 3 ? QByteArray(argv[2]) : QByteArray("10");
+        // This program's own path, read before the fork: valgrind follows an exec of that path but
+        // not of /proc/self/exe (its own tool there).
+        char self[4096] = {};
+        if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0) return 1;
         const pid_t child = fork();
         if (child == 0) {
             char measure[] = "--measure";
             char* args[] = {argv[0], measure, const_cast<char*>(folder.constData()),
                             const_cast<char*>(seconds.constData()), nullptr};
-            execv("/proc/self/exe", args);
+            execv(self, args);
             _exit(127);
         }
         int status = 0;
@@ -159,7 +172,9 @@ int main(int argc, char** argv) {
     const double cpuBefore = cpuSeconds();
     QElapsedTimer wall;
     wall.start();
+    CALLGRIND_ZERO_STATS;
     run(seconds);
+    CALLGRIND_DUMP_STATS_AT("molecule");
     const double elapsed = wall.elapsed() / 1000.0;
     const double cpu = cpuSeconds() - cpuBefore;
 

@@ -3,6 +3,7 @@
 #include "forms/screen.h"
 #include <QFontMetrics>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QWidget>
@@ -18,7 +19,14 @@ Picture::Picture(const Picture&) = default;
 Picture& Picture::operator=(const Picture&) = default;
 Picture Picture::fromImage(const QImage& image) {
     Picture p;
-    if (!image.isNull()) p.image_ = std::make_shared<const QImage>(image);
+    if (image.isNull()) return p;
+    // Kept in the pixel formats the screen's raster engine blits as they are, so that no drawing
+    // converts the picture again (an indexed GIF, a 24-bit or unpremultiplied picture would be
+    // converted, line by line, at every repaint of the place where it stands).
+    const QImage::Format native =
+        image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    p.image_ =
+        std::make_shared<const QImage>(image.format() == native ? image : image.convertToFormat(native));
     return p;
 }
 bool Picture::isNull() const {
@@ -47,13 +55,26 @@ QStringList splitLines(const QString& text) {
 
 class SurfaceWidget : public QWidget {
   public:
-    SurfaceWidget(QWidget* parent, Surface& s) : QWidget(parent), surface_(s) {}
+    SurfaceWidget(QWidget* parent, Surface& s) : QWidget(parent), surface_(s) {
+        // Its back colour covers it all: what lies behind it (the window's frame, the MDI area)
+        // is not painted again under a control that moves over it.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
 
   protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* e) override {
         QPainter p(this);
-        p.fillRect(rect(), toQColor(surface_.surfaceBackColor()));
-        surface_.paintSurface(p);
+        // Only what must be painted again, one rectangle at a time under a clip of its own: under
+        // a single rectangle Qt's raster engine blits the picture directly, while under a clip of
+        // several (a moving control's old and new places, a blinking picture elsewhere) it takes
+        // its general span path and wakes its thread pool for every tall picture, at every tick
+        // of an animation.
+        const QRegion& region = e->region();
+        const bool several = region.rectCount() > 1;
+        for (const QRect& r : region) {
+            if (several) p.setClipRect(r);
+            surface_.paintSurface(p, r & rect());
+        }
     }
 
   private:
@@ -105,9 +126,15 @@ Color Surface::surfaceBackColor() const {
     return store_->back;
 }
 
-void Surface::paintSurface(QPainter& p) const {
-    if (!store_->picture.isNull()) p.drawImage(0, 0, store_->picture.image());
-    if (!store_->image.isNull()) p.drawImage(0, 0, store_->image);
+void Surface::paintSurface(QPainter& p, const QRect& r) const {
+    if (r.isEmpty()) return;
+    const QImage& picture = store_->picture.image();
+    const QRect underPicture = picture.rect() & r;
+    // The back colour shows around the picture and through its transparent parts.
+    if (underPicture != r || picture.hasAlphaChannel()) p.fillRect(r, toQColor(store_->back));
+    if (!underPicture.isEmpty()) p.drawImage(underPicture.topLeft(), picture, underPicture);
+    const QRect underDrawing = store_->image.rect() & r;
+    if (!underDrawing.isEmpty()) p.drawImage(underDrawing.topLeft(), store_->image, underDrawing);
 }
 
 QWidget* Surface::makeSurfaceWidget(QWidget* parent) {

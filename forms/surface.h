@@ -18,6 +18,7 @@
 
 class QImage;
 class QPainter;
+class QRect;
 class QWidget;
 
 namespace forms {
@@ -110,10 +111,10 @@ class Surface : public virtual TextStyle {
     // The texts printed since the last Cls, one per line, in order.
     QStringList printedTexts() const;
 
-    // Layer use: paints the drawing (the owner's widget paints its background first), and
-    // makes the standard widget of a drawing area: back colour, picture at the top left, the
-    // drawing. The owner keeps its back colour and picture with setSurfaceBackground.
-    void paintSurface(QPainter& p) const;
+    // Layer use: paints the part r (pixels) of the standard widget of a drawing area: back colour,
+    // picture at the top left, the drawing; and makes that widget. The owner keeps its back colour
+    // and picture with setSurfaceBackground.
+    void paintSurface(QPainter& p, const QRect& r) const;
     QWidget* makeSurfaceWidget(QWidget* parent);
     void setSurfaceBackground(Color back, const Picture& picture);
     Color surfaceBackColor() const;
