@@ -1,0 +1,102 @@
+// What a window shows after many small repaints (a moving molecule, a blinking picture) must be what
+// it would show painted afresh: no trail left behind, no part of the picture put at a wrong place.
+// The screen's copy of the window (the offscreen platform's backing store) is compared with a fresh
+// painting of the whole window.
+#include "forms/form.h"
+#include "forms/image.h"
+#include "forms/label.h"
+#include "forms/shape.h"
+#include "forms/testing.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using namespace forms;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Every pixel different from its neighbours: a piece of it drawn at a wrong offset shows.
+QImage pattern(int w, int h, QImage::Format format) {
+    QImage img(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            img.setPixel(x, y, qRgb((x * 7) & 255, (y * 5) & 255, ((x + y) * 3) & 255));
+    return img.convertToFormat(format);
+}
+
+// 400 x 300 pixels of client area; the picture covers 300 x 200 of it, the back colour the rest.
+struct Circuit : Form {
+    Shape Molecule{this};
+    Image Fan{this};
+    Image Fan2{this};
+    Label Caption{this};
+    Circuit() {
+        setClientSize(6000, 4500);
+        setBackColor(RGB(74, 80, 187));
+        setPicture(Picture::fromImage(pattern(300, 200, QImage::Format_RGB888)));
+        Molecule.setShape(ShapeKind::Circle);
+        Molecule.setFillStyle(FillStyle::Solid);
+        Molecule.setBackStyle(1);
+        Molecule.setFillColor(QBColor(9));
+        Molecule.setBackColor(QBColor(9));
+        Molecule.setBorderColor(QBColor(9));
+        Molecule.Move(300, 300, 180, 180);
+        Fan.setPicture(Picture::fromImage(pattern(40, 120, QImage::Format_RGB32)));
+        Fan.Move(4800, 600);
+        Fan2.setPicture(Picture::fromImage(pattern(30, 20, QImage::Format_Indexed8)));
+        Fan2.Move(300, 3600);
+        Caption.setBackColor(colors::Yellow);
+        Caption.setCaption(u"Vapeur"_s);
+        Caption.Move(1500, 3600, 900, 300);
+    }
+};
+
+// What the screen holds of the window's client area.
+QImage onScreen(Form& f) {
+    QCoreApplication::processEvents();
+    QWidget* top = f.window()->window();
+    const QPoint at = f.clientWidget()->mapTo(top, QPoint(0, 0));
+    const QSize size = f.clientWidget()->size();
+    return top->screen()
+        ->grabWindow(top->winId(), at.x(), at.y(), size.width(), size.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+QImage paintedAfresh(Form& f) {
+    return f.clientWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+TEST(KernelRepaint, AMovingShapeAndBlinkingPicturesLeaveTheWindowAsAFreshPaintingWould) {
+    forms::testing::Session session;
+    Circuit f;
+    f.Line(0, 2250, 6000, 2250, colors::Red); // a drawing over the picture and the back colour
+    f.Show();
+    ASSERT_EQ(onScreen(f), paintedAfresh(f));
+    // Along the picture, out over the back colour and back, changing size and colour on the way,
+    // while the pictures blink and the caption moves: each step is a repaint of a few pieces.
+    for (int step = 0; step < 60; ++step) {
+        const double x = 300 + step * 75, y = 300 + step * 45;
+        const double size = step < 30 ? 180 : 120;
+        f.Molecule.Move(x, y, size, size);
+        if (step == 20) f.Molecule.setFillColor(QBColor(12));
+        f.Fan.setVisible(step % 2 == 0);
+        f.Fan2.setVisible(step % 3 != 0);
+        f.Caption.Move(1500 + step * 15, 3600);
+        QCoreApplication::processEvents();
+    }
+    const QImage now = onScreen(f);
+    ASSERT_FALSE(now.isNull());
+    EXPECT_EQ(now, paintedAfresh(f));
+    // The molecule stands where it was moved last and nowhere else: no trail along its way.
+    const QColor red = QColor(255, 0, 0);
+    EXPECT_EQ(now.pixelColor(f.Molecule.widget()->geometry().center()), red);
+    EXPECT_EQ(now.pixelColor(30, 30), QColor(pattern(300, 200, QImage::Format_RGB32).pixel(30, 30)));
+}
