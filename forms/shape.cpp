@@ -3,6 +3,7 @@
 #include "forms/container.h"
 #include "forms/screen.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QWidget>
 #include <cmath>
@@ -32,10 +33,28 @@ using detail::penStyle;
 class ShapeWidget : public QWidget {
   public:
     explicit ShapeWidget(const Shape& s) : s_(s) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+    void forget() { drawn_ = QImage(); }
 
   protected:
+    // The shape is drawn once into a picture of its own and kept until it changes or is resized:
+    // a shape moved at every tick of an animation is then one blit, not its outlines rasterised
+    // again with antialiasing at every repaint.
     void paintEvent(QPaintEvent*) override {
+        const qreal ratio = devicePixelRatioF();
+        const QSize pixels = (QSizeF(size()) * ratio).toSize();
+        if (drawn_.size() != pixels || drawn_.devicePixelRatio() != ratio) {
+            drawn_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+            drawn_.setDevicePixelRatio(ratio);
+            drawn_.fill(Qt::transparent);
+            QPainter p(&drawn_);
+            draw(p);
+        }
         QPainter p(this);
+        p.drawImage(0, 0, drawn_);
+    }
+
+  private:
+    void draw(QPainter& p) const {
         p.setRenderHint(QPainter::Antialiasing, s_.kind_ >= ShapeKind::Oval);
         // The border lies inside the control's rectangle, as on the platform.
         const double w = s_.borderStyle_ == LineStyle::Transparent ? 0 : s_.borderWidth_;
@@ -47,7 +66,7 @@ class ShapeWidget : public QWidget {
             r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
         }
         const double radius = std::min(r.width(), r.height()) / 6;
-        auto draw = [&] {
+        auto outline = [&] {
             switch (s_.kind_) {
             case ShapeKind::Oval:
             case ShapeKind::Circle:
@@ -64,16 +83,16 @@ class ShapeWidget : public QWidget {
         p.setPen(Qt::NoPen);
         if (s_.backStyle_) {
             p.setBrush(toQColor(s_.BackColor()));
-            draw();
+            outline();
         }
         p.setBrush(s_.fillStyle_ == FillStyle::Solid ? QBrush(toQColor(s_.fill_)) : QBrush(Qt::NoBrush));
         if (w > 0)
             p.setPen(QPen(toQColor(s_.border_), w, penStyle(s_.borderStyle_), Qt::SquareCap, Qt::MiterJoin));
-        draw();
+        outline();
     }
 
-  private:
     const Shape& s_;
+    QImage drawn_;
 };
 
 Shape::Shape(Container* parent) : Control(parent) {
@@ -83,7 +102,10 @@ Shape::Shape(Container* parent) : Control(parent) {
 }
 
 void Shape::changed() {
-    if (widget()) widget()->update();
+    if (auto* w = static_cast<ShapeWidget*>(widget())) {
+        w->forget();
+        w->update();
+    }
 }
 void Shape::setShape(ShapeKind k) {
     kind_ = k, changed();

@@ -86,7 +86,7 @@ TEST(KernelRepaint, AMovingShapeAndBlinkingPicturesLeaveTheWindowAsAFreshPaintin
         const double x = 300 + step * 75, y = 300 + step * 45;
         const double size = step < 30 ? 180 : 120;
         f.Molecule.Move(x, y, size, size);
-        if (step == 20) f.Molecule.setFillColor(QBColor(12));
+        if (step == 40) f.Molecule.setFillColor(QBColor(12));
         f.Fan.setVisible(step % 2 == 0);
         f.Fan2.setVisible(step % 3 != 0);
         f.Caption.Move(1500 + step * 15, 3600);
