@@ -190,6 +190,14 @@ void Control::applyVisibility() {
     if (widget_->p) widget_->p->setVisible(shownNow());
 }
 
+bool detail::onScreen(const QWidget* w) {
+    if (!w || !w->isVisible()) return false;
+    for (const Control* c = Control::of(w); c;
+         c = c->widget() ? Control::of(c->widget()->parentWidget()) : nullptr)
+        if (!c->Visible()) return false;
+    return true;
+}
+
 void Control::setEnabled(bool on) {
     enabled_ = on;
     if (widget_->p) widget_->p->setEnabled(on);

@@ -163,7 +163,8 @@ class Control : public virtual TextStyle {
     void foreColorChanged() override { applyColors(); }
     // Whether the widget is shown: Visible and (for controls that hide themselves) more.
     virtual bool shownNow() const { return visible_; }
-    void applyVisibility();
+    // Shows or hides the widget as shownNow() says (a control may keep its widget and hide in place).
+    virtual void applyVisibility();
 
   private:
     Container* parent_;
@@ -180,6 +181,9 @@ class Control : public virtual TextStyle {
 };
 
 namespace detail {
+// Whether a control's widget (or a widget inside it) is on screen for the user: shown by Qt and not
+// hidden in place by its control (see Image).
+bool onScreen(const QWidget* w);
 // Custom shows the icon (the default pointer while it has no picture).
 void applyPointer(QWidget* w, MousePointer p, const PointerIcon& icon = {});
 // The access key a caption marks ("&S" in "&Suite"; "&&" is a plain "&"), or a null QChar.

@@ -148,7 +148,7 @@ bool dragEvent(QWidget* w, Form& f, QMouseEvent* e) {
         Layer::get().activate(f);
         if (!f.acceptsInput()) return true;
     }
-    if (!c->widget() || !c->widget()->isVisible()) return true;
+    if (!detail::onScreen(c->widget())) return true;
     start(*c, f, w->mapTo(c->widget(), e->position().toPoint()));
     return true;
 }

@@ -15,6 +15,7 @@ class ImageWidget : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent*) override {
+        if (!image_.Visible()) return;
         QPainter p(this);
         const int b = image_.border_ ? 1 : 0;
         const QRect inside = rect().adjusted(b, b, -b, -b);
@@ -73,7 +74,18 @@ void Image::setBorderStyle(int b) {
 
 void Image::setEnabled(bool on) {
     Control::setEnabled(on);
-    if (widget()) widget()->setAttribute(Qt::WA_TransparentForMouseEvents, !on);
+    if (widget()) widget()->setAttribute(Qt::WA_TransparentForMouseEvents, !on || !Visible());
+}
+
+// An image has no window of its own: hidden, it stays in place for Qt, painting nothing and letting
+// the mouse through. Hiding and showing its widget would cost more at every blink of an animated
+// picture: Qt then asks the X server where the pointer is (a round trip) whenever the pointer is
+// over the window.
+void Image::applyVisibility() {
+    if (QWidget* w = widget()) {
+        w->setAttribute(Qt::WA_TransparentForMouseEvents, !Enabled() || !Visible());
+        w->update();
+    }
 }
 
 std::function<void()> Image::designRestorer() {

@@ -25,6 +25,9 @@ class Image : public Control {
     void setBorderStyle(int b);
     void setEnabled(bool on) override;
 
+  protected:
+    void applyVisibility() override;
+
   private:
     friend class ImageWidget;
     void fit();

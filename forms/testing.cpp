@@ -98,7 +98,7 @@ void sendMouse(QWidget* w, QEvent::Type type, QPointF pos, Qt::MouseButton b, Qt
 }
 
 void clickAt(QWidget* w, QPointF pos, bool twice) {
-    if (!w || !w->isVisible()) return;
+    if (!detail::onScreen(w)) return;
     QPointer<QWidget> guard = w;
     sendMouse(w, QEvent::MouseButtonPress, pos, Qt::LeftButton, Qt::LeftButton);
     if (guard) sendMouse(w, QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton);
@@ -116,7 +116,7 @@ Qt::KeyboardModifiers modifiersOf(int shift) {
 }
 
 void sendKey(QWidget* w, int qtKey, Qt::KeyboardModifiers mods, const QString& text) {
-    if (!w || !w->isVisible()) return;
+    if (!detail::onScreen(w)) return;
     QPointer<QWidget> guard = w;
     QKeyEvent press(QEvent::KeyPress, qtKey, mods, text);
     QCoreApplication::sendEvent(w, &press);
@@ -165,7 +165,7 @@ void mouseDown(Control& c, double x, double y) {
 namespace {
 void dragTo(Control& source, QPoint global) {
     QWidget* w = source.widget();
-    if (!w || !w->isVisible()) return;
+    if (!detail::onScreen(w)) return;
     QPointer<QWidget> guard = w;
     const QPointF from = QRectF(w->rect()).center();
     sendMouse(w, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);

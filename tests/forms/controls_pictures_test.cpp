@@ -125,5 +125,10 @@ TEST(Image, APointReachesTheImageOnTopThatTakesTheMouse) {
     Cover.setVisible(false);
     forms::testing::clickPoint(f.Picture1, 2100, 700);  // Lamp, under the hidden cover
     forms::testing::clickPoint(f.Picture1, 5000, 5000); // nothing there
-    EXPECT_EQ(f.clicks, (QStringList{u"Cover"_s, u"Hot"_s, u"Hot"_s, u"Lamp"_s}));
+    Cover.setEnabled(true);                             // enabled while hidden: still let through
+    forms::testing::clickPoint(f.Picture1, 2100, 700);
+    forms::testing::click(Cover); // a hidden control takes no click
+    Cover.setVisible(true);
+    forms::testing::clickPoint(f.Picture1, 2100, 700);
+    EXPECT_EQ(f.clicks, (QStringList{u"Cover"_s, u"Hot"_s, u"Hot"_s, u"Lamp"_s, u"Lamp"_s, u"Cover"_s}));
 }

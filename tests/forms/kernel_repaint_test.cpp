@@ -99,4 +99,7 @@ TEST(KernelRepaint, AMovingShapeAndBlinkingPicturesLeaveTheWindowAsAFreshPaintin
     const QColor red = QColor(255, 0, 0);
     EXPECT_EQ(now.pixelColor(f.Molecule.widget()->geometry().center()), red);
     EXPECT_EQ(now.pixelColor(30, 30), QColor(pattern(300, 200, QImage::Format_RGB32).pixel(30, 30)));
+    // The fan, hidden at the last step, left the back colour where it stood.
+    ASSERT_FALSE(f.Fan.Visible());
+    EXPECT_EQ(now.pixelColor(f.Fan.widget()->geometry().center()), QColor(74, 80, 187));
 }
