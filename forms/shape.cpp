@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QWidget>
 #include <cmath>
+#include <utility>
 
 namespace forms {
 
@@ -33,7 +34,7 @@ using detail::penStyle;
 class ShapeWidget : public QWidget {
   public:
     explicit ShapeWidget(const Shape& s) : s_(s) { setAttribute(Qt::WA_TransparentForMouseEvents); }
-    void forget() { drawn_ = QImage(); }
+    void forget() { drawn_ = previous_ = QImage(); }
 
   protected:
     // The shape is drawn once into a picture of its own and kept until it changes or is resized:
@@ -42,7 +43,12 @@ class ShapeWidget : public QWidget {
     void paintEvent(QPaintEvent*) override {
         const qreal ratio = devicePixelRatioF();
         const QSize pixels = (QSizeF(size()) * ratio).toSize();
-        if (drawn_.size() != pixels || drawn_.devicePixelRatio() != ratio) {
+        auto fits = [&](const QImage& i) { return i.size() == pixels && i.devicePixelRatio() == ratio; };
+        // A shape moved by fractions of a pixel is one pixel wider or narrower by turns, as its
+        // edges round: the drawing of its other size is kept too.
+        if (!fits(drawn_) && fits(previous_)) std::swap(drawn_, previous_);
+        if (!fits(drawn_)) {
+            previous_ = std::move(drawn_);
             drawn_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
             drawn_.setDevicePixelRatio(ratio);
             drawn_.fill(Qt::transparent);
@@ -92,7 +98,7 @@ class ShapeWidget : public QWidget {
     }
 
     const Shape& s_;
-    QImage drawn_;
+    QImage drawn_, previous_;
 };
 
 Shape::Shape(Container* parent) : Control(parent) {
