@@ -165,14 +165,7 @@ CirClim::~CirClim() = default;
 
 void CirClim::Form_Load() {
     EtatSession& e = etat();
-    setWidth(11987);
-    setHeight(7990);
-    const forms::Screen& s = forms::screen();
-    if (s.Width() > 12100) {
-        Move((s.Width() - Width()) / 2, (s.Height() - Height()) / 3);
-    } else {
-        Move(0, 0);
-    }
+    ModGene::PlacerExercice(*this);
     common::makeProgramFolderCurrent();
     CheminImages_ = QStringLiteral("\\ImPalundre\\");
     chargerImages();

@@ -107,6 +107,7 @@ class CirClim : public forms::Form {
     void Reponse_KeyPress(int& KeyAscii);
     void poserQuestion();
     void creerQuestions();
+    void degagerUnite(forms::Label& libelle, const forms::TextBox& boite);
     // Whether the thermometer's reading moves and the pointer is the measuring one.
     void majQuestionEnCours();
 

@@ -163,6 +163,7 @@ void CirClim::poserQuestion() {
     boite.Move(leftReponse, topReponse);
     boite.setVisible(true);
     boite.setTabIndex(QuestionsPosees_);
+    degagerUnite(libelle, boite);
     ++QuestionsPosees_;
     B_Valid.Move(leftReponse + 840, topReponse);
     B_Valid.setEnabled(true);
@@ -171,6 +172,23 @@ void CirClim::poserQuestion() {
     attente_ = Attente::Posee;
     majQuestionEnCours();
     DonnerFocus_ = true;
+}
+
+// Each caption's run of blanks is meant to lie under its answer box and its "°C" just after it. This
+// system's font draws blanks narrower, which would leave the unit under the box: such a label then
+// ends just after the box and is drawn right-aligned, its words moving right by what the blanks
+// lack, so that the unit shows after the box. The caption itself stays as it is.
+void CirClim::degagerUnite(forms::Label& libelle, const forms::TextBox& boite) {
+    const forms::Font fenetre = Font();
+    setFont(libelle.Font());
+    const double unite = TextWidth(libelle.Caption().right(2));
+    const double debutUnite = libelle.Left() + TextWidth(libelle.Caption()) - unite;
+    setFont(fenetre);
+    const double voulu = boite.Left() + boite.Width() + 2 * forms::screen().TwipsPerPixelX();
+    if (debutUnite >= voulu) return;
+    libelle.setAutoSize(false);
+    libelle.setAlignment(forms::Alignment::Right);
+    libelle.setWidth(voulu + unite - libelle.Left());
 }
 
 void CirClim::Reponse_KeyPress(int& KeyAscii) {

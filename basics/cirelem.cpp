@@ -10,7 +10,6 @@
 #include "forms/clock.h"
 #include "forms/msgbox.h"
 #include "forms/pictures.h"
-#include "forms/screen.h"
 
 #include <cmath>
 
@@ -138,14 +137,7 @@ qint64 CirElem::secondes() const {
 
 void CirElem::Form_Load() {
     EtatSession& e = etat();
-    setWidth(11987);
-    setHeight(7990);
-    const forms::Screen& s = forms::screen();
-    if (s.Width() > 12100) {
-        Move((s.Width() - Width()) / 2, (s.Height() - Height()) / 3);
-    } else {
-        Move(0, 0);
-    }
+    ModGene::PlacerExercice(*this);
     common::makeProgramFolderCurrent();
     SecondesDebutMinute_ = secondes();
     e.PointsPossibles = 10;

@@ -8,6 +8,7 @@
 #include "forms/clock.h"
 #include "forms/form.h"
 #include "forms/msgbox.h"
+#include "forms/screen.h"
 #include "modules/mm.h"
 
 #include <algorithm>
@@ -157,6 +158,16 @@ void EnregistrerResultats() {
     const common::FileStatus pilote =
         common::writePiloteFields(e.Pilote, common::PiloteField::Lancement | common::PiloteField::BipCoupe);
     if (!pilote.ok) prevenir(pilote.message);
+}
+
+void PlacerExercice(forms::Form& fenetre) {
+    fenetre.setWidth(11987);
+    fenetre.setHeight(7990);
+    const forms::Screen& s = forms::screen();
+    if (s.Width() > 12100)
+        fenetre.Move((s.Width() - fenetre.Width()) / 2, (s.Height() - fenetre.Height()) / 3);
+    else
+        fenetre.Move(0, 0);
 }
 
 } // namespace basics::ModGene

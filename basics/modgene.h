@@ -3,6 +3,10 @@
 // they work on the module state (basics/etatsession.h).
 #pragma once
 
+namespace forms {
+class Form;
+}
+
 namespace basics::ModGene {
 
 // Reads the hand-over record once per run. When the launcher did not start the module it shows the
@@ -28,6 +32,10 @@ void JouerSon();
 // At exit: writes the trainee's pair and the hand-over record back when answers were scored in this
 // run, through the shared write-back (what other programs stored meanwhile is kept).
 void EnregistrerResultats();
+
+// Gives an exercise window its size and place: centred across a screen wider than the window and a
+// third of the way down, at the top left of a smaller one.
+void PlacerExercice(forms::Form& fenetre);
 
 // Face pictures of the main window's image list.
 inline constexpr int kVisageSourire = 4, kVisageRire = 5, kVisageNormal = 7, kVisageTriste = 8;

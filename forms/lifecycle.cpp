@@ -47,16 +47,16 @@ void Form::Show(Modal modal) {
         visible_ = true;
         placeWindow();
         // The window manager reads what the window may do when it is mapped.
-        if (!movable_) {
-            d_->window->winId();
-            detail::applyWindowManagerHints(*this);
-        }
+        d_->window->winId();
+        detail::applyWindowManagerHints(*this);
         if (state_ == forms::WindowState::Maximized && !clock().isVirtual())
             d_->window->showMaximized();
         else
             d_->window->show();
-        // After Qt's own hints, which name an owner for dialog-type windows only.
+        // After Qt's own hints, which name an owner for dialog-type windows only and may rewrite
+        // the window's functions when it is shown.
         if (owned) detail::applyOwnerHint(*this, owner);
+        detail::applyWindowManagerHints(*this);
     }
     l.activate(*this);
     if (modal == Modal::No) return;

@@ -1,7 +1,8 @@
-// What the window manager is told a window may do. Qt says every framed window can be moved; a
-// window the layer calls not movable must hold under a real window manager too, so its Motif hints
-// are written again without the move function (X11 only; elsewhere the layer puts a moved window
-// back where it belongs).
+// What the window manager is told a window may do. Qt says every framed window can be moved and
+// leaves some window managers to add minimise and maximise buttons that the window does not have:
+// the Motif hints are written again with exactly the window's functions and decorations, without
+// the move function for a window the layer calls not movable (X11 only; elsewhere the layer puts a
+// moved window back where it belongs).
 #include "forms/formlayer.h"
 #include <QGuiApplication>
 #include <QWidget>
@@ -100,7 +101,7 @@ void applyOwnerHint(Form& f, Form* owner) {
 
 void applyWindowManagerHints(Form& f) {
     QWidget* win = f.window();
-    if (!win || f.Movable()) return;
+    if (!win) return;
     void* connection = nullptr;
     Xcb* xp = x11(&connection);
     if (!xp) return;
@@ -116,6 +117,7 @@ void applyWindowManagerHints(Form& f) {
         if (f.MinButton()) decorations |= decorMinimize;
         if (f.MaxButton()) decorations |= decorMaximize;
     }
+    if (f.Movable()) functions |= funcMove;
     if (f.ControlBox()) functions |= funcClose;
     if (f.MinButton()) functions |= funcMinimize;
     if (f.MaxButton()) functions |= funcMaximize;

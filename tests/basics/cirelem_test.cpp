@@ -21,6 +21,16 @@ struct Circuit : BasicsWindowsTest {
     }
     // Fixed draws: label number n.
     static double tirer(int n) { return (n - 1 + 0.5) / 20.0; }
+    // The exercise open with its twenty labels drawn in order and every one of them up.
+    CirElem& openWithEveryLabel() {
+        std::vector<double> draws;
+        for (int n = 1; n <= 20; ++n)
+            draws.push_back(tirer(n));
+        t::fixRandom(draws);
+        openExercise();
+        t::advance(20 * 20 * 0.014 + 0.1);
+        return circuit();
+    }
 };
 
 TEST_F(Circuit, TheIntroductionLastsFortySecondsOrEndsWithSuiteFromTheThirdSecond) {
@@ -89,13 +99,7 @@ TEST_F(Circuit, TheLabelsPointWithTheHandsFingerTip) {
 }
 
 TEST_F(Circuit, AClickIsJudgedWhereTheMoleculeIsAndTheLapGoesOnDuringThePause) {
-    std::vector<double> draws;
-    for (int n = 1; n <= 20; ++n)
-        draws.push_back(tirer(n));
-    t::fixRandom(draws);
-    openExercise();
-    auto& c = circuit();
-    t::advance(20 * 20 * 0.014 + 0.1); // every label is up
+    auto& c = openWithEveryLabel();
     ASSERT_TRUE(c.LaUnExterieur.Visible());
 
     untilLapTick(363);
@@ -121,13 +125,7 @@ TEST_F(Circuit, AClickIsJudgedWhereTheMoleculeIsAndTheLapGoesOnDuringThePause) {
 }
 
 TEST_F(Circuit, ALabelClickedDuringAnotherAnswersPauseIsJudgedAtOnce) {
-    std::vector<double> draws;
-    for (int n = 1; n <= 20; ++n)
-        draws.push_back(tirer(n));
-    t::fixRandom(draws);
-    openExercise();
-    auto& c = circuit();
-    t::advance(20 * 20 * 0.014 + 0.1);
+    auto& c = openWithEveryLabel();
     untilLapTick(100); // in the evaporator
     t::at(0.2, [&] { t::click(c.LaFroid); });
     t::click(c.LabEvaporateur);
@@ -139,13 +137,7 @@ TEST_F(Circuit, ALabelClickedDuringAnotherAnswersPauseIsJudgedAtOnce) {
 // The names are given once: a label answered wrong keeps "ERREUR" when the circuit becomes active
 // again after the about box, and a click on the background makes no sound.
 TEST_F(Circuit, AWrongAnswerStaysWrongAfterTheAboutBox) {
-    std::vector<double> draws;
-    for (int n = 1; n <= 20; ++n)
-        draws.push_back(tirer(n));
-    t::fixRandom(draws);
-    openExercise();
-    auto& c = circuit();
-    t::advance(20 * 20 * 0.014 + 0.1);
+    auto& c = openWithEveryLabel();
     untilLapTick(300); // the suction line
     t::click(c.LaChaud);
     ASSERT_EQ(c.LaChaud.Caption(), QStringLiteral("ERREUR"));
@@ -178,13 +170,7 @@ TEST_F(Circuit, PenaltiesFromTheSecondMinuteAndTheClockInTheStatusBar) {
 }
 
 TEST_F(Circuit, AfterTheTwentiethAnswerSuiteStaysOnAndTheReminderComes) {
-    std::vector<double> draws;
-    for (int n = 1; n <= 20; ++n)
-        draws.push_back(tirer(n));
-    t::fixRandom(draws);
-    openExercise();
-    auto& c = circuit();
-    t::advance(20 * 20 * 0.014 + 0.1);
+    auto& c = openWithEveryLabel();
     for (int n = 1; n <= 20; ++n)
         t::click(c.Etiquette(n));
     const double end = forms::clock().Monotonic();

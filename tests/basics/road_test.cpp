@@ -15,15 +15,12 @@
 #include "forms/clock.h"
 #include "forms/form.h"
 #include "forms/testing.h"
-#include "launcher/bienvenue.h"
 #include "launcher/etatlanceur.h"
-#include "launcher/login.h"
-#include "launcher/login1.h"
-#include "launcher/resgrp.h"
+#include "support/launcherroad.h"
+#include "support/programcopy.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -33,25 +30,10 @@ using namespace basics;
 
 namespace {
 
-void copyTree(const QString& from, const QString& to) {
-    for (const QFileInfo& info : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString target = QDir(to).filePath(info.fileName());
-        if (info.isDir()) {
-            QDir().mkpath(target);
-            copyTree(info.filePath(), target);
-        } else if (!info.isExecutable()) {
-            QFile::copy(info.filePath(), target);
-        }
-    }
-}
-
-struct PalundreRoad : ::testing::Test {
+struct PalundreRoad : ::testing::Test, ProgramCopy {
     void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        copyTree(QStringLiteral(PROGRAM_DIR), folder.path());
-        QFile stub(path(QStringLiteral("PALUNDRE")));
-        ASSERT_TRUE(stub.open(QIODevice::WriteOnly));
-        stub.write("#!/bin/sh\n");
+        ASSERT_TRUE(copy());
+        writeFile(QStringLiteral("PALUNDRE"), "#!/bin/sh\n");
     }
     void program(const QString& title, const std::function<void()>& run) {
         ft::Session session;
@@ -62,14 +44,10 @@ struct PalundreRoad : ::testing::Test {
         basics::reinitialiserEtat();
         run();
     }
-    QString path(const QString& name) const { return QDir(folder.path()).filePath(name); }
+    // Record n of the shipped demo group.
     common::FicheUtilisateur record(int n) const {
-        QFile f(path(QStringLiteral("Groupes/DEMO.KM4")));
-        if (!f.open(QIODevice::ReadOnly)) return {};
-        return common::FicheUtilisateur::fromBytes(
-            f.readAll().mid((n - 1) * common::FicheUtilisateur::kLength, common::FicheUtilisateur::kLength));
+        return ProgramCopy::record(QStringLiteral("DEMO.KM4"), n);
     }
-    QTemporaryDir folder;
 };
 
 void press(KMgene& w, const char* key) {
@@ -80,16 +58,8 @@ TEST_F(PalundreRoad, AnEvaluationRunsTheAirConditionerAndTheResultsViewShowsIt) 
     const common::FicheUtilisateur before = record(2);
 
     program(QStringLiteral("KORMILAN5"), [&] {
-        auto& w = forms::form<launcher::Bienvenue>();
-        forms::setMainForm(&w);
-        w.Show();
-        ft::choose(w.MenuPalundreEvaluation);
-        auto& login = forms::form<launcher::Login>();
-        login.txtUserName.SetFocus();
-        ft::type(login.txtUserName, QStringLiteral("Hugo Lefèvre"));
-        ft::key(login.txtUserName, 9);
-        ft::type(login.txtPassword, QStringLiteral("456"));
-        ft::click(login.cmdOK);
+        road::evaluate(&launcher::Bienvenue::MenuPalundreEvaluation, QStringLiteral("Hugo Lefèvre"),
+                       QStringLiteral("456"));
         ASSERT_EQ(ft::started(), QStringList{path(QStringLiteral("PALUNDRE"))});
     });
 
@@ -142,21 +112,10 @@ TEST_F(PalundreRoad, AnEvaluationRunsTheAirConditionerAndTheResultsViewShowsIt) 
     EXPECT_EQ(after.TotalPoints, before.TotalPoints - before.PointsPalundre + 170);
     EXPECT_EQ(after.TotalPoints, points);
     EXPECT_EQ(after.TotalPossible, before.TotalPossible - before.PossiblePalundre + 190);
-    EXPECT_EQ(common::FichePilote::fromBytes([&] {
-                  QFile f(path(QStringLiteral("pilote.kor")));
-                  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-              }())
-                  .Lancement,
-              0);
+    EXPECT_EQ(common::FichePilote::fromBytes(readFile(QStringLiteral("pilote.kor"))).Lancement, 0);
 
     program(QStringLiteral("KORMILAN5"), [&] {
-        auto& w = forms::form<launcher::Bienvenue>();
-        forms::setMainForm(&w);
-        w.Show();
-        ft::choose(w.MenuGestionVoirResultat);
-        ft::click(forms::form<launcher::Login1>().cmdOK);
-        ASSERT_TRUE(forms::exists<launcher::ResGrp>());
-        const QStringList shown = forms::form<launcher::ResGrp>().printedTexts();
+        const QStringList shown = road::groupResults();
         EXPECT_TRUE(shown.contains(QStringLiteral("170/190"))) << shown.join(u'|').toStdString();
     });
 }

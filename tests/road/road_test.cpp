@@ -15,11 +15,8 @@
 #include "installation/frame/message.h"
 #include "installation/frame/vestramo.h"
 #include "installation/questions/paluvem.h"
-#include "launcher/bienvenue.h"
 #include "launcher/etatlanceur.h"
-#include "launcher/login.h"
-#include "launcher/login1.h"
-#include "launcher/resgrp.h"
+#include "support/launcherroad.h"
 #include "support/programcopy.h"
 
 #include <QFile>
@@ -57,16 +54,8 @@ TEST_F(Road, ALoggedInTraineeAnswersTheSolenoidValveAndTheResultsViewShowsIt) {
 
     // The launcher: "Evaluation" of the installation module, the trainee's name and code.
     program(QStringLiteral("KORMILAN5"), [&] {
-        auto& w = forms::form<launcher::Bienvenue>();
-        forms::setMainForm(&w);
-        w.Show();
-        ft::choose(w.MenuVestramoEvaluation);
-        auto& login = forms::form<launcher::Login>();
-        login.txtUserName.SetFocus();
-        ft::type(login.txtUserName, QStringLiteral("Hugo Lefèvre"));
-        ft::key(login.txtUserName, 9);
-        ft::type(login.txtPassword, QStringLiteral("456"));
-        ft::click(login.cmdOK);
+        road::evaluate(&launcher::Bienvenue::MenuVestramoEvaluation, QStringLiteral("Hugo Lefèvre"),
+                       QStringLiteral("456"));
         ASSERT_EQ(ft::started(), QStringList{path(QStringLiteral("VESTRAMO"))});
     });
     const auto handOver = common::FichePilote::fromBytes(readFile(QStringLiteral("pilote.kor")));
@@ -114,13 +103,7 @@ TEST_F(Road, ALoggedInTraineeAnswersTheSolenoidValveAndTheResultsViewShowsIt) {
 
     // The launcher again: the group's results, asked with the manager's (blank) password.
     program(QStringLiteral("KORMILAN5"), [&] {
-        auto& w = forms::form<launcher::Bienvenue>();
-        forms::setMainForm(&w);
-        w.Show();
-        ft::choose(w.MenuGestionVoirResultat);
-        ft::click(forms::form<launcher::Login1>().cmdOK);
-        ASSERT_TRUE(forms::exists<launcher::ResGrp>());
-        const QStringList shown = forms::form<launcher::ResGrp>().printedTexts();
+        const QStringList shown = road::groupResults();
         EXPECT_TRUE(shown.contains(QStringLiteral("29/40"))) << shown.join(u'|').toStdString();
         const int percent = 100 * after.TotalPoints / after.TotalPossible;
         EXPECT_TRUE(shown.contains(QStringLiteral(" %1 %").arg(percent))) << percent;
