@@ -3,14 +3,12 @@
 #include "forms/app.h"
 #include "forms/form.h"
 #include "forms/pictures.h"
-#include "forms/programstart.h"
 #include "forms/screen.h"
 #include "launcher/bienvenue.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    forms::ProgramStart start; // first: see forms/programstart.h
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KORMILAN5"));
     forms::app().setTitle(QStringLiteral("KORMILAN5"));
@@ -18,7 +16,6 @@ int main(int argc, char** argv) {
     common::setProgramFolder(forms::app().Path());
     // Its title picture is decoded on another core while the window is built.
     forms::preloadPictures({QStringLiteral("Kormilan5.gif")});
-    start.applicationReady();
 
     auto& main = forms::form<launcher::Bienvenue>();
     forms::setMainForm(&main);

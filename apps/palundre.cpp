@@ -4,13 +4,11 @@
 #include "forms/app.h"
 #include "forms/form.h"
 #include "forms/pictures.h"
-#include "forms/programstart.h"
 #include "forms/screen.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    forms::ProgramStart start; // first: see forms/programstart.h
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("PALUNDRE"));
     forms::app().setTitle(QStringLiteral("PALUNDRE"));
@@ -18,7 +16,6 @@ int main(int argc, char** argv) {
     common::setProgramFolder(forms::app().Path());
     // Its title picture is decoded on another core while the window is built.
     forms::preloadPictures({QStringLiteral("\\ImPalundre\\Titre.bmp")});
-    start.applicationReady();
 
     auto& main = forms::form<basics::KMgene>();
     forms::setMainForm(&main);

@@ -3,19 +3,16 @@
 #include "common/paths.h"
 #include "forms/app.h"
 #include "forms/form.h"
-#include "forms/programstart.h"
 #include "forms/screen.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    forms::ProgramStart start; // first: see forms/programstart.h
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VESTRAMO"));
     forms::app().setTitle(QStringLiteral("VESTRAMO"));
     forms::screen().readFromSystem();
     common::setProgramFolder(forms::app().Path());
-    start.applicationReady();
 
     auto& main = forms::form<installation::Vestramo>();
     forms::setMainForm(&main);
