@@ -2,6 +2,7 @@
 #include "common/paths.h"
 #include "forms/app.h"
 #include "forms/form.h"
+#include "forms/pictures.h"
 #include "forms/screen.h"
 #include "launcher/bienvenue.h"
 
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
     forms::app().setTitle(QStringLiteral("KORMILAN5"));
     forms::screen().readFromSystem();
     common::setProgramFolder(forms::app().Path());
+    // Its title picture is decoded on another core while the window is built.
+    forms::preloadPictures({QStringLiteral("Kormilan5.gif")});
 
     auto& main = forms::form<launcher::Bienvenue>();
     forms::setMainForm(&main);

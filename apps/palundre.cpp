@@ -3,6 +3,7 @@
 #include "common/paths.h"
 #include "forms/app.h"
 #include "forms/form.h"
+#include "forms/pictures.h"
 #include "forms/screen.h"
 
 #include <QApplication>
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
     forms::app().setTitle(QStringLiteral("PALUNDRE"));
     forms::screen().readFromSystem();
     common::setProgramFolder(forms::app().Path());
+    // Its title picture is decoded on another core while the window is built.
+    forms::preloadPictures({QStringLiteral("\\ImPalundre\\Titre.bmp")});
 
     auto& main = forms::form<basics::KMgene>();
     forms::setMainForm(&main);

@@ -182,6 +182,8 @@ int main(int argc, char** argv) {
     std::vector<Program> programs;
     programs.emplace_back(QStringLiteral("bare Qt 6 window"),
                           QCoreApplication::applicationDirPath() + QStringLiteral("/bare_window"));
+    programs.emplace_back(QStringLiteral("bare + one label"),
+                          QCoreApplication::applicationDirPath() + QStringLiteral("/bare_label"));
     for (const char* name : {"KORMILAN5", "VESTRAMO", "PALUNDRE", "TAVERNO"})
         if (const QString p = QDir(copy.path()).filePath(QString::fromLatin1(name));
             QFileInfo(p).isExecutable())
@@ -204,6 +206,14 @@ int main(int argc, char** argv) {
         std::printf("%-18s %10.1f %8.2f %10d %16.1f\n", qPrintable(p.name), m, bare > 0 ? m / bare : 0.0,
                     p.libs, median(p.idle));
     }
+    // The installation module shows its window after the one-second pause of its first score
+    // display, which its design asks for: its start is also given without it.
+    for (const Program& p : programs)
+        if (p.name == QLatin1String("VESTRAMO") && !p.show.empty()) {
+            const double m = median(p.show) - 1000;
+            std::printf("%-18s %10.1f %8.2f   (less its designed one-second pause)\n", "VESTRAMO", m,
+                        bare > 0 ? m / bare : 0.0);
+        }
     std::fflush(stdout);
     return 0;
 }

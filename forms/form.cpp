@@ -1,6 +1,7 @@
 // A window's construction and its own properties.
 #include "forms/formlayer.h"
 #include "forms/mdi.h"
+#include <QCoreApplication>
 #include <cstdlib>
 #include <cxxabi.h>
 
@@ -43,6 +44,10 @@ QWidget* Form::surfaceWidget() const {
 
 QMenuBar* Form::menuBar() {
     if (!d_->menuBar) {
+        // A window's menu bar is always its own, never a desktop's global one: said for the whole
+        // application before the first is made, or Qt asks the session bus for a global menu
+        // service on making it, which holds the window back by a round trip or a failed connection.
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
         d_->menuBar = new QMenuBar(d_->window.get());
         d_->menuBar->setNativeMenuBar(false);
     }

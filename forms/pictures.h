@@ -3,6 +3,7 @@
 #include "forms/surface.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace forms {
 
@@ -15,5 +16,10 @@ namespace forms {
 Picture LoadPicture(const QString& name = {}, bool* ok = nullptr);
 // The file LoadPicture reads for `name` (after resolution and the metafile stand-in).
 QString pictureFile(const QString& name);
+// Starts decoding the pictures named (as LoadPicture takes them) on another thread, for a
+// program's first window: its LoadPicture of each then takes the decoded picture, waiting for it if
+// need be, instead of decoding it while the window is kept from being shown. Each is taken once; a
+// name that is never loaded costs only the decoding. Missing files are left to LoadPicture.
+void preloadPictures(const QStringList& names);
 
 } // namespace forms

@@ -76,3 +76,25 @@ TEST_F(Pictures, MissingOrUnreadableFilesGiveAnEmptyPictureAndAFailure) {
         EXPECT_FALSE(ok) << name;
     }
 }
+
+TEST_F(Pictures, APreloadedPictureIsTakenOnceAndTheFileReadAgainAfter) {
+    preloadPictures({u"\\imqcm\\VANNE.png"_s, u"ImQcm/Absent.bmp"_s, u"ImQcm/Abîmé.bmp"_s, u"..\\x.bmp"_s});
+    bool ok = false;
+    const Picture first = LoadPicture(u"ImQcm/vanne.PNG"_s, &ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(first.widthPixels(), 30);
+    EXPECT_EQ(first.image().pixelColor(0, 0), QColor(Qt::red));
+    // The file changed since: it is read again, not served from the preload.
+    QImage blue(12, 8, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    ASSERT_TRUE(blue.save(dir.filePath(u"ImQcm/Vanne.png"_s)));
+    const Picture second = LoadPicture(u"ImQcm/Vanne.png"_s, &ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(second.widthPixels(), 12);
+    EXPECT_EQ(second.image().pixelColor(0, 0), QColor(Qt::blue));
+    // Missing, unreadable and refused names fail as without a preload.
+    for (const char* name : {"ImQcm/Absent.bmp", "ImQcm/Abîmé.bmp", "..\\x.bmp"}) {
+        EXPECT_TRUE(LoadPicture(QString::fromUtf8(name), &ok).isNull()) << name;
+        EXPECT_FALSE(ok) << name;
+    }
+}
