@@ -63,10 +63,23 @@ double cpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+// The first paint of the window or of anything inside it (a window whose client area covers it
+// all is not painted itself), watched over the whole application until it comes.
 struct FirstPaint : QObject {
+    QWidget* window = nullptr;
     double age = -1;
+    void watch(QWidget* w) {
+        window = w;
+        QCoreApplication::instance()->installEventFilter(this);
+    }
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && age < 0) age = processAge();
+        if (event->type() == QEvent::Paint && age < 0) {
+            const auto* w = qobject_cast<QWidget*>(watched);
+            if (w && (w == window || window->isAncestorOf(w))) {
+                age = processAge();
+                QCoreApplication::instance()->removeEventFilter(this);
+            }
+        }
         return QObject::eventFilter(watched, event);
     }
 };
@@ -143,7 +156,7 @@ int main(int argc, char** argv) {
     auto& main = forms::form<basics::KMgene>();
     forms::setMainForm(&main);
     FirstPaint paint;
-    main.window()->installEventFilter(&paint);
+    paint.watch(main.window());
     main.Show();
     QElapsedTimer guard;
     guard.start();
