@@ -6,6 +6,7 @@
 #include "basics/etatsession.h"
 #include "basics/kmgene.h"
 #include "basics/modgene.h"
+#include "bench/benchkit.h"
 #include "common/fichepilote.h"
 #include "common/paths.h"
 #include "forms/app.h"
@@ -27,35 +28,6 @@
 #include <cstdlib>
 #include <sys/resource.h>
 
-namespace {
-
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-void copyFolder(const QString& from, const QString& to) {
-    for (const QFileInfo& info : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString target = QDir(to).filePath(info.fileName());
-        if (info.isDir()) {
-            QDir().mkpath(target);
-            copyFolder(info.filePath(), target);
-        } else if (!info.isExecutable()) {
-            QFile::copy(info.filePath(), target);
-        }
-    }
-}
-
-void run(double seconds) {
-    QEventLoop loop;
-    QTimer::singleShot(int(seconds * 1000), &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 3) {
         std::fprintf(stderr, "usage: %s PROGRAM_FOLDER [SECONDS]\n", argv[0]);
@@ -64,7 +36,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     // A copy of the program folder, in training (nothing is written to a group file).
     QTemporaryDir copy;
-    copyFolder(QString::fromLocal8Bit(argv[1]), copy.path());
+    benchkit::copyFolder(QString::fromLocal8Bit(argv[1]), copy.path(), false);
     common::FichePilote pilote;
     pilote.Lancement = 1;
     QFile file(copy.filePath(QStringLiteral("pilote.kor")));
@@ -87,17 +59,17 @@ int main(int argc, char** argv) {
     basics::ModGene::ActiverSuite();
     main.Toolbar1.Buttons(QStringLiteral("SUITE")).widget()->click();
     auto& clim = forms::form<basics::CirClim>();
-    run(1.2); // the first question is up
+    benchkit::run(1.2); // the first question is up
     if (auto* b = qobject_cast<QAbstractButton*>(clim.B_Manos.widget())) b->click();
     clim.PiTheEle.Move(3500, 2400); // on the capillary inlet
-    run(1);
+    benchkit::run(1);
 
-    const double cpuBefore = cpuSeconds();
+    const double cpuBefore = benchkit::cpuSeconds();
     QElapsedTimer wall;
     wall.start();
-    run(seconds);
+    benchkit::run(seconds);
     const double elapsed = wall.elapsed() / 1000.0;
-    const double cpu = cpuSeconds() - cpuBefore;
+    const double cpu = benchkit::cpuSeconds() - cpuBefore;
 
     std::printf("air-conditioning circuit, animation and thermometer running: %.1f s elapsed, %.0f ms of "
                 "processor time (%.1f %% of one core)\n",

@@ -2,6 +2,7 @@
 // paint of its main window, and the processor time spent during a trainee's two-second start wait,
 // while idle, and while a window waits 25 seconds on a condition.
 // Usage: launcher_bench PROGRAM_FOLDER   (run it under a display or QT_QPA_PLATFORM=offscreen)
+#include "bench/benchkit.h"
 #include "common/paths.h"
 #include "forms/app.h"
 #include "forms/clock.h"
@@ -28,71 +29,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace {
-
-// Seconds since this process was started by the system.
-double processAge() {
-    std::ifstream stat("/proc/self/stat");
-    std::string line;
-    std::getline(stat, line);
-    std::istringstream fields(line.substr(line.rfind(')') + 2));
-    std::string field;
-    for (int i = 3; i <= 22; ++i)
-        fields >> field; // field 22: start time in clock ticks since boot
-    const double started = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    return static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9 - started;
-}
-
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-// The first paint of the window or of anything inside it (a window whose client area covers it
-// all is not painted itself), watched over the whole application until it comes.
-struct FirstPaint : QObject {
-    QWidget* window = nullptr;
-    double age = -1;
-    void watch(QWidget* w) {
-        window = w;
-        QCoreApplication::instance()->installEventFilter(this);
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && age < 0) {
-            const auto* w = qobject_cast<QWidget*>(watched);
-            if (w && (w == window || window->isAncestorOf(w))) {
-                age = processAge();
-                QCoreApplication::instance()->removeEventFilter(this);
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-void copyFolder(const QString& from, const QString& to) {
-    for (const QFileInfo& info : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString target = QDir(to).filePath(info.fileName());
-        if (info.isDir()) {
-            QDir().mkpath(target);
-            copyFolder(info.filePath(), target);
-        } else {
-            QFile::copy(info.filePath(), target);
-        }
-    }
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
     if (argc == 2) {
         // A copy of the program folder, so that the measured start writes nothing into the real
         // one; the launcher is then measured in a fresh process of its own.
         QTemporaryDir copy;
-        copyFolder(QString::fromLocal8Bit(argv[1]), copy.path());
+        benchkit::copyFolder(QString::fromLocal8Bit(argv[1]), copy.path());
         const QByteArray folder = copy.path().toLocal8Bit();
         const pid_t child = fork();
         if (child == 0) {
@@ -109,7 +51,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s PROGRAM_FOLDER\n", argv[0]);
         return 2;
     }
-    const double atMain = processAge();
+    const double atMain = benchkit::processAge();
     QApplication application(argc, argv);
     const QString folder = QString::fromLocal8Bit(argv[2]);
     forms::app().setPath(folder);
@@ -118,37 +60,37 @@ int main(int argc, char** argv) {
     common::setProgramFolder(folder);
 
     auto& main = forms::form<launcher::Bienvenue>();
-    FirstPaint paint;
+    benchkit::FirstPaint paint;
     paint.watch(main.window());
-    const double beforeShow = processAge();
+    const double beforeShow = benchkit::processAge();
     main.Show();
     QElapsedTimer guard;
     guard.start();
     while (paint.age < 0 && guard.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
 
-    const double cpuBefore = cpuSeconds();
+    const double cpuBefore = benchkit::cpuSeconds();
     QElapsedTimer wall;
     wall.start();
     launcher::etat().NumConnecte = 7;
     launcher::PreparerLancement(7);
     const double waitWall = wall.elapsed() / 1000.0;
-    const double waitCpu = cpuSeconds() - cpuBefore;
+    const double waitCpu = benchkit::cpuSeconds() - cpuBefore;
 
     // A window waiting on a condition (the answer box's "until OK is clicked or 25 seconds pass"):
     // the wait sleeps between events.
-    const double condBefore = cpuSeconds();
+    const double condBefore = benchkit::cpuSeconds();
     QElapsedTimer condWall;
     condWall.start();
     forms::WaitUntil([] { return false; }, 25);
     const double condSeconds = condWall.elapsed() / 1000.0;
-    const double condCpu = cpuSeconds() - condBefore;
+    const double condCpu = benchkit::cpuSeconds() - condBefore;
 
     // Idle: the window up, nothing happening, for two seconds of the real event loop.
-    const double idleBefore = cpuSeconds();
+    const double idleBefore = benchkit::cpuSeconds();
     QTimer::singleShot(2000, &application, &QCoreApplication::quit);
     application.exec();
-    const double idleCpu = cpuSeconds() - idleBefore;
+    const double idleCpu = benchkit::cpuSeconds() - idleBefore;
 
     std::printf("process start to main(): %.0f ms\n", atMain * 1000);
     std::printf("process start to the main window's Show: %.0f ms\n", beforeShow * 1000);

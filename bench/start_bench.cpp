@@ -3,6 +3,8 @@
 // processor time each spends idle afterwards. "Shown" is the X map event of the program's first
 // top-level window, watched on the root window (window manager or not).
 // Usage: start_bench PROGRAM_FOLDER [RUNS]   (under an X display: xvfb-run -a)
+#include "bench/benchkit.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDir>
@@ -130,18 +132,6 @@ double median(std::vector<double> v) {
     return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
-void copyFolder(const QString& from, const QString& to) {
-    for (const QFileInfo& info : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString target = QDir(to).filePath(info.fileName());
-        if (info.isDir()) {
-            QDir().mkpath(target);
-            copyFolder(info.filePath(), target);
-        } else {
-            QFile::copy(info.filePath(), target);
-        }
-    }
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -172,7 +162,7 @@ int main(int argc, char** argv) {
 
     // A copy of the program folder, so that the measured starts write nothing into the real one.
     QTemporaryDir copy;
-    copyFolder(QString::fromLocal8Bit(argv[1]), copy.path());
+    benchkit::copyFolder(QString::fromLocal8Bit(argv[1]), copy.path());
     struct Program {
         Program(QString n, QString p) : name(std::move(n)), path(std::move(p)) {}
         QString name, path;

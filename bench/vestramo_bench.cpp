@@ -4,6 +4,7 @@
 // Usage: vestramo_bench PROGRAM_FOLDER [--grab DIR]   (under a display or QT_QPA_PLATFORM=offscreen)
 // With --grab, it also writes pictures of the main window, the answer box, each notes page and the
 // calculator into DIR.
+#include "bench/benchkit.h"
 #include "common/paths.h"
 #include "forms/app.h"
 #include "forms/clock.h"
@@ -37,66 +38,12 @@
 
 namespace {
 
-// Seconds since this process was started by the system.
-double processAge() {
-    std::ifstream stat("/proc/self/stat");
-    std::string line;
-    std::getline(stat, line);
-    std::istringstream fields(line.substr(line.rfind(')') + 2));
-    std::string field;
-    for (int i = 3; i <= 22; ++i)
-        fields >> field; // field 22: start time in clock ticks since boot
-    const double started = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    return static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9 - started;
-}
-
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-// The first paint of the window or of anything inside it (a window whose client area covers it
-// all is not painted itself), watched over the whole application until it comes.
-struct FirstPaint : QObject {
-    QWidget* window = nullptr;
-    double age = -1;
-    void watch(QWidget* w) {
-        window = w;
-        QCoreApplication::instance()->installEventFilter(this);
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && age < 0) {
-            const auto* w = qobject_cast<QWidget*>(watched);
-            if (w && (w == window || window->isAncestorOf(w))) {
-                age = processAge();
-                QCoreApplication::instance()->removeEventFilter(this);
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-void copyFolder(const QString& from, const QString& to) {
-    for (const QFileInfo& info : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString target = QDir(to).filePath(info.fileName());
-        if (info.isDir()) {
-            QDir().mkpath(target);
-            copyFolder(info.filePath(), target);
-        } else {
-            QFile::copy(info.filePath(), target);
-        }
-    }
-}
-
 // The processor share over `seconds` of the running program, measured from a scheduled action.
 void measure(double seconds, const std::function<void(double share)>& done) {
-    const double cpu = cpuSeconds();
+    const double cpu = benchkit::cpuSeconds();
     const double wall = forms::Monotonic();
-    forms::clock().schedule(seconds, [=] { done((cpuSeconds() - cpu) / (forms::Monotonic() - wall)); });
+    forms::clock().schedule(seconds,
+                            [=] { done((benchkit::cpuSeconds() - cpu) / (forms::Monotonic() - wall)); });
 }
 
 void grab(forms::Form& f, const QString& dir, const QString& name) {
@@ -161,7 +108,7 @@ int main(int argc, char** argv) {
         // A copy of the program folder, so that the measured start writes nothing into the real
         // one; the module is then measured in a fresh process of its own.
         QTemporaryDir copy;
-        copyFolder(QString::fromLocal8Bit(argv[1]), copy.path());
+        benchkit::copyFolder(QString::fromLocal8Bit(argv[1]), copy.path());
         const QByteArray folder = copy.path().toLocal8Bit();
         const pid_t child = fork();
         if (child == 0) {
@@ -179,7 +126,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s PROGRAM_FOLDER [--grab DIR]\n", argv[0]);
         return 2;
     }
-    const double atMain = processAge();
+    const double atMain = benchkit::processAge();
     QApplication application(argc, argv);
     const QString folder = QString::fromLocal8Bit(argv[2]);
     const QString grabDir = argc == 4 ? QString::fromLocal8Bit(argv[3]) : QString();
@@ -190,7 +137,7 @@ int main(int argc, char** argv) {
 
     auto& main = forms::form<installation::Vestramo>();
     forms::setMainForm(&main);
-    FirstPaint paint;
+    benchkit::FirstPaint paint;
     paint.watch(main.window());
 
     // Everything below runs inside the main window's load, as the module's own events do.
