@@ -5,6 +5,7 @@
 #include "basics/cirelem.h"
 #include "basics/etatsession.h"
 #include "basics/kmgene.h"
+#include "bench/benchkit.h"
 #include "common/fichepilote.h"
 #include "common/paths.h"
 #include "forms/app.h"
@@ -41,69 +42,6 @@
 
 namespace {
 
-// Seconds since this process was started by the system.
-double processAge() {
-    std::ifstream stat("/proc/self/stat");
-    std::string line;
-    std::getline(stat, line);
-    std::istringstream fields(line.substr(line.rfind(')') + 2));
-    std::string field;
-    for (int i = 3; i <= 22; ++i)
-        fields >> field; // field 22: start time in clock ticks since boot
-    const double started = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    return static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9 - started;
-}
-
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-// The first paint of the window or of anything inside it (a window whose client area covers it
-// all is not painted itself), watched over the whole application until it comes.
-struct FirstPaint : QObject {
-    QWidget* window = nullptr;
-    double age = -1;
-    void watch(QWidget* w) {
-        window = w;
-        QCoreApplication::instance()->installEventFilter(this);
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && age < 0) {
-            const auto* w = qobject_cast<QWidget*>(watched);
-            if (w && (w == window || window->isAncestorOf(w))) {
-                age = processAge();
-                QCoreApplication::instance()->removeEventFilter(this);
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-void copyFolder(const QString& from, const QString& to) {
-    for (const QFileInfo& info : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString target = QDir(to).filePath(info.fileName());
-        if (info.isDir()) {
-            QDir().mkpath(target);
-            copyFolder(info.filePath(), target);
-        } else if (!info.isExecutable()) {
-            QFile::copy(info.filePath(), target);
-        }
-    }
-}
-
-// Runs the real event loop for this many seconds (a loop of its own: quitting the application
-// would first ask its windows to close).
-void run(double seconds) {
-    QEventLoop loop;
-    QTimer::singleShot(int(seconds * 1000), &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 void press(basics::KMgene& w, const char* key) {
     w.Toolbar1.Buttons(QLatin1String(key)).widget()->click();
 }
@@ -115,7 +53,7 @@ int main(int argc, char** argv) {
         // A copy of the program folder, launched as by the launcher, so that the measured run writes
         // nothing into the real one; the module is measured in a fresh process of its own.
         QTemporaryDir copy;
-        copyFolder(QString::fromLocal8Bit(argv[1]), copy.path());
+        benchkit::copyFolder(QString::fromLocal8Bit(argv[1]), copy.path(), false);
         common::FichePilote pilote;
         pilote.Lancement = 1;
         QFile file(copy.filePath(QStringLiteral("pilote.kor")));
@@ -144,7 +82,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s PROGRAM_FOLDER [SECONDS]\n", argv[0]);
         return 2;
     }
-    const double atMain = processAge();
+    const double atMain = benchkit::processAge();
     QApplication application(argc, argv);
     const QString folder = QString::fromLocal8Bit(argv[2]);
     const double seconds = std::atof(argv[3]);
@@ -155,7 +93,7 @@ int main(int argc, char** argv) {
 
     auto& main = forms::form<basics::KMgene>();
     forms::setMainForm(&main);
-    FirstPaint paint;
+    benchkit::FirstPaint paint;
     paint.watch(main.window());
     main.Show();
     QElapsedTimer guard;
@@ -167,9 +105,9 @@ int main(int argc, char** argv) {
     press(main, "EXERCICES");
     auto& circuit = forms::form<basics::CirElem>();
     circuit.Slider1.setValue(42);
-    run(3.2);
+    benchkit::run(3.2);
     press(main, "SUITE");
-    run(1);
+    benchkit::run(1);
 
     // The ticks that really ran: the lap position, looked at ten times a second, never moves by a
     // whole lap between two looks.
@@ -182,14 +120,14 @@ int main(int argc, char** argv) {
         last = now;
     });
     counter.start(100);
-    const double cpuBefore = cpuSeconds();
+    const double cpuBefore = benchkit::cpuSeconds();
     QElapsedTimer wall;
     wall.start();
     CALLGRIND_ZERO_STATS;
-    run(seconds);
+    benchkit::run(seconds);
     CALLGRIND_DUMP_STATS_AT("molecule");
     const double elapsed = wall.elapsed() / 1000.0;
-    const double cpu = cpuSeconds() - cpuBefore;
+    const double cpu = benchkit::cpuSeconds() - cpuBefore;
 
     std::printf("process start to main(): %.0f ms\n", atMain * 1000);
     std::printf("process start to the first paint of the main window: %.0f ms\n", paint.age * 1000);
