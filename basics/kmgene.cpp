@@ -14,7 +14,7 @@
 #include "forms/app.h"
 #include "forms/msgbox.h"
 #include "forms/screen.h"
-#include "modules/mm.h"
+#include "sharedwindows/mm.h"
 
 #include <QDir>
 

@@ -9,7 +9,7 @@
 #include "forms/form.h"
 #include "forms/msgbox.h"
 #include "forms/screen.h"
-#include "modules/mm.h"
+#include "sharedwindows/mm.h"
 
 #include <algorithm>
 #include <cmath>

@@ -17,7 +17,7 @@
 #include "installation/frame/paludeshydrateur2.h"
 #include "installation/frame/presshp2.h"
 #include "installation/frame/vestramo.h"
-#include "modules/calculator.h"
+#include "sharedwindows/calculator.h"
 
 #include <QApplication>
 #include <QDir>

@@ -5,7 +5,7 @@
 #include "forms/msgbox.h"
 #include "launcher/etatlanceur.h"
 #include "launcher/groupes.h"
-#include "launcher/modules.h"
+#include "launcher/modulestart.h"
 #include "launcher/modulkorm.h"
 #include "launcher/saisie.h"
 #include "launcher/textes.h"

@@ -3,7 +3,7 @@
 #include "windows_fixture.h"
 
 #include "basics/accueil.h"
-#include "modules/mm.h"
+#include "sharedwindows/mm.h"
 
 using namespace basics;
 namespace t = forms::testing;

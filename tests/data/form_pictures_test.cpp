@@ -73,7 +73,7 @@ TEST(FormPictures, NoPictureIsABlankBox) {
 
 // The rendered files must be those the art manifest describes, so re-rendering changes nothing.
 TEST(FormPictures, ManifestAndRenderedFilesAgree) {
-    QFile manifest(QStringLiteral(SOURCE_DIR "/data/art/forms/manifest.txt"));
+    QFile manifest(QStringLiteral(SOURCE_DIR "/data/art/questions/manifest.txt"));
     ASSERT_TRUE(manifest.open(QIODevice::ReadOnly | QIODevice::Text));
     QTextStream in(&manifest);
     int entries = 0;
@@ -83,7 +83,7 @@ TEST(FormPictures, ManifestAndRenderedFilesAgree) {
         const QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         ASSERT_GE(fields.size(), 3) << line.toStdString();
         SCOPED_TRACE(line.toStdString());
-        EXPECT_TRUE(QFile::exists(QStringLiteral(SOURCE_DIR "/data/art/forms/") + fields[0]));
+        EXPECT_TRUE(QFile::exists(QStringLiteral(SOURCE_DIR "/data/art/questions/") + fields[0]));
         const QStringList size = fields[2].split(QLatin1Char('x'));
         ASSERT_EQ(size.size(), 2);
         const QImage image(inFolder(SOURCE_DIR "/data/program", fields[1]));

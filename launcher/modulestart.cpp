@@ -1,4 +1,4 @@
-#include "launcher/modules.h"
+#include "launcher/modulestart.h"
 
 #include "common/paths.h"
 #include "forms/app.h"

@@ -1,4 +1,4 @@
-#include "modules/multimedia.h"
+#include "sharedwindows/multimedia.h"
 
 #include "forms/app.h"
 

@@ -1,4 +1,4 @@
-#include "modules/calculator.h"
+#include "sharedwindows/calculator.h"
 
 #include "forms/msgbox.h"
 #include "forms/numbers.h"

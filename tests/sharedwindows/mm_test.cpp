@@ -3,7 +3,7 @@
 #include "forms/clock.h"
 #include "forms/form.h"
 #include "forms/testing.h"
-#include "modules/mm.h"
+#include "sharedwindows/mm.h"
 
 #include <QDir>
 #include <QFile>

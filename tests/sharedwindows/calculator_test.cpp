@@ -2,7 +2,7 @@
 #include "forms/form.h"
 #include "forms/msgbox.h"
 #include "forms/testing.h"
-#include "modules/calculator.h"
+#include "sharedwindows/calculator.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "forms/form.h"
-#include "modules/multimedia.h"
+#include "sharedwindows/multimedia.h"
 
 namespace modules {
 

@@ -1,4 +1,4 @@
-#include "modules/mm.h"
+#include "sharedwindows/mm.h"
 
 namespace modules {
 
