@@ -12,9 +12,10 @@
 namespace refrigerants {
 namespace {
 
+bool rempli = false;
+
 std::map<Fenetre, Acces>& table() {
     static std::map<Fenetre, Acces> t;
-    static bool rempli = false;
     if (!rempli) {
         rempli = true;
         entrerFenetresModule();
@@ -31,6 +32,11 @@ const Acces& acces(Fenetre f) {
     const auto& t = table();
     const auto it = t.find(f);
     return it == t.end() ? vide : it->second;
+}
+
+void reinitialiserFenetres() {
+    table().clear();
+    rempli = false;
 }
 
 void entrer(Fenetre f, Acces a) {

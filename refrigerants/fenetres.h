@@ -44,6 +44,9 @@ template <class T> Acces accesDe() {
 const Acces& acces(Fenetre f);
 void entrer(Fenetre f, Acces a);
 
+// Back to the entries of the three groups below (tests that entered windows of their own).
+void reinitialiserFenetres();
+
 // The entries of each group of windows.
 void entrerFenetresModule();
 void entrerFenetresPratique();

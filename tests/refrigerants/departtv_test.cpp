@@ -47,6 +47,10 @@ class Frame : public RefrigerantsTest {
         RefrigerantsTest::SetUp();
         entrer(Fenetre::Cours, accesDe<Exercise>());
     }
+    void TearDown() override {
+        reinitialiserFenetres();
+        RefrigerantsTest::TearDown();
+    }
     DepartTV& main() { return forms::form<DepartTV>(); }
     QString panel(int n) { return main().StatusBar1.Panels(n).Text(); }
     void start() {
