@@ -8,6 +8,7 @@
 #include "installation/questions/paluvem.h"
 #include "installation/questions/paluvoyliquide.h"
 #include "installation/switches/cfpresecbp.h"
+#include "installation/switches/cfprsebpsch.h"
 #include "installation/switches/presshp.h"
 #include "installation/switches/reglpreshp.h"
 
@@ -37,6 +38,7 @@ std::array<Acces, kCount> windowsOfTheModule() {
     t[i(Fenetre::PaluCompresseur)] = acces<PaluCompresseur>();
     t[i(Fenetre::PressHP)] = acces<PressHP>();
     t[i(Fenetre::CfPreSecBP)] = acces<CfPreSecBP>();
+    t[i(Fenetre::CfPrSeBPsch)] = acces<CfPrSeBPsch>();
     t[i(Fenetre::RéglPresHP)] = acces<RéglPresHP>();
     return t;
 }
