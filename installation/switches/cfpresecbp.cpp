@@ -45,8 +45,8 @@ QString CfPreSecBP::reponseAttendue(int etape, int variante) {
 CfPreSecBP::CfPreSecBP()
     : FormulaireQuestions({&EtatSession::CfPreSecBPOuvert, &EtatSession::PressBPFait}, 4) {
     setName(QStringLiteral("CfPreSecBP"));
-    setWidth(6915);
-    setHeight(5145);
+    // The design size is the client area: the bottom row stands just inside it.
+    setClientSize(6915, 5145);
     ImPrSeBP.Move(0, 75, 1440, 1020);
     Label1.Move(1770, 330, 135, 300);
     Label1.setWordWrap(true);

@@ -41,6 +41,9 @@ CfPrSeBPsch::CfPrSeBPsch() {
     setShowInTaskbar(false);
     setStartUpPosition(forms::StartUp::CenterScreen);
     setBackColor(forms::RGB(227, 232, 231));
+    // Its load gives it this size; it has it from the start, so that it is centred with it.
+    setWidth(12000);
+    setHeight(8900);
 
     for (int n = 1; n <= s::kNombreZones; ++n) {
         zones_.push_back(std::make_unique<forms::Image>(this));

@@ -119,7 +119,10 @@ PressHP::PressHP() {
     setMinButton(false);
     setMaxButton(false);
     setShowInTaskbar(false);
-    Move(45, 330, kLargeur, kHauteur);
+    // The design size is the client area, as the layout of the controls shows: the bottom row
+    // stands just inside it.
+    Move(45, 330);
+    setClientSize(kLargeur, kHauteur);
 
     T_HPetBP.setInterval(kIntervalleRepos);
     T_HPetBP.setEnabled(true);

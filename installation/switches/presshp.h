@@ -22,7 +22,7 @@ namespace installation {
 
 class PressHP : public forms::Form {
   public:
-    // Design values, twips.
+    // Design client area and timer intervals.
     static constexpr double kLargeur = 6915, kHauteur = 6240;
     static constexpr int kIntervalleRepos = 1000, kIntervalleMontee = 300; // ms
 
