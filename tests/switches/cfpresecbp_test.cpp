@@ -4,6 +4,7 @@
 #include "switches_fixture.h"
 
 #include "installation/switches/cfpresecbp.h"
+#include "installation/switches/cfprsebpsch.h"
 
 using installation::CfPreSecBP;
 using installation::Texte;
@@ -93,6 +94,10 @@ TEST_P(VariantesBP, AreAnsweredByTheirRightBoxes) {
             EXPECT_FALSE(bp().B_OK.Enabled());
             EXPECT_TRUE(bp().B_Suite.Enabled());
             EXPECT_EQ(bp().Label2.Caption(), QStringLiteral("Cochez une ou plusieurs cases"));
+            // "Suite" leads to the wiring, which keeps the main window held.
+            ft::click(bp().B_Suite);
+            EXPECT_TRUE(forms::form<installation::CfPrSeBPsch>().Visible());
+            EXPECT_FALSE(main().Enabled());
         });
     }
 }

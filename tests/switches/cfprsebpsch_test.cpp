@@ -294,4 +294,23 @@ TEST_F(WiringTest, TheSchematicsTerminalsLieUnderTheirZones) {
     }
 }
 
+// A close asked while an attempt shows its fault is taken once the attempt is scored.
+TEST_F(WiringTest, ACloseDuringAnAttemptWaitsForItsEnd) {
+    run([&] {
+        CfPrSeBPsch& f = w();
+        f.Etape = 1;
+        f.Show();
+        const qint16 points = e().PointsActuels;
+        ft::click(f.Image(7));
+        ft::at(0.5, [&] {
+            ft::closeBox(f);
+            EXPECT_TRUE(f.Loaded());
+        });
+        ft::click(f.Image(30));
+        EXPECT_FALSE(f.Loaded());
+        EXPECT_EQ(e().PointsActuels, points - 1);
+        EXPECT_TRUE(main().Enabled());
+    });
+}
+
 } // namespace

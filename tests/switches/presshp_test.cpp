@@ -3,6 +3,8 @@
 // trip, the verdict on the cut-out, the setting judged, and what closing puts back.
 #include "switches_fixture.h"
 
+#include "installation/frame/presshp2.h"
+
 using installation::PressHP;
 using installation::Vestramo;
 
@@ -458,6 +460,27 @@ TEST_F(PressHPTest, ClosingTheTestClosesTheSetting) {
         repondre({}, &reglage().B_OK);
         ft::closeBox(hp());
         EXPECT_FALSE(reglage().Loaded());
+    });
+}
+
+// After the last step, the help opens the notes on the switch, which close the test and the setting.
+TEST_F(PressHPTest, TheHelpOpensTheNotesAndClosesTheTest) {
+    ouvrir(tiragesJusquAuReglage(2, 46), [&] {
+        repondreJusquALaCoupure();
+        repondre({1});
+        repondre({}, &reglage().B_OK);
+        ft::click(hp().B_Aide);
+        // The main window's activation on the way has dropped the module's reference to the notes.
+        installation::PressHP2* notes = nullptr;
+        for (forms::Form* f : forms::allForms())
+            if (auto* n = dynamic_cast<installation::PressHP2*>(f); n && n->Visible()) notes = n;
+        ASSERT_NE(notes, nullptr);
+        EXPECT_FALSE(hp().Loaded());
+        EXPECT_FALSE(reglage().Loaded());
+        EXPECT_FALSE(main().Enabled());
+        ft::click(notes->B_Annuler);
+        EXPECT_TRUE(main().Enabled());
+        EXPECT_FALSE(main().L_HP.Visible());
     });
 }
 
