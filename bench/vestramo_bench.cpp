@@ -17,6 +17,7 @@
 #include "installation/frame/paludeshydrateur2.h"
 #include "installation/frame/presshp2.h"
 #include "installation/frame/vestramo.h"
+#include "installation/switches/presshp.h"
 #include "sharedwindows/calculator.h"
 
 #include <QApplication>
@@ -101,6 +102,32 @@ void grabAll(const QString& dir) {
     c.Unload();
 }
 
+// The high-pressure switch test while its fault runs: the three gauge labels flicker and rise every
+// 300 ms on the animated installation, the test window hidden, each tick reading the saturation table.
+void risingGauges(installation::Vestramo& main) {
+    auto& hp = forms::form<installation::PressHP>();
+    hp.Show();
+    hp.NomFluide = QStringLiteral("R404A");
+    hp.PressionHP = 14.096;
+    hp.PressionBP = 3.4f;
+    hp.TempCondensation = 30;
+    hp.CoupureTiree = 60;
+    hp.MonteeHP = true;
+    hp.T_HPetBP.setInterval(installation::PressHP::kIntervalleMontee);
+    for (forms::Label* l : {&main.L_HP, &main.L_Tk, &main.L_BP})
+        l->setVisible(true);
+    hp.Hide();
+    bool done = false;
+    measure(5, [&](double share) {
+        std::printf("high-pressure gauges rising: %.2f %% of one core\n", share * 100);
+        std::fflush(stdout);
+        done = true;
+    });
+    while (!done && !forms::Ended())
+        forms::Wait(0.1);
+    hp.Unload();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -155,6 +182,7 @@ int main(int argc, char** argv) {
                 forms::form<installation::Message>().B_OK.press();
             });
             forms::form<installation::Message>().Show();
+            risingGauges(main);
             if (!grabDir.isEmpty()) grabAll(grabDir);
             forms::End();
         });

@@ -7,6 +7,10 @@
 #include "installation/questions/palupresshuil.h"
 #include "installation/questions/paluvem.h"
 #include "installation/questions/paluvoyliquide.h"
+#include "installation/switches/cfpresecbp.h"
+#include "installation/switches/cfprsebpsch.h"
+#include "installation/switches/presshp.h"
+#include "installation/switches/reglpreshp.h"
 
 #include <array>
 
@@ -32,6 +36,10 @@ std::array<Acces, kCount> windowsOfTheModule() {
     t[i(Fenetre::PaluVem)] = acces<PaluVem>();
     t[i(Fenetre::PaluDeshydrateur)] = acces<PaluDeshydrateur>();
     t[i(Fenetre::PaluCompresseur)] = acces<PaluCompresseur>();
+    t[i(Fenetre::PressHP)] = acces<PressHP>();
+    t[i(Fenetre::CfPreSecBP)] = acces<CfPreSecBP>();
+    t[i(Fenetre::CfPrSeBPsch)] = acces<CfPrSeBPsch>();
+    t[i(Fenetre::RéglPresHP)] = acces<RéglPresHP>();
     return t;
 }
 

@@ -305,7 +305,7 @@ void FormulaireQuestions::EnchainerQuestion() {
             c->setEnabled(false);
         B_OK.setEnabled(false);
         B_Suite.setEnabled(true);
-        Label2.setCaption(Texte(66));
+        Label2.setCaption(texteFin());
         if (aide_) {
             aide_->setVisible(true);
             aide_->setEnabled(true);

@@ -99,6 +99,8 @@ class FormulaireQuestions : public forms::Form {
     virtual QString texteAttendu(int s) = 0;
     // B_Suite after the close: the follow-up where the window has one.
     virtual void suite() {}
+    // Label2's caption once the series is over.
+    virtual QString texteFin() { return Texte(66); }
 
     // Waits that keep handling events; false when the window is gone afterwards.
     bool pause1s();

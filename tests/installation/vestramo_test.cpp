@@ -107,7 +107,8 @@ TEST_F(Main, HotSpotOfADoneComponentIsRefusedAndTheAnimationStandsStillMeanwhile
 TEST_F(Main, HotSpotsOpenTheirComponentWindowOnceItExists) {
     run([&] {
         auto& w = main();
-        // The module has no low-pressure switch window yet: the click changes nothing.
+        // A component whose window the module lacks: the click changes nothing.
+        installation::brancher(Fenetre::CfPreSecBP, installation::Acces{});
         ft::click(w.ImClikPrBPsec);
         EXPECT_TRUE(w.Enabled());
         EXPECT_TRUE(w.B_Fermer.Enabled());

@@ -1,0 +1,528 @@
+#include "installation/switches/cfprsebpsch.h"
+
+#include "common/paths.h"
+#include "forms/app.h"
+#include "forms/numbers.h"
+#include "forms/pictures.h"
+#include "installation/frame/etatsession.h"
+#include "installation/frame/modulkorm.h"
+#include "installation/frame/vestramo.h"
+#include "installation/switches/schemabp.h"
+
+#include <algorithm>
+
+namespace installation {
+
+namespace {
+
+namespace s = schemabp;
+
+forms::Font police(double size) {
+    forms::Font f;
+    f.name = QStringLiteral("MS Sans Serif");
+    f.size = size;
+    f.bold = true;
+    return f;
+}
+
+Vestramo* principale() {
+    return forms::exists<Vestramo>() ? &forms::form<Vestramo>() : nullptr;
+}
+
+} // namespace
+
+CfPrSeBPsch::CfPrSeBPsch() {
+    setName(QStringLiteral("CfPrSeBPsch"));
+    setCaption(QStringLiteral("  Pressostat sécurité BP : câblage"));
+    setBorderStyle(forms::Border::SizableToolWindow);
+    setMinButton(false);
+    setMaxButton(false);
+    setMovable(false);
+    setShowInTaskbar(false);
+    setStartUpPosition(forms::StartUp::CenterScreen);
+    setBackColor(forms::RGB(227, 232, 231));
+    // Its load gives it this size; it has it from the start, so that it is centred with it.
+    setWidth(12000);
+    setHeight(8900);
+
+    for (int n = 1; n <= s::kNombreZones; ++n) {
+        zones_.push_back(std::make_unique<forms::Image>(this));
+        forms::Image& z = *zones_.back();
+        const s::Borne& b = s::borne(n);
+        z.Move(b.left, b.top, b.width, b.height);
+        z.setStretch(true);
+        z.setEnabled(false);
+        if (*b.infobulle) z.setToolTipText(QString::fromUtf8(b.infobulle));
+        z.MouseDown = [this, n](int, int, double, double) { Image_MouseDown(n); };
+    }
+
+    ImCC.Move(105, 4935, 225, 225);
+    Picture1.Move(8670, 0, 3220, 3900);
+    Picture1.setBackColor(forms::RGB(224, 224, 224));
+    Label1.Move(9250, 7350, 2100, 300);
+    Label1.setCaption(QStringLiteral("Reste 3 connexions"));
+    Label1.setVisible(false);
+    Label1.setBorderStyle(1);
+    Label1.setAutoSize(true);
+    Label1.setForeColor(forms::RGB(0, 0, 192));
+    Label1.setBackColor(forms::systemColor(forms::SystemColor::InfoBackground));
+    Label1.setFont(police(9.75));
+    B_attention.Move(8820, 5145, 2955, 1065);
+    B_attention.setStyle(forms::ButtonStyle::Graphical);
+    B_attention.setVisible(false);
+    struct Bouton {
+        forms::CommandButton& b;
+        const char* legende;
+        double left;
+    };
+    for (const Bouton& b :
+         {Bouton{B_Aide, "&Aide", 8715}, Bouton{B_OK, "&OK", 9790}, Bouton{B_Annuler, "&Annuler", 10860}}) {
+        b.b.Move(b.left, 7770, 1000, 330);
+        b.b.setCaption(QString::fromUtf8(b.legende));
+        b.b.setFont(police(8.25));
+        b.b.setVisible(false);
+    }
+    Timer1.setInterval(1000);
+    Timer1.setEnabled(true);
+
+    Timer1.Timer = [this] { Timer1_Timer(); };
+    B_Aide.Click = [this] { B_Aide_Click(); };
+    B_OK.Click = [this] { B_OK_Click(); };
+    B_Annuler.Click = [this] { B_Annuler_Click(); };
+}
+
+CfPrSeBPsch::~CfPrSeBPsch() = default;
+
+bool CfPrSeBPsch::faite(int code) const {
+    const int i = s::indexCode(code);
+    return i >= 0 && ConnexionFaite[static_cast<std::size_t>(i)] != 0;
+}
+
+void CfPrSeBPsch::marquer(int code) {
+    const int i = s::indexCode(code);
+    if (i >= 0) ConnexionFaite[static_cast<std::size_t>(i)] = -1;
+}
+
+qint16& CfPrSeBPsch::compteur(int triangle) {
+    return triangle == 1 ? CotesTriangle3 : triangle == 2 ? CotesTriangle11 : CotesTriangle55;
+}
+
+forms::Color CfPrSeBPsch::couleur(int n) const {
+    switch (s::borne(n).couleur) {
+    case s::Couleur::Terre:
+        return CouleurTerre;
+    case s::Couleur::Neutre:
+        return CouleurNeutre;
+    case s::Couleur::L1:
+        return CouleurL1;
+    case s::Couleur::L2:
+        return CouleurL2;
+    case s::Couleur::L3:
+        return CouleurL3;
+    case s::Couleur::Commande:
+        return CouleurCommande;
+    case s::Couleur::Aucune:
+        break;
+    }
+    return ForeColor();
+}
+
+void CfPrSeBPsch::Form_Load() {
+    setWidth(12000);
+    setHeight(8900);
+    common::makeProgramFolderCurrent();
+    // Without its schematic the window still works: its zones answer on a plain ground.
+    setPicture(forms::LoadPicture(QStringLiteral("SchPrSeBPcablage.png")));
+    B_attention.setPicture(forms::LoadPicture(QStringLiteral("AttentionAide.gif")));
+    CouleurTerre = forms::QBColor(2);
+    CouleurNeutre = forms::QBColor(9);
+    CouleurL1 = forms::QBColor(0);
+    CouleurL2 = forms::QBColor(6);
+    CouleurL3 = forms::QBColor(4);
+    CouleurCommande = forms::QBColor(5);
+    etat().PointsPossibles = 10;
+    const float E = etat().Echelle;
+    for (int n = 1; n <= s::kNombreZones; ++n) {
+        Image(n).setLeft(Image(n).Left() * E);
+        Image(n).setTop(Image(n).Top() * E);
+    }
+}
+
+bool CfPrSeBPsch::attendre(void (*pause)()) {
+    pause();
+    return Loaded() && !forms::Ended();
+}
+
+void CfPrSeBPsch::ligne(const QString& texte, int colonne) {
+    if (texte.isEmpty())
+        Picture1.Print();
+    else
+        Picture1.PrintColumn(colonne, texte);
+}
+
+void CfPrSeBPsch::Form_Activate() {
+    if (!DejaActivee) {
+        DejaActivee = -1;
+        setTop(Top() - 450);
+    }
+    if (Vestramo* v = principale()) v->setEnabled(false);
+    const EtatSession& e = etat();
+    forms::Font f = Picture1.Font();
+    switch (Etape) {
+    case 0: {
+        if (!attendre(Pause1s)) return;
+        ColonneTexte = 2;
+        Picture1.setForeColor(forms::QBColor(9));
+        f.size = 8;
+        f.bold = true;
+        Picture1.setFont(f);
+        Picture1.setCurrentY(20);
+        const char* paragraphes[3][2] = {
+            {"Découvrez, ci-contre, l'équipement", "électrique d'une installation"},
+            {"Votre travail consiste à réaliser le", "câblage."},
+            {"Pour y parvenir vous devez cliquer", "sur deux bornes à relier entre elles."},
+        };
+        for (int i = 0; i < 3; ++i) {
+            if (i > 0) {
+                if (!attendre(Pause1s)) return;
+                ligne({}, ColonneTexte);
+            }
+            ligne(QString::fromUtf8(paragraphes[i][0]), ColonneTexte);
+            ligne(QString::fromUtf8(paragraphes[i][1]), ColonneTexte);
+            if (i == 0) ligne(QStringLiteral("frigorifique."), ColonneTexte);
+        }
+        if (!attendre(Pause1s)) return;
+        ligne({}, ColonneTexte);
+        for (int n : {1, 6, 10})
+            Image(n).setEnabled(true);
+        break;
+    }
+    case 1: {
+        Picture1.setForeColor(forms::QBColor(0));
+        f.size = 12;
+        Picture1.setFont(f);
+        ColonneTexte = 2;
+        ligne({}, ColonneTexte);
+        ligne(QStringLiteral("Parfait ! à vous de jouer."), ColonneTexte);
+        if (!attendre(Pause1s)) return;
+        ligne(QStringLiteral("Continuez le câblage."), ColonneTexte);
+        for (int n = 1; n <= s::kNombreZones; ++n)
+            Image(n).setEnabled(true);
+        break;
+    }
+    case 2: {
+        Picture1.setPicture(forms::Picture());
+        Picture1.setForeColor(forms::QBColor(1));
+        Picture1.setCurrentY(50);
+        for (const char* l : {"BIEN! vous venez de", "terminer cet exercice.", "", "Pour continuer veuillez",
+                              "cliquer sur la croix", "ci-dessus."})
+            ligne(QString::fromUtf8(l), ColonneTexte);
+        B_Aide.setVisible(false);
+        SecondesEcoulees = 0;
+        if (!e.SonCoupe) forms::app().Beep();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void CfPrSeBPsch::Timer1_Timer() {
+    const EtatSession& e = etat();
+    if (BorneTenue) {
+        if (Vestramo* v = principale()) v->ImNormal.setVisible(true);
+    }
+    const float perf = e.Utilisateur.Performance;
+    const bool aide = (perf < 0.77f && NbEssais > 1 && !B_attention.Visible() && EtatAide == 0) ||
+                      (perf < 0.77f && ClicsBornes47a50 > 5 && EtatAide == 1) ||
+                      (perf < 0.9f && SecondesEcoulees > 20);
+    B_Aide.setVisible(aide);
+
+    if (Etape == 1 &&
+        std::all_of(ConnexionFaite.begin(), ConnexionFaite.end(), [](qint16 f) { return f != 0; })) {
+        Etape = 2;
+        Form_Activate();
+        if (!Loaded()) return;
+    }
+    if (CotesTriangle55 == 2)
+        for (int c : {5559, 5561, 5961})
+            marquer(c);
+    if (CotesTriangle11 == 2)
+        for (int c : {1151, 1156, 5156})
+            marquer(c);
+    if (CotesTriangle3 == 2)
+        for (int c : {315, 319, 1519})
+            marquer(c);
+    if (faite(16) && faite(610))
+        marquer(110);
+    else if (faite(610) && faite(110))
+        marquer(16);
+    else if (faite(110) && faite(16))
+        marquer(610);
+    if (faite(121)) {
+        marquer(621);
+        marquer(1021);
+    } else if (faite(621)) {
+        marquer(121);
+        marquer(1021);
+    } else if (faite(1021)) {
+        marquer(121);
+        marquer(621);
+    }
+
+    // Saturates: the counter only tells the help rule that twenty seconds have passed.
+    SecondesEcoulees = forms::add16(SecondesEcoulees, 1);
+    if (Etape == 0 && (SecondesEcoulees == 6 || SecondesEcoulees == 12)) {
+        Picture1.setCurrentY(1968);
+        Picture1.setForeColor(forms::QBColor(SecondesEcoulees == 6 ? 0 : 12));
+        ligne(QStringLiteral("Exemple :"), ColonneTexte);
+        for (const char* l : {"Dans l'armoire électrique.", "Cliquez sur une borne verte/jaune",
+                              "puis sur une autre identique."})
+            ligne(QString::fromUtf8(l), ColonneTexte + 1);
+        if (SecondesEcoulees == 12) SecondesEcoulees = 0;
+    }
+
+    switch (NbConnexions) {
+    case 35:
+        Label1.setCaption(QStringLiteral("Reste 3 connexions"));
+        Label1.setVisible(true);
+        break;
+    case 36:
+        Label1.setCaption(QStringLiteral("Reste 2 connexions"));
+        break;
+    case 37:
+        Label1.setCaption(QStringLiteral("Reste 1 connexion"));
+        break;
+    default:
+        Label1.setVisible(false);
+        break;
+    }
+}
+
+void CfPrSeBPsch::B_Aide_Click() {
+    B_attention.setVisible(true);
+    B_OK.setVisible(true);
+    B_Annuler.setVisible(true);
+    B_Aide.setVisible(false);
+    SecondesEcoulees = 0;
+}
+
+void CfPrSeBPsch::B_Annuler_Click() {
+    for (forms::CommandButton* b : {&B_attention, &B_OK, &B_Annuler, &B_Aide})
+        b->setVisible(false);
+}
+
+void CfPrSeBPsch::B_OK_Click() {
+    for (forms::CommandButton* b : {&B_attention, &B_OK, &B_Annuler, &B_Aide})
+        b->setVisible(false);
+    Picture1.setAutoSize(true);
+    const QString fichier =
+        EtatAide == 0 ? QStringLiteral("SchPrSeBP.bmp") : QStringLiteral("PrSeBpContact.bmp");
+    // Help is paid for only when it is shown: an unreadable picture leaves the points and the
+    // turn of the pictures as they were.
+    if (!Picture1.setPictureFile(fichier)) return;
+    EtatAide = EtatAide == 0 ? 1 : 0;
+    EtatSession& e = etat();
+    e.PointsActuels = forms::sub16(e.PointsActuels, 10);
+    ++enCours_;
+    setEnabled(false);
+    AfficherScore();
+    if (Loaded()) setEnabled(true);
+    finir();
+}
+
+void CfPrSeBPsch::Image_MouseDown(int n) {
+    if (n == s::kZoneMessage) {
+        zoneMessage();
+        return;
+    }
+    if (n >= 47 && n <= 50) ClicsBornes47a50 = forms::add16(ClicsBornes47a50, 1);
+    const s::Borne& b = s::borne(n);
+    if (b.couleur != s::Couleur::Aucune) setForeColor(couleur(n));
+    const float E = etat().Echelle;
+    const forms::Image& z = Image(n);
+    XArrivee = static_cast<float>(z.Left() + b.x.kW * z.Width() + b.x.c * (b.x.cE ? E : 1));
+    YArrivee =
+        static_cast<float>(z.Top() + b.y.kH * z.Height() * (b.y.hE ? E : 1) + b.y.c * (b.y.cE ? E : 1));
+
+    for (const s::Trace& t : s::traces()) {
+        if (t.seconde != n || t.premiere != BorneDepart) continue;
+        const int tri = s::triangle(t.code);
+        if (faite(t.code) || (tri && compteur(tri) >= 2)) {
+            NoterConnexion();
+            return;
+        }
+        tracer(t.premiere, t.seconde);
+        if (tri) compteur(tri) = forms::add16(compteur(tri), 1);
+        CodeConnexion = static_cast<qint16>(t.code);
+        NoterConnexion();
+        return;
+    }
+    if ((n == 2 && BorneDepart == 19) || (n == 19 && BorneDepart == 2)) {
+        TypeDefaut = 2;
+        NoterConnexion();
+    } else if (BorneTenue) {
+        TypeDefaut = 1;
+        NoterConnexion();
+    } else {
+        BorneDepart = static_cast<qint16>(n);
+        XDepart = XArrivee;
+        YDepart = YArrivee;
+        BorneTenue = -1;
+    }
+}
+
+void CfPrSeBPsch::tracer(int premiere, int seconde) {
+    const auto& ts = s::traces();
+    const auto it = std::find_if(ts.begin(), ts.end(), [&](const s::Trace& t) {
+        return t.premiere == premiere && t.seconde == seconde;
+    });
+    if (it == ts.end()) return;
+    const float E = etat().Echelle;
+    for (const s::Deplacement& d : it->deplacements) {
+        const double h = d.image ? Image(d.image).Height() : 0;
+        const double v = d.signe * (h * (d.hE ? E : 1) + d.c * (d.cE ? E : 1));
+        float* cible = d.cible == s::Extremite::XD   ? &XDepart
+                       : d.cible == s::Extremite::YD ? &YDepart
+                       : d.cible == s::Extremite::XA ? &XArrivee
+                                                     : &YArrivee;
+        *cible = static_cast<float>(*cible + v);
+    }
+    double x = XDepart, y = YDepart;
+    for (const s::Pas& p : it->pas) {
+        const double x2 = x + p.dx * E, y2 = y + p.dy * E;
+        Line(x, y, x2, y2);
+        x = x2;
+        y = y2;
+    }
+    Line(x, y, XArrivee, YArrivee);
+}
+
+void CfPrSeBPsch::NoterConnexion() {
+    ++enCours_;
+    EtatSession& e = etat();
+    BorneTenue = 0;
+    BorneDepart = 0;
+    const int i = s::indexCode(CodeConnexion);
+    if (i >= 0) {
+        if (!ConnexionFaite[static_cast<std::size_t>(i)]) {
+            e.PointsActuels = forms::add16(e.PointsActuels, e.PointsPossibles);
+            ConnexionNouvelle = -1;
+            ConnexionFaite[static_cast<std::size_t>(i)] = -1;
+            NbConnexions = forms::add16(NbConnexions, 1);
+        }
+    } else {
+        e.PointsActuels = forms::sub16(e.PointsActuels, 1);
+        e.Utilisateur.PossibleVestramo = forms::sub16(e.Utilisateur.PossibleVestramo, e.PointsPossibles);
+        AfficherDefaut();
+    }
+    e.Utilisateur.PossibleVestramo = forms::add16(e.Utilisateur.PossibleVestramo, e.PointsPossibles);
+    // The attempt is booked whole before the waits below.
+    e.PressBPFait = 1;
+    e.answerScored = true;
+    Vestramo* v = principale();
+    if (v) v->ImNormal.setVisible(false);
+    if (ConnexionNouvelle) {
+        if (v) v->ImRire.setVisible(true);
+        e.PointsGagnes = e.PointsPossibles;
+        ConnexionNouvelle = 0;
+    } else {
+        if (v) v->ImTriste.setVisible(true);
+        if (!e.SonCoupe) forms::app().Beep();
+    }
+    if (Loaded()) setEnabled(false);
+    AfficherScore();
+    if (Loaded() && !forms::Ended()) {
+        setEnabled(true);
+        CodeConnexion = 0;
+        NbEssais = forms::add16(NbEssais, 1);
+        if (Etape == 0) {
+            Etape = 1;
+            Form_Activate();
+        }
+        if (NbEssais == 10 && Loaded()) Picture1.Cls();
+    }
+    finir();
+}
+
+void CfPrSeBPsch::AfficherDefaut() {
+    SauveHauteurCC = static_cast<float>(ImCC.Height());
+    SauveLeftCC = static_cast<float>(ImCC.Left());
+    SauveTopCC = static_cast<float>(ImCC.Top());
+    SauveLargeurCC = static_cast<float>(ImCC.Width());
+    ImCC.setLeft(XArrivee - 20);
+    ImCC.setTop(YArrivee - 520);
+    int secondes = 2;
+    if (TypeDefaut == 1) {
+        ImCC.setPictureFile(QStringLiteral("CourtCircuit.bmp"));
+        secondes = 1;
+    } else if (TypeDefaut == 2) {
+        ImCC.setPictureFile(QStringLiteral("Neutre.gif"));
+    } else {
+        ImCC.setPictureFile(QStringLiteral("DejaFait.gif"));
+    }
+    for (int i = 0; i < secondes; ++i)
+        if (!attendre(Pause1s)) break;
+    if (!Loaded()) return;
+    ImCC.setPictureFile(QString());
+    ImCC.Move(SauveLeftCC, SauveTopCC, SauveLargeurCC, SauveHauteurCC);
+    TypeDefaut = 0;
+}
+
+void CfPrSeBPsch::zoneMessage() {
+    // A zone already showing its message takes no further point.
+    if (messageAffiche_) return;
+    messageAffiche_ = true;
+    ++enCours_;
+    forms::Image& z = Image(s::kZoneMessage);
+    const double h = z.Height(), l = z.Left(), t = z.Top(), w = z.Width();
+    z.setStretch(false);
+    z.setPictureFile(QStringLiteral("PrSeBPMsg1.bmp"));
+    EtatSession& e = etat();
+    e.PointsActuels = forms::sub16(e.PointsActuels, 1);
+    setEnabled(false);
+    AfficherScore();
+    if (Loaded()) setEnabled(true);
+    if (attendre(Pause5s)) attendre(Pause2s);
+    if (Loaded()) {
+        z.setPictureFile(QString());
+        z.setStretch(true);
+        z.setHeight(h);
+        z.setWidth(w);
+        z.setLeft(l);
+        z.setTop(t);
+    }
+    messageAffiche_ = false;
+    finir();
+}
+
+void CfPrSeBPsch::finir() {
+    if (--enCours_ > 0 || forms::Ended()) return;
+    if (fermerApres_ && Loaded()) {
+        fermerApres_ = false;
+        Unload();
+    }
+}
+
+void CfPrSeBPsch::Form_QueryUnload(int& Cancel, int UnloadMode) {
+    (void)UnloadMode;
+    if (enCours_ > 0 && !forms::Ended()) {
+        Cancel = 1;
+        fermerApres_ = true;
+    }
+}
+
+void CfPrSeBPsch::Form_Unload(int& Cancel) {
+    (void)Cancel;
+    if (Vestramo* v = principale()) {
+        v->ImNormal.setVisible(false);
+        v->Label3.setVisible(true);
+        v->Label8.setVisible(true);
+        v->B_Fermer.setEnabled(true);
+        v->setEnabled(true);
+    }
+    // Every opening is a fresh exercise.
+    forms::release<CfPrSeBPsch>();
+}
+
+} // namespace installation

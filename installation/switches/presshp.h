@@ -1,0 +1,121 @@
+// The high-pressure safety switch test: nine questions on one window. The trainee identifies the
+// switch, judges statements about it, chooses the test's first actions; the gauges are mounted on
+// the installation picture, a refrigerant is drawn, the condenser is blocked or its fan stopped,
+// and the gauges show the pressure rising until the switch cuts out. The trainee then judges the
+// cut-out point and sets a new one on the setting window, whose OK runs the last step here.
+//
+// A step holds off the trainee's input from its OK to its end: the boxes and OK are disabled, a
+// second run of the engine is refused, and a close asked meanwhile closes the window once the step
+// has ended. After each of its waits a step that finds the program ended stops where it stands.
+#pragma once
+
+#include "forms/checkbox.h"
+#include "forms/commandbutton.h"
+#include "forms/form.h"
+#include "forms/image.h"
+#include "forms/label.h"
+#include "forms/timer.h"
+
+#include <array>
+
+namespace installation {
+
+class PressHP : public forms::Form {
+  public:
+    // Design client area and timer intervals.
+    static constexpr double kLargeur = 6915, kHauteur = 6240;
+    static constexpr int kIntervalleRepos = 1000, kIntervalleMontee = 300; // ms
+
+    PressHP();
+
+    forms::Timer T_HPetBP{this};
+    forms::Image ImPresHP{this};
+    forms::Label Label1{this};
+    forms::CheckBox Check1{this};
+    forms::CheckBox Check2{this};
+    forms::CheckBox Check3{this};
+    forms::CheckBox Check4{this};
+    forms::CheckBox Check5{this};
+    forms::CommandButton B_Suite{this};
+    forms::Label Label2{this};
+    forms::CommandButton B_OK{this};
+    forms::CommandButton B_Aide{this};
+
+    std::array<forms::CheckBox*, 5> cases() { return {&Check1, &Check2, &Check3, &Check4, &Check5}; }
+
+    // The question on display.
+    qint16 PointsQuestion = 0;
+    std::array<qint16, 5> BonneCase{}; // BonneCase1..5: N when box N is right, else 0
+    qint16 VarianteQuestion = 0;
+
+    // The gauges mounted on the compressor, and where the compressor stood.
+    bool ManometresPoses = false;
+    float SauveTopCompresseur = 0, SauveLeftCompresseur = 0;
+    // The condenser blocked, and where the pictures it moved stood.
+    bool CondenseurObture = false;
+    float SauveHauteurPicture1 = 0, SauveTopCond = 0, SauveLeftCond = 0, SauveLeftDeshy = 0,
+          SauveTopDeshy = 0;
+
+    // The refrigerant drawn at the mount.
+    QString LibelleFluide, NomFluide;
+    // The gauges.
+    double PressionHP = 0;       // bar
+    float PressionBP = 0;        // bar
+    double TempCondensation = 0; // degC
+    bool MonteeHP = false;       // the fault makes them rise
+    qint16 CoupureTiree = 0;     // the cut-out drawn, whole degC
+    qint16 NumEnregSat = 0;
+    qint16 CompteurTic = 0; // place in the five-tick flicker
+    qint16 CompteurBP = 0;  // rising ticks towards the next low-pressure step
+    QString TexteHP, TexteTk, TexteBP;
+
+    // The step engine: judges the question on display and puts the next one. Run by OK here and,
+    // for the ninth answer, by the setting window's OK. Refused while a step runs.
+    void PressostatHP();
+    // The faults acted out on the installation picture.
+    void ObturerCondenseur();
+    void ArrêterVentilateur();
+
+    bool enEtape() const { return enEtape_; }
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
+    void Form_Unload(int& Cancel) override;
+
+  private:
+    void Check_Click(int n);
+    void B_OK_Click();
+    void B_Suite_Click();
+    void B_Aide_Click();
+    void T_HPetBP_Timer();
+
+    // The steps; false when the program ended during one of their waits.
+    bool etape1();
+    bool etape2();
+    bool etape3();
+    bool etape4();
+    bool etape5();
+    bool etape6();
+    bool etape7();
+    bool etape8();
+    bool etape9();
+    void queue();
+
+    // Draws 1, 2 or 3 (the generator re-seeded from the clock).
+    qint16 tirerVariante();
+    // Puts the five captions and marks the right boxes.
+    void poserCases(const std::array<QString, 5>& legendes, std::initializer_list<int> justes);
+    void centrerLabel1();
+    // The answer box with TexteReponse; false when the program ended meanwhile.
+    bool montrerReponse();
+    bool pause(void (*attente)());
+    void remettreCompresseur();
+    void afficherJauges(const QString& motifPression, const QString& uniteHP, const QString& uniteBP,
+                        const QString& motifTk);
+
+    bool enEtape_ = false;
+    bool fermerApres_ = false; // a close asked during a step
+};
+
+} // namespace installation

@@ -1,0 +1,316 @@
+// The wiring of the low-pressure switch: every connection in both click orders books once and draws
+// its route in its conductor's colour; the faults with their pictures and durations; the timer's
+// completions, countdown, help rule and end; the message zone; the paid help; and the schematic's
+// terminals under their click zones.
+#include "switches_fixture.h"
+
+#include "installation/switches/cfprsebpsch.h"
+#include "installation/switches/schemabp.h"
+
+#include <QImage>
+#include <QPointF>
+#include <cmath>
+#include <map>
+
+using installation::CfPrSeBPsch;
+namespace s = installation::schemabp;
+
+namespace {
+
+struct WiringTest : SwitchTest {
+    CfPrSeBPsch& w() { return forms::form<CfPrSeBPsch>(); }
+    // The form on its own, at the wiring stage (every zone live), at the design scale.
+    CfPrSeBPsch& cabler() {
+        CfPrSeBPsch& f = w();
+        f.Etape = 1;
+        f.Show();
+        return f;
+    }
+    void paire(int a, int b) {
+        ft::click(w().Image(a));
+        ft::click(w().Image(b));
+    }
+    std::vector<forms::SurfaceItem> lignes() {
+        std::vector<forms::SurfaceItem> r;
+        for (const auto& i : w().items())
+            if (i.kind == forms::SurfaceItem::Line) r.push_back(i);
+        return r;
+    }
+};
+
+// Every route of the table, alone on a fresh wiring: booked once with its ten points, drawn as
+// its table's lines in its colour; the last line reaches the second terminal square to the page,
+// and the two click orders of a connection pass the same corners.
+TEST_F(WiringTest, EveryConnectionInBothOrdersBooksOnceAndDrawsItsRoute) {
+    CfPrSeBPsch& f = cabler();
+    std::map<std::pair<int, int>, std::vector<QPointF>> coins;
+    for (const s::Trace& t : s::traces()) {
+        SCOPED_TRACE(QStringLiteral("%1 -> %2").arg(t.premiere).arg(t.seconde).toStdString());
+        f.ConnexionFaite = {};
+        f.CotesTriangle3 = f.CotesTriangle11 = f.CotesTriangle55 = 0;
+        f.NbConnexions = 0;
+        f.Cls();
+        const qint16 points = e().PointsActuels, possibles = e().Utilisateur.PossibleVestramo;
+        paire(t.premiere, t.seconde);
+        EXPECT_TRUE(f.faite(t.code));
+        EXPECT_EQ(f.NbConnexions, 1);
+        EXPECT_EQ(e().PointsActuels, points + 10);
+        EXPECT_EQ(e().Utilisateur.PossibleVestramo, possibles + 10);
+        EXPECT_EQ(f.BorneTenue, 0);
+        const auto l = lignes();
+        ASSERT_EQ(l.size(), t.pas.size() + 1);
+        for (const auto& i : l)
+            EXPECT_EQ(i.color, forms::QBColor(s::indexPalette(t.couleur)));
+        for (std::size_t k = 1; k < l.size(); ++k) {
+            EXPECT_NEAR(l[k].x, l[k - 1].x2, 0.01);
+            EXPECT_NEAR(l[k].y, l[k - 1].y2, 0.01);
+        }
+        if (!t.pas.empty()) {
+            EXPECT_TRUE(std::abs(l.back().x - l.back().x2) <= 20 || std::abs(l.back().y - l.back().y2) <= 20);
+        }
+        std::vector<QPointF> c;
+        for (std::size_t k = 1; k < l.size(); ++k)
+            c.emplace_back(l[k].x, l[k].y);
+        coins[{t.premiere, t.seconde}] = c;
+    }
+    for (const s::Trace& t : s::traces()) {
+        if (t.premiere > t.seconde) continue;
+        SCOPED_TRACE(t.code);
+        auto aller = coins[{t.premiere, t.seconde}];
+        const auto retour = coins[{t.seconde, t.premiere}];
+        ASSERT_EQ(aller.size(), retour.size());
+        std::reverse(aller.begin(), aller.end());
+        for (std::size_t k = 0; k < aller.size(); ++k) {
+            EXPECT_NEAR(aller[k].x(), retour[k].x(), 25);
+            EXPECT_NEAR(aller[k].y(), retour[k].y(), 25);
+        }
+    }
+}
+
+// A wrong pair: one point off, no possible points, nothing drawn, its picture for its time just
+// above the second terminal, the held terminal released.
+struct Defaut {
+    const char* nom;
+    std::vector<std::pair<int, int>> avant; // connections drawn first
+    int premiere, seconde;
+    const char* image;
+    double secondes;
+};
+const Defaut kDefauts[] = {
+    {"SameTerminalTwice", {}, 7, 7, "CourtCircuit.bmp", 1},
+    {"NoPartner", {}, 7, 30, "CourtCircuit.bmp", 1},
+    {"BarThenTerminal", {}, 23, 24, "CourtCircuit.bmp", 1},
+    {"TerminalThenBar", {}, 24, 23, "CourtCircuit.bmp", 1},
+    {"NeutralOnPhase", {}, 2, 19, "Neutre.gif", 2},
+    {"PhaseOnNeutral", {}, 19, 2, "Neutre.gif", 2},
+    {"AlreadyMade", {{1, 6}}, 6, 1, "DejaFait.gif", 2},
+    {"ThirdSideOfATriangle", {{3, 15}, {3, 19}}, 19, 15, "DejaFait.gif", 2},
+};
+struct Defauts : WiringTest, ::testing::WithParamInterface<Defaut> {};
+
+TEST_P(Defauts, CostAPointAndShowTheirPicture) {
+    const Defaut& d = GetParam();
+    CfPrSeBPsch& f = cabler();
+    for (const auto& [a, b] : d.avant)
+        paire(a, b);
+    const qint16 points = e().PointsActuels, possibles = e().Utilisateur.PossibleVestramo;
+    const auto traits = lignes().size();
+    const double left = f.ImCC.Left(), top = f.ImCC.Top();
+    ft::click(f.Image(d.premiere));
+    bool vue = false, encore = false;
+    double x = 0;
+    ft::at(0.5, [&] {
+        vue = !f.ImCC.Picture().isNull();
+        x = f.ImCC.Left();
+    });
+    ft::at(d.secondes - 0.2, [&] { encore = !f.ImCC.Picture().isNull(); });
+    const bool apres = d.secondes < 2;
+    bool fini = false;
+    ft::at(d.secondes + 0.2, [&] { fini = f.ImCC.Picture().isNull(); });
+    ft::click(f.Image(d.seconde));
+    EXPECT_TRUE(vue);
+    EXPECT_TRUE(encore);
+    if (apres) {
+        EXPECT_TRUE(fini);
+    }
+    EXPECT_NEAR(x, f.XArrivee - 20, 0.5);
+    EXPECT_EQ(f.ImCC.Left(), left);
+    EXPECT_EQ(f.ImCC.Top(), top);
+    EXPECT_TRUE(f.ImCC.Picture().isNull());
+    EXPECT_EQ(e().PointsActuels, points - 1);
+    EXPECT_EQ(e().Utilisateur.PossibleVestramo, possibles);
+    EXPECT_EQ(lignes().size(), traits);
+    EXPECT_EQ(f.BorneTenue, 0);
+    EXPECT_EQ(f.TypeDefaut, 0);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, Defauts, ::testing::ValuesIn(kDefauts),
+                         [](const auto& i) { return std::string(i.param.nom); });
+
+// What the timer completes: a triangle's third side once two are drawn, the earth triangle's third
+// side, terminal 21's other two links; none of them counts or draws.
+TEST_F(WiringTest, TheTimerCompletesTheConnectionsThatFollow) {
+    CfPrSeBPsch& f = cabler();
+    paire(3, 15);
+    paire(19, 3);
+    paire(1, 6);
+    paire(10, 6);
+    paire(21, 1);
+    ft::advance(1.1);
+    for (int c : {1519, 110, 621, 1021})
+        EXPECT_TRUE(f.faite(c)) << c;
+    EXPECT_EQ(f.NbConnexions, 5);
+    EXPECT_EQ(f.CotesTriangle3, 2);
+}
+
+// The countdown of the last three, and the end once all 44 are made.
+TEST_F(WiringTest, TheLastConnectionsAreCountedDownAndTheEndIsShown) {
+    CfPrSeBPsch& f = cabler();
+    struct C {
+        int n;
+        const char* texte; // "" : hidden
+    };
+    for (const C& c : {C{34, ""}, C{35, "Reste 3 connexions"}, C{36, "Reste 2 connexions"},
+                       C{37, "Reste 1 connexion"}, C{38, ""}}) {
+        f.NbConnexions = static_cast<qint16>(c.n);
+        ft::advance(1);
+        EXPECT_EQ(f.Label1.Visible(), *c.texte != 0) << c.n;
+        if (*c.texte) {
+            EXPECT_EQ(f.Label1.Caption(), QString::fromUtf8(c.texte));
+        }
+    }
+    const int beeps = ft::beeps();
+    f.ConnexionFaite.fill(-1);
+    ft::advance(1);
+    EXPECT_EQ(f.Etape, 2);
+    EXPECT_TRUE(f.Picture1.printedTexts().contains(QStringLiteral("BIEN! vous venez de")));
+    EXPECT_EQ(ft::beeps(), beeps + 1);
+}
+
+TEST_F(WiringTest, HelpIsOfferedByItsRule) {
+    CfPrSeBPsch& f = cabler();
+    struct C {
+        float perf;
+        int secondes;
+        bool offerte;
+    };
+    for (const C& c : {C{0.8f, 21, true}, C{0.8f, 20, false}, C{0.95f, 40, false}, C{0.89f, 25, true}}) {
+        e().Utilisateur.Performance = c.perf;
+        f.SecondesEcoulees = static_cast<qint16>(c.secondes);
+        ft::advance(1); // the rule reads the counter before it gains this second
+        EXPECT_EQ(f.B_Aide.Visible(), c.offerte) << c.perf << " " << c.secondes;
+    }
+    // Rule A: two attempts made with a low performance.
+    e().Utilisateur.Performance = 0.5f;
+    f.SecondesEcoulees = 0;
+    f.NbEssais = 1;
+    ft::advance(1);
+    EXPECT_FALSE(f.B_Aide.Visible());
+    f.NbEssais = 2;
+    ft::advance(1);
+    EXPECT_TRUE(f.B_Aide.Visible());
+}
+
+// Each help shown costs ten points; the two pictures come in turn. An unreadable one costs nothing.
+TEST_F(WiringTest, HelpIsPaidForOnlyWhenShown) {
+    CfPrSeBPsch& f = cabler();
+    const qint16 points = e().PointsActuels;
+    for (int i = 0; i < 3; ++i) {
+        f.B_Aide.setVisible(true);
+        ft::click(f.B_Aide);
+        EXPECT_TRUE(f.B_OK.Visible() && f.B_Annuler.Visible() && f.B_attention.Visible());
+        ft::click(f.B_OK);
+        EXPECT_FALSE(f.Picture1.Picture().isNull());
+        EXPECT_EQ(f.EtatAide, i % 2 == 0 ? 1 : 0);
+    }
+    EXPECT_EQ(e().PointsActuels, points - 30);
+    QFile::remove(path(QStringLiteral("PrSeBpContact.bmp")));
+    f.B_Aide.setVisible(true);
+    ft::click(f.B_Aide);
+    ft::click(f.B_OK);
+    EXPECT_EQ(e().PointsActuels, points - 30);
+    EXPECT_EQ(f.EtatAide, 1);
+}
+
+// The message zone takes a point and shows its message seven seconds; a held terminal stays held;
+// a click while it shows takes nothing more.
+TEST_F(WiringTest, TheMessageZoneTakesOnePointAndKeepsTheHeldTerminal) {
+    CfPrSeBPsch& f = cabler();
+    forms::Image& z = f.Image(62);
+    const double left = z.Left(), width = z.Width(), height = z.Height();
+    const qint16 points = e().PointsActuels;
+    ft::click(f.Image(1));
+    bool montre = false;
+    ft::at(3, [&] {
+        montre = !z.Picture().isNull();
+        ft::click(z);
+        ft::click(f.Image(6));
+    });
+    ft::click(z);
+    EXPECT_TRUE(montre);
+    EXPECT_TRUE(z.Picture().isNull());
+    EXPECT_EQ(z.Left(), left);
+    EXPECT_EQ(z.Width(), width);
+    EXPECT_EQ(z.Height(), height);
+    EXPECT_TRUE(f.faite(16));
+    EXPECT_EQ(e().PointsActuels, points - 1 + 10);
+}
+
+// The introduction: only the strip's earth terminals are live at first; the first attempt, right
+// or wrong, opens the wiring stage.
+TEST_F(WiringTest, TheFirstAttemptOpensTheWiring) {
+    run([&] {
+        CfPrSeBPsch& f = w();
+        f.Show();
+        EXPECT_TRUE(f.Image(1).Enabled() && f.Image(6).Enabled() && f.Image(10).Enabled());
+        EXPECT_FALSE(f.Image(2).Enabled());
+        EXPECT_FALSE(main().Enabled());
+        ft::advance(3);
+        EXPECT_TRUE(f.Picture1.printedTexts().contains(QStringLiteral("Exemple :")));
+        paire(1, 1);
+        EXPECT_EQ(f.Etape, 1);
+        EXPECT_TRUE(f.Image(62).Enabled());
+        EXPECT_NE(e().PressBPFait, 0);
+        ft::closeBox(f);
+        EXPECT_TRUE(main().Enabled());
+        EXPECT_TRUE(main().B_Fermer.Enabled());
+    });
+}
+
+// Every terminal of the schematic lies under its click zone: a brass screw at the zone's centre,
+// at the scale the installation picture gives.
+TEST_F(WiringTest, TheSchematicsTerminalsLieUnderTheirZones) {
+    const QImage schema(path(QStringLiteral("SchPrSeBPcablage.png")));
+    const QImage installation(path(QStringLiteral("Installation.bmp")));
+    ASSERT_EQ(schema.size(), QSize(578, 545));
+    ASSERT_FALSE(installation.isNull());
+    const double E = installation.width() * 15.0 / 10665;
+    for (int n = 1; n < s::kZoneMessage; ++n) {
+        const s::Borne& b = s::borne(n);
+        const QColor c = schema.pixelColor(static_cast<int>((b.left * E + b.width / 2) / 15),
+                                           static_cast<int>((b.top * E + b.height / 2) / 15));
+        EXPECT_NEAR(c.red(), 0xc8, 40) << n;
+        EXPECT_NEAR(c.green(), 0xa0, 40) << n;
+        EXPECT_NEAR(c.blue(), 0x3c, 50) << n;
+    }
+}
+
+// A close asked while an attempt shows its fault is taken once the attempt is scored.
+TEST_F(WiringTest, ACloseDuringAnAttemptWaitsForItsEnd) {
+    run([&] {
+        CfPrSeBPsch& f = w();
+        f.Etape = 1;
+        f.Show();
+        const qint16 points = e().PointsActuels;
+        ft::click(f.Image(7));
+        ft::at(0.5, [&] {
+            ft::closeBox(f);
+            EXPECT_TRUE(f.Loaded());
+        });
+        ft::click(f.Image(30));
+        EXPECT_FALSE(f.Loaded());
+        EXPECT_EQ(e().PointsActuels, points - 1);
+        EXPECT_TRUE(main().Enabled());
+    });
+}
+
+} // namespace

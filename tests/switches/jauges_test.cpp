@@ -1,0 +1,130 @@
+// The gauges of the high-pressure test, tick by tick: the five-tick flicker, the rise of 0.1 degC a
+// tick reading the drawn fluid's saturation table, the low pressure's creep, the trip, and the
+// fallback when the table gives nothing usable.
+#include "switches_fixture.h"
+
+using installation::PressHP;
+
+namespace {
+
+struct JaugesTest : SwitchTest {
+    // The test window alone, loaded, its gauges set as the mount and the fault leave them, the
+    // next tick the first of a flicker cycle.
+    PressHP& monter(double tk, int coupure, const QString& fluide = QStringLiteral("R404A")) {
+        PressHP& w = hp();
+        w.Show();
+        w.NomFluide = fluide;
+        w.TempCondensation = tk;
+        w.PressionHP = 14.096;
+        w.PressionBP = 3.4f;
+        w.CompteurTic = 5;
+        w.CoupureTiree = static_cast<qint16>(coupure);
+        w.MonteeHP = true;
+        w.T_HPetBP.setInterval(PressHP::kIntervalleMontee);
+        return w;
+    }
+};
+
+TEST_F(JaugesTest, TheHighPressureRisesAlongTheTableTickByTick) {
+    PressHP& w = monter(30.0, 60);
+    // Tk after each tick: + 0.1, + 0.01 at tick 1 and - 0.01 at tick 3 of the cycle; the record is
+    // (Tk + 273) x 10 to the nearest; the low pressure flickers at ticks 2 and 4 and gains 0.01 at
+    // the sixth rising tick.
+    struct T {
+        double tk;
+        int record;
+        const char* bp;
+    };
+    const T kTics[] = {{30.11, 3031, "3,40B"}, {30.21, 3032, "3,41B"}, {30.30, 3033, "3,41B"},
+                       {30.40, 3034, "3,40B"}, {30.50, 3035, "3,40B"}, {30.61, 3036, "3,41B"},
+                       {30.71, 3037, "3,42B"}};
+    for (const T& t : kTics) {
+        SCOPED_TRACE(t.record);
+        ft::advance(0.3);
+        EXPECT_NEAR(w.TempCondensation, t.tk, 1e-9);
+        EXPECT_EQ(w.NumEnregSat, t.record);
+        EXPECT_DOUBLE_EQ(w.PressionHP, pression(t.record));
+        EXPECT_EQ(w.TexteHP, forms::Str(pression(t.record)));
+        EXPECT_EQ(w.TexteBP.isEmpty(), false);
+        EXPECT_EQ(forms::Format(forms::Val(w.TexteBP), QStringLiteral("0.00")) + u'B',
+                  QString::fromUtf8(t.bp));
+    }
+    EXPECT_TRUE(w.MonteeHP);
+}
+
+// The gauges' captions follow the fluid's own table (each fluid has one, the same layout).
+TEST_F(JaugesTest, EachFluidReadsItsOwnTable) {
+    ecrireTable(installation::fichierSaturation(QStringLiteral("R134a")), 3400,
+                [](int n) { return 5.0 + n / 1000.0; });
+    run([&] {
+        PressHP& w = monter(30.0, 60, QStringLiteral("R134a"));
+        ft::advance(0.3);
+        EXPECT_DOUBLE_EQ(w.PressionHP, 5.0 + 3031 / 1000.0);
+        EXPECT_EQ(main().L_HP.Caption(), QStringLiteral("8,03B"));
+        EXPECT_EQ(main().L_Tk.Caption(), QStringLiteral("30,1°C"));
+        ft::closeBox(w);
+    });
+}
+
+TEST_F(JaugesTest, TheSwitchTripsOnTheFirstTickAboveTheCutOut) {
+    run([&] {
+        PressHP& w = monter(29.72, 30);
+        w.Hide();
+        main().L_messHP.setVisible(true);
+        const int beeps = ft::beeps();
+        ft::advance(0.3); // 29.83
+        ft::advance(0.3); // 29.93
+        EXPECT_TRUE(w.MonteeHP);
+        EXPECT_FALSE(w.Visible());
+        ft::advance(0.3); // 30.02
+        EXPECT_FALSE(w.MonteeHP);
+        EXPECT_TRUE(w.Visible());
+        EXPECT_FALSE(main().L_messHP.Visible());
+        EXPECT_EQ(e().VoyantActif, 0);
+        EXPECT_EQ(ft::beeps(), beeps + 1);
+        // The table was read on the tripping tick too.
+        EXPECT_DOUBLE_EQ(w.PressionHP, pression(3030));
+        // After the trip the readings only flicker.
+        const double tk = w.TempCondensation;
+        for (int i = 0; i < 5; ++i)
+            ft::advance(0.3);
+        EXPECT_NEAR(w.TempCondensation, tk, 1e-9);
+        EXPECT_EQ(main().L_Tk.Caption(), QStringLiteral("30,0°C"));
+        ft::closeBox(w);
+    });
+}
+
+// A table value outside 3.0 to 40.0 bar, bounds included, is not taken: the pressure gains 0.02.
+TEST_F(JaugesTest, AnUnusableTableValueGivesTheFallbackStep) {
+    struct C {
+        const char* nom;
+        double valeur;  // at every record; < 0: no table; > 1000: a table too short
+        double attendu; // -1: the value itself
+    };
+    for (const C& c : {C{"Low bound", 3.0, -1}, C{"High bound", 40.0, -1}, C{"Below", 2.99, 14.116},
+                       C{"Above", 40.01, 14.116}, C{"Missing", -1, 14.116}, C{"Short", 2000, 14.116}}) {
+        SCOPED_TRACE(c.nom);
+        const QString table = installation::fichierSaturation(QStringLiteral("R404A"));
+        if (c.valeur < 0) {
+            QFile::remove(path(table));
+        } else if (c.valeur > 1000) {
+            ecrireTable(table, 3000, pression);
+            writeFile(table, readFile(table) + QByteArray(20, '\1'));
+        } else {
+            static double v;
+            v = c.valeur;
+            ecrireTable(table, 3400, [](int) { return v; });
+        }
+        PressHP& w = monter(30.0, 60);
+        ft::advance(0.3);
+        // Tick 1 of the cycle: + 0.01 of flicker before the rise.
+        EXPECT_NEAR(w.PressionHP, c.attendu < 0 ? c.valeur : c.attendu + 0.01, 1e-9);
+        // Never created by a read.
+        if (c.valeur < 0) {
+            EXPECT_FALSE(QFile::exists(path(table)));
+        }
+        w.Unload();
+    }
+}
+
+} // namespace

@@ -1,0 +1,85 @@
+// The cut-out setting: the backwards scroll bar, the temperature and its table pressure, the
+// fallback count when the table gives nothing, and the screwdriver's frames.
+#include "switches_fixture.h"
+
+using installation::RéglPresHP;
+
+namespace {
+
+struct ReglageTest : SwitchTest {
+    RéglPresHP& ouvrirReglage() {
+        RéglPresHP& r = reglage();
+        r.Show();
+        return r;
+    }
+    static QString deux(double x) { return forms::Format(x, QStringLiteral("00.00")); }
+};
+
+TEST_F(ReglageTest, TheScrewSetsTheTemperatureAndReadsItsRecord) {
+    RéglPresHP& r = ouvrirReglage();
+    EXPECT_TRUE(r.B_OK.Enabled());
+    EXPECT_EQ(r.LaTempérature.Caption(), QStringLiteral("26,00"));
+    EXPECT_EQ(r.NumEnregReglage, 2990);
+    EXPECT_EQ(r.LaPression.Caption(), deux(pression(2990)));
+    // One arrow click each way: the right arrow lowers the temperature.
+    struct C {
+        int pas; // towards the right end (24.0) when positive
+        float temperature;
+        int record;
+    };
+    for (const C& c : {C{1, 25.9f, 2989}, C{-1, 26.0f, 2990}, C{-1, 26.1f, 2991}, C{-200, 46.1f, 3191},
+                       C{1, 46.0f, 3190}, C{-1000, 61.0f, 3340}, C{1000, 24.0f, 2970}}) {
+        SCOPED_TRACE(c.record);
+        r.HScroll1.step(c.pas, false);
+        EXPECT_EQ(e().TemperatureCoupure, c.temperature);
+        EXPECT_EQ(r.NumEnregReglage, c.record);
+        EXPECT_EQ(r.LaPression.Caption(), deux(pression(c.record)));
+        EXPECT_EQ(r.LaTempérature.Caption(), deux(c.temperature));
+    }
+}
+
+// With nothing usable in the table the pressure counts in steps of 0.03, one a change.
+TEST_F(ReglageTest, WithoutATableThePressureCountsInSteps) {
+    QFile::remove(path(installation::fichierSaturation(QStringLiteral("R404A"))));
+    RéglPresHP& r = ouvrirReglage();
+    EXPECT_EQ(r.LaPression.Caption(), QStringLiteral("00,03"));
+    r.HScroll1.step(-5, false);
+    EXPECT_EQ(r.LaPression.Caption(), QStringLiteral("00,06"));
+    r.HScroll1.step(1, false);
+    r.HScroll1.step(1, false);
+    EXPECT_EQ(r.LaPression.Caption(), QStringLiteral("00,00"));
+    // A new activation reads the same value: no step.
+    r.Form_Activate();
+    EXPECT_EQ(r.LaPression.Caption(), QStringLiteral("00,00"));
+    EXPECT_FALSE(QFile::exists(path(installation::fichierSaturation(QStringLiteral("R404A")))));
+}
+
+// Each change moves the screwdriver one frame at the next tick; the frames' order follows the turn.
+TEST_F(ReglageTest, TheScrewdriverTurnsOneFrameAChange) {
+    RéglPresHP& r = ouvrirReglage();
+    auto frames = [&] {
+        return QString::number(r.ImTournevis2.Visible()) + QString::number(r.ImTournevis3.Visible());
+    };
+    struct Pas {
+        std::vector<int> changes; // arrow clicks before the tick (positive: down)
+        bool relache;             // a mouse button released on the window before the tick
+        const char* frames;       // ImTournevis2, ImTournevis3 shown
+    };
+    const Pas kPas[] = {
+        {{}, false, "10"},       // the activation's change (from 0 to 260: up)
+        {{}, false, "10"},       // nothing asked
+        {{-1}, false, "01"},     // up
+        {{-1, -1}, false, "00"}, // two changes within one tick: one step
+        {{1}, false, "01"},      // down, from no frame: the other frame first
+        {{1}, false, "10"},      {{1}, false, "00"}, {{1}, true, "00"}, // dropped
+    };
+    for (const Pas& p : kPas) {
+        for (int c : p.changes)
+            r.HScroll1.step(c, false);
+        if (p.relache) ft::clickForm(r, 3000, 3000);
+        ft::advance(0.081);
+        EXPECT_EQ(frames(), QString::fromUtf8(p.frames)) << (&p - kPas);
+    }
+}
+
+} // namespace
