@@ -1,6 +1,8 @@
 // Test entry point shared by every test executable: a headless Qt application around GoogleTest.
 #include "forms/testing.h"
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
@@ -9,5 +11,9 @@ int main(int argc, char** argv) {
     // What the forms layer finds wrong during a test (an unexpected message box...) fails it.
     forms::testing::setFailureReporter([](const QString& m) { ADD_FAILURE() << m.toStdString(); });
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // Leave without the libraries' exit-time destructors: Qt Multimedia's sample cache can deadlock
+    // there when a sound was still being decoded as the last test ended.
+    std::fflush(nullptr);
+    std::_Exit(result);
 }
