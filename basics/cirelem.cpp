@@ -256,6 +256,8 @@ void CirElem::pasIntroduction() {
 
 void CirElem::pasHorloge() {
     EtatSession& e = etat();
+    // The exercise ended with its twentieth answer: a trainee who leaves it open loses nothing.
+    if (NombreReponses_ >= 20) return;
     e.SecondesEcoulees =
         common::saturated(int(std::clamp<qint64>(secondes() - SecondesDebutMinute_, -32768, 32767)));
     if (e.SecondesEcoulees > 60) {

@@ -141,6 +141,7 @@ TEST_F(AirCond, TheEleventhAnswerEndsTheQuestionsAndTheReminderComesOnce) {
     EXPECT_TRUE(button("SUITE").Enabled());
     EXPECT_EQ(etat().EtapeExercice, 2);
     const QString minutes = panel(11), secondes = panel(13);
+    const int points = etat().PointsActuels;
     t::expectMsgBox(forms::vbOK);
     const double fin = forms::Monotonic();
     while (t::msgBoxes().empty() && forms::Monotonic() - fin < 20)
@@ -154,6 +155,10 @@ TEST_F(AirCond, TheEleventhAnswerEndsTheQuestionsAndTheReminderComesOnce) {
     EXPECT_EQ(t::msgBoxes().size(), 1u);
     EXPECT_EQ(panel(13), secondes); // the panels keep their last values
     EXPECT_EQ(panel(11), minutes);
+    // The minutes clock stopped with the end: left open, the exercise takes no point.
+    t::advance(300);
+    EXPECT_EQ(etat().PointsActuels, points);
+    EXPECT_EQ(c.MinutesEcoulees(), minutes.toInt());
 }
 
 TEST_F(AirCond, AWrongCondensingTemperatureShowsItsPictureAndHoldsTheNextQuestion) {

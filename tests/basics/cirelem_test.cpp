@@ -174,6 +174,7 @@ TEST_F(Circuit, AfterTheTwentiethAnswerSuiteStaysOnAndTheReminderComes) {
     for (int n = 1; n <= 20; ++n)
         t::click(c.Etiquette(n));
     const double end = forms::clock().Monotonic();
+    const int points = etat().PointsActuels;
     EXPECT_TRUE(button("SUITE").Enabled());
     const QString minutes = panel(11), seconds = panel(13);
     t::expectMsgBox(forms::vbOK);
@@ -186,6 +187,12 @@ TEST_F(Circuit, AfterTheTwentiethAnswerSuiteStaysOnAndTheReminderComes) {
     t::expectMsgBox(forms::vbOK);
     t::advance(33);
     EXPECT_EQ(t::msgBoxes().size(), 2u);
+    // The minutes clock stopped with the twentieth answer: minutes later, with the reminder left
+    // on the screen, no point has gone.
+    t::expectMsgBox(forms::vbOK, 200);
+    t::advance(210);
+    EXPECT_EQ(t::msgBoxes().size(), 3u);
+    EXPECT_EQ(etat().PointsActuels, points);
     pressButton("SUITE");
     EXPECT_FALSE(forms::exists<CirElem>() && circuit().isVisible());
     EXPECT_EQ(etat().CirElemOuvert, Faux);
