@@ -104,7 +104,7 @@ TEST_F(GroupResults, ShowsTheGroupAndPrintsTheSameFiguresIntoThePdfFile) {
     EXPECT_EQ(v.File1.FileName(), QStringLiteral("DEMO.KM4"));
     const QStringList shown = v.printedTexts();
     for (const char* text : {" 1 ", "Camille Durand ", "7/10", "12/30", "15/30", "34/70", " 48 %", " 90 %",
-                             " 50 %", " 20 ", "Jeudi 14 mars 2024"})
+                             " 50 %", " 20 ", "Jeudi 14 mars 2024", "Groupe : DEMO.KM4"})
         EXPECT_TRUE(shown.contains(QString::fromUtf8(text))) << text;
     EXPECT_TRUE(
         shown.contains(QStringLiteral("N°      NOM            P.Palundre    P.Vestramo       P.Taverno       "
@@ -134,7 +134,8 @@ TEST_F(GroupResults, ShowsTheGroupAndPrintsTheSameFiguresIntoThePdfFile) {
     }
     EXPECT_GT(x9, x10); // two-digit numbers begin one column further left
 
-    const QString text = pdfText(path("feuille.pdf"));
+    EXPECT_TRUE(boxTexts()[0].contains(QStringLiteral("KORMILAN - résultats du groupe DEMO.pdf")));
+    const QString text = pdfText(path("KORMILAN - résultats du groupe DEMO.pdf"));
     ASSERT_FALSE(text.isEmpty()) << "pdftotext (poppler-utils) read nothing";
     for (const char* figure :
          {"Camille Durand", "Hugo Lefèvre", "7/10", "12/30", "15/30", "34/70", "48 %", "9/10", "90 %", "50 %",
