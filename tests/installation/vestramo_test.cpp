@@ -5,6 +5,7 @@
 #include "forms/screen.h"
 
 #include <QImage>
+#include <QSet>
 #include <QWidget>
 #include <algorithm>
 
@@ -102,6 +103,22 @@ TEST_F(Main, HotSpotOfADoneComponentIsRefusedAndTheAnimationStandsStillMeanwhile
         ft::closeBox(w);
     });
     w.Show();
+}
+
+// The lamp of the control panel, on the compressor's picture, blinks where the trainee sees it.
+TEST_F(Main, TheControlPanelLampBlinksAboveTheCompressor) {
+    QSet<QRgb> seen;
+    run([&] {
+        auto& w = main();
+        ASSERT_FALSE(w.ImCompresseur.Picture().isNull());
+        for (int i = 0; i < 6; ++i) {
+            ft::advance(0.1);
+            const QImage shown = w.Picture1.widget()->grab().toImage();
+            seen << shown.pixel(int((1940 + 47) / 15), int((6260 + 7) / 15));
+        }
+    });
+    EXPECT_TRUE(seen.contains(qRgb(255, 255, 0)));
+    EXPECT_TRUE(seen.contains(qRgb(0, 128, 0)));
 }
 
 TEST_F(Main, HotSpotsOpenTheirComponentWindowOnceItExists) {
