@@ -29,7 +29,10 @@ bool PreparerLancement(int numUtilisateur) {
     EtatLanceur& e = etat();
     // A second start during the wait of the first would start two modules on one record.
     if (e.startPending) return false;
-    e.numberBeforeStart = e.Pilote.NumUtilisateur;
+    // What the file names before this start, for AnnulerLancement.
+    common::makeProgramFolderCurrent();
+    const auto onFile = common::readPilote();
+    e.numberBeforeStart = onFile.whole() ? onFile.record.NumUtilisateur : qint16(0);
     e.Pilote.NumUtilisateur = static_cast<qint16>(numUtilisateur);
     e.Pilote.Lancement = 1;
     if (!ecrire(common::PiloteField::Lancement | common::PiloteField::NumUtilisateur)) return false;

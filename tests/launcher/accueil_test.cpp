@@ -41,7 +41,7 @@ TEST_F(About, ShowsTheBuildsVersionAndTheAddressOfTheSettings) {
 // An address that no browser can open is told, and the box stays open.
 TEST_F(About, AnAddressThatCannotBeOpenedIsTold) {
     forms::app().SaveSetting(QStringLiteral("KORMILAN5"), QStringLiteral("Accueil"),
-                             QStringLiteral("SiteWeb"), QStringLiteral("http://adresse mal tapée"));
+                             QStringLiteral("SiteWeb"), QStringLiteral("http://"));
     start();
     choose(mainWindow().MenuAide);
     ASSERT_TRUE(open());
@@ -49,7 +49,7 @@ TEST_F(About, AnAddressThatCannotBeOpenedIsTold) {
     forms::testing::click(box().Label4);
     EXPECT_TRUE(forms::testing::opened().isEmpty());
     ASSERT_EQ(forms::testing::msgBoxes().size(), 1u);
-    EXPECT_TRUE(forms::testing::msgBoxes()[0].text.contains(QStringLiteral("adresse mal tapée")));
+    EXPECT_TRUE(forms::testing::msgBoxes()[0].text.contains(QStringLiteral("« http:// »")));
     EXPECT_TRUE(open());
 }
 

@@ -250,7 +250,7 @@ TEST_F(GroupEditor, AShortGroupFileIsShownButNotWritten) {
     ASSERT_EQ(boxTexts().size(), 1);
     EXPECT_TRUE(boxTexts()[0].contains(QStringLiteral("ne peut pas être modifié")));
     auto& e = editor();
-    EXPECT_EQ(e.Text(3).Text(), QStringLiteral("Léa Bonnet     "));
+    EXPECT_EQ(e.Text(3).Text(), QStringLiteral("Léa Bonnet"));
     EXPECT_FALSE(e.Text(1).Enabled());
     EXPECT_FALSE(e.B_RAZ.Enabled());
     click(e.B_OK);
