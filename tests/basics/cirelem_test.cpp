@@ -49,7 +49,10 @@ TEST_F(Circuit, TheIntroductionLastsFortySecondsOrEndsWithSuiteFromTheThirdSecon
         EXPECT_FALSE(c.Etiquette(n).Visible()); // no label during the introduction
     t::advance(8);
     EXPECT_EQ(etat().EtapeExercice, 1);
-    EXPECT_EQ(c.LabQuestion.Caption(), Texte(22));
+    // Text 22's words, "où" beginning the line that ends the text, as its blanks meant.
+    EXPECT_EQ(c.LabQuestion.Caption().simplified(), Texte(22).simplified());
+    EXPECT_TRUE(c.LabQuestion.lines().last().trimmed().startsWith(QStringLiteral("où elle passe.")))
+        << c.LabQuestion.lines().join(u'|').toStdString();
     EXPECT_DOUBLE_EQ(c.LabQuestion.Height(), 660);
     EXPECT_FALSE(button("SUITE").Enabled());
 }
