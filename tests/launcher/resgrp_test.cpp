@@ -87,6 +87,16 @@ TEST(ResultRow, SumsThePairsAndTakesThePercentFromTheIntegers) {
     EXPECT_EQ(launcher::paire(row.pointsTaverno, row.possibleTaverno), QStringLiteral("15/30"));
     // Beyond the 16-bit fields: no wrap-around.
     EXPECT_EQ(launcher::paire(row.totalPoints, row.totalPossible), QStringLiteral("60015/60030"));
+    // Every one of the refrigerants module's six pairs counts in its column.
+    common::FicheUtilisateur six;
+    six.PointsFluide = 1, six.PossibleFluide = 2;
+    six.PointsCours = 10, six.PossibleCours = 20;
+    six.PointsDiag134a = 100, six.PossibleDiag134a = 200;
+    six.PointsDiag410A = 1000, six.PossibleDiag410A = 2000;
+    six.PointsQCM = 3, six.PossibleQCM = 30;
+    six.PointsPratique = 300, six.PossiblePratique = 3000;
+    const auto sums = launcher::calculerLigne(six, 4);
+    EXPECT_EQ(launcher::paire(sums.pointsTaverno, sums.possibleTaverno), QStringLiteral("1414/5252"));
     EXPECT_EQ(launcher::nombre(12), QStringLiteral(" 12 "));
     EXPECT_EQ(launcher::paire(-3, 10), QStringLiteral("-3/10"));
 }
