@@ -278,6 +278,8 @@ void CirClim::animer() {
 // seconds stop at their limit.
 void CirClim::horloge() {
     EtatSession& e = etat();
+    // The exercise ended with its eleventh answer: a trainee who leaves it open loses nothing.
+    if (ReponsesValidees_ >= 11) return;
     const qint64 maintenant = forms::TickCount() / 1000;
     e.SecondesEcoulees = forms::sat16(maintenant - SecondesDebutMinute_);
     if (e.SecondesEcoulees > 60) {

@@ -11,6 +11,8 @@
 #include "forms/msgbox.h"
 #include "forms/pictures.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 namespace basics {
@@ -245,7 +247,10 @@ void CirElem::pasIntroduction() {
     EtatSession& e = etat();
     if (e.SecondesEcoulees == 3) ModGene::ActiverSuite();
     if (e.SecondesEcoulees > 39) {
-        LabQuestion.setCaption(Texte(22));
+        // The text's run of blanks pushed "où" to the second line in the font it was written for;
+        // in another font it would stay alone at the end of the first: the line breaks there.
+        static const QRegularExpression blancs(QStringLiteral(" {2,}"));
+        LabQuestion.setCaption(Texte(22).replace(blancs, QStringLiteral("\n")));
         LabQuestion.setHeight(660);
         LabQuestion.setForeColor(forms::QBColor(4));
         SecondesDebutMinute_ = secondes();
@@ -256,6 +261,8 @@ void CirElem::pasIntroduction() {
 
 void CirElem::pasHorloge() {
     EtatSession& e = etat();
+    // The exercise ended with its twentieth answer: a trainee who leaves it open loses nothing.
+    if (NombreReponses_ >= 20) return;
     e.SecondesEcoulees =
         common::saturated(int(std::clamp<qint64>(secondes() - SecondesDebutMinute_, -32768, 32767)));
     if (e.SecondesEcoulees > 60) {

@@ -76,8 +76,7 @@ bool LirePilote() {
     common::FicheUtilisateur& u = e.Utilisateur;
     u = fiche.record;
     // The previous run's pair leaves the totals as it came in: the new run's pair takes its place.
-    u.TotalPoints = common::saturated(u.TotalPoints - u.PointsPalundre);
-    u.TotalPossible = common::saturated(std::max(0, u.TotalPossible - u.PossiblePalundre));
+    common::takeOffModulePair(u, common::Module::Basics);
     u.Performance = common::performanceFromTotals(u);
     e.PointsActuels = u.TotalPoints;
     e.PointsDepart = u.TotalPoints;

@@ -64,6 +64,7 @@ QuizSize inspectQuiz(const QString& quizFile) {
         return s;
     }
     s.questions = countQuestions(info.size());
+    s.whole = int(std::min<qint64>(info.size() / FicheQuestionQCM::kLength, kMaxQuestionsQCM + 1));
     s.usable = s.questions >= 1 && s.questions <= kMaxQuestionsQCM;
     if (s.questions == 0)
         s.message = QStringLiteral("Le questionnaire « %1 » ne contient aucune question.").arg(name);

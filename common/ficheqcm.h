@@ -110,6 +110,7 @@ QString resultsFolder(); // `Résultats`
 // not a whole number of records (its questions still count by the rule above).
 struct QuizSize {
     int questions = 0;
+    int whole = 0;       // the questions held whole: a truncated last one left out
     bool usable = false; // at least one question and no more than kMaxQuestionsQCM
     QString message;     // French; empty when the file is whole and usable
 };

@@ -63,6 +63,15 @@ qint16 saturated(int value) {
     return qint16(std::clamp(value, -32768, 32767));
 }
 
+void takeOffPair(FicheUtilisateur& record, ScorePair pair) {
+    record.TotalPoints = saturated(std::max(0, record.TotalPoints - pair.points));
+    record.TotalPossible = saturated(std::max(0, record.TotalPossible - pair.possible));
+}
+
+void takeOffModulePair(FicheUtilisateur& record, Module module) {
+    takeOffPair(record, modulePair(record, module));
+}
+
 FileStatus updatePilote(const std::function<void(FichePilote&)>& change, FichePilote* written) {
     RecordFile file(pilotePath(), FichePilote::kLength, Creation::OnWrite);
     const RecordRead read = file.read(1);
@@ -134,11 +143,11 @@ FileStatus writeModuleScore(const QString& groupFile, int number, Module module,
     return updateUserRecord(
         groupFile, number,
         [&](FicheUtilisateur& u) {
-            const ScorePair before = modulePair(u, module);
-            const ScorePair after = modulePair(image, module);
+            takeOffModulePair(u, module);
             copyModuleFields(u, image, module);
-            u.TotalPossible = saturated(u.TotalPossible + after.possible - before.possible);
-            u.TotalPoints = saturated(u.TotalPoints + after.points - before.points);
+            const ScorePair after = modulePair(u, module);
+            u.TotalPossible = saturated(std::max(0, u.TotalPossible + after.possible));
+            u.TotalPoints = saturated(std::max(0, u.TotalPoints + after.points));
             u.Performance = rule(u);
         },
         written);

@@ -46,6 +46,15 @@ ScorePair modulePair(const FicheUtilisateur& record, Module module);
 // A sum stored in a 16-bit field stops at its limits instead of wrapping.
 qint16 saturated(int value);
 
+// Takes pair off the record's `TotalPoints` and `TotalPossible`, each clamped at 0: a record whose
+// totals are smaller than the pair (edited by hand, or written by an older version) would otherwise
+// be left with a negative total that no later run brings back. The module's own fields are left
+// as they are.
+void takeOffPair(FicheUtilisateur& record, ScorePair pair);
+
+// takeOffPair with the module's stored pair (what a module does at start before its run counts).
+void takeOffModulePair(FicheUtilisateur& record, Module module);
+
 // Re-reads record 1 of "pilote.kor" (a blank image when the file is missing or short), lets change
 // alter it, writes it (creating a missing file). written, when given, receives what was written.
 FileStatus updatePilote(const std::function<void(FichePilote&)>& change, FichePilote* written = nullptr);
@@ -73,8 +82,8 @@ using PerformanceRule = std::function<float(const FicheUtilisateur&)>;
 // possible.
 float performanceFromTotals(const FicheUtilisateur& record);
 
-// A module's write-back: its fields from image, the totals moved by the difference between image's
-// pair and the pair on file (saturating), then `Performance` from rule.
+// A module's write-back: the pair on file taken off the totals (takeOffModulePair), its fields from
+// image, image's pair added (saturating, never below 0), then `Performance` from rule.
 FileStatus writeModuleScore(const QString& groupFile, int number, Module module,
                             const FicheUtilisateur& image,
                             const PerformanceRule& rule = performanceFromTotals,

@@ -71,6 +71,9 @@ bool App::StartProgram(const QString& command) {
 }
 
 bool App::OpenUrl(const QString& url) {
+    // An address that names no place opens nothing, in a test as in the program.
+    const QUrl address = QUrl::fromUserInput(url.trimmed());
+    if (!address.isValid() || (address.host().isEmpty() && !address.isLocalFile())) return false;
     if (testing::active()) {
         testing::record(QStringLiteral("opened"), url);
         return true;

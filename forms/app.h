@@ -36,7 +36,7 @@ class App {
     // looked for in the program folder, a ".exe" ending is dropped. False when it cannot be started;
     // the caller tells the user.
     bool StartProgram(const QString& command);
-    // Opens a web address in the browser.
+    // Opens a web address in the browser. False when it names no place or no browser opened it.
     bool OpenUrl(const QString& url);
     void Beep();
     // Plays a wave file without waiting; the next sound cuts off the current one; a missing file

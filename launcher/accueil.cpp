@@ -1,6 +1,7 @@
 #include "launcher/accueil.h"
 
 #include "forms/app.h"
+#include "forms/msgbox.h"
 #include "forms/screen.h"
 #include "launcher/modulkorm.h"
 #include "launcher/windows.h"
@@ -64,7 +65,13 @@ Accueil::Accueil() {
 
     B_OK.Click = [this] { Unload(); };
     Frame1.Click = [this] { Unload(); };
-    Label4.Click = [this] { forms::app().OpenUrl(Label4.Caption()); };
+    Label4.Click = [this] {
+        if (!forms::app().OpenUrl(Label4.Caption()))
+            forms::MsgBox(QStringLiteral("L'adresse « %1 » n'a pas pu être ouverte : aucun navigateur ne "
+                                         "l'a affichée.")
+                              .arg(Label4.Caption()),
+                          forms::vbExclamation);
+    };
 }
 
 QString Accueil::adresseWeb() {

@@ -10,15 +10,16 @@
 namespace launcher {
 
 struct EtatLanceur {
-    common::FichePilote Pilote;             // the launcher's image of the hand-over record
-    common::FicheUtilisateur Utilisateur;   // the one user-record image of all windows
-    QString NomConnecte;                    // name of the logged-in trainee; empty = nobody
-    int NumConnecte = 0;                    // his record number in the group file
+    common::FichePilote Pilote;                // the launcher's image of the hand-over record
+    common::FicheUtilisateur Utilisateur;      // the one user-record image of all windows
+    QString NomConnecte;                       // name of the logged-in trainee; empty = nobody
+    int NumConnecte = 0;                       // his record number in the group file
     QString CodeConnecte = QString(3, u'\x1'); // his personal code; nothing typed matches the start value
-    QString CibleConnexion;                 // what a right log-in or password opens
-    int EditionQCM = 0;                     // -1: a right manager password opens the quiz chooser
-    QString CheminGroupes;                  // the folder of the group files, with its separator
-    bool startPending = false;        // a module start is waiting for its two seconds
+    QString CibleConnexion;                    // what a right log-in or password opens
+    int EditionQCM = 0;                        // -1: a right manager password opens the quiz chooser
+    QString CheminGroupes;                     // the folder of the group files, with its separator
+    bool startPending = false;                 // a module start is waiting for its two seconds
+    qint16 numberBeforeStart = 0; // `NumUtilisateur` on file before the start: a failed start puts it back
 
     // Prompt, buttons, title and answer of the launcher's Yes/No questions.
     QString MsgTexte;

@@ -211,8 +211,10 @@ void GrpUtili::lireGroupe() {
         const common::FicheUtilisateur& fiche = groupe.fiches[n - 1];
         NomsLus[n - 1] = fiche.NomUtilisateur;
         CodesLus[n - 1] = fiche.CodeUtilisateur;
-        Text(n).setText(fiche.NomUtilisateur);
-        Text(n + kSlots).setText(fiche.CodeUtilisateur);
+        // Shown without the field's padding, so that a click and typing work as a person expects;
+        // the padding comes back when the field is written.
+        Text(n).setText(common::withoutPadding(fiche.NomUtilisateur));
+        Text(n + kSlots).setText(common::withoutPadding(fiche.CodeUtilisateur));
     }
     etat().Utilisateur = groupe.fiches.last();
     groupeModifiable_ = groupe.complet();
@@ -252,7 +254,8 @@ float GrpUtili::valeurOption() const {
 }
 
 bool GrpUtili::changee(int n) {
-    return Text(n).Text() != NomsLus[n - 1] || Text(n + kSlots).Text() != CodesLus[n - 1];
+    return Text(n).Text() != common::withoutPadding(NomsLus[n - 1]) ||
+           Text(n + kSlots).Text() != common::withoutPadding(CodesLus[n - 1]);
 }
 
 bool GrpUtili::boitesValables(int premier, int dernier) {

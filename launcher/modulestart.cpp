@@ -4,8 +4,8 @@
 #include "forms/app.h"
 #include "forms/msgbox.h"
 #include "launcher/etatlanceur.h"
-#include "launcher/windows.h"
 #include "launcher/modulkorm.h"
+#include "launcher/windows.h"
 
 #include <QDir>
 
@@ -24,27 +24,36 @@ QString programName(const QString& command) {
 
 QString trainingCommand(Module m) {
     switch (m) {
-    case Module::Palundre: return QStringLiteral("PALUNDRE.EXE");
-    case Module::Vestramo: return programFolder() + QStringLiteral("\\VESTRAMO.exe");
-    case Module::Taverno: return programFolder() + QStringLiteral("\\TAVERNO");
+    case Module::Palundre:
+        return QStringLiteral("PALUNDRE.EXE");
+    case Module::Vestramo:
+        return programFolder() + QStringLiteral("\\VESTRAMO.exe");
+    case Module::Taverno:
+        return programFolder() + QStringLiteral("\\TAVERNO");
     }
     return {};
 }
 
 QString evaluationCommand(Module m) {
     switch (m) {
-    case Module::Palundre: return QStringLiteral("PALUNDRE");
-    case Module::Vestramo: return programFolder() + QStringLiteral("\\VESTRAMO");
-    case Module::Taverno: return QStringLiteral("TAVERNO");
+    case Module::Palundre:
+        return QStringLiteral("PALUNDRE");
+    case Module::Vestramo:
+        return programFolder() + QStringLiteral("\\VESTRAMO");
+    case Module::Taverno:
+        return QStringLiteral("TAVERNO");
     }
     return {};
 }
 
 QString loginCommand(Module m) {
     switch (m) {
-    case Module::Palundre: return QStringLiteral("PALUNDRE.EXE");
-    case Module::Vestramo: return QStringLiteral("VESTRAMO.exe");
-    case Module::Taverno: return QStringLiteral("TAVERNO");
+    case Module::Palundre:
+        return QStringLiteral("PALUNDRE.EXE");
+    case Module::Vestramo:
+        return QStringLiteral("VESTRAMO.exe");
+    case Module::Taverno:
+        return QStringLiteral("TAVERNO");
     }
     return {};
 }
@@ -52,6 +61,8 @@ QString loginCommand(Module m) {
 bool startModule(const QString& command) {
     common::makeProgramFolderCurrent();
     if (forms::app().StartProgram(command)) return true;
+    // Left raised, the flag would hand this trainee over to the next module started by hand.
+    AnnulerLancement();
     forms::MsgBox(QStringLiteral("Impossible de démarrer le module %1 : son programme est introuvable ou ne "
                                  "peut pas être lancé depuis le dossier du programme.")
                       .arg(programName(command)),

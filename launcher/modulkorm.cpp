@@ -29,6 +29,10 @@ bool PreparerLancement(int numUtilisateur) {
     EtatLanceur& e = etat();
     // A second start during the wait of the first would start two modules on one record.
     if (e.startPending) return false;
+    // What the file names before this start, for AnnulerLancement.
+    common::makeProgramFolderCurrent();
+    const auto onFile = common::readPilote();
+    e.numberBeforeStart = onFile.whole() ? onFile.record.NumUtilisateur : qint16(0);
     e.Pilote.NumUtilisateur = static_cast<qint16>(numUtilisateur);
     e.Pilote.Lancement = 1;
     if (!ecrire(common::PiloteField::Lancement | common::PiloteField::NumUtilisateur)) return false;
@@ -38,6 +42,13 @@ bool PreparerLancement(int numUtilisateur) {
     e.startPending = false;
     // The launcher may have been quit during the wait: then nothing is started.
     return !forms::Ended();
+}
+
+void AnnulerLancement() {
+    EtatLanceur& e = etat();
+    e.Pilote.Lancement = 0;
+    e.Pilote.NumUtilisateur = e.numberBeforeStart;
+    ecrire(common::PiloteField::Lancement | common::PiloteField::NumUtilisateur);
 }
 
 bool EnregistrerConnexion(int numUtilisateur) {

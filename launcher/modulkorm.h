@@ -9,6 +9,9 @@ namespace launcher {
 // the record that names him. Returns false, after telling the user, when the record could not be
 // written or another start is already waiting: the caller then starts nothing.
 bool PreparerLancement(int numUtilisateur);
+// After a start that failed: `Lancement` = 0 and `NumUtilisateur` back to what it was before
+// PreparerLancement, so that no module started later by hand runs as this trainee's evaluation.
+void AnnulerLancement();
 // Writes the trainee of a log-in that opens no module (NumUtilisateur only, no wait).
 bool EnregistrerConnexion(int numUtilisateur);
 

@@ -8,11 +8,12 @@
 #include "forms/screen.h"
 #include "launcher/etatlanceur.h"
 #include "launcher/groupes.h"
+#include "launcher/impression.h"
 #include "launcher/resultats.h"
 #include "launcher/windows.h"
 
 #include <QDir>
-#include <QStandardPaths>
+#include <QFileInfo>
 
 namespace launcher {
 
@@ -80,14 +81,6 @@ ResGrp::ResGrp() {
     Menu_Imprimer.Click = [this] { Menu_Imprimer_Click(); };
 }
 
-QString ResGrp::pdfSetting() {
-    QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (dossier.isEmpty() || !QDir(dossier).exists()) dossier = QDir::homePath();
-    const QString parDefaut = QDir(dossier).filePath(QStringLiteral("KORMILAN - résultats du groupe.pdf"));
-    return forms::app().GetSetting(QStringLiteral("KORMILAN5"), QStringLiteral("Impression"),
-                                   QStringLiteral("FichierPDF"), parDefaut);
-}
-
 void ResGrp::Form_Load() {
     // Centred at its new size: the size is set here, after the window was placed for its design.
     const forms::Screen& ecran = forms::screen();
@@ -142,6 +135,10 @@ void ResGrp::File1_Click() {
     setCurrentX(81);
     setCurrentY(4);
     Print(forms::LongDate(forms::Date()));
+    // The group, under the frame where the printout writes it too: a table names what it shows.
+    setCurrentX(50);
+    setCurrentY(122);
+    Print(QStringLiteral("Groupe : ") + File1.FileName());
     Label1.setCaption(efficaciteAttendue(etat().Utilisateur.EfficaciteMini));
     if (!groupe.complet()) forms::MsgBox(groupe.probleme, forms::vbExclamation);
 }
@@ -154,7 +151,7 @@ void ResGrp::Menu_Imprimer_Click() {
         return;
     }
     forms::Printer& p = forms::printer();
-    p.setPdfFile(pdfSetting());
+    p.setPdfFile(fichierPdf(QStringLiteral("résultats du groupe ") + QFileInfo(fichier).completeBaseName()));
     p.Scale(0, 0, 200, 300);
     p.setDrawStyle(forms::Printer::Style::Solid);
     p.setDrawWidth(9);

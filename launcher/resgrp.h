@@ -23,9 +23,6 @@ class ResGrp : public forms::Form {
     void Form_Activate() override;
     void Form_Unload(int& Cancel) override;
 
-    // The settings that name the PDF file of a print where no printer is set up.
-    static QString pdfSetting();
-
   private:
     void File1_Click();
     void Menu_Imprimer_Click();

@@ -22,21 +22,16 @@ bool save(const QString& path, const QByteArray& bytes) {
     return true;
 }
 
-// An unused slot: no name, no code, no points, and an efficiency the group editor offers.
-FicheUtilisateur blankTrainee() {
-    FicheUtilisateur u;
-    u.EfficaciteMini = 0.5f;
-    return u;
-}
-
+// Every slot, used or not, holds the group's one minimum efficiency (an option of the group editor):
+// the editor shows the last record's, and its "Valider" writes it over the whole group.
 QByteArray group(const QList<std::pair<QString, QString>>& trainees, float efficacite) {
     QByteArray out;
     for (int n = 0; n < kUsersPerGroup; ++n) {
-        FicheUtilisateur u = blankTrainee();
+        FicheUtilisateur u;
+        u.EfficaciteMini = efficacite;
         if (n < trainees.size()) {
             u.CodeUtilisateur = fitted(trainees[n].first, FicheUtilisateur::kCodeWidth);
             u.NomUtilisateur = fitted(trainees[n].second, FicheUtilisateur::kNameWidth);
-            u.EfficaciteMini = efficacite;
         }
         out += u.toBytes();
     }

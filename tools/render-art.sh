@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Renders the suite's pictures from their SVG sources into the program folder's data.
 # Each data/art/<set>/manifest.txt lists one picture a line:
-#     <source.svg>  <path under data/program/>  <width>x<height>  [transparent]
+#     <source.svg>  <path under data/program/>  <width>x<height>  [transparent | palette]
 # Sources are relative to the manifest's folder. BMP and JPG are flattened on white (or on the
-# SVG's own background); "transparent" keeps the alpha channel for GIF and PNG.
+# SVG's own background); "transparent" keeps the alpha channel for GIF and PNG; "palette" writes a
+# BMP of 256 colours.
 # Needs rsvg-convert (librsvg2-bin) and ImageMagick, which scripts/setup installs; run by hand, commit
 # the rendered files.
 # Usage: tools/render-art.sh [set ...]   (default: every set)
@@ -27,7 +28,12 @@ for set in "${sets[@]}"; do
         rsvg-convert -w "$w" -h "$h" "$dir/$src" -o "$png"
         mkdir -p "$(dirname "$out/$dest")"
         case "${dest,,}" in
-            *.bmp) convert "$png" -background white -alpha remove -alpha off -type TrueColor "BMP3:$out/$dest" ;;
+            *.bmp)
+                # "palette": 256 colours, undithered, for the large flat scenes (a third of the bytes).
+                if [[ "${flag:-}" == palette ]]; then
+                    convert "$png" -background white -alpha remove -alpha off -dither None -colors 256 \
+                        -type Palette "BMP3:$out/$dest"
+                else convert "$png" -background white -alpha remove -alpha off -type TrueColor "BMP3:$out/$dest"; fi ;;
             *.jpg|*.jpeg) convert "$png" -background white -alpha remove -alpha off -quality 92 "$out/$dest" ;;
             *.gif)
                 if [[ "${flag:-}" == transparent ]]; then convert "$png" "$out/$dest"

@@ -36,6 +36,9 @@ void LirePilote() {
     EtatSession& e = etat();
     if (e.handOverRead) return;
     e.handOverRead = true;
+    // Set before any message: the prompt's timer runs while a message waits, and with the count at
+    // 0 it would tell the trainee he has finished before he began.
+    e.SeriesRestantes = 10;
 
     const common::ModuleStart start = common::takeHandOver();
     for (const QString& m : start.messages)
@@ -61,16 +64,13 @@ void LirePilote() {
             u = read.record;
             // The totals are the sums of the modules' pairs: without this module's, they are the
             // other modules' points and possible points, to which this run's are added.
-            u.TotalPoints = common::saturated(u.TotalPoints - u.PointsVestramo);
-            if (u.TotalPossible >= u.PossibleVestramo)
-                u.TotalPossible = common::saturated(u.TotalPossible - u.PossibleVestramo);
+            common::takeOffModulePair(u, common::Module::Installation);
             u.PossibleVestramo = 0;
             e.PossiblesAutres = u.TotalPossible;
             e.PointsDepart = u.TotalPoints;
             e.PointsActuels = u.TotalPoints;
         }
     }
-    e.SeriesRestantes = 10;
     e.Pilote.BipCoupe = -1;
 }
 

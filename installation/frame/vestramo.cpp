@@ -110,6 +110,10 @@ void Vestramo::setUpPicture() {
         h.image.Move(h.left, h.top, h.width, h.height);
         h.image.setToolTipText(kCliquer);
     }
+    panelLamp.Move(1940, 6260, 95, 15);
+    panelLamp.setFillStyle(forms::FillStyle::Solid);
+    panelLamp.setBorderStyle(forms::LineStyle::Transparent);
+    panelLamp.setVisible(false);
     ImComCou.Move(709, 5160, 1740, 1470);
     Image10.Move(7285, 918, 255, 975);
     Image5.Move(2682, 5295, 435, 1155);
@@ -307,8 +311,13 @@ void Vestramo::AnimerInstallation() {
         if (EtapeEvaporateur == 1) Image6.setPicture(evaporateur_[1]);
         if (EtapeEvaporateur == 2) Image10.setVisible(false);
         if (!e.CompresseurTourne && e.VoyantActif) {
-            Picture1.Box(1940, 6260, 1940 + 95, 6260 + 15, b ? forms::colors::Yellow : forms::RGB(0, 128, 0),
-                         true);
+            const forms::Color lampe = b ? forms::colors::Yellow : forms::RGB(0, 128, 0);
+            Picture1.Box(1940, 6260, 1940 + 95, 6260 + 15, lampe, true);
+            panelLamp.setFillColor(lampe);
+            if (!panelLamp.Visible()) {
+                panelLamp.setVisible(true);
+                panelLamp.ZOrder(0);
+            }
             b = !b;
         }
     }

@@ -47,6 +47,9 @@ class Vestramo : public forms::Form {
     forms::Label L_HP{&Picture1};
     forms::Label L_Tk{&Picture1};
     forms::Image ImDejaFait{&Picture1};
+    // The control panel's lamp stands on the compressor's picture, which covers what is drawn on
+    // Picture1 at its place: it is shown by this shape above the picture, in the colour drawn.
+    forms::Shape panelLamp{&Picture1};
 
     // The status band.
     forms::Shape Shape1{this};

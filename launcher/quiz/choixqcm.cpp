@@ -120,7 +120,8 @@ void ChoixQCM::File1_Click() {
     L_NomQCM.setCaption(nom);
     NumeroEnregistrement = 1;
     q.QuestionQCM = common::readQuestion(QDir(CheminQCM).filePath(nom), 1).record;
-    T_teme.setText(common::fieldText(q.QuestionQCM.Theme));
+    // Without the field's padding: a click into the box and typing then add to the theme.
+    T_teme.setText(common::withoutPadding(q.QuestionQCM.Theme));
     B_Valider.setEnabled(true);
 }
 

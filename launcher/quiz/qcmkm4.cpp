@@ -160,14 +160,25 @@ void QCMkm4::File1_Click() {
     // The name as listed: the file chosen, not another one of a similar name.
     const QString chemin = QDir(CheminQCM).filePath(nom);
     const common::QuizSize taille = common::inspectQuiz(chemin);
-    if (!taille.usable || !taille.message.isEmpty()) {
-        forms::MsgBox(taille.message + QStringLiteral("\nChoisissez un autre questionnaire."),
-                      forms::vbExclamation);
+    // A truncated last question is left out (the editor tells the manager); the whole ones before it
+    // are asked. A quiz with no question text at all (a quiz created and left with its theme only)
+    // has nothing to ask.
+    QString refus = taille.message;
+    if (taille.usable && taille.whole >= 1) {
+        refus.clear();
+        bool uneQuestion = false;
+        for (int k = 1; k <= std::min(taille.whole, kTirageMax) && !uneQuestion; ++k)
+            uneQuestion = !texteChamp(common::readQuestion(chemin, k).record.Question).isEmpty();
+        if (!uneQuestion)
+            refus = QStringLiteral("Le questionnaire « %1 » ne contient aucune question.").arg(nom);
+    }
+    if (!refus.isEmpty()) {
+        forms::MsgBox(refus + QStringLiteral("\nChoisissez un autre questionnaire."), forms::vbExclamation);
         File1.setListIndex(-1);
         return;
     }
     q.NomFichierQCM = nom;
-    NombreQuestions = taille.questions;
+    NombreQuestions = taille.whole;
     if (NumeroTire <= 0) NumeroTire = 1;
     q.QuestionQCM = common::readQuestion(chemin, NumeroTire).record;
     setCaption(QStringLiteral("  ") + nom.left(nom.size() - 4) + QString(5, u' ') +

@@ -7,19 +7,26 @@
 #include "forms/numbers.h"
 #include "forms/printer.h"
 #include "forms/screen.h"
+#include "launcher/impression.h"
 #include "launcher/quiz/etatqcm.h"
 #include "launcher/resgrp.h"
 #include "launcher/windows.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 
 namespace launcher {
 
 namespace {
 constexpr double kHauteurLigne = 330;
-constexpr qint64 kLongueurMax = 32767; // a result file holds twenty answers: 1,440 bytes
+
+// The message label sizes itself to its text: a text too long for its place at the design's left
+// moves left so that it is read whole.
+void placerEnEntier(forms::Label& l, double largeurFenetre) {
+    l.setLeft(std::min(8505.0, largeurFenetre - l.Width() - 120));
+}
 
 void texte(forms::Label& l, const QString& caption, double largeur, forms::Alignment a,
            forms::Color couleur) {
@@ -117,6 +124,7 @@ void ResultatQCM::Form_Load() {
         File1.setPath(CheminResultats);
     } else {
         Label2.setCaption(QStringLiteral("Le dossier « Résultats » est introuvable."));
+        placerEnEntier(Label2, ScaleWidth());
         Label2.setVisible(true);
     }
     aLaSuite({&L_Utilisateur1, &L_Utilisateur2, &L_Questionnaire1, &L_Questionnaire2, &L_Date, &L_Date2}, 400,
@@ -145,25 +153,18 @@ void ResultatQCM::File1_Click() {
     if (nom.isEmpty()) return;
     // The file listed, by its exact name: trimming it could name another file.
     const QString chemin = QDir(CheminResultats).filePath(nom);
+    // However long the file, its first twenty records are shown (the length counts in 64 bits).
     const qint64 longueur = QFileInfo(chemin).size();
-    common::Answers lu;
+    const common::Answers lu = common::readAnswers(chemin);
     QString probleme;
-    if (longueur > kLongueurMax) {
-        probleme = QStringLiteral("Le fichier « %1 » n'est pas un fichier de résultats : il est trop long "
-                                  "(%2 octets).")
+    if (!lu.message.isEmpty() && lu.records.isEmpty())
+        probleme = lu.message;
+    else if (longueur % common::FicheReponseQCM::kLength != 0)
+        probleme = QStringLiteral("Le fichier « %1 » n'a pas la longueur d'un fichier de résultats (%2 "
+                                  "octets, qui ne sont pas un multiple de 72) : sa dernière réponse peut "
+                                  "être fausse.")
                        .arg(nom)
                        .arg(longueur);
-    } else {
-        lu = common::readAnswers(chemin);
-        if (!lu.message.isEmpty() && lu.records.isEmpty())
-            probleme = lu.message;
-        else if (longueur % common::FicheReponseQCM::kLength != 0)
-            probleme = QStringLiteral("Le fichier « %1 » n'a pas la longueur d'un fichier de résultats (%2 "
-                                      "octets, qui ne sont pas un multiple de 72) : sa dernière réponse peut "
-                                      "être fausse.")
-                           .arg(nom)
-                           .arg(longueur);
-    }
     const int n = static_cast<int>(lu.records.size());
     for (int i = n + 1; i <= kLignes; ++i)
         for (forms::Label* c : ligne(i))
@@ -199,6 +200,7 @@ void ResultatQCM::File1_Click() {
         L_Date2.setCaption(QStringLiteral("Date"));
         Label2.setCaption(QStringLiteral("Aucune réponse dans ce fichier."));
     }
+    placerEnEntier(Label2, ScaleWidth());
     Label2.setVisible(true);
     NbReponses = 0;
     SommePoints = 0;
@@ -207,7 +209,8 @@ void ResultatQCM::File1_Click() {
 
 void ResultatQCM::imprimerFenetre() {
     forms::Printer& p = forms::printer();
-    p.setPdfFile(ResGrp::pdfSetting());
+    p.setPdfFile(
+        fichierPdf(QStringLiteral("bilan du QCM ") + QFileInfo(File1.FileName()).completeBaseName()));
     p.setScaleTwips();
     for (forms::Control* c : controls()) {
         auto* l = dynamic_cast<forms::Label*>(c);

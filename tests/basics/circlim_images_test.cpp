@@ -4,7 +4,9 @@
 #include "basics/thermometre.h"
 
 #include <QColor>
+#include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -71,4 +73,77 @@ TEST(CirClimImages, ThePicturesLaidOverTheBackgroundShowTheSameFeatures) {
     const QImage fond = image("CirClimUH.bmp");
     for (const Caracteristique& c : kCaracteristiques)
         EXPECT_LT(part(fond, 15, 0, 0, {400, 900, 3000, 3500}, c.couleur), 0.05) << c.quoi;
+}
+
+namespace {
+
+// The zone whose reading the thermometer shows with its probe at (left, top): the zones of the
+// probe's side are applied in order, so the last one holding the probe wins (0: none).
+int zoneLue(double left, double top) {
+    int lue = 0;
+    const int premiere = left < 3700 ? 1 : 7, derniere = left < 3700 ? 6 : 13;
+    for (int z = premiere; z <= derniere; ++z) {
+        const basics::RectangleZone r = basics::Zone(z);
+        if (r.gaucheMin < left && left < r.gaucheMax && r.hautMin < top && top < r.hautMax) lue = z;
+    }
+    return lue;
+}
+
+} // namespace
+
+// The reverse of the zones' test: wherever the picture draws an air stream, a trainee who puts the
+// probe on it reads the temperature asked for that stream.
+TEST(CirClimImages, AProbeOnEachDrawnAirStreamReadsItsValue) {
+    const struct {
+        int zone;
+        const char* quoi;
+        QRgb couleur;
+    } flux[] = {
+        {1, "blown air", qRgb(0x8f, 0xd3, 0xff)},
+        {10, "air leaving the condenser", qRgb(0xff, 0x8a, 0x3d)},
+        {13, "outdoor air", qRgb(0xff, 0xe2, 0x7a)},
+    };
+    for (const auto& [nom, tpp] : {std::pair{"CirClimUH.bmp", 15.0}, std::pair{"CirClimUH_125.bmp", 12.0}}) {
+        const QImage fond = image(nom);
+        ASSERT_FALSE(fond.isNull()) << nom;
+        for (const auto& f : flux) {
+            int dessines = 0, justes = 0;
+            for (int y = 0; y < fond.height(); ++y)
+                for (int x = 0; x < fond.width(); ++x) {
+                    if (!proche(fond.pixel(x, y), f.couleur)) continue;
+                    ++dessines;
+                    justes += zoneLue((x + 0.5) * tpp, (y + 0.5) * tpp) == f.zone;
+                }
+            ASSERT_GT(dessines, 100) << nom << ": " << f.quoi;
+            EXPECT_GE(double(justes) / dessines, 0.95)
+                << nom << ": " << f.quoi << ", " << justes << " of " << dessines;
+        }
+    }
+}
+
+// The gauges' button is two dials a trainee recognises, not a red blob: white faces with their rims.
+TEST(CirClimImages, TheGaugesButtonShowsTwoDials) {
+    const QImage manos = image("Manos.bmp");
+    ASSERT_EQ(manos.size(), QSize(48, 40));
+    int blancs = 0, rouges = 0;
+    for (int y = 0; y < manos.height(); ++y)
+        for (int x = 0; x < manos.width(); ++x) {
+            const QColor c = manos.pixelColor(x, y);
+            blancs += c.lightness() > 220;
+            rouges += c.red() > 150 && c.green() < 90 && c.blue() < 90;
+        }
+    EXPECT_GT(blancs, 48 * 40 / 10);
+    EXPECT_LT(rouges, 48 * 40 / 8);
+}
+
+// The explanation pictures write their differences in degrees, as the texts shown under them do.
+TEST(CirClimImages, ExplanationsWriteDifferencesAsTheirTextsDo) {
+    for (const char* nom : {"SurAsp.svg", "DeltaTéEvap.svg", "DeltaTéCond.svg", "SousRefrCon.svg",
+                            "SurchEvap.svg", "SousRefrCapil.svg"}) {
+        QFile f(QStringLiteral(SOURCE_DIR "/data/program/") + QString::fromUtf8(nom));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nom;
+        const QString svg = QString::fromUtf8(f.readAll());
+        EXPECT_FALSE(svg.contains(QRegularExpression(QStringLiteral("\\d K\\b")))) << nom;
+        EXPECT_TRUE(svg.contains(QStringLiteral(" °C<")) || svg.contains(QStringLiteral(" °C de"))) << nom;
+    }
 }

@@ -6,6 +6,7 @@
 
 #include <QCursor>
 #include <QPixmap>
+#include <array>
 
 using namespace basics;
 namespace t = forms::testing;
@@ -60,6 +61,29 @@ TEST_F(AirCond, QuestionsComeInTheDrawnOrderOnTheirGrid) {
     EXPECT_DOUBLE_EQ(c.Reponse(3).Left(), 5230);
     EXPECT_DOUBLE_EQ(c.Reponse(3).Top(), 5850);
     EXPECT_DOUBLE_EQ(c.B_Valid.Left(), 6070);
+}
+
+// Each question judged against its own temperature: the eleven values of the model's table for a
+// range, typed in the order asked, are each worth the full ten points.
+struct AirCondValues : AirCondTest {
+    void expectEachRight(int gamme, const std::array<int, 11>& valeurs) {
+        open(gamme);
+        for (int n = 1; n <= 11; ++n) {
+            untilQuestion();
+            ASSERT_EQ(etat().TypeQuestion, n);
+            const int avant = etat().PointsActuels;
+            answer(QString::number(valeurs[n - 1]));
+            EXPECT_EQ(etat().PointsActuels, avant + 10) << "range " << gamme << ", question " << n;
+        }
+    }
+};
+
+TEST_F(AirCondValues, RangeFiveRoundsItsHalvesToEven) {
+    expectEachRight(5, {35, 42, 40, 46, 111, 50, 16, 5, 8, 11, 25});
+}
+
+TEST_F(AirCondValues, RangeEight) {
+    expectEachRight(8, {38, 44, 43, 49, 118, 53, 18, 6, 11, 12, 26});
 }
 
 TEST_F(AirCond, AnAnswerIsJudgedOnceWithItsColoursAndScored) {
@@ -141,6 +165,7 @@ TEST_F(AirCond, TheEleventhAnswerEndsTheQuestionsAndTheReminderComesOnce) {
     EXPECT_TRUE(button("SUITE").Enabled());
     EXPECT_EQ(etat().EtapeExercice, 2);
     const QString minutes = panel(11), secondes = panel(13);
+    const int points = etat().PointsActuels;
     t::expectMsgBox(forms::vbOK);
     const double fin = forms::Monotonic();
     while (t::msgBoxes().empty() && forms::Monotonic() - fin < 20)
@@ -154,6 +179,10 @@ TEST_F(AirCond, TheEleventhAnswerEndsTheQuestionsAndTheReminderComesOnce) {
     EXPECT_EQ(t::msgBoxes().size(), 1u);
     EXPECT_EQ(panel(13), secondes); // the panels keep their last values
     EXPECT_EQ(panel(11), minutes);
+    // The minutes clock stopped with the end: left open, the exercise takes no point.
+    t::advance(300);
+    EXPECT_EQ(etat().PointsActuels, points);
+    EXPECT_EQ(c.MinutesEcoulees(), minutes.toInt());
 }
 
 TEST_F(AirCond, AWrongCondensingTemperatureShowsItsPictureAndHoldsTheNextQuestion) {

@@ -49,7 +49,10 @@ TEST_F(Circuit, TheIntroductionLastsFortySecondsOrEndsWithSuiteFromTheThirdSecon
         EXPECT_FALSE(c.Etiquette(n).Visible()); // no label during the introduction
     t::advance(8);
     EXPECT_EQ(etat().EtapeExercice, 1);
-    EXPECT_EQ(c.LabQuestion.Caption(), Texte(22));
+    // Text 22's words, "où" beginning the line that ends the text, as its blanks meant.
+    EXPECT_EQ(c.LabQuestion.Caption().simplified(), Texte(22).simplified());
+    EXPECT_TRUE(c.LabQuestion.lines().last().trimmed().startsWith(QStringLiteral("où elle passe.")))
+        << c.LabQuestion.lines().join(u'|').toStdString();
     EXPECT_DOUBLE_EQ(c.LabQuestion.Height(), 660);
     EXPECT_FALSE(button("SUITE").Enabled());
 }
@@ -174,6 +177,7 @@ TEST_F(Circuit, AfterTheTwentiethAnswerSuiteStaysOnAndTheReminderComes) {
     for (int n = 1; n <= 20; ++n)
         t::click(c.Etiquette(n));
     const double end = forms::clock().Monotonic();
+    const int points = etat().PointsActuels;
     EXPECT_TRUE(button("SUITE").Enabled());
     const QString minutes = panel(11), seconds = panel(13);
     t::expectMsgBox(forms::vbOK);
@@ -186,6 +190,12 @@ TEST_F(Circuit, AfterTheTwentiethAnswerSuiteStaysOnAndTheReminderComes) {
     t::expectMsgBox(forms::vbOK);
     t::advance(33);
     EXPECT_EQ(t::msgBoxes().size(), 2u);
+    // The minutes clock stopped with the twentieth answer: minutes later, with the reminder left
+    // on the screen, no point has gone.
+    t::expectMsgBox(forms::vbOK, 200);
+    t::advance(210);
+    EXPECT_EQ(t::msgBoxes().size(), 3u);
+    EXPECT_EQ(etat().PointsActuels, points);
     pressButton("SUITE");
     EXPECT_FALSE(forms::exists<CirElem>() && circuit().isVisible());
     EXPECT_EQ(etat().CirElemOuvert, Faux);

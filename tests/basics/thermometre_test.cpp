@@ -44,6 +44,8 @@ const Cas kCas[] = {
     {"mixed outdoor and condenser air aims at 38, halves to even", 5, 38, 9000, 4000, 50, 38},
     {"overlap of zones 10 and 11 from below settles at zone 11's target", 0, 30, 9000, 2050, 300, 37},
     {"discharge", 0, 30, 7900, 3450, 300, 99},
+    {"discharge from far below: 1.1 a tick, less the outdoor air's 0.1 after the first", 0, 30, 7900, 3450,
+     10, 40},
     {"outdoor air outside every zone: 0.1 a tick", 5, 30, 5000, 1000, 10, 31},
     {"outdoor air outside every zone: stops at the outdoor temperature", 5, 30, 5000, 1000, 300, 35},
     {"Left exactly 3700: nothing moves", 5, 30, 3700, 1200, 50, 30},

@@ -19,9 +19,13 @@ TEST(ShippedRecords, GroupsHoldTwentyRecordsWithTheDemoTraineesFirst) {
     setProgramFolder(QStringLiteral(SOURCE_DIR "/data/program"));
     const QStringList names = groupFileNames();
     EXPECT_EQ(names, (QStringList{"DEMO.KM4", "GROUPE1.KM4", "GROUPE2.KM4"}));
-    QByteArray blankSlot = FicheUtilisateur::blank();
-    blankSlot.replace(30, 4, QByteArray("\x00\x00\x00\x3F", 4)); // 0.5, an option of the group editor
     for (const QString& name : names) {
+        // One minimum efficiency for the whole group, an option of the group editor: 0.7 for the demo
+        // group, 0.5 for the blank ones.
+        const QByteArray efficiency = name == QLatin1String("DEMO.KM4") ? QByteArray("\x33\x33\x33\x3F")
+                                                                        : QByteArray("\x00\x00\x00\x3F", 4);
+        QByteArray blankSlot = FicheUtilisateur::blank();
+        blankSlot.replace(30, 4, efficiency);
         QFile f(findEntry(groupsFolder(), name));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QByteArray all = f.readAll();
@@ -37,7 +41,7 @@ TEST(ShippedRecords, GroupsHoldTwentyRecordsWithTheDemoTraineesFirst) {
             EXPECT_EQ(u.code().size(), 3);
             EXPECT_FALSE(u.name().isEmpty());
             EXPECT_TRUE(refusalMessage(u.NomUtilisateur).isEmpty());
-            EXPECT_EQ(rec.mid(30, 4), QByteArray("\x33\x33\x33\x3F")); // 0.7
+            EXPECT_EQ(rec.mid(30, 4), efficiency);
             EXPECT_EQ(rec.mid(18, 12), QByteArray(12, '\0'));
         }
     }

@@ -181,7 +181,7 @@ TEST_F(WriteBack, TotalsSaturateAndThePerformanceRuleIsTheModules) {
             group, 2, Module::Installation, image, [](const FicheUtilisateur&) { return 0.25f; }, &written)
             .ok);
     EXPECT_EQ(written.TotalPossible, 32767);
-    EXPECT_EQ(written.TotalPoints, -32768);
+    EXPECT_EQ(written.TotalPoints, 0); // never below zero
     EXPECT_EQ(FicheUtilisateur::fromBytes(record(2)).Performance, 0.25f);
 
     FicheUtilisateur r;
@@ -191,4 +191,39 @@ TEST_F(WriteBack, TotalsSaturateAndThePerformanceRuleIsTheModules) {
     EXPECT_EQ(performanceFromTotals(r), 0.0f);
     r.TotalPoints = 5, r.TotalPossible = 0, r.Performance = 0.4f;
     EXPECT_EQ(performanceFromTotals(r), 0.4f);
+}
+
+// Taking a pair off stops each total at 0; the write-back then adds the new pair, so a record whose
+// totals were below the module's stored pair ends with the new pair as its totals.
+TEST_F(WriteBack, TakingAPairOffStopsEachTotalAtZero) {
+    struct Case {
+        int totalPoints, totalPossible, points, possible, leftPoints, leftPossible;
+    };
+    for (const Case c : {Case{270, 400, 70, 100, 200, 300}, Case{50, 60, 70, 100, 0, 0},
+                         Case{80, 60, 70, 100, 10, 0}, Case{10, 20, -5, 10, 15, 10}}) {
+        FicheUtilisateur u;
+        u.TotalPoints = qint16(c.totalPoints), u.TotalPossible = qint16(c.totalPossible);
+        u.PointsVestramo = qint16(c.points), u.PossibleVestramo = qint16(c.possible);
+        FicheUtilisateur v = u;
+        takeOffModulePair(u, Module::Installation);
+        takeOffPair(v, {c.points, c.possible});
+        for (const FicheUtilisateur& r : {u, v}) {
+            EXPECT_EQ(r.TotalPoints, c.leftPoints) << c.totalPoints << "/" << c.totalPossible;
+            EXPECT_EQ(r.TotalPossible, c.leftPossible) << c.totalPoints << "/" << c.totalPossible;
+            EXPECT_EQ(r.PointsVestramo, c.points);
+        }
+    }
+
+    ASSERT_TRUE(updateUserRecord(group, 4, [](FicheUtilisateur& u) {
+                    u = FicheUtilisateur();
+                    u.PointsPalundre = 70, u.PossiblePalundre = 100;
+                    u.TotalPoints = 50, u.TotalPossible = 60;
+                }).ok);
+    FicheUtilisateur image;
+    image.PointsPalundre = 3, image.PossiblePalundre = 4;
+    ASSERT_TRUE(writeModuleScore(group, 4, Module::Basics, image).ok);
+    const FicheUtilisateur w = FicheUtilisateur::fromBytes(record(4));
+    EXPECT_EQ(w.TotalPoints, 3);
+    EXPECT_EQ(w.TotalPossible, 4);
+    EXPECT_EQ(w.Performance, 0.75f);
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
@@ -162,3 +163,37 @@ TEST(FormPictures, PicturesFitTheRoomTheirWindowLeaves) {
 }
 
 } // namespace
+
+namespace {
+
+bool near(QColor c, QColor want, int tolerance = 40) {
+    return std::abs(c.red() - want.red()) < tolerance && std::abs(c.green() - want.green()) < tolerance &&
+           std::abs(c.blue() - want.blue()) < tolerance;
+}
+
+// Pixels of that colour in a rectangle of the picture.
+int countNear(const QImage& image, QRect r, QColor want) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += near(image.pixelColor(x, y), want);
+    return n;
+}
+
+} // namespace
+
+// Pictures that teach: the circuit drawn must be the one the course describes.
+TEST(FormPictures, TheyShowTheRefrigerantFlowingTheRightWay) {
+    // The sight glass is fed from below: the flow arrow stamped on its body points up.
+    const QImage voyant = load(SOURCE_DIR "/data/program", "Voyant.jpg");
+    const QColor stamp(0x5e, 0x42, 0x0a);
+    EXPECT_GT(countNear(voyant, QRect(17, 90, 15, 16), stamp),
+              3 * countNear(voyant, QRect(17, 170, 15, 16), stamp) / 2);
+
+    // The title picture's condensing unit: the discharge line enters the coil at its top, the liquid
+    // leaves it at its bottom towards the receiver, and no pipe leaves the coil's top side.
+    const QImage titre = load(SOURCE_DIR "/data/program", "Kormilan5.gif");
+    EXPECT_TRUE(near(titre.pixelColor(166, 193), QColor(0xc0, 0x39, 0x1b)));
+    EXPECT_TRUE(near(titre.pixelColor(192, 268), QColor(0xa2, 0x4e, 0x20)));
+    EXPECT_FALSE(near(titre.pixelColor(185, 211), QColor(0xa2, 0x4e, 0x20)));
+}

@@ -185,6 +185,20 @@ TEST_F(PresecText, FillsBothPagesWithoutBeingCut) {
     EXPECT_GE(bytes.size(), 3600);
 }
 
+// The 47 °C cut-out is tied to the air the condenser meets in the hottest weather, so that a
+// technician can set it for another climate.
+TEST_F(PresecText, TheCutOutNamesTheAirItIsSetFor) {
+    const qsizetype cutOut = bytes.indexOf(QByteArray("47 \xb0"
+                                                      "C (46"));
+    ASSERT_GE(cutOut, 0);
+    const qsizetype air = bytes.lastIndexOf(QByteArray("32 \xe0 37 \xb0"
+                                                       "C"),
+                                            cutOut);
+    ASSERT_GE(air, 0);
+    EXPECT_LT(cutOut - air, 120);
+    EXPECT_TRUE(bytes.mid(air - 20, 20).contains("air")) << bytes.mid(air - 20, 40).toStdString();
+}
+
 TEST_F(PresecText, PageTwoStartsAndPageOneEndsOnWholeLines) {
     ASSERT_GE(bytes.size(), 1802);
     EXPECT_EQ(bytes.mid(1627, 2), QByteArray("\r\n")) << "character 1630 must start a line";

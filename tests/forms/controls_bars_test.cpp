@@ -135,6 +135,46 @@ TEST(AnimatedPicture, PlaysItsFramesOnTheClockAndTakesTheirSize) {
     EXPECT_TRUE(banner.frame().isNull());
 }
 
+// Each frame stays up for its own delay: 0.1 s red, 0.5 s green, 0.2 s blue, then round again.
+TEST(AnimatedPicture, EachFrameKeepsItsOwnDelay) {
+    forms::testing::Session session;
+    Main f;
+    AnimatedPicture banner(&f.Picture1);
+    forms::app().setPath(QStringLiteral(SOURCE_DIR "/tests/forms/fixtures"));
+    const bool loaded = banner.setFile(u"unequal.gif"_s);
+    forms::app().setPath({});
+    ASSERT_TRUE(loaded);
+    f.Show();
+    auto shown = [&] { return pixels::grab(banner).pixelColor(4, 3); };
+    const struct {
+        double at;
+        QColor colour;
+    } steps[] = {{0.05, Qt::red},  {0.15, QColor(0, 255, 0)}, {0.55, QColor(0, 255, 0)},
+                 {0.65, Qt::blue}, {0.75, Qt::blue},          {0.85, Qt::red}};
+    double now = 0;
+    for (const auto& step : steps) {
+        forms::testing::advance(step.at - now);
+        now = step.at;
+        EXPECT_EQ(shown(), step.colour) << step.at;
+    }
+}
+
+// A panel set narrower than its MinWidth keeps its MinWidth on the bar.
+TEST(StatusBar, APanelIsNeverNarrowerThanItsMinWidth) {
+    forms::testing::Session session;
+    Main f;
+    Panel& name = f.StatusBar1.Panels(3);
+    name.setMinWidth(1500);
+    name.setWidth(600);
+    f.Show();
+    int left = 0;
+    while (left < 1000 && f.StatusBar1.panelAt(left) != &name)
+        ++left;
+    ASSERT_LT(left, 1000);
+    EXPECT_EQ(f.StatusBar1.panelAt(left + 1500 / 15 - 5), &name);
+    EXPECT_NE(f.StatusBar1.panelAt(left + 1500 / 15 + 10), &name);
+}
+
 namespace {
 struct Setting : Main {
     HScrollBar Screw{this};

@@ -135,6 +135,23 @@ TEST(Mdi, ChildActivateRunsWhenItBecomesTheActiveChildNotWhenATopLevelWindowClos
     EXPECT_EQ(journal, (QStringList{u"Exercise query 1"_s, u"Exercise unload"_s, u"Splash activate"_s}));
 }
 
+// Three children shown in turn: closing the active one activates the one shown last before it, not
+// the oldest.
+TEST(Mdi, ClosingTheActiveChildActivatesTheLatestOtherOne) {
+    forms::testing::Session session;
+    journal.clear();
+    Frame frame;
+    Child first(u"First"_s), second(u"Second"_s), third(u"Third"_s);
+    first.Show();
+    second.Show();
+    third.Show();
+    ASSERT_EQ(frame.ActiveForm(), &third);
+    journal.clear();
+    third.Unload();
+    EXPECT_EQ(frame.ActiveForm(), &second);
+    EXPECT_EQ(journal.value(journal.size() - 1), u"Second activate"_s);
+}
+
 TEST(Mdi, ClosingTheParentUnloadsEveryChildFirstUnlessOneRefuses) {
     forms::testing::Session session;
     journal.clear();

@@ -203,6 +203,52 @@ TEST_F(Score, AFailedWriteBackIsTold) {
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("Groupes/DEMO.KM4"))));
 }
 
+// A start-up message left open while the prompt's timer ticks (here a start by hand after an
+// evaluation): the prompt still counts the ten components, and "Fermer" stays "Fermer".
+TEST_F(Score, AStartUpMessageLeftOpenKeepsThePromptCounting) {
+    handOver(0, kRecord);
+    ft::expectMsgBox(forms::vbOK, 12);
+    auto& w = main();
+    forms::setMainForm(&w);
+    QStringList prompts;
+    for (double t : {4.0, 9.0, 14.0, 19.0})
+        ft::at(t + 2, [&] { prompts << w.Label3.Caption(); });
+    ft::at(22, [&] {
+        EXPECT_EQ(w.B_Fermer.Caption(), QStringLiteral("&Fermer"));
+        EXPECT_EQ(e().SeriesRestantes, 10);
+        ft::closeBox(w);
+    });
+    w.Show();
+    ASSERT_EQ(ft::msgBoxes().size(), 1u);
+    EXPECT_FALSE(prompts.join(u'|').contains(QStringLiteral("terminé"))) << prompts.join(u'|').toStdString();
+    EXPECT_TRUE(prompts.contains(QStringLiteral(" Reste 10 séries "))) << prompts.join(u'|').toStdString();
+}
+
+// A record whose totals are below this module's stored pair (edited by hand, or left by an older
+// version): the pair comes off with each total stopping at 0, the write-back stores no negative
+// total, and the stored performance is the percent the trainee saw.
+TEST_F(Score, TotalsBelowTheModulesPairStopAtZeroAndTheStoredPercentIsTheShownOne) {
+    common::FicheUtilisateur u = ProgramCopy::record(QStringLiteral("DEMO.KM4"), kRecord);
+    u.PointsPalundre = 0, u.PossiblePalundre = 0;
+    u.PointsVestramo = 70, u.PossibleVestramo = 100;
+    u.TotalPoints = 50, u.TotalPossible = 60;
+    writeRecord(QStringLiteral("DEMO.KM4"), kRecord, u);
+    handOver(1, kRecord);
+    run([&] {
+        EXPECT_EQ(main().Label5.Caption(), QStringLiteral("0"));
+        answer(10, 10);
+        answer(10, 5);
+        EXPECT_EQ(main().Label5.Caption(), QStringLiteral("15"));
+        EXPECT_EQ(main().Label7.Caption(), QStringLiteral("75"));
+    });
+    const common::FicheUtilisateur w = record(readFile(QStringLiteral("Groupes/DEMO.KM4")));
+    EXPECT_EQ(w.PointsVestramo, 15);
+    EXPECT_EQ(w.PossibleVestramo, 20);
+    EXPECT_EQ(w.TotalPoints, 15);
+    EXPECT_EQ(w.TotalPossible, 20);
+    EXPECT_EQ(w.Performance, 0.75f);
+}
+
 // Every component counts once, so that the count reaches 0 when the ten are done.
 TEST_F(Score, EachComponentLowersTheSeriesCountOnce) {
     using E = installation::EtatSession;

@@ -5,6 +5,7 @@
 #include "forms/screen.h"
 
 #include <QImage>
+#include <QSet>
 #include <QWidget>
 #include <algorithm>
 
@@ -102,6 +103,57 @@ TEST_F(Main, HotSpotOfADoneComponentIsRefusedAndTheAnimationStandsStillMeanwhile
         ft::closeBox(w);
     });
     w.Show();
+}
+
+// Each hot spot reads its own component's done flag: that component alone done, its hot spot is
+// refused (a beep, as the refusal gives).
+TEST_F(Main, EachHotSpotReadsItsOwnDoneFlag) {
+    using E = installation::EtatSession;
+    using V = installation::Vestramo;
+    const std::pair<forms::Image V::*, qint16 E::*> spots[] = {
+        {&V::Image1, &E::VoyLiquideFait},
+        {&V::Image11, &E::PressHuilFait},
+        {&V::Image7, &E::BoutAntCoupFait},
+        {&V::ImClicCond, &E::CondenseurFait},
+        {&V::ImClicVem, &E::VemFait},
+        {&V::ImClikDeshy, &E::DeshydrateurFait},
+        {&V::ImCompresseur, &E::CompresseurFait},
+        {&V::ImClikDet, &E::DétendeurFait},
+        {&V::ImClikPrBPsec, &E::PressBPFait},
+        {&V::ImClikPresHP, &E::PressHPFait},
+    };
+    run([&] {
+        auto& w = main();
+        w.ImClikDet.setEnabled(true); // as the cold room's front and the evaporator leave it
+        for (const auto& [spot, flag] : spots) {
+            e().*flag = -1;
+            const int beeps = ft::beeps();
+            ft::click(w.*spot);
+            EXPECT_EQ(ft::beeps(), beeps + 1) << (w.*spot).Name().toStdString();
+            e().*flag = 0;
+        }
+    });
+}
+
+// The lamp of the control panel, on the compressor's picture, blinks where the trainee sees it.
+TEST_F(Main, TheControlPanelLampBlinksAboveTheCompressor) {
+    auto& w = main();
+    forms::setMainForm(&w);
+    QSet<QRgb> seen;
+    // Samples taken between the animation's passes, which run while nothing else waits.
+    for (int i = 0; i < 6; ++i)
+        ft::at(2 + 0.1 * i, [&] {
+            ASSERT_FALSE(w.ImCompresseur.Picture().isNull());
+            const QImage shown = w.Picture1.clientWidget()->grab().toImage();
+            seen << shown.pixel(int((1940 + 47) / 15), int((6260 + 7) / 15));
+        });
+    ft::at(3, [&] { ft::closeBox(w); });
+    w.Show();
+    QStringList colours;
+    for (QRgb c : seen)
+        colours << QColor(c).name();
+    EXPECT_TRUE(seen.contains(qRgb(255, 255, 0))) << colours.join(u' ').toStdString();
+    EXPECT_TRUE(seen.contains(qRgb(0, 128, 0))) << colours.join(u' ').toStdString();
 }
 
 TEST_F(Main, HotSpotsOpenTheirComponentWindowOnceItExists) {

@@ -38,6 +38,21 @@ TEST_F(About, ShowsTheBuildsVersionAndTheAddressOfTheSettings) {
     EXPECT_EQ(box().Label4.Caption(), QStringLiteral("https://formation.example.org/froid"));
 }
 
+// An address that no browser can open is told, and the box stays open.
+TEST_F(About, AnAddressThatCannotBeOpenedIsTold) {
+    forms::app().SaveSetting(QStringLiteral("KORMILAN5"), QStringLiteral("Accueil"),
+                             QStringLiteral("SiteWeb"), QStringLiteral("http://"));
+    start();
+    choose(mainWindow().MenuAide);
+    ASSERT_TRUE(open());
+    forms::testing::expectMsgBox(forms::vbOK);
+    forms::testing::click(box().Label4);
+    EXPECT_TRUE(forms::testing::opened().isEmpty());
+    ASSERT_EQ(forms::testing::msgBoxes().size(), 1u);
+    EXPECT_TRUE(forms::testing::msgBoxes()[0].text.contains(QStringLiteral("« http:// »")));
+    EXPECT_TRUE(open());
+}
+
 // A key that types a character closes the box; arrows and function keys do not.
 TEST_F(About, ClosesOnACharacterKeyNotOnAnArrow) {
     start();

@@ -45,11 +45,11 @@ TEST_F(GroupEditor, OpensOnTheFirstGroupWithItsNamesAndCodesAsStored) {
     EXPECT_EQ(e.Caption(), QStringLiteral("Modification de la liste"));
     EXPECT_FALSE(mainWindow().Enabled());
     EXPECT_EQ(e.File1.FileName(), QStringLiteral("DEMO.KM4"));
-    EXPECT_EQ(e.Text(1).Text(), QStringLiteral("Camille Durand "));
+    EXPECT_EQ(e.Text(1).Text(), QStringLiteral("Camille Durand"));
     EXPECT_EQ(e.Text(21).Text(), QStringLiteral("123"));
-    EXPECT_EQ(e.Text(20).Text(), QString(15, u' '));
-    // Record 20's minimum efficiency, 50 %.
-    EXPECT_TRUE(e.Option1.Value());
+    EXPECT_EQ(e.Text(20).Text(), QString());
+    // The group's minimum efficiency, 70 % (the editor reads it from record 20).
+    EXPECT_TRUE(e.Option3.Value());
     EXPECT_FALSE(e.B_Valider.Enabled());
     EXPECT_EQ(e.T_MotPasse.PasswordChar(), QStringLiteral("#"));
     click(e.B_annuler);
@@ -87,14 +87,38 @@ TEST_F(GroupEditor, ValiderStoresExactlyTheChangesMade) {
     EXPECT_TRUE(mainWindow().Enabled());
 }
 
+// The boxes hold the names and codes without their padding: a click into a box and typing add to
+// what it shows (an empty slot takes a whole name), and the padding comes back on file.
+TEST_F(GroupEditor, AClickIntoABoxAndTypingWorks) {
+    open();
+    auto& e = editor();
+    EXPECT_EQ(e.Text(20).Text(), QString());
+    EXPECT_EQ(e.Text(3).Text(), QStringLiteral("Léa Bonnet"));
+    click(e.Text(20));
+    type(e.Text(20), QStringLiteral("Zoé Petit"));
+    click(e.Text(40));
+    type(e.Text(40), QStringLiteral("Z9"));
+    click(e.Text(3));
+    forms::testing::key(e.Text(3), 35); // End
+    type(e.Text(3), QStringLiteral("-Roy"));
+    EXPECT_EQ(e.Text(3).Text(), QStringLiteral("Léa Bonnet-Roy"));
+    EXPECT_EQ(e.Text(20).MaxLength(), 15);
+    click(e.B_OK);
+    EXPECT_TRUE(forms::testing::msgBoxes().empty());
+    EXPECT_EQ(record("DEMO.KM4", 20).NomUtilisateur, QStringLiteral("Zoé Petit      "));
+    EXPECT_EQ(record("DEMO.KM4", 20).CodeUtilisateur, QStringLiteral("Z9 "));
+    EXPECT_EQ(record("DEMO.KM4", 3).NomUtilisateur, QStringLiteral("Léa Bonnet-Roy "));
+    EXPECT_EQ(record("DEMO.KM4", 1).NomUtilisateur, QStringLiteral("Camille Durand "));
+}
+
 TEST_F(GroupEditor, AMinimumEfficiencyChosenAloneReachesTheWholeGroup) {
     const QByteArray before = readFile(groupFile("DEMO.KM4"));
     open();
-    click(editor().Option3);
+    click(editor().Option4);
     click(editor().B_OK);
     QByteArray expected = before;
     for (int n = 0; n < 20; ++n)
-        putSingle(expected, n * 302 + 30, 0.7f);
+        putSingle(expected, n * 302 + 30, 0.8f);
     EXPECT_EQ(readFile(groupFile("DEMO.KM4")), expected);
     // Unchanged, nothing is written.
     open();
@@ -226,7 +250,7 @@ TEST_F(GroupEditor, AShortGroupFileIsShownButNotWritten) {
     ASSERT_EQ(boxTexts().size(), 1);
     EXPECT_TRUE(boxTexts()[0].contains(QStringLiteral("ne peut pas être modifié")));
     auto& e = editor();
-    EXPECT_EQ(e.Text(3).Text(), QStringLiteral("Léa Bonnet     "));
+    EXPECT_EQ(e.Text(3).Text(), QStringLiteral("Léa Bonnet"));
     EXPECT_FALSE(e.Text(1).Enabled());
     EXPECT_FALSE(e.B_RAZ.Enabled());
     click(e.B_OK);

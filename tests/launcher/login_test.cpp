@@ -71,6 +71,34 @@ TEST_F(LogIn, ATraineeOfTheDemoGroupLogsInAndHisEvaluationGetsHisRecordNumber) {
     EXPECT_FALSE(forms::exists<launcher::Login>() && login().isVisible());
 }
 
+// A module whose program is missing: the user is told, and the hand-over record is as it was before
+// the start, so that the module started by hand later is no evaluation.
+TEST_F(LogIn, AFailedStartLeavesTheHandOverRecordAsItWas) {
+    start();
+    ASSERT_TRUE(QFile::remove(path("VESTRAMO")));
+    ASSERT_TRUE(QFile::remove(path("PALUNDRE")));
+    const common::FichePilote before = pilote();
+    choose(mainWindow().MenuVestramoEvaluation);
+    expectMsgBox(forms::vbOK);
+    enter(QStringLiteral("Hugo Lefèvre"), QStringLiteral("456"));
+    ASSERT_EQ(forms::testing::msgBoxes().size(), 1u);
+    EXPECT_TRUE(forms::testing::msgBoxes()[0].text.contains(QStringLiteral("VESTRAMO")));
+    EXPECT_TRUE(started().isEmpty());
+    EXPECT_EQ(pilote().Lancement, 0);
+    EXPECT_EQ(pilote().NumUtilisateur, before.NumUtilisateur);
+    EXPECT_FALSE(common::takeHandOver().launched);
+
+    // Logged in now, an evaluation and a training start fail the same way.
+    for (auto* menu : {&mainWindow().MenuPalundreEvaluation, &mainWindow().MenuPalundreEntrainement}) {
+        forms::testing::clearMsgBoxes();
+        expectMsgBox(forms::vbOK);
+        choose(*menu);
+        EXPECT_EQ(forms::testing::msgBoxes().size(), 1u);
+        EXPECT_EQ(pilote().Lancement, 0);
+        EXPECT_EQ(pilote().NumUtilisateur, before.NumUtilisateur);
+    }
+}
+
 TEST_F(LogIn, APlainLogInAndTheQuizMenuOpenNoModule) {
     start();
     choose(mainWindow().MenuGestionNouvelUtilisateur);

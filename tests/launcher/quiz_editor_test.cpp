@@ -146,15 +146,18 @@ TEST_F(Editor, CancellingOrChoosingNothingWritesNothing) {
     click(chooser().B_Modif);
     EXPECT_FALSE(chooser().B_Valider.Enabled());
     ASSERT_TRUE(pick(chooser().File1, QStringLiteral("QCM1.kor")));
-    EXPECT_EQ(chooser().T_teme.Text(), QStringLiteral("Bases du froid      "));
-    chooser().T_teme.setText({});
-    type(chooser().T_teme, QStringLiteral("  Bases  "));
+    // The theme without its padding: a click at its end and typing add to it.
+    EXPECT_EQ(chooser().T_teme.Text(), QStringLiteral("Bases du froid"));
+    click(chooser().T_teme);
+    forms::testing::key(chooser().T_teme, 35); // End
+    type(chooser().T_teme, QStringLiteral(" 2  "));
     click(chooser().B_Valider);
     ASSERT_TRUE(forms::exists<launcher::NouvelQCM>() && editor().isVisible());
-    EXPECT_EQ(editor().L_Thème.Caption(), QStringLiteral("Bases               "));
+    EXPECT_EQ(editor().L_Thème.Caption(), QStringLiteral("Bases du froid 2    "));
     EXPECT_EQ(editor().numeroCourant(), 10); // it opens on the last question
     EXPECT_EQ(editor().Text1.Text(),
-              QStringLiteral("Pourquoi ne doit-on jamais rejeter un fluide frigorigène dans l'atmosphère ?"));
+              QStringLiteral(
+                  "Pourquoi ne doit-on jamais rejeter un fluide frigorigène fluoré dans l'atmosphère ?"));
     EXPECT_TRUE(editor().OptionC.Value());
     click(editor().B_Qitter);
     EXPECT_FALSE(QFileInfo::exists(path("QCM/QCM5.kor")));

@@ -130,6 +130,7 @@ TEST_F(Results, EachFileShowsItsFirstTwentyRecordsAndTheRateOverThem) {
         ASSERT_TRUE(pick(view().File1, QString::fromUtf8(c.name)));
         EXPECT_EQ(rowsShown(), c.rows) << c.name;
         EXPECT_EQ(view().Label2.Caption(), QString::fromUtf8(c.label)) << c.name;
+        EXPECT_LE(view().Label2.Left() + view().Label2.Width(), view().ScaleWidth()) << c.name; // read whole
         EXPECT_EQ(forms::testing::msgBoxes().size(), c.told ? 1u : 0u) << c.name;
     }
     // A theme of 20 characters loses its last one; the top line shows the file chosen last.
@@ -139,19 +140,18 @@ TEST_F(Results, EachFileShowsItsFirstTwentyRecordsAndTheRateOverThem) {
     EXPECT_EQ(view().Label2.Caption(), QStringLiteral("Taux de réussite : 0 %"));
 }
 
-TEST_F(Results, FilesAreOpenedByTheirExactNameReadOnlyAndLongOnesAreRefused) {
+TEST_F(Results, FilesAreOpenedByTheirExactNameReadOnlyAndLongOnesShowTheirFirstTwenty) {
     writeResult(QStringLiteral("  Léa 4031410000.KOR"), series(2, 1));
-    writeResult(QStringLiteral("gros.KOR"), QByteArray(40000, 'x'));
+    writeResult(QStringLiteral("gros.KOR"), series(600, 10)); // 43,200 bytes: past 16 bits
     const QStringList before = results();
     open();
     ASSERT_TRUE(pick(view().File1, QStringLiteral("  Léa 4031410000.KOR")));
     EXPECT_EQ(rowsShown(), 2);
     EXPECT_EQ(view().Label2.Caption(), QStringLiteral("Taux de réussite : 50 %"));
-    expectMsgBox(forms::vbOK);
     ASSERT_TRUE(pick(view().File1, QStringLiteral("gros.KOR")));
-    EXPECT_TRUE(boxTexts().last().contains(QStringLiteral("trop long")));
-    EXPECT_EQ(rowsShown(), 0);
-    EXPECT_EQ(view().Label2.Caption(), QStringLiteral("Aucune réponse dans ce fichier."));
+    EXPECT_TRUE(forms::testing::msgBoxes().empty());
+    EXPECT_EQ(rowsShown(), 20);
+    EXPECT_EQ(view().Label2.Caption(), QStringLiteral("Taux de réussite : 50 %"));
     EXPECT_EQ(results(), before);
     EXPECT_EQ(readFile(QStringLiteral("Résultats/  Léa 4031410000.KOR")), series(2, 1));
 
@@ -169,9 +169,10 @@ TEST_F(Results, ThePrintedSheetCarriesTheRowsShown) {
     ASSERT_TRUE(pick(view().File1, QStringLiteral("Léa Bonne 2120814301.KOR")));
     expectMsgBox(forms::vbOK);
     click(view().B_Imprimer);
-    EXPECT_TRUE(boxTexts().last().contains(QStringLiteral("feuille.pdf")));
+    const QString pdf = QStringLiteral("KORMILAN - bilan du QCM Léa Bonne 2120814301.pdf");
+    EXPECT_TRUE(boxTexts().last().contains(pdf)) << boxTexts().last().toStdString();
     EXPECT_TRUE(view().File1.Visible() && view().Label1.Visible() && view().B_Imprimer.Visible());
-    const QString text = pdfText(path(QStringLiteral("feuille.pdf")));
+    const QString text = pdfText(path(pdf));
     ASSERT_FALSE(text.isEmpty()) << "pdftotext (poppler-utils) read nothing";
     EXPECT_TRUE(text.contains(QStringLiteral("Léa Bonnet")));
     EXPECT_TRUE(text.contains(QStringLiteral("08/12/2022 - 14:30:15")));
@@ -193,11 +194,32 @@ TEST_F(Results, ThePrintedSheetCarriesTheRowsShown) {
     EXPECT_TRUE(view().File1.Visible() && view().Label1.Visible() && view().B_Imprimer.Visible());
 }
 
+// Each printout gets its own file, named in the message that follows it: printed again, a quiz's
+// results go to a second file, and the group results' file stays as it was.
+TEST_F(Results, EachPrintoutGetsItsOwnFile) {
+    writeFile(QStringLiteral("KORMILAN - résultats du groupe DEMO.pdf"), "%PDF des résultats du groupe");
+    writeResult(QStringLiteral("Léa Bonne 2120814301.KOR"), series(3, 2));
+    open();
+    ASSERT_TRUE(pick(view().File1, QStringLiteral("Léa Bonne 2120814301.KOR")));
+    const QString first = QStringLiteral("KORMILAN - bilan du QCM Léa Bonne 2120814301.pdf");
+    const QString second = QStringLiteral("KORMILAN - bilan du QCM Léa Bonne 2120814301 (2).pdf");
+    for (const QString& pdf : {first, second}) {
+        expectMsgBox(forms::vbOK);
+        click(view().B_Imprimer);
+        EXPECT_TRUE(boxTexts().last().contains(pdf)) << boxTexts().last().toStdString();
+        EXPECT_TRUE(pdfText(path(pdf)).contains(QStringLiteral("Taux de réussite : 66 %")))
+            << pdf.toStdString();
+    }
+    EXPECT_EQ(readFile(QStringLiteral("KORMILAN - résultats du groupe DEMO.pdf")),
+              QByteArray("%PDF des résultats du groupe"));
+}
+
 TEST_F(Results, AMissingResultsFolderIsToldInTheView) {
     ASSERT_TRUE(QDir(path(QStringLiteral("Résultats"))).removeRecursively());
     open();
     EXPECT_TRUE(view().Label2.Visible());
     EXPECT_EQ(view().Label2.Caption(), QStringLiteral("Le dossier « Résultats » est introuvable."));
+    EXPECT_LE(view().Label2.Left() + view().Label2.Width(), view().ScaleWidth());
     EXPECT_EQ(view().File1.ListCount(), 0);
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("Résultats"))));
 }

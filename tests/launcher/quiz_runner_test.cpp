@@ -13,6 +13,12 @@ using forms::testing::expectMsgBox;
 namespace {
 
 struct Runner : QuizTest {
+    // Record 1 as "Créer un QCM" writes it: blank fields but the theme.
+    static common::FicheQuestionQCM themeOnly() {
+        common::FicheQuestionQCM q;
+        q.Theme = QStringLiteral("Détendeurs");
+        return q;
+    }
     launcher::QCMkm4& runner() { return forms::form<launcher::QCMkm4>(); }
     void open() {
         start();
@@ -147,7 +153,8 @@ TEST_F(Runner, QuizzesThatCannotBeAnsweredAreRefusedWhenChosen) {
     } cases[] = {
         {"VIDE.KOR", QByteArray(), "ne contient aucune question"},
         {"DEMI.kor", QByteArray(395, 'x'), "ne contient aucune question"},
-        {"COUPE.kor", quiz(3) + QByteArray(396, ' '), "dernière question est tronquée"},
+        {"COUPE.kor", QByteArray(600, ' '), "dernière question est tronquée"},
+        {"THEME.kor", themeOnly().toBytes(), "ne contient aucune question"},
         {"GROS.kor", quiz(42), "contient 42 questions"},
     };
     for (const auto& c : cases)
@@ -164,7 +171,26 @@ TEST_F(Runner, QuizzesThatCannotBeAnsweredAreRefusedWhenChosen) {
         EXPECT_FALSE(runner().B_A.Visible());
     }
     EXPECT_TRUE(results().isEmpty());
-    EXPECT_EQ(readFile(QStringLiteral("QCM/COUPE.kor")).size(), 3 * 791 + 396);
+    EXPECT_EQ(readFile(QStringLiteral("QCM/COUPE.kor")).size(), 600);
+}
+
+// A quiz whose last question was cut short: its whole questions are asked, the cut one never, and the
+// trainee is not troubled with it (the editor tells the manager).
+TEST_F(Runner, AQuizWithATruncatedLastQuestionAsksItsWholeOnes) {
+    writeQuiz(QStringLiteral("COUPE.kor"), quiz(3) + quiz(4).mid(3 * 791, 500));
+    logInAs(QStringLiteral("Léa Bonnet     "), 3);
+    open();
+    ASSERT_TRUE(pick(runner().File1, QStringLiteral("COUPE.kor")));
+    EXPECT_TRUE(forms::testing::msgBoxes().empty());
+    QSet<int> asked;
+    for (int i = 0; i < 3; ++i) {
+        asked << shown();
+        EXPECT_EQ(runner().L_question.Caption(), QStringLiteral("Question %1 ?").arg(shown()));
+        answer(true);
+    }
+    EXPECT_EQ(asked, (QSet<int>{1, 2, 3}));
+    EXPECT_EQ(answers(results().value(0)).size(), 3);
+    EXPECT_EQ(readFile(QStringLiteral("QCM/COUPE.kor")).size(), 3 * 791 + 500);
 }
 
 TEST_F(Runner, PicturesComeOnlyFromImQcmAndAFileThatIsNoPictureGivesANotice) {
@@ -300,8 +326,20 @@ TEST_F(Runner, TheSampleQuizIsWholeAndEachQuestionHasAPictureThatFitsTheRunner) 
     const QByteArray bytes = readFile(QStringLiteral("QCM/QCM1.kor"));
     ASSERT_EQ(bytes.size(), 10 * 791);
     QSet<QString> names;
+    int longestRight = 0;
     for (int k = 0; k < 10; ++k) {
         const auto q = common::FicheQuestionQCM::fromBytes(bytes.mid(k * 791, 791));
+        // The right answer does not give itself away by being the longest.
+        const QString* options[] = {&q.ReponseA, &q.ReponseB, &q.ReponseC, &q.ReponseD};
+        const qsizetype letter = std::max<qsizetype>(0, QStringLiteral("abcd").indexOf(q.BonneReponse));
+        const qsizetype right = common::withoutPadding(*options[letter]).size();
+        bool longest = true;
+        for (const QString* a : options)
+            longest = longest && common::withoutPadding(*a).size() <= right;
+        longestRight += longest;
+        // The suite's own words: "bouteille anti-coups", as the installation module's texts write it.
+        for (const QString* text : {&q.Question, &q.ReponseA, &q.ReponseB, &q.ReponseC, &q.ReponseD})
+            EXPECT_FALSE(text->contains(QStringLiteral("anti-coup "))) << k + 1;
         EXPECT_FALSE(common::withoutPadding(q.Question).isEmpty()) << k + 1;
         for (const QString* a : {&q.ReponseA, &q.ReponseB, &q.ReponseC, &q.ReponseD})
             EXPECT_FALSE(common::withoutPadding(*a).isEmpty()) << k + 1;
@@ -317,6 +355,7 @@ TEST_F(Runner, TheSampleQuizIsWholeAndEachQuestionHasAPictureThatFitsTheRunner) 
         EXPECT_LE(image.picture.heightPixels(), 350) << k + 1;
     }
     EXPECT_EQ(names.size(), 10);
+    EXPECT_LE(longestRight, 4);
 }
 
 } // namespace

@@ -87,6 +87,16 @@ TEST(ResultRow, SumsThePairsAndTakesThePercentFromTheIntegers) {
     EXPECT_EQ(launcher::paire(row.pointsTaverno, row.possibleTaverno), QStringLiteral("15/30"));
     // Beyond the 16-bit fields: no wrap-around.
     EXPECT_EQ(launcher::paire(row.totalPoints, row.totalPossible), QStringLiteral("60015/60030"));
+    // Every one of the refrigerants module's six pairs counts in its column.
+    common::FicheUtilisateur six;
+    six.PointsFluide = 1, six.PossibleFluide = 2;
+    six.PointsCours = 10, six.PossibleCours = 20;
+    six.PointsDiag134a = 100, six.PossibleDiag134a = 200;
+    six.PointsDiag410A = 1000, six.PossibleDiag410A = 2000;
+    six.PointsQCM = 3, six.PossibleQCM = 30;
+    six.PointsPratique = 300, six.PossiblePratique = 3000;
+    const auto sums = launcher::calculerLigne(six, 4);
+    EXPECT_EQ(launcher::paire(sums.pointsTaverno, sums.possibleTaverno), QStringLiteral("1414/5252"));
     EXPECT_EQ(launcher::nombre(12), QStringLiteral(" 12 "));
     EXPECT_EQ(launcher::paire(-3, 10), QStringLiteral("-3/10"));
 }
@@ -104,7 +114,7 @@ TEST_F(GroupResults, ShowsTheGroupAndPrintsTheSameFiguresIntoThePdfFile) {
     EXPECT_EQ(v.File1.FileName(), QStringLiteral("DEMO.KM4"));
     const QStringList shown = v.printedTexts();
     for (const char* text : {" 1 ", "Camille Durand ", "7/10", "12/30", "15/30", "34/70", " 48 %", " 90 %",
-                             " 50 %", " 20 ", "Jeudi 14 mars 2024"})
+                             " 50 %", " 20 ", "Jeudi 14 mars 2024", "Groupe : DEMO.KM4"})
         EXPECT_TRUE(shown.contains(QString::fromUtf8(text))) << text;
     EXPECT_TRUE(
         shown.contains(QStringLiteral("N°      NOM            P.Palundre    P.Vestramo       P.Taverno       "
@@ -134,7 +144,8 @@ TEST_F(GroupResults, ShowsTheGroupAndPrintsTheSameFiguresIntoThePdfFile) {
     }
     EXPECT_GT(x9, x10); // two-digit numbers begin one column further left
 
-    const QString text = pdfText(path("feuille.pdf"));
+    EXPECT_TRUE(boxTexts()[0].contains(QStringLiteral("KORMILAN - résultats du groupe DEMO.pdf")));
+    const QString text = pdfText(path("KORMILAN - résultats du groupe DEMO.pdf"));
     ASSERT_FALSE(text.isEmpty()) << "pdftotext (poppler-utils) read nothing";
     for (const char* figure :
          {"Camille Durand", "Hugo Lefèvre", "7/10", "12/30", "15/30", "34/70", "48 %", "9/10", "90 %", "50 %",

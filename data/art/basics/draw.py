@@ -137,8 +137,13 @@ def compressor(phase):
                f'stroke="#2b3138" stroke-width="0.8"/>')
     out.append(f'<line x1="{ox + 12}" y1="{oy + 25}" x2="{ox + 56}" y2="{oy + 25}" '
                f'stroke="#2b3138" stroke-width="1.6"/>')
-    # valves (reeds): suction opens downwards on intake, discharge upwards on compression
-    intake = phase in (1, 2)
+    # The gas's way through the head: in the frames under the valves, so that both stay in sight;
+    # on the background (no frame) over them, where the molecule's lap runs along it.
+    if phase is not None:
+        out.append(passage())
+    # valves (reeds): suction opens downwards while the piston goes down (the crank from the top to
+    # the bottom: frames 1 and 2), discharge upwards while it goes up (frames 3 and 4)
+    intake = phase in (0, 1)
     out.append(f'<line x1="{ox + 22}" y1="{oy + (28 if intake else 26)}" x2="{ox + 30}" '
                f'y2="{oy + (29 if intake else 26)}" stroke="#1b1f24" stroke-width="1.6"/>')
     out.append(f'<line x1="{ox + 38}" y1="{oy + (21 if not intake else 23)}" x2="{ox + 46}" '
@@ -156,7 +161,8 @@ def compressor(phase):
     out.append(f'<circle cx="{pin[0]}" cy="{pin[1]}" r="3" fill="#c9ced4" stroke="#1b1f24" '
                f'stroke-width="0.8"/>')
     out.append(f'<circle cx="{crank[0]}" cy="{crank[1]}" r="2" fill="#1b1f24"/>')
-    out.append(passage())
+    if phase is None:
+        out.append(passage())
     return "\n".join(out)
 
 

@@ -10,8 +10,8 @@ corner: blown air, capillary inlet, evaporator outlet, condenser outlet, dischar
 leaving and entering the condenser.
 
 Explanation and help pictures (served for the ".wmf" names) and the course book are drawn here
-too. R22 saturation pressures come from the vapour-pressure ancillary of the CoolProp R22 data
-(/work/shared/data/refprops/R22.json, MIT licence), gauge pressure = absolute - 1 bar.
+too. R22 saturation pressures come from the vapour-pressure ancillary of the CoolProp R22 data,
+kept beside this script (r22_saturation.json, MIT licence), gauge pressure = absolute - 1 bar.
 
 Usage: python3 data/art/clim/draw.py   then   tools/render-art.sh clim
 """
@@ -31,14 +31,16 @@ DISCHARGE = "#d23a12"   # discharge line, hot
 BLOWN = "#8fd3ff"       # air blown by the indoor unit
 WARM = "#ff8a3d"        # air leaving the condenser
 OUTDOOR = "#ffe27a"     # outdoor air entering the condenser
+FADING = "#ffd9b8"      # the hot air's plume fading out above where it is measured
 WINDOW = "rgb(90,90,180)"
+LABEL = 155             # the scene's labels, in twips: 10 pixels high on a 15-twips screen
 FONT = "font-family='DejaVu Sans, Arial, sans-serif'"
 
 
 def r22_gauge(tc):
     """R22 saturation pressure, gauge bar, at tc °C (CoolProp ancillary)."""
-    with open("/work/shared/data/refprops/R22.json") as f:
-        a = json.load(f)["ANCILLARIES"]["pS"]
+    with open(os.path.join(HERE, "r22_saturation.json"), encoding="utf-8") as f:
+        a = json.load(f)["pS"]
     T = tc + 273.15
     th = 1 - T / a["T_r"]
     s = sum(n * th ** t for n, t in zip(a["n"], a["t"]))
@@ -122,12 +124,13 @@ def scene(blower_angle=0, fan_angle=0, ribbons=False, running=True, lamp=False, 
     for x in range(1150, 2200, 120):
         s.append(f"<line x1='{x}' y1='4250' x2='{x + 60}' y2='4250' stroke='#777' stroke-width='30'/>")
     s.append(arrow(1600, 4800, 0, -420, "#c9b48c", 45))
-    s.append(text(1500, 4700, "air du local", 110, "#6b5a3a", "end"))
+    s.append(text(1500, 4700, "air du local", LABEL, "#6b5a3a", "end"))
     # Blown air rising from the outlet (zone of the blown air).
     s.append(f"<rect x='1190' y='1140' width='1520' height='420' fill='{BLOWN}'/>")
     for x in range(1250, 2700, 250):
         s.append(arrow(x, 1560, 0, -420, "#4aa8e8", 50))
-    s.append(text(1150, 1420, "air soufflé", 110, "#2a6a9a", "end"))
+    # The label stands above the stream, outside every measuring zone: read there, the room's air.
+    s.append(text(1950, 1070, "air soufflé", LABEL, "#2a6a9a", "middle"))
     if ribbons:
         for k in range(6):
             x = 1500 + k * 125
@@ -142,7 +145,8 @@ def scene(blower_angle=0, fan_angle=0, ribbons=False, running=True, lamp=False, 
         cap.append((3380 - k * 12, 2400 + (60 if k % 2 else -60)))
     cap += [(3200, 2400), (3130, 2400)]
     s.append(tube(cap, "#8a4a1e", 20))
-    s.append(text(3520, 2620, "capillaire", 100, "#5a3010", "middle"))
+    # Above the coil, beside the inlet where the zone measures.
+    s.append(text(3140, 2270, "capillaire", LABEL - 10, "#5a3010"))
 
     # Outdoor unit: cabinet, compressor on the left, vertical coil and top fan on the right.
     s.append("<rect x='6300' y='2280' width='3900' height='2720' fill='#e9edf0' stroke='#59636b' stroke-width='35'/>")
@@ -160,19 +164,23 @@ def scene(blower_angle=0, fan_angle=0, ribbons=False, running=True, lamp=False, 
     s.append(f"<rect x='8310' y='5110' width='1200' height='300' fill='{OUTDOOR}'/>")
     for x in range(8450, 9500, 260):
         s.append(arrow(x, 5420, 0, -360, "#d8a820", 50))
-    s.append(text(9600, 5380, "air extérieur", 110, "#7a5a00"))
-    s.append(f"<rect x='8300' y='1620' width='1200' height='650' fill='{WARM}'/>")
+    s.append(text(9600, 5380, "air extérieur", LABEL, "#7a5a00"))
+    # The hot air leaving the fan lies where the thermometer reads it (zone 10, below the one that
+    # reads it 3 degrees cooler); above it the plume fades out, cooled by the outdoor air.
+    s.append(f"<rect x='8300' y='1620' width='1200' height='480' fill='{FADING}'/>")
+    s.append(f"<rect x='8300' y='2110' width='1200' height='340' fill='{WARM}'/>")
     for x in range(8450, 9500, 260):
-        s.append(arrow(x, 2270, 0, -560, "#d85a10", 50))
-    s.append(text(9600, 1900, "air chaud", 110, "#a04010"))
+        s.append(arrow(x, 2450, 0, -740, "#d85a10", 50))
+    s.append(text(9600, 2280, "air chaud", LABEL, "#a04010"))
     s.append(fan(9187, 2685, 720, 330, fan_angle))
     # Compressor and discharge line.
     body = "#6b7a86" if running else "#8e979e"
     s.append(f"<rect x='6700' y='3050' width='950' height='1450' rx='300' fill='{body}' stroke='#39424a' stroke-width='30'/>")
     s.append("<rect x='6650' y='4450' width='1050' height='110' fill='#39424a'/>")
-    s.append(text(7175, 3900, "Comp.", 130, "#fff", "middle"))
+    s.append(text(7175, 3900, "Comp.", LABEL, "#fff", "middle"))
     s.append(tube([(7650, 3560), (7915, 3560), (7915, 3200), (8350, 3200)], DISCHARGE, 80))
-    s.append(tube([(6650, 3040), (6760, 3040)], SUCTION, 120))
+    # The suction line goes on through the casing to the compressor's inlet.
+    s.append(tube([(6240, 3040), (6760, 3040)], SUCTION, 120))
     if running:
         for k in range(3):
             s.append(f"<path d='M{6620 - k * 60},{3400 + k * 120} q-40,60 0,120' fill='none' stroke='#39424a' stroke-width='14'/>")
@@ -180,9 +188,10 @@ def scene(blower_angle=0, fan_angle=0, ribbons=False, running=True, lamp=False, 
         s.append("<circle cx='7175' cy='4250' r='90' fill='#ff2a2a' stroke='#600' stroke-width='20'/>")
     else:
         s.append("<circle cx='7175' cy='4250' r='90' fill='#5a1010' stroke='#300' stroke-width='20'/>")
-    s.append(text(6850, 2800, "refoulement", 100, "#8a2a0a"))
-    s.append(text(4900, 1120, "aspiration", 110, "#1d2f5a"))
-    s.append(text(4350, 4740, "ligne liquide", 110, "#6a3a10"))
+    # Over the discharge pipe, between the compressor's top and the coil.
+    s.append(text(8440, 3020, "refoulement", LABEL - 10, "#8a2a0a", "end"))
+    s.append(text(4900, 1110, "aspiration", LABEL, "#1d2f5a"))
+    s.append(text(4350, 4730, "ligne liquide", LABEL, "#6a3a10"))
     # Service valves (where the gauges take their pressures).
     s.append(f"<rect x='5640' y='2600' width='120' height='120' fill='#c0a030' stroke='#604' stroke-width='10'/>")
     s.append(f"<rect x='6140' y='4750' width='120' height='120' fill='#c0a030' stroke='#604' stroke-width='10'/>")
@@ -192,15 +201,17 @@ def scene(blower_angle=0, fan_angle=0, ribbons=False, running=True, lamp=False, 
     return "".join(s)
 
 
-def gauge_face(cx, cy, r, colour, label):
-    out = [f"<circle cx='{cx}' cy='{cy}' r='{r}' fill='#fff' stroke='{colour}' stroke-width='45'/>"]
+def gauge_face(cx, cy, r, colour, label, unit=1.0):
+    """A gauge's dial; unit is the size of a twip in the drawing's units (1/15 on a pixel drawing)."""
+    out = [f"<circle cx='{cx}' cy='{cy}' r='{r}' fill='#fff' stroke='{colour}' stroke-width='{45 * unit}'/>"]
     for k in range(11):
         a = math.radians(135 + k * 27)
         out.append(tube([(cx + math.cos(a) * r * 0.72, cy + math.sin(a) * r * 0.72),
-                         (cx + math.cos(a) * r * 0.88, cy + math.sin(a) * r * 0.88)], "#222", 12))
+                         (cx + math.cos(a) * r * 0.88, cy + math.sin(a) * r * 0.88)], "#222", 12 * unit))
     a = math.radians(135 + 160)
-    out.append(tube([(cx, cy), (cx + math.cos(a) * r * 0.8, cy + math.sin(a) * r * 0.8)], "#c00", 20))
-    out.append(text(cx, cy + r * 0.55, label, 70, colour, "middle"))
+    out.append(tube([(cx, cy), (cx + math.cos(a) * r * 0.8, cy + math.sin(a) * r * 0.8)], "#c00", 20 * unit))
+    if label:
+        out.append(text(cx, cy + r * 0.55, label, 70 * unit, colour, "middle"))
     return "".join(out)
 
 
@@ -270,24 +281,24 @@ def pictures():
         line([(90, 80), (150, 80), (150, 130), (180, 130)], SUCTION, 6) +
         thermo(152, 95, "11 °C") + gauge(60, 150, "#1f3fbf", "4,8 b", "5 °C") +
         line([(60, 128), (60, 100)], "#2040d0", 3) +
-        t(133, 190, "11 − 5 = 6 K de surchauffe", 11, "#c00", "middle", "bold")))
+        t(133, 190, "11 − 5 = 6 °C de surchauffe", 11, "#c00", "middle", "bold")))
     ex["DeltaTéEvap"] = explain("Écart de température de l'évaporateur", (
         box(80, 50, 110, 70, "#cfd8de", "Évaporateur") +
         arrow(20, 85, 55, 0, "#c9a060", 5) + t(20, 75, "air 25 °C", 10) +
         arrow(195, 85, 50, 0, BLOWN, 5) +
         gauge(135, 155, "#1f3fbf", "4,8 b", "5 °C") + line([(135, 133), (135, 120)], "#2040d0", 3) +
-        t(133, 192, "ΔT = 25 − 5 = 20 K", 11, "#c00", "middle", "bold")))
+        t(133, 192, "ΔT = 25 − 5 = 20 °C", 11, "#c00", "middle", "bold")))
     ex["DeltaTéCond"] = explain("Écart de température du condenseur", (
         box(80, 50, 110, 70, "#d7dde1", "Condenseur") +
         arrow(20, 85, 55, 0, OUTDOOR, 5) + t(20, 75, "air 35 °C", 10) +
         arrow(195, 85, 50, 0, WARM, 5) +
         gauge(135, 155, "#bf1f1f", "18,4 b", "50 °C") + line([(135, 133), (135, 120)], "#d02020", 3) +
-        t(133, 192, "ΔT = 50 − 35 = 15 K", 11, "#c00", "middle", "bold")))
+        t(133, 192, "ΔT = 50 − 35 = 15 °C", 11, "#c00", "middle", "bold")))
     ex["SousRefrCon"] = explain("Sous-refroidissement au condenseur", (
         box(60, 40, 120, 70, "#d7dde1", "Condenseur") +
         line([(180, 100), (240, 100), (240, 150)], LIQUID, 6) + thermo(200, 112, "39 °C") +
         gauge(90, 150, "#bf1f1f", "20,3 b", "54 °C") + line([(90, 128), (90, 110)], "#d02020", 3) +
-        t(133, 192, "54 − 39 = 15 K de sous-refroidissement", 9.5, "#c00", "middle", "bold")))
+        t(133, 192, "54 − 39 = 15 °C de sous-refroidissement", 9.5, "#c00", "middle", "bold")))
     ex["TauxCompr"] = explain("Taux de compression", (
         gauge(70, 75, "#1f3fbf", "4,9 b", "BP") + gauge(195, 75, "#bf1f1f", "18,5 b", "HP") +
         t(70, 118, "4,9 + 1 = 5,9 bar abs.", 9, "#1f3fbf", "middle") +
@@ -314,7 +325,8 @@ def pictures():
         x, y = x0 + (tc + 20) / 80 * xw, y0 - p / 25 * yh
         label = f"{tc} °C ; {p:.1f} b".replace(".", ",")
         marks += (f"<circle cx='{x}' cy='{y}' r='4' fill='{colour}'/>" +
-                  (t(x - 6, y - 2, label, 9, colour, "end") if tc == 50 else t(x + 6, y - 4, label, 9, colour)))
+                  # Below the curve on the right of the 5 °C point, left of the 50 °C one: off the curve.
+                  (t(x - 6, y - 2, label, 9, colour, "end") if tc == 50 else t(x + 7, y + 13, label, 9, colour)))
     ex["R22relaPT"] = explain("R22 : pression / température de saturation", (
         axes + ticks + tube(pts, "#8a2be2", 2.5) + marks + t(x0 + xw, y0 + 26, "°C", 9, "#333", "end") +
         t(x0 + 4, y0 - yh + 4, "bar (relatif)", 9, "#333")))
@@ -322,13 +334,13 @@ def pictures():
         box(40, 50, 110, 70, "#cfd8de", "Évaporateur") +
         line([(150, 70), (240, 70)], SUCTION, 6) + thermo(170, 80, "6 °C") +
         gauge(95, 155, "#1f3fbf", "4,5 b", "3 °C") + line([(95, 133), (95, 120)], "#2040d0", 3) +
-        t(133, 192, "6 − 3 = 3 K de surchauffe", 11, "#c00", "middle", "bold")))
+        t(133, 192, "6 − 3 = 3 °C de surchauffe", 11, "#c00", "middle", "bold")))
     ex["SousRefrCapil"] = explain("Sous-refroidissement à l'entrée du capillaire", (
         line([(20, 80), (150, 80)], LIQUID, 6) +
         "<path d='M150,80 q5,-10 10,0 q5,10 10,0 q5,-10 10,0 q5,10 10,0 l40,0' fill='none' stroke='#8a4a1e' stroke-width='2'/>" +
         thermo(120, 92, "40 °C") + t(200, 72, "capillaire", 9, "#5a3010", "middle") +
         gauge(60, 150, "#bf1f1f", "18,4 b", "50 °C") +
-        t(133, 192, "50 − 40 = 10 K de sous-refroidissement", 9.5, "#c00", "middle", "bold")))
+        t(133, 192, "50 − 40 = 10 °C de sous-refroidissement", 9.5, "#c00", "middle", "bold")))
     for name, data in ex.items():
         write(name + ".svg", data)
         with open(os.path.join(PROGRAM, name + ".svg"), "w", encoding="utf-8") as f:
@@ -434,8 +446,9 @@ def main():
         "<path d='M2,7 L6,13 L14,2' fill='none' stroke='#007000' stroke-width='3' stroke-linecap='round' stroke-linejoin='round'/>",
         (0, 0, 16, 16), 16, 16))
     write("manos.svg", svg(
-        "<rect width='48' height='40' fill='#c0c0c0'/>" + gauge_face(14, 16, 11, "#1f3fbf", "") +
-        gauge_face(34, 16, 11, "#bf1f1f", "") + "<rect x='6' y='30' width='36' height='7' rx='2' fill='#888'/>",
+        "<rect width='48' height='40' fill='#c0c0c0'/>" + gauge_face(14, 16, 10, "#1f3fbf", "", 1 / 15) +
+        gauge_face(34, 16, 10, "#bf1f1f", "", 1 / 15) +
+        "<rect x='6' y='30' width='36' height='7' rx='2' fill='#888' stroke='#555' stroke-width='0.8'/>",
         (0, 0, 48, 40), 48, 40))
     write("manuel.svg", svg(
         "<rect width='140' height='203' fill='#e0e0e0'/>"
