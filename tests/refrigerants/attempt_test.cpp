@@ -24,6 +24,11 @@ struct AttemptCase {
     qint16 progress; // progress on file after the close
 };
 
+// Named by its case in test output.
+void PrintTo(const AttemptCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 // The progress value each window has reached when it closes (the course at exercise 5: level 4).
 void setProgress(Exercice x, int answers) {
     EtatSession& e = etat();
