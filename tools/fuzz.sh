@@ -14,7 +14,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-((${#targets[@]})) || targets=(pilote utilisateur groupe question reponse)
+((${#targets[@]})) || targets=(pilote utilisateur groupe question reponse questionfluide)
 
 if [ ! -f build-fuzz/CMakeCache.txt ]; then
     launcher=()

@@ -347,6 +347,18 @@ def icons():
         save(name + ".svg", 16, 16, body, bg=None)
 
 
+def qcm_cloche():
+    """The quiz's pressure-enthalpy diagram: the bell curve shaded inside, the critical point."""
+    b = ["<path d='M40,180 L40,16 M40,180 L290,180' stroke='#000' stroke-width='1.5'/>",
+         text(26, 24, "p", 14, "#000"), text(282, 196, "h", 14, "#000"),
+         "<path d='M70,178 C82,90 125,36 160,32 C195,36 238,90 250,178 Z' fill='#d6e6fb' stroke='none'/>",
+         "<path d='M70,178 C82,90 125,36 160,32 C195,36 238,90 250,178' fill='none' stroke='#c8281e' "
+         "stroke-width='2.5'/>",
+         "<circle cx='160' cy='32' r='4' fill='#c8281e'/>", text(168, 26, "point critique", 10, "#c8281e"),
+         text(44, 120, "?", 14, BLUE), text(160, 130, "?", 16, BLUE, "middle"), text(268, 120, "?", 14, BLUE)]
+    save("qcm_cloche.svg", 300, 200, "".join(b))
+
+
 def qcm_header():
     b = ["<rect x='0' y='0' width='200' height='90' rx='8' fill='#1f3f9f'/>",
          cylinder(12, 24, 26, 56, "#4caf50", ""), cylinder(44, 30, 24, 50, "#e53935", ""),
@@ -370,3 +382,4 @@ if __name__ == "__main__":
     logo()
     icons()
     qcm_header()
+    qcm_cloche()
