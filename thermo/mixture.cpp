@@ -289,13 +289,14 @@ template <class F> double temperatureAt(F pressureAt, double pBar) {
     const double lo = 200, hi = 350;
     double T0 = 250, T1 = 300;
     double f0 = std::log(pressureAt(T0) / pBar), f1 = std::log(pressureAt(T1) / pBar);
-    for (int it = 0; it < 60 && std::abs(f1) > 1e-11; ++it) {
+    // ln p is good to about 1e-10 (the equilibrium's own convergence): ask no more of it.
+    for (int it = 0; it < 60 && std::abs(f1) > 1e-9 && f1 != f0; ++it) {
         const double x2 = 1 / T1 - f1 * (1 / T1 - 1 / T0) / (f1 - f0);
         T0 = T1, f0 = f1;
         T1 = std::clamp(1 / x2, lo, hi);
         f1 = std::log(pressureAt(T1) / pBar);
     }
-    if (std::abs(f1) > 1e-8) throw Error("R427A : pression hors du domaine diphasique");
+    if (std::abs(f1) > 1e-7) throw Error("R427A : pression hors du domaine diphasique");
     return T1;
 }
 

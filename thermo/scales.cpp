@@ -21,15 +21,16 @@ double DiagramScale::heightFor(double p) const {
         // The reading there must come from this very band (the foot of a table may overlap).
         if (b.holds(y) && y >= 0 && y <= hy && std::abs(pressureAt(y) - p) < 1e-9 * p) return y;
     }
-    // In a gap between two bands' readings: the band limit whose reading is nearest.
+    // In a gap between two bands' readings (the R427A scale reads nothing from 3.16 to 3.49 bar,
+    // for instance): the band limit whose reading is nearest. Beyond the scale: nothing.
     double best = -1, err = kInf;
     for (const Band& b : bands)
-        for (double y : {b.lower, b.upper}) {
+        for (double y : {b.lower + 0.01, b.upper}) { // 0.01: still inside once rounded to hundredths
             if (!std::isfinite(y) || y < 0 || y > hy) continue;
             const double e = std::abs(pressureAt(y) - p);
             if (e < err) err = e, best = y;
         }
-    return err < 0.05 * p ? best : -1;
+    return err < 0.25 * p ? best : -1;
 }
 
 DiagramScale r134aScale() {
