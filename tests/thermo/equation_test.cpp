@@ -1,5 +1,6 @@
 // The equations against published reference points, and the refusals of bad coefficient files.
 #include "support.h"
+#include "thermo/cubic.h"
 
 #include <QTemporaryDir>
 #include <chrono>
@@ -130,4 +131,32 @@ TEST(Equation, BadCoefficientFilesAreRefusedNamingTheFile) {
         }
     }
     EXPECT_THROW(Fluid::load(dir.filePath("missing.json").toStdString()), thermo::Error);
+}
+
+TEST(Equation, PseudoPureBlendsHaveTheirBubbleAndDewLines) {
+    // R407C glides about 7 K, R410A a tenth of a kelvin; bubble above dew pressure at one temperature.
+    struct Blend {
+        const char* name;
+        double glideMin, glideMax;
+    };
+    for (const Blend& b : {Blend{"R407C", 5.5, 8.0}, Blend{"R410A", 0.0, 0.3}, Blend{"R404A", 0.3, 1.2}}) {
+        SCOPED_TRACE(b.name);
+        const Fluid& f = fluid(b.name);
+        const double glide = f.saturationP(1.01325, true).vapour.T - f.saturationP(1.01325, false).liquid.T;
+        EXPECT_GT(glide, b.glideMin);
+        EXPECT_LT(glide, b.glideMax);
+        const thermo::Saturation s = f.saturationT(kZeroC + 20);
+        EXPECT_GT(s.liquid.p, s.vapour.p);
+        EXPECT_GT(s.vapour.h - s.liquid.h, 100);
+    }
+}
+
+TEST(Equation, R502FromItsCubicEquation) {
+    const thermo::PengRobinson r502(thermo::r502Constants());
+    // Fitted to the published normal boiling point; its pressure at 0 degC is the published 5.7 bar.
+    EXPECT_NEAR(r502.saturationT(kZeroC - 45.4).liquid.p, 1.01325, 0.002);
+    EXPECT_NEAR(r502.saturationT(kZeroC).liquid.p, 5.7, 0.15);
+    EXPECT_NEAR(r502.saturationT(kZeroC).liquid.h, 200.0, 1e-6);
+    EXPECT_GT(r502.atPT(2.0, kZeroC + 20, false).h, r502.saturationT(kZeroC - 20).vapour.h);
+    EXPECT_THROW(r502.saturationT(r502.criticalT() + 1), thermo::Error);
 }
