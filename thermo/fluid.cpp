@@ -102,7 +102,15 @@ Saturation Fluid::saturationT(double T) const {
         const double pb = eos_.pSatLiquid()(T), pd = eos_.pSatVapour()(T);
         return {atTRho(T, densityTP(T, pb, true)), atTRho(T, densityTP(T, pd, false))};
     }
-    if (T > eos_.criticalT() - 1) return nearCritical(T);
+    try {
+        return newtonSaturation(T);
+    } catch (const Error&) {
+        if (T > eos_.criticalT() - 1) return nearCritical(T);
+        throw;
+    }
+}
+
+Saturation Fluid::newtonSaturation(double T) const {
     const double R = eos_.gasConstant(), rr = eos_.reducingRho(), tau = eos_.reducingT() / T;
     double rl = eos_.rhoLiquid()(T), rv = eos_.rhoVapour()(T);
     for (int it = 0;; ++it) {
@@ -129,7 +137,13 @@ Saturation Fluid::saturationT(double T) const {
         if (it == 200) throw Error(name() + " : saturation non convergée à " + kelvinText(T));
     }
     if (std::abs(rl - rv) < 1e-6 * rl) throw Error(name() + " : saturation triviale à " + kelvinText(T));
-    return {atTRho(T, rl), atTRho(T, rv)};
+    const State liquid = atTRho(T, rl), vapour = atTRho(T, rv);
+    // Near the critical point a step shortened to nothing is no convergence: there the phases
+    // must really agree, or the caller turns to the bisection on the spinodal branches.
+    const double dg = (liquid.h - T * liquid.s) - (vapour.h - T * vapour.s);
+    if (T > eos_.criticalT() - 1 && (std::abs(liquid.p - vapour.p) > 1e-6 * liquid.p || std::abs(dg) > 1e-4))
+        throw Error(name() + " : saturation non convergée à " + kelvinText(T));
+    return {liquid, vapour};
 }
 
 // Close to the critical point Newton's method may fall onto the trivial solution. There the two

@@ -51,6 +51,7 @@ class Fluid {
 
   private:
     void checkT(double T) const;
+    Saturation newtonSaturation(double T) const;
     Saturation nearCritical(double T) const;
     HelmholtzFluid eos_;
     double dh_ = 0, ds_ = 0; // IIR offsets, kJ/kg and kJ/(kg K)

@@ -3,7 +3,7 @@
 #include "thermo/cubic.h"
 
 #include <QTemporaryDir>
-#include <chrono>
+#include <ctime>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -91,14 +91,19 @@ TEST(Equation, StatesOutsideTheEquationAreRefused) {
 }
 
 TEST(Equation, SaturationIsFastEnough) {
+    // Measured on the thread's own processor time, so that a busy machine does not count.
+    auto cpuMicroseconds = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
+    };
     const Fluid& f = fluid("R22");
     const int n = 2000;
     double sum = 0;
-    const auto t0 = std::chrono::steady_clock::now();
+    const double t0 = cpuMicroseconds();
     for (int i = 0; i < n; ++i)
         sum += f.saturationT(230 + 0.05 * i).liquid.p;
-    const double us =
-        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count() / n;
+    const double us = (cpuMicroseconds() - t0) / n;
     EXPECT_GT(sum, 0);
     EXPECT_LT(us, 50.0);
     RecordProperty("saturation_us", std::to_string(us));

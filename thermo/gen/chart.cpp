@@ -112,7 +112,7 @@ Curves computeCurves(const Refrigerant& r, const Range& range) {
             line.push_back({s.liquid.h, s.liquid.p});
             line.push_back({s.vapour.h, s.vapour.p});
             pDew = s.vapour.p, vapourFrom = line.size() - 1;
-            for (double p : logGrid(s.vapour.p * (1 - 1e-9), range.pMin, 120))
+            for (double p : logGrid(s.vapour.p * (1 - 1e-9), range.pMin, 80))
                 if (!add(p, false)) break;
         } else {
             for (double p : logGrid(range.pMax, range.pMin, 160))
@@ -149,7 +149,7 @@ Curves computeCurves(const Refrigerant& r, const Range& range) {
         for (double s = std::ceil(sMin / step) * step; s < sMax; s += step) {
             Polyline line;
             double Tprev = 0;
-            for (double p : logGrid(range.pMax, range.pMin, 80)) {
+            for (double p : logGrid(range.pMax, range.pMin, 60)) {
                 double tDew = 0, sDew = 0;
                 double lo = r.tLow;
                 if (dome.dewAt(p, tDew, sDew)) {

@@ -15,6 +15,7 @@ struct Refrigerant {
     double tHigh = 0;           // K: the model's upper temperature limit
     double pCrit = 0;           // bar
     bool approximate = false;   // drawn from a cubic equation
+    double domeStep = 1;        // kelvin between the dome's points (more for a costly model)
     std::function<thermo::Saturation(double T)> saturation; // bubble and dew
     std::function<thermo::State(double p, double T, bool liquid)> single;
     std::function<thermo::State(double T, double rho)> atTRho; // optional: lines of constant volume

@@ -306,6 +306,7 @@ void writeDiagrams(const Paths& paths) {
         r.tCrit = 273.15 + 80; // the last two-phase states the model gives well
         r.tHigh = 273.15 + 180;
         r.pCrit = 40;
+        r.domeStep = 2;
         r.saturation = [blend](double T) {
             const thermo::Mixture::Point b = blend->bubbleT(T), d = blend->dewT(T);
             return thermo::Saturation{b.state, d.state};

@@ -21,9 +21,15 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     try {
         const thermogen::Paths paths{argv[1], argv[2]};
-        thermogen::writeTables(paths);
-        thermogen::writeDatabase(paths);
-        thermogen::writeDiagrams(paths);
+        auto timed = [](const char* what, auto step) {
+            const auto t0 = std::chrono::steady_clock::now();
+            step();
+            std::printf("thermogen : %s en %.1f s\n", what,
+                        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        };
+        timed("tables de saturation", [&] { thermogen::writeTables(paths); });
+        timed("base R427A", [&] { thermogen::writeDatabase(paths); });
+        timed("diagrammes", [&] { thermogen::writeDiagrams(paths); });
     } catch (const std::exception& e) {
         std::fprintf(stderr, "thermogen : %s\n", e.what());
         return 1;
