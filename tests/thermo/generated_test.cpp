@@ -69,6 +69,25 @@ TEST(Generated, R427ADatabaseRowsAsTheCycleToolReadsThem) {
     const auto at32 = db.rows("SELECT Tb, Pb, EL FROM H_liquide_427 WHERE Tb>=32");
     ASSERT_FALSE(at32.empty());
     EXPECT_EQ(at32[0][0], 32.0);
+    // The cycle tool draws a row's saturated vapour at (0s + 61, 450 - Y): on the picture's dew line.
+    for (const char* file : {"R427A.BMP", "R427A_125.BMP"}) {
+        const QImage img(QString(PROGRAM_DIR) + "/ImTaverno/" + file);
+        const double tpp = img.width() > 900 ? 12 : 15;
+        const double w = (12170 - 4 * tpp) / tpp, h = (7100 - 4 * tpp) / tpp;
+        for (const char* sql : {"SELECT \"0s\", Y FROM H_vapeur_427 WHERE Tr=0",
+                                "SELECT \"0s\", Y FROM H_vapeur_427 WHERE Tr=30"}) {
+            const auto r = db.rows(sql);
+            ASSERT_EQ(r.size(), 1u);
+            const double px = (r[0][0] + 61 - 126) / 555 * w, py = (450 - r[0][1]) / 450 * h;
+            bool found = false;
+            for (int dx = -2; dx <= 2; ++dx)
+                for (int dy = -2; dy <= 2; ++dy) {
+                    const QColor col = img.pixelColor(int(px) + dx, int(py) + dy);
+                    found = found || (col.blue() > 100 && col.red() < 90 && col.green() < 90);
+                }
+            EXPECT_TRUE(found) << file << " " << sql;
+        }
+    }
     // At one temperature the bubble pressure lies above the dew pressure (the glide).
     const auto dew32 = db.rows("SELECT P FROM H_vapeur_427 WHERE Tr=32");
     EXPECT_GT(at32[0][1], dew32[0][0]);
@@ -92,20 +111,37 @@ TEST(Generated, DiagramPicturesHaveTheirBoxesSizes) {
 }
 
 TEST(Generated, SaturatedVapourLiesWhereTheExercisesReadIt) {
-    // The dome's vapour side at 0 degC (2.93 bar, 398.6 kJ/kg) is drawn on R134a's picture at the
-    // place the exercise's lookup reads those values: a dark blue pixel within a pixel or two.
-    const thermo::DiagramScale s = thermo::r134aScale();
-    const QImage img(QString(PROGRAM_DIR) + "/ImTaverno/DiagR134a.JPG");
-    const double w = (7600 - 60) / 15.0, h = (5800 - 60) / 15.0;
-    const thermo::Saturation sat = fluid("R134a").saturationT(kZeroC);
-    const double px = (sat.vapour.h - s.x0) / s.wx * w, py = (s.hy - s.heightFor(sat.vapour.p)) / s.hy * h;
-    bool found = false;
-    for (int dx = -2; dx <= 2; ++dx)
-        for (int dy = -2; dy <= 2; ++dy) {
-            const QColor c = img.pixelColor(int(px) + dx, int(py) + dy);
-            found = found || (c.blue() > 100 && c.red() < 90 && c.green() < 90);
-        }
-    EXPECT_TRUE(found) << px << ", " << py;
+    // The dome's vapour side is drawn where each exercise's own lookup reads its pressure and
+    // enthalpy, at both sizes: a dark blue pixel within two pixels of the mapped point. The scale
+    // spans the box's client extent in twips (a single border of 2 pixels a side where the box has
+    // one).
+    struct Case {
+        const char* file;
+        thermo::DiagramScale scale;
+        double clientW, clientH; // pixels
+        const char* fluid;
+        double celsius;
+    };
+    const Case cases[] = {
+        {"DiagR134a.JPG", thermo::r134aScale(), (7600 - 60) / 15.0, (5800 - 60) / 15.0, "R134a", 0},
+        {"DiagR134a_125.BMP", thermo::r134aScale(), (7600 - 48) / 12.0, (5800 - 48) / 12.0, "R134a", 30},
+        {"DiagR410A.JPG", thermo::r410aScale(), 11987 / 15.0, 7990 / 15.0, "R410A", -10},
+        {"DiagR410A_125.JPG", thermo::r410aScale(), 11987 / 12.0, 7990 / 12.0, "R410A", 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QImage img(QString(PROGRAM_DIR) + "/ImTaverno/" + c.file);
+        const thermo::State v = fluid(c.fluid).saturationT(kZeroC + c.celsius).vapour;
+        const double px = (c.scale.xFor(v.h) - c.scale.x0) / c.scale.wx * c.clientW;
+        const double py = (c.scale.hy - c.scale.heightFor(v.p)) / c.scale.hy * c.clientH;
+        bool found = false;
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -2; dy <= 2; ++dy) {
+                const QColor col = img.pixelColor(int(px) + dx, int(py) + dy);
+                found = found || (col.blue() > 100 && col.red() < 90 && col.green() < 90);
+            }
+        EXPECT_TRUE(found) << px << ", " << py;
+    }
 }
 
 TEST(Generated, GeneratorStopsOnABadCoefficientFileNamingIt) {
