@@ -1,0 +1,161 @@
+// What the build ships from the equations: the R427A database and the diagram pictures.
+#include "support.h"
+#include "thermo/scales.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace {
+
+struct Db {
+    sqlite3* db = nullptr;
+    Db() { sqlite3_open_v2(PROGRAM_DIR "/R427A.mdb", &db, SQLITE_OPEN_READONLY, nullptr); }
+    ~Db() { sqlite3_close(db); }
+    std::vector<std::vector<double>> rows(const char* sql) {
+        std::vector<std::vector<double>> out;
+        sqlite3_stmt* st = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db, sql, -1, &st, nullptr), SQLITE_OK) << sql;
+        while (st && sqlite3_step(st) == SQLITE_ROW) {
+            std::vector<double> row;
+            for (int i = 0; i < sqlite3_column_count(st); ++i)
+                row.push_back(sqlite3_column_double(st, i));
+            out.push_back(row);
+        }
+        sqlite3_finalize(st);
+        return out;
+    }
+};
+
+} // namespace
+
+TEST(Generated, R427ADatabaseRowsAsTheCycleToolReadsThem) {
+    Db db;
+    // The tool's own query and criterion: the first row with Tr = -5, columns by name.
+    const auto vapour = db.rows("SELECT * FROM H_vapeur_427");
+    ASSERT_EQ(vapour.size(), 94u);
+    ASSERT_EQ(vapour[0].size(), 31u); // P, Tr, Y, 0s .. 27s
+    const thermo::DiagramScale scale = thermo::r427aScale();
+    for (std::size_t i = 0; i < vapour.size(); ++i) {
+        const auto& r = vapour[i];
+        EXPECT_EQ(r[1], -28.0 + double(i));
+        if (i > 0) {
+            EXPECT_GT(r[0], vapour[i - 1][0]);
+        }
+        // Y is where the scale reads P (or, where the scale has a gap, the nearest band limit).
+        EXPECT_NEAR(scale.pressureAt(r[2]), r[0], 0.12 * r[0]);
+        for (int n = 1; n <= 27; ++n)
+            EXPECT_GT(r[3 + n], r[2 + n]);
+        EXPECT_GE(r[3] + 61, 126); // every enthalpy lies on the drawn diagram
+        EXPECT_LE(r[30] + 61, 681);
+    }
+    const auto row = db.rows("SELECT P, Tr, \"0s\", \"12s\" FROM H_vapeur_427 WHERE Tr=-5");
+    ASSERT_EQ(row.size(), 1u);
+    // The dew pressure at -5 degC lies between the tool's bounds for -6 and -4 degC.
+    EXPECT_GT(row[0][0], 3.61);
+    EXPECT_LT(row[0][0], 3.88);
+
+    const auto liquid = db.rows("SELECT * FROM H_liquide_427;");
+    ASSERT_GT(liquid.size(), 200u);
+    for (std::size_t i = 1; i < liquid.size(); ++i) {
+        EXPECT_GT(liquid[i][0], liquid[i - 1][0]); // ascending Tb: the first row >= typed wins
+        EXPECT_GT(liquid[i][2], liquid[i - 1][2]);
+    }
+    const auto at32 = db.rows("SELECT Tb, Pb, EL FROM H_liquide_427 WHERE Tb>=32");
+    ASSERT_FALSE(at32.empty());
+    EXPECT_EQ(at32[0][0], 32.0);
+    // The cycle tool draws a row's saturated vapour at (0s + 61, 450 - Y): on the picture's dew line.
+    for (const char* file : {"R427A.BMP", "R427A_125.BMP"}) {
+        const QImage img(QString(PROGRAM_DIR) + "/ImTaverno/" + file);
+        const double tpp = img.width() > 900 ? 12 : 15;
+        const double w = (12170 - 4 * tpp) / tpp, h = (7100 - 4 * tpp) / tpp;
+        for (const char* sql : {"SELECT \"0s\", Y FROM H_vapeur_427 WHERE Tr=0",
+                                "SELECT \"0s\", Y FROM H_vapeur_427 WHERE Tr=30"}) {
+            const auto r = db.rows(sql);
+            ASSERT_EQ(r.size(), 1u);
+            const double px = (r[0][0] + 61 - 126) / 555 * w, py = (450 - r[0][1]) / 450 * h;
+            bool found = false;
+            for (int dx = -2; dx <= 2; ++dx)
+                for (int dy = -2; dy <= 2; ++dy) {
+                    const QColor col = img.pixelColor(int(px) + dx, int(py) + dy);
+                    found = found || (col.blue() > 100 && col.red() < 90 && col.green() < 90);
+                }
+            EXPECT_TRUE(found) << file << " " << sql;
+        }
+    }
+    // At one temperature the bubble pressure lies above the dew pressure (the glide).
+    const auto dew32 = db.rows("SELECT P FROM H_vapeur_427 WHERE Tr=32");
+    EXPECT_GT(at32[0][1], dew32[0][0]);
+}
+
+TEST(Generated, DiagramPicturesHaveTheirBoxesSizes) {
+    struct Size {
+        const char* file;
+        int w, h;
+    };
+    const Size sizes[] = {
+        {"DiagR134a.JPG", 503, 383},     {"DiagR134a_125.BMP", 629, 479},  {"DiagR410A.JPG", 799, 533},
+        {"DiagR410A_125.JPG", 999, 666}, {"R427A.BMP", 807, 469},          {"R427A_125.BMP", 1010, 588},
+        {"DiagR22.JPG", 800, 600},       {"DiagR502_125.JPG", 1000, 750},  {"DiagR717.JPG", 800, 600},
+        {"DiagR134aD.JPG", 800, 600},    {"DiagR404A_125.JPG", 1000, 750}, {"DiagR407C.JPG", 800, 600},
+        {"DiagR507_125.JPG", 1000, 750}};
+    for (const Size& s : sizes) {
+        const QImage img(QString(PROGRAM_DIR) + "/ImTaverno/" + s.file);
+        EXPECT_EQ(img.size(), QSize(s.w, s.h)) << s.file;
+    }
+}
+
+TEST(Generated, SaturatedVapourLiesWhereTheExercisesReadIt) {
+    // The dome's vapour side is drawn where each exercise's own lookup reads its pressure and
+    // enthalpy, at both sizes: a dark blue pixel within two pixels of the mapped point. The scale
+    // spans the box's client extent in twips (a single border of 2 pixels a side where the box has
+    // one).
+    struct Case {
+        const char* file;
+        thermo::DiagramScale scale;
+        double clientW, clientH; // pixels
+        const char* fluid;
+        double celsius;
+    };
+    const Case cases[] = {
+        {"DiagR134a.JPG", thermo::r134aScale(), (7600 - 60) / 15.0, (5800 - 60) / 15.0, "R134a", 0},
+        {"DiagR134a_125.BMP", thermo::r134aScale(), (7600 - 48) / 12.0, (5800 - 48) / 12.0, "R134a", 30},
+        {"DiagR410A.JPG", thermo::r410aScale(), 11987 / 15.0, 7990 / 15.0, "R410A", -10},
+        {"DiagR410A_125.JPG", thermo::r410aScale(), 11987 / 12.0, 7990 / 12.0, "R410A", 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QImage img(QString(PROGRAM_DIR) + "/ImTaverno/" + c.file);
+        const thermo::State v = fluid(c.fluid).saturationT(kZeroC + c.celsius).vapour;
+        const double px = (c.scale.xFor(v.h) - c.scale.x0) / c.scale.wx * c.clientW;
+        const double py = (c.scale.hy - c.scale.heightFor(v.p)) / c.scale.hy * c.clientH;
+        bool found = false;
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -2; dy <= 2; ++dy) {
+                const QColor col = img.pixelColor(int(px) + dx, int(py) + dy);
+                found = found || (col.blue() > 100 && col.red() < 90 && col.green() < 90);
+            }
+        EXPECT_TRUE(found) << px << ", " << py;
+    }
+}
+
+TEST(Generated, GeneratorStopsOnABadCoefficientFileNamingIt) {
+    QTemporaryDir refprops, program;
+    for (const QString& f : QDir(QString(SOURCE_DIR) + "/data/refprops").entryList(QDir::Files))
+        QFile::copy(QString(SOURCE_DIR) + "/data/refprops/" + f, refprops.filePath(f));
+    QFile broken(refprops.filePath("R22.json"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    broken.write("{ \"EOS\": [");
+    broken.close();
+    QProcess gen;
+    gen.start(QString(PROGRAM_DIR) + "/../tools/thermogen", {refprops.path(), program.path()});
+    ASSERT_TRUE(gen.waitForFinished(120000));
+    EXPECT_EQ(gen.exitCode(), 1);
+    EXPECT_TRUE(QString::fromUtf8(gen.readAllStandardError()).contains("R22.json"));
+    EXPECT_FALSE(QFile::exists(program.filePath("sat22.kor"))); // nothing half-written
+}

@@ -1,0 +1,47 @@
+// The exercises' diagram scales and their inverses, checked on the values the exercises give.
+#include "thermo/scales.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The exercises truncate their readings to a unit (0: the raw product).
+double truncated(double v, double unit) {
+    return unit > 0 ? std::floor(v / unit + 1e-9) * unit : v;
+}
+
+} // namespace
+
+TEST(Scales, ReadingsAtTheExercisesOwnExamples) {
+    const thermo::DiagramScale r134a = thermo::r134aScale(), r410a = thermo::r410aScale(),
+                               r427a = thermo::r427aScale();
+    struct Case {
+        const thermo::DiagramScale* scale;
+        double height, unit, reading;
+    };
+    const Case cases[] = {
+        {&r134a, 129.4, 0.1, 2.0},        {&r134a, 276, 0.1, 12.4},     {&r134a, 276.7, 0.1, 13.9},
+        {&r134a, 69.5, 0, 69.5 * 0.0141}, {&r134a, 69, 0, 69 * 0.0145}, {&r134a, 41.9, 0.1, 0.8},
+        {&r134a, 42, 0.1, 0.7},           {&r410a, 400, 0.1, 2.3},      {&r410a, 401, 0.1, 1.9},
+        {&r427a, 407, 0.01, 60},          {&r427a, 406, 0.01, 51.39},   {&r427a, 450, 0.01, 66.33},
+        {&r427a, 70, 0.01, 0.29},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(truncated(c.scale->pressureAt(c.height), c.unit), c.reading, 1e-6) << c.height;
+    EXPECT_NEAR(r410a.enthalpyAt(23 * 100), 216, 1e-9);
+    EXPECT_NEAR(r427a.enthalpyAt(261), 200, 1e-9);
+}
+
+TEST(Scales, TheHeightDrawnForAPressureReadsThatPressureBack) {
+    for (const thermo::DiagramScale& s : {thermo::r134aScale(), thermo::r410aScale(), thermo::r427aScale()}) {
+        for (double p = 2.0; p < 40; p *= 1.07) {
+            const double y = s.heightFor(p);
+            ASSERT_GE(y, 0) << p;
+            // In a gap between two bands' readings the nearest band limit is drawn: the widest
+            // gap (R427A, 3.59 to 3.95 bar) leaves it within 12 %.
+            EXPECT_NEAR(s.pressureAt(y), p, 0.12 * p) << p;
+        }
+    }
+    EXPECT_LT(thermo::r410aScale().heightFor(1.0), 0); // below the readout's lowest band
+}
