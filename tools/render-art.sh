@@ -3,7 +3,8 @@
 # Each data/art/<set>/manifest.txt lists one picture a line:
 #     <source.svg>  <path under data/program/>  <width>x<height>  [transparent]
 # Sources are relative to the manifest's folder. BMP and JPG are flattened on white (or on the
-# SVG's own background); "transparent" keeps the alpha channel for GIF and PNG.
+# SVG's own background); "transparent" keeps the alpha channel for GIF and PNG; "palette" writes
+# a BMP in 256 colours (a third of the size, for large line drawings).
 # Needs rsvg-convert (librsvg2-bin) and ImageMagick, which scripts/setup installs; run by hand, commit
 # the rendered files.
 # Usage: tools/render-art.sh [set ...]   (default: every set)
@@ -27,7 +28,10 @@ for set in "${sets[@]}"; do
         rsvg-convert -w "$w" -h "$h" "$dir/$src" -o "$png"
         mkdir -p "$(dirname "$out/$dest")"
         case "${dest,,}" in
-            *.bmp) convert "$png" -background white -alpha remove -alpha off -type TrueColor "BMP3:$out/$dest" ;;
+            *.bmp)
+                if [[ "${flag:-}" == palette ]]; then
+                    convert "$png" -background white -alpha remove -alpha off -colors 256 -type Palette "BMP3:$out/$dest"
+                else convert "$png" -background white -alpha remove -alpha off -type TrueColor "BMP3:$out/$dest"; fi ;;
             *.jpg|*.jpeg) convert "$png" -background white -alpha remove -alpha off -quality 92 "$out/$dest" ;;
             *.gif)
                 if [[ "${flag:-}" == transparent ]]; then convert "$png" "$out/$dest"
