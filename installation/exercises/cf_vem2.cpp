@@ -1,6 +1,7 @@
 #include "installation/exercises/cf_vem2.h"
 
 #include "forms/app.h"
+#include "forms/icon.h"
 #include "forms/numbers.h"
 #include "forms/pictures.h"
 #include "installation/exercises/exercice.h"
@@ -109,6 +110,7 @@ CF_VEM2::CF_VEM2() {
     police.size = 9.75;
     setFont(police);
     setPicture(forms::LoadPicture(QStringLiteral("CF_VEM2.gif")));
+    forms::setIcon(*this, forms::LoadPicture(QStringLiteral("IcoVem.gif")));
 
     // The banner stood over the picture in exclusive-or: its border is what that mode showed, and
     // its pale fill is painted under the instructions at each activation.
@@ -272,6 +274,7 @@ CF_vem3::CF_vem3() {
     setShowInTaskbar(false);
     setStartUpPosition(forms::StartUp::CenterScreen);
     setClientSize(11715, 5760);
+    forms::setIcon(*this, forms::LoadPicture(QStringLiteral("IcoVem.gif")));
 }
 
 void CF_vem3::Form_Load() {

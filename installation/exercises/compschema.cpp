@@ -1,6 +1,7 @@
 #include "installation/exercises/compschema.h"
 
 #include "forms/app.h"
+#include "forms/icon.h"
 #include "forms/numbers.h"
 #include "forms/pictures.h"
 #include "installation/exercises/exercice.h"
@@ -67,6 +68,7 @@ CompSchéma::CompSchéma() {
     setBackColor(forms::RGB(227, 232, 231));
     setForeColor(forms::RGB(64, 0, 0));
     setPicture(forms::LoadPicture(QStringLiteral("CompSchéma.gif")));
+    forms::setIcon(*this, forms::LoadPicture(QStringLiteral("IcoCompSchéma.gif")));
 
     const auto f = fentes();
     for (std::size_t i = 0; i < f.size(); ++i) {

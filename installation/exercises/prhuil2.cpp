@@ -1,5 +1,6 @@
 #include "installation/exercises/prhuil2.h"
 
+#include "forms/icon.h"
 #include "forms/numbers.h"
 #include "forms/pictures.h"
 #include "forms/random.h"
@@ -63,6 +64,7 @@ PrHuil2::PrHuil2()
     setShowInTaskbar(false);
     setStartUpPosition(forms::StartUp::CenterScreen);
     setClientSize(10965, 7635);
+    forms::setIcon(*this, forms::LoadPicture(QStringLiteral("IcoPrHuil2.gif")));
     setBackColor(forms::RGB(255, 255, 192));
     setForeColor(forms::RGB(64, 0, 0));
     forms::Font police;

@@ -3,6 +3,7 @@
 // window scores from its own values; "&Suite" leads to the reference schematic.
 #include "installation_fixture.h"
 
+#include "forms/icon.h"
 #include "installation/exercises/cf_vem2.h"
 #include "support/pixels.h"
 
@@ -124,6 +125,8 @@ TEST_F(CfVem2Test, AnOpenQuestionKeepsItsPointsAndSuiteLeadsToTheReferenceSchema
         EXPECT_EQ(e().TexteReponse, u"Réponse de la question"_s);
         auto& ref = forms::form<CF_vem3>();
         EXPECT_TRUE(ref.Visible());
+        EXPECT_FALSE(forms::icon(ref).isNull());
+        EXPECT_FALSE(ref.Picture().isNull());
         EXPECT_FALSE(main().Enabled());
         EXPECT_FALSE(main().B_Fermer.Enabled());
         ft::closeBox(ref);

@@ -2,6 +2,7 @@
 // symbol was dragged, right ones locked in line with the wires, wrong ones shown out of line.
 #include "installation_fixture.h"
 
+#include "forms/icon.h"
 #include "installation/exercises/compschema.h"
 #include "support/pixels.h"
 
@@ -113,6 +114,7 @@ TEST_F(CompSchemaTest, ThePressureSwitchesFitEitherPlaceOnceAndSolvedSlotsTakeNo
 TEST_F(CompSchemaTest, EightDropsClearTheInstructionsAndSuiteGivesTheMainWindowBack) {
     exercice([&] {
         ouvrirNeuf();
+        EXPECT_FALSE(forms::icon(w()).isNull());
         EXPECT_TRUE(w().printedTexts().contains(u"Construisez le schéma de commande"_s))
             << w().printedTexts().join(u'|').toStdString();
         EXPECT_TRUE(w().printedTexts().contains(u"ci-dessus."_s));

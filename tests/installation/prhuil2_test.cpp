@@ -2,6 +2,7 @@
 // choice scored once by "&OK" with its three-level face, then the reference wiring and the close.
 #include "installation_fixture.h"
 
+#include "forms/icon.h"
 #include "installation/exercises/prhuil2.h"
 #include "installation/frame/message.h"
 
@@ -67,6 +68,8 @@ TEST_F(PrHuil2Test, TheRightWiringEarnsEightyAndTheReferenceFollows) {
         ouvrir(1);
         EXPECT_EQ(w().Caption(), u"Branchement du pressostat différentiel huile."_s);
         EXPECT_EQ(e().PrHuil2Ouvert, 1);
+        EXPECT_FALSE(forms::icon(w()).isNull());
+        EXPECT_FALSE(w().Picture().isNull());
         // Layout 1: "A-0" and "B-3" stand in row 2, "G-13" in row 3; scoring follows the labels.
         EXPECT_DOUBLE_EQ(legende(u"A-0"_s).Top(), 6240);
         EXPECT_DOUBLE_EQ(legende(u"B-3"_s).Top(), 6240);

@@ -670,12 +670,30 @@ def oil_pictures():
     add("prhuilevb.svg", "prhuilevb.bmp", 731, 350, oil_switch(True), "palette")
 
 
+# ---------------------------------------------------------------- window icons (32 x 32)
+def icons():
+    # The compressor's schematic: a contact and a coil.
+    s = [rect(1, 1, 30, 30, "#ffffff", "#800000", 2, 'rx="4"'), vline(9, 4, 11), line(10, 20, 5, 12, INK, 2),
+         vline(9, 20, 28), rect(17, 10, 10, 12, "#ffffff", INK, 2), vline(21, 4, 10), vline(21, 22, 28)]
+    add("icone_comp.svg", "IcoCompSchéma.gif", 32, 32, svg(32, 32, "".join(s)))
+    # The oil differential pressure switch: a gauge marked ΔP.
+    s = [f'<circle cx="16" cy="16" r="14" fill="#ffffc0" stroke="#404040" stroke-width="2"/>',
+         line(16, 16, 7, 10, "#c00000", 2), text(16, 27, "ΔP", 9, "#000080", anchor="middle")]
+    add("icone_huile.svg", "IcoPrHuil2.gif", 32, 32, svg(32, 32, "".join(s)))
+    # The solenoid valve: its coil over the valve body.
+    s = [rect(9, 2, 14, 12, "#303030", "#000", 1), text(16, 11, "Y1", 7, "#ffffff", anchor="middle"),
+         rect(12, 14, 8, 4, "#808080", "none", 0), rect(6, 18, 20, 10, "#c8a040", "#5a4010", 1.5, 'rx="2"'),
+         line(0, 23, 6, 23, "#1e50c8", 3), line(26, 23, 32, 23, "#1e50c8", 3)]
+    add("icone_vem.svg", "IcoVem.gif", 32, 32, svg(32, 32, "".join(s), "#ffffff"))
+
+
 def main():
     condenser_pictures()
     valve_pictures()
     comp_pictures()
     vem_pictures()
     oil_pictures()
+    icons()
     add("bouteille.svg", "BouteilleAntiCoups.gif", 58, 104, accumulator())
     with open(os.path.join(HERE, "manifest.txt"), "w", encoding="utf-8") as f:
         f.write("# The component exercises' pictures; written by draw.py.\n")
