@@ -152,7 +152,7 @@ def condenser_pictures():
     s.append('<path d="M14,64 l0,14 l4,-4 l3,6 l2,-1 l-3,-6 l5,0 z" fill="#fff" stroke="#000"/>')
     add("consigne.svg", "Condenseur2Consigne.gif", 101, 89, svg(101, 89, "".join(s)))
     add("bulle.svg", "Condenseur2Bulle.gif", 101, 67,
-        speech(("Placez-les", "dans la", "bonne case !"), 101, 67, 20))
+        speech(("Placez-les", "dans la", "bonne case !"), 101, 67, 20), "transparent")
 
 
 # ---------------------------------------------------------------- the expansion valve (DétendeurS)
