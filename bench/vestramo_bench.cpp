@@ -1,6 +1,7 @@
 // Measures the installation module as a trainee meets it: the time from the start of the process to
 // the first paint of its main window, and the processor time it spends while the installation is
-// animated with nothing clicked and while the answer box waits.
+// animated with nothing clicked, while the answer box waits, and while the trainee turns the
+// expansion valve's adjusting screw (its gauges, frost line and screwdriver changing).
 // Usage: vestramo_bench PROGRAM_FOLDER [--grab DIR]   (under a display or QT_QPA_PLATFORM=offscreen)
 // With --grab, it also writes pictures of the main window, the answer box, each notes page and the
 // calculator into DIR.
@@ -10,6 +11,7 @@
 #include "forms/clock.h"
 #include "forms/form.h"
 #include "forms/screen.h"
+#include "installation/exercises/detendeurs.h"
 #include "installation/frame/bouteilleanticoups1.h"
 #include "installation/frame/cfvoyant2.h"
 #include "installation/frame/etatsession.h"
@@ -38,6 +40,32 @@
 #include <unistd.h>
 
 namespace {
+
+// The share of one core while the superheat setting's screw is turned: a change every 0.2 s,
+// sweeping the whole range up and down, so that the gauges, the labels, the frost line and the
+// slugging warning all change, for `seconds`.
+double screwTurning(double seconds) {
+    using namespace installation;
+    forms::form<Vestramo>().setEnabled(false);
+    auto& s = forms::form<DétendeurS>();
+    s.Show();
+    forms::Wait(0.5);
+    const double cpu = benchkit::cpuSeconds();
+    const double wall = forms::Monotonic();
+    int step = 40;
+    while (forms::Monotonic() - wall < seconds) {
+        int v = s.HScroll1.Value() + step;
+        if (v > DétendeurS::kMax || v < DétendeurS::kMin) {
+            step = -step;
+            v = s.HScroll1.Value() + step;
+        }
+        s.HScroll1.setValue(v);
+        forms::Wait(0.2);
+    }
+    const double share = (benchkit::cpuSeconds() - cpu) / (forms::Monotonic() - wall);
+    s.Unload();
+    return share;
+}
 
 // The processor share over `seconds` of the running program, measured from a scheduled action.
 void measure(double seconds, const std::function<void(double share)>& done) {
@@ -183,6 +211,8 @@ int main(int argc, char** argv) {
             });
             forms::form<installation::Message>().Show();
             risingGauges(main);
+            std::printf("superheat setting, screw turning: %.2f %% of one core\n", screwTurning(5) * 100);
+            std::fflush(stdout);
             if (!grabDir.isEmpty()) grabAll(grabDir);
             forms::End();
         });

@@ -1,5 +1,13 @@
 #include "installation/fenetres.h"
 
+#include "installation/exercises/cf_vem2.h"
+#include "installation/exercises/compschema.h"
+#include "installation/exercises/condenseur2.h"
+#include "installation/exercises/detendeurq.h"
+#include "installation/exercises/detendeurq2.h"
+#include "installation/exercises/detendeurs.h"
+#include "installation/exercises/palubouantcoup2.h"
+#include "installation/exercises/prhuil2.h"
 #include "installation/questions/paluboutantcoup.h"
 #include "installation/questions/palucompresseur.h"
 #include "installation/questions/palucondenseur.h"
@@ -40,6 +48,14 @@ std::array<Acces, kCount> windowsOfTheModule() {
     t[i(Fenetre::CfPreSecBP)] = acces<CfPreSecBP>();
     t[i(Fenetre::CfPrSeBPsch)] = acces<CfPrSeBPsch>();
     t[i(Fenetre::RéglPresHP)] = acces<RéglPresHP>();
+    t[i(Fenetre::Condenseur2)] = acces<Condenseur2>();
+    t[i(Fenetre::CompSchéma)] = acces<CompSchéma>();
+    t[i(Fenetre::CF_VEM2)] = acces<CF_VEM2>();
+    t[i(Fenetre::DétendeurQ)] = acces<DétendeurQ>();
+    t[i(Fenetre::DétendeurS)] = acces<DétendeurS>();
+    t[i(Fenetre::DétendeurQ2)] = acces<DétendeurQ2>();
+    t[i(Fenetre::PaluBouAntCoup2)] = acces<PaluBouAntCoup2>();
+    t[i(Fenetre::PrHuil2)] = acces<PrHuil2>();
     return t;
 }
 

@@ -2,6 +2,8 @@
 // ones, faces, sounds and the answer box; input during a step; the close; placements and growths.
 #include "questions_fixture.h"
 
+#include "installation/exercises/compschema.h"
+#include "installation/exercises/prhuil2.h"
 #include "installation/questions/palucompresseur.h"
 #include "installation/questions/palucondenseur.h"
 #include "installation/questions/paludeshydrateur.h"
@@ -176,15 +178,21 @@ TEST_F(Engine, ClosedBeforeAnyAnswerItOpensAgainAfresh) {
     });
 }
 
-TEST_F(Engine, OilSwitchClosedAfterAnAnswerGivesTheMainWindowBackUntilItsWiringExists) {
-    ft::fixRandom({variante(1), variante(1)});
+TEST_F(Engine, OilSwitchClosedAfterAnAnswerLeadsToItsWiringWithTheMainWindowHeld) {
+    ft::fixRandom({variante(1), variante(1), 0.9});
     ouvrir(&Vestramo::Image11, [&] {
         auto& w = forms::form<PaluPressHuil>();
         EXPECT_EQ(repondre(w, {1}).texte, QStringLiteral("Pressostat différentiel huile"));
         ft::closeBox(w);
-        EXPECT_TRUE(main().Enabled());
+        EXPECT_TRUE(forms::form<installation::PrHuil2>().Visible());
+        EXPECT_FALSE(main().Enabled());
+        EXPECT_FALSE(main().B_Fermer.Enabled());
         EXPECT_EQ(e().PressHuilFait, -1);
         EXPECT_TRUE(e().TexteReponse.isEmpty());
+        // The wiring closed gives the main window back.
+        ft::closeBox(forms::form<installation::PrHuil2>());
+        EXPECT_TRUE(main().Enabled());
+        EXPECT_TRUE(main().Label3.Visible());
     });
 }
 
@@ -200,7 +208,9 @@ TEST_F(Engine, CompressorFollowUpSetsTheCutAwayCompressorTurning) {
         EXPECT_FALSE(main().ImCompresseur.Visible());
         EXPECT_EQ(e().CompresseurTourne, -1);
         EXPECT_FALSE(main().ImComCou.Picture().isNull());
-        EXPECT_TRUE(main().Enabled());
+        // Its control schematic follows and holds the main window.
+        EXPECT_TRUE(forms::form<installation::CompSchéma>().Visible());
+        EXPECT_FALSE(main().Enabled());
     });
 }
 
@@ -294,7 +304,9 @@ TEST_F(Engine, OilSwitchFollowUpEnabledDuringTheLastWaitActsOnlyOnceTheStepHasEn
         EXPECT_EQ(e().PointsActuels, 60);
         ft::click(w.B_Suite);
         EXPECT_FALSE(w.Visible());
-        EXPECT_TRUE(main().Enabled());
+        // Answered, the switch's wiring follows and keeps the main window.
+        EXPECT_TRUE(forms::form<installation::PrHuil2>().Visible());
+        EXPECT_FALSE(main().Enabled());
     });
 }
 

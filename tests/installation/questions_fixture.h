@@ -41,9 +41,16 @@ struct QuestionsTest : InstallationTest {
         run([&] {
             ft::click(main().*pointChaud);
             script();
-            // Whatever window is still open closes, so that the main window can close.
-            for (forms::Form* f : forms::allForms())
-                if (f != &main() && f->Loaded() && f->Visible() && !forms::Ended()) ft::closeBox(*f);
+            // Whatever window is still open closes, so that the main window can close; a window
+            // that opens another as it closes has that one closed in the next round.
+            for (int tour = 0, ferme = 1; ferme && tour < 5; ++tour) {
+                ferme = 0;
+                for (forms::Form* f : forms::allForms())
+                    if (f != &main() && f->Loaded() && f->Visible() && !forms::Ended()) {
+                        ft::closeBox(*f);
+                        ferme = 1;
+                    }
+            }
         });
     }
 

@@ -13,7 +13,7 @@ TEST(NumberedTexts, KeepEveryCharacterOfTheirText) {
     EXPECT_EQ(Texte(129), QStringLiteral("Une température de refoulement supérieure à 90°C contribue à la "
                                          "détérioration de l'huile et fonce sa couleur."));
     EXPECT_EQ(Texte(165), QStringLiteral("Compresseur sémi-hermétique")); // as the module spells it
-    EXPECT_TRUE(Texte(1).isEmpty());
+    EXPECT_TRUE(Texte(2000).isEmpty());
 }
 
 TEST(NumberedTexts, ATableWithABadLineIsRefusedWhole) {

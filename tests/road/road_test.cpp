@@ -10,10 +10,12 @@
 #include "forms/clock.h"
 #include "forms/form.h"
 #include "forms/testing.h"
+#include "installation/exercises/condenseur2.h"
 #include "installation/fenetres.h"
 #include "installation/frame/etatsession.h"
 #include "installation/frame/message.h"
 #include "installation/frame/vestramo.h"
+#include "installation/questions/palucondenseur.h"
 #include "installation/questions/paluvem.h"
 #include "launcher/etatlanceur.h"
 #include "support/launcherroad.h"
@@ -107,6 +109,67 @@ TEST_F(Road, ALoggedInTraineeAnswersTheSolenoidValveAndTheResultsViewShowsIt) {
         EXPECT_TRUE(shown.contains(QStringLiteral("29/40"))) << shown.join(u'|').toStdString();
         const int percent = 100 * after.TotalPoints / after.TotalPossible;
         EXPECT_TRUE(shown.contains(QStringLiteral(" %1 %").arg(percent))) << percent;
+    });
+}
+
+TEST_F(Road, ATraineeAnswersTheCondenserAndLabelsItAndTheResultsViewHoldsTheRunsPair) {
+    const common::FicheUtilisateur before = record(3);
+    const QByteArray others = readFile(groupFile(QStringLiteral("DEMO.KM4")));
+
+    program(QStringLiteral("KORMILAN5"), [&] {
+        road::evaluate(&launcher::Bienvenue::MenuVestramoEvaluation, QStringLiteral("Léa Bonnet"),
+                       QStringLiteral("789"));
+    });
+    ASSERT_EQ(common::FichePilote::fromBytes(readFile(QStringLiteral("pilote.kor"))).NumUtilisateur, 3);
+
+    // The condenser's three questions answered right in their first variants (50 points), then
+    // its labelling by "&Suite": a right label (+10) and a wrong one (-1), and "&Annuler".
+    program(QStringLiteral("VESTRAMO"), [&] {
+        auto& w = forms::form<installation::Vestramo>();
+        forms::setMainForm(&w);
+        ft::at(2, [&] {
+            ft::fixRandom({0.1, 0.1, 0.1});
+            ft::click(w.ImClicCond);
+            auto& q = forms::form<installation::PaluCondenseur>();
+            for (const std::vector<int>& boxes : std::vector<std::vector<int>>{{5}, {2, 3}, {1, 3}}) {
+                for (int box : boxes)
+                    ft::click(*q.cases()[static_cast<std::size_t>(box - 1)]);
+                ft::click(q.B_OK);
+            }
+            ft::click(q.Command2);
+            auto& c = forms::form<installation::Condenseur2>();
+            ASSERT_TRUE(c.Visible());
+            EXPECT_FALSE(w.Enabled());
+            ft::drag(c.Label6, c.Label1);
+            ft::drag(c.Label16, c.L_TeCon1);
+            ft::click(c.Command1);
+            EXPECT_TRUE(w.Enabled());
+            ft::click(w.B_Fermer);
+        });
+        w.Show();
+        EXPECT_TRUE(forms::Ended());
+    });
+    const common::FicheUtilisateur after = record(3);
+    EXPECT_EQ(after.PointsVestramo, 59);
+    EXPECT_EQ(after.PossibleVestramo, 70);
+    EXPECT_EQ(after.TotalPoints, before.TotalPoints - before.PointsVestramo + 59);
+    EXPECT_EQ(after.TotalPossible, before.TotalPossible - before.PossibleVestramo + 70);
+    // Nothing else changed in the group file: the other trainees, and this one's other fields.
+    common::FicheUtilisateur expected = before;
+    expected.PointsVestramo = after.PointsVestramo;
+    expected.PossibleVestramo = after.PossibleVestramo;
+    expected.TotalPoints = after.TotalPoints;
+    expected.TotalPossible = after.TotalPossible;
+    expected.Performance = after.Performance;
+    EXPECT_EQ(after.toBytes(), expected.toBytes());
+    const QByteArray now = readFile(groupFile(QStringLiteral("DEMO.KM4")));
+    const int n = common::FicheUtilisateur::kLength;
+    EXPECT_EQ(now.left(2 * n), others.left(2 * n));
+    EXPECT_EQ(now.mid(3 * n), others.mid(3 * n));
+
+    program(QStringLiteral("KORMILAN5"), [&] {
+        const QStringList shown = road::groupResults();
+        EXPECT_TRUE(shown.contains(QStringLiteral("59/70"))) << shown.join(u'|').toStdString();
     });
 }
 

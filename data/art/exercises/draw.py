@@ -1,0 +1,705 @@
+#!/usr/bin/env python3
+"""Writes the SVG sources of the component exercises' pictures and their manifest.
+
+Pictures whose boxes, wires or parts must meet the controls of a window are drawn here from the
+same design places, in twips, that the windows use: a place is divided by 15 (twips a pixel) and
+rounded as the window rounds it, so that a box lies under its label and a symbol's terminals on
+their wires.
+
+Usage: python3 data/art/exercises/draw.py   then   tools/render-art.sh exercises
+"""
+import math
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+FONT = "Liberation Sans, Arial, sans-serif"
+PICTURES = []  # (source, destination, width, height, flag)
+
+
+def px(twips):
+    """Design twips to the whole pixel the window places a control at."""
+    return int(math.floor(twips / 15 + 0.5))
+
+
+def svg(w, h, body, bg=None):
+    back = f'<rect width="{w}" height="{h}" fill="{bg}"/>' if bg else ""
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
+            f'viewBox="0 0 {w} {h}">{back}{body}</svg>\n')
+
+
+def text(x, y, s, size=10, fill="#000", weight="bold", anchor="start", extra=""):
+    s = s.replace("&", "&amp;").replace("<", "&lt;")
+    return (f'<text x="{x}" y="{y}" font-family="{FONT}" font-size="{size}" font-weight="{weight}" '
+            f'fill="{fill}" text-anchor="{anchor}" {extra}>{s}</text>')
+
+
+def line(x1, y1, x2, y2, stroke="#000", w=1, extra=""):
+    return f'<line x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}" stroke="{stroke}" stroke-width="{w}" {extra}/>'
+
+
+def rect(x, y, w, h, fill="none", stroke="#000", sw=1, extra=""):
+    return (f'<rect x="{x}" y="{y}" width="{w}" height="{h}" fill="{fill}" stroke="{stroke}" '
+            f'stroke-width="{sw}" {extra}/>')
+
+
+def arrow(x1, y1, x2, y2, color, w=2, head=5):
+    a = math.atan2(y2 - y1, x2 - x1)
+    hx1 = x2 - head * math.cos(a - 0.45)
+    hy1 = y2 - head * math.sin(a - 0.45)
+    hx2 = x2 - head * math.cos(a + 0.45)
+    hy2 = y2 - head * math.sin(a + 0.45)
+    return (line(x1, y1, x2, y2, color, w) +
+            f'<polygon points="{x2},{y2} {hx1:.1f},{hy1:.1f} {hx2:.1f},{hy2:.1f}" fill="{color}"/>')
+
+
+def add(source, dest, w, h, body, flag=""):
+    with open(os.path.join(HERE, source), "w", encoding="utf-8") as f:
+        f.write(body)
+    PICTURES.append((source, dest, w, h, flag))
+
+
+# ---------------------------------------------------------------- the air condenser (Condenseur2)
+def box_of(left, top, width, height):
+    """The pixel box under a label placed at design twips."""
+    return px(left), px(top), px(width), px(height)
+
+
+def condenser():
+    W, H = 499, 281
+    s = []
+    s.append(text(W / 2, 14, "FONCTIONNEMENT D'UN CONDENSEUR À AIR", 11, "#800000", anchor="middle"))
+    # The coil's casing and its fins.
+    cx, cy, cw, ch = 112, 56, 196, 124
+    s.append(rect(cx - 6, cy - 6, cw + 12, ch + 12, "#d8dde3", "#3a4452", 2))
+    for x in range(cx, cx + cw + 1, 6):
+        s.append(line(x, cy - 4, x, cy + ch + 4, "#b4bcc6", 1))
+    # Three passes, top to bottom: hot gas, condensing mixture, liquid.
+    passes = [(cy + 8, 3, "#d23c1e"), (cy + 50, 4, "#a02878"), (cy + 106, 2, "#1e50c8")]
+    tube = []
+    prev = None
+    for y0, n, col in passes:
+        for k in range(n):
+            y = y0 + k * 11
+            x_from, x_to = (cx, cx + cw) if (len(tube) % 2 == 0) else (cx + cw, cx)
+            if prev:
+                # U-bend joining the previous run.
+                px_, py_ = prev
+                r = (y - py_) / 2
+                sweep = 1 if px_ > cx + cw / 2 else 0
+                s.append(f'<path d="M{px_},{py_} A{r},{r} 0 0 {sweep} {px_},{y}" fill="none" '
+                         f'stroke="{col}" stroke-width="4"/>')
+            s.append(line(x_from, y, x_to, y, col, 4, 'stroke-linecap="round"'))
+            tube.append((x_from, y))
+            prev = (x_to, y)
+    # Hot gas in at the top left, marked 70 °C.
+    gy = passes[0][0]
+    s.append(line(8, gy, cx, gy, "#d23c1e", 5))
+    s.append(arrow(10, gy - 9, 40, gy - 9, "#d23c1e", 2))
+    s.append(text(8, gy + 15, "70 °C", 10, "#d23c1e"))
+    s.append(text(8, gy - 13, "Gaz chauds", 8, "#555", weight="normal"))
+    # Liquid out at the bottom, along the foot of the drawing.
+    ly = passes[2][0] + 11
+    end = prev
+    s.append(f'<path d="M{end[0]},{end[1]} L{cx - 16},{end[1]} L{cx - 16},236 L402,236" fill="none" '
+             f'stroke="#1e50c8" stroke-width="5"/>')
+    s.append(arrow(360, 246, 398, 246, "#1e50c8", 2))
+    s.append(text(404, 240, "Liquide", 9, "#1e50c8"))
+    # Air rising across the coil: cool below, warm above.
+    for x in (140, 172, 236, 268):
+        s.append(arrow(x, 274, x, 192, "#3c8cdc", 3, 7))
+        s.append(arrow(x, 46, x, 26, "#e07820", 3, 7))
+    s.append(text(150, 268, "Air", 9, "#3c8cdc"))
+    # Boxes that the value labels fill, each with its sign on the drawing.
+    def value_box(left, top, width, height, sign, sx, sy, to=None):
+        x, y, w, h = box_of(left, top, width, height)
+        s.append(rect(x, y, w, h, "#ffffff", "#202020", 1))
+        s.append(text(sx, sy, sign, 10, "#000080"))
+        if to:
+            s.append(line(to[0], to[1], to[2], to[3], "#404040", 1, 'stroke-dasharray="2,2"'))
+    value_box(825, 285, 555, 225, "P", 44, 31, (73, 34, 73, gy - 3))
+    value_box(2865, 435, 555, 240, "Air θ", 160, 41)
+    value_box(990, 1350, 555, 240, "θ", 56, 102, (103, 98, cx, 98))
+    value_box(990, 2175, 555, 240, "θ", 56, 157, (103, 153, cx, 153))
+    value_box(975, 2790, 555, 240, "P", 55, 198, (83, 202, 83, 233))
+    value_box(3060, 2775, 555, 240, "Air θ", 172, 197)
+    value_box(4365, 2770, 555, 240, "θ", 281, 197, (310, 201, 310, 233))
+    # Leaders from each pass to the box naming it (the zone labels stand over their place).
+    for (left, top), y in zip(((4920, 1080), (5310 - 390, 1785), (5310, 2595)),
+                              (passes[0][0] + 11, passes[1][0] + 16, passes[2][0] + 5)):
+        x, yb, _, h = box_of(left, top, 1845, 255)
+        s.append(line(cx + cw + 6, y, x, yb + h / 2, "#404040", 1))
+        s.append(f'<circle cx="{cx + cw + 6}" cy="{y}" r="2" fill="#404040"/>')
+        s.append(rect(x, yb, 123, h, "#ffffff", "#808080", 1))
+    return svg(W, H, "".join(s), "#c0c0c0")
+
+
+def speech(text_lines, w, h, tail):
+    s = [f'<path d="M6,4 H{w - 6} Q{w - 2},4 {w - 2},8 V{h - 22} Q{w - 2},{h - 18} {w - 6},{h - 18} '
+         f'H{tail + 14} L{tail},{h - 2} L{tail + 4},{h - 18} H6 Q2,{h - 18} 2,{h - 22} V8 Q2,4 6,4 Z" '
+         f'fill="#ffffe0" stroke="#806000" stroke-width="1.5"/>']
+    for i, t in enumerate(text_lines):
+        s.append(text(w / 2, 18 + i * 12, t, 9.5, "#800000", anchor="middle"))
+    return svg(w, h, "".join(s))
+
+
+def condenser_pictures():
+    add("condenseur.svg", "Condenseur2.gif", 499, 281, condenser())
+    # Beside the pool: move the definitions and values with the mouse.
+    s = [rect(1, 1, 99, 87, "#ffffe0", "#806000", 1.5)]
+    for i, t in enumerate(("Déplacez", "avec la souris", "les définitions", "et les valeurs")):
+        s.append(text(50, 16 + i * 13, t, 10, "#800000", anchor="middle"))
+    s.append(arrow(30, 72, 90, 72, "#000080", 2, 6))
+    s.append('<path d="M14,64 l0,14 l4,-4 l3,6 l2,-1 l-3,-6 l5,0 z" fill="#fff" stroke="#000"/>')
+    add("consigne.svg", "Condenseur2Consigne.gif", 101, 89, svg(101, 89, "".join(s)))
+    add("bulle.svg", "Condenseur2Bulle.gif", 101, 67,
+        speech(("Placez-les", "dans la", "bonne case !"), 101, 67, 20), "transparent")
+
+
+# ---------------------------------------------------------------- the expansion valve (DétendeurS)
+SUCTION_Y = 70
+PASSES = [190, 170, 150, 130, 111, 92, 74]  # the coil's passes, fed at the bottom
+COIL_X = (20, 145)
+FROST = [(1280, 1560, 870, 225), (1560, 1255, 615, 525), (480, 1280, 1680, 375), (250, 965, 1230, 495),
+         (250, 970, 1995, 345), (530, 950, 2280, 195), (1410, 980, 2280, 150), (2190, 950, 2505, 225)]
+
+
+def gauge(cx, cy, r, angle, face=True):
+    """A pressure gauge's dial with its needle at `angle` degrees (0 right, 90 up)."""
+    s = []
+    if face:
+        s.append(f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="#f4f4f4" stroke="#303030" stroke-width="2"/>')
+        for a in range(-30, 211, 30):
+            x1 = cx + (r - 2) * math.cos(math.radians(a)); y1 = cy - (r - 2) * math.sin(math.radians(a))
+            x2 = cx + (r - 5) * math.cos(math.radians(a)); y2 = cy - (r - 5) * math.sin(math.radians(a))
+            s.append(line(round(x1, 1), round(y1, 1), round(x2, 1), round(y2, 1), "#303030", 1))
+        s.append(text(cx, cy + r - 4, "BP", 5, "#1e50c8", anchor="middle"))
+    nx = cx + (r - 4) * math.cos(math.radians(angle)); ny = cy - (r - 4) * math.sin(math.radians(angle))
+    s.append(line(cx, cy, round(nx, 1), round(ny, 1), "#c00000", 1.6))
+    s.append(f'<circle cx="{cx}" cy="{cy}" r="1.6" fill="#303030"/>')
+    return "".join(s)
+
+
+def valve_background():
+    W, H = 396, 284
+    s = []
+    # The cold room's wall behind the evaporator.
+    s.append(rect(4, 40, 160, 196, "#e8eef4", "#9aa8b8", 1))
+    # The evaporator: fins and its passes, fed at the bottom left, leaving at the top.
+    s.append(rect(COIL_X[0] - 4, PASSES[-1] - 8, COIL_X[1] - COIL_X[0] + 8, PASSES[0] - PASSES[-1] + 16,
+                  "#d0d8e0", "#3a4452", 1.5))
+    for x in range(COIL_X[0], COIL_X[1] + 1, 5):
+        s.append(line(x, PASSES[-1] - 6, x, PASSES[0] + 6, "#aab4c0", 1))
+    for i, y in enumerate(PASSES):
+        s.append(line(COIL_X[0], y, COIL_X[1], y, "#6b7686", 4, 'stroke-linecap="round"'))
+        if i + 1 < len(PASSES):
+            y2 = PASSES[i + 1]
+            x = COIL_X[1] if i % 2 == 0 else COIL_X[0]
+            sweep = 0 if i % 2 == 0 else 1
+            r = (y - y2) / 2
+            s.append(f'<path d="M{x},{y} A{r},{r} 0 0 {sweep} {x},{y2}" fill="none" stroke="#6b7686" '
+                     f'stroke-width="4"/>')
+    s.append(text(22, 214, "Évaporateur", 9, "#303a48"))
+    # Liquid in from the right (R22), through the valve at the foot, into the coil's bottom pass.
+    ly = 232
+    s.append(line(196, ly, 392, ly, "#1e50c8", 4))
+    s.append(arrow(300, ly + 10, 262, ly + 10, "#1e50c8", 1.5))
+    s.append(text(330, ly + 16, "R22", 10, "#1e50c8"))
+    s.append(f'<path d="M150,{ly} L10,{ly} L10,{PASSES[0]} L{COIL_X[0]},{PASSES[0]}" fill="none" '
+             f'stroke="#5a8ad8" stroke-width="4"/>')
+    # The valve: body, head (the membrane) and the adjusting screw's housing below.
+    s.append(rect(150, 222, 46, 20, "#c8a040", "#5a4010", 1.5, 'rx="3"'))
+    s.append(f'<ellipse cx="173" cy="216" rx="17" ry="7" fill="#d8b860" stroke="#5a4010" stroke-width="1.5"/>')
+    s.append(rect(166, 242, 14, 8, "#a08030", "#5a4010", 1))
+    # Suction line from the coil's top pass to the compressor.
+    s.append(line(COIL_X[1], SUCTION_Y + 4, 150, SUCTION_Y, "#6b7686", 4))
+    s.append(line(150, SUCTION_Y, 322, SUCTION_Y, "#6b7686", 5))
+    s.append(arrow(240, SUCTION_Y - 10, 280, SUCTION_Y - 10, "#6b7686", 1.5))
+    # The bulb strapped on the suction line, its capillary down to the valve's head.
+    s.append(rect(152, SUCTION_Y - 4, 22, 8, "#c8a040", "#5a4010", 1, 'rx="3"'))
+    s.append(f'<path d="M174,{SUCTION_Y} C186,{SUCTION_Y + 40} 186,180 176,209" fill="none" stroke="#8a6a20" '
+             f'stroke-width="1.2"/>')
+    # External equaliser from the suction line to the valve.
+    s.append(f'<path d="M240,{SUCTION_Y} L240,214 L196,228" fill="none" stroke="#6b7686" stroke-width="1.5"/>')
+    # The thermometer box over the bulb (the bulb's temperature is written in it).
+    s.append(rect(118, 12, 56, 26, "#ffffff", "#404040", 1))
+    s.append(line(160, 38, 160, SUCTION_Y - 4, "#c00000", 1.2))
+    s.append(text(120, 47, "θ bulbe", 7, "#303030", weight="normal"))
+    # The gauge on the suction line, its needle down-left as when nothing is shown over it.
+    gx, gy = 203, 37
+    s.append(line(gx, gy + 13, gx, SUCTION_Y, "#404040", 2))
+    s.append(gauge(gx, gy, 13, 225))
+    # The compressor at the right.
+    s.append(rect(322, 44, 64, 100, "#5d6f88", "#2f3b4c", 2, 'rx="8"'))
+    s.append(rect(328, 144, 52, 8, "#3a4452", "#2f3b4c", 1))
+    s.append(text(354, 100, "Comp.", 9, "#ffffff", anchor="middle"))
+    return svg(W, H, "".join(s), "#f4f0e6")
+
+
+def frost_piece(i):
+    l, t, w, h = FROST[i]
+    W, H = px(w), px(h)
+    x0, y0 = px(l), px(t)
+    s = []
+    # Frost on each run of tube the piece covers, drawn where that run lies on the background.
+    runs = []
+    for y in PASSES:
+        runs.append((COIL_X[0], y, COIL_X[1], y))
+    runs.append((150, SUCTION_Y, 322, SUCTION_Y))
+    runs.append((COIL_X[1], SUCTION_Y + 4, 150, SUCTION_Y))
+    for (x1, y1, x2, y2) in runs:
+        if y0 - 3 <= y1 <= y0 + H + 3:
+            a, b = max(x1, x0), min(x2, x0 + W)
+            if a < b:
+                s.append(line(a - x0, y1 - y0, b - x0, y2 - y0, "#ffffff", 7, 'stroke-linecap="round" opacity="0.95"'))
+                s.append(line(a - x0, y1 - y0, b - x0, y2 - y0, "#cfe8ff", 3, 'stroke-dasharray="2,2"'))
+    return svg(W, H, "".join(s))
+
+
+def valve_pictures():
+    add("detendeur_s.svg", "DétendeurS.gif", 396, 284, valve_background())
+    for i in range(8):
+        l, t, w, h = FROST[i]
+        add(f"givre{i + 1}.svg", f"Givre{i + 1}.gif", px(w), px(h), frost_piece(i), "transparent")
+    add("mano1.svg", "Mano1.gif", 30, 27, svg(30, 27, gauge(15, 14, 12, 180)), "transparent")
+    add("mano2.svg", "Mano2.gif", 30, 27, svg(30, 27, gauge(15, 14, 12, 135)), "transparent")
+    s = [rect(1, 1, 174, 46, "#fff200", "#c00000", 2, 'rx="6"'),
+         text(88, 20, "ATTENTION !", 14, "#c00000", anchor="middle"),
+         text(88, 39, "COUP DE LIQUIDE", 13, "#c00000", anchor="middle")]
+    add("coup_liquide.svg", "CoupLiquide.gif", 176, 48, svg(176, 48, "".join(s)))
+    s = ['<rect x="4" y="0" width="8" height="24" rx="3" fill="#d02020" stroke="#600" stroke-width="1"/>',
+         line(8, 24, 8, 50, "#9098a0", 3), '<polygon points="5,50 11,50 9,55 7,55" fill="#707880"/>']
+    add("tournevis.svg", "Tournevis.gif", 16, 55, svg(16, 55, "".join(s)), "transparent")
+    # The valve alone, for its question windows.
+    s = [f'<ellipse cx="25" cy="14" rx="16" ry="7" fill="#d8b860" stroke="#5a4010" stroke-width="1.5"/>',
+         rect(10, 20, 30, 20, "#c8a040", "#5a4010", 1.5, 'rx="3"'), line(0, 30, 10, 30, "#1e50c8", 4),
+         line(40, 30, 50, 30, "#5a8ad8", 4), rect(19, 40, 12, 8, "#a08030", "#5a4010", 1),
+         f'<path d="M25,7 C25,0 40,0 46,4" fill="none" stroke="#8a6a20" stroke-width="1.2"/>',
+         rect(42, 2, 6, 10, "#c8a040", "#5a4010", 1, 'rx="2"')]
+    add("detendeur.svg", "Détendeur.gif", 50, 58, svg(50, 58, "".join(s), "#ffffff"))
+
+
+# ---------------------------------------------------------------- control symbols (schematics)
+INK = "#000000"
+
+
+def vline(x, y1, y2, w=2):
+    """A wire of `w` pixels whose left column is x (crisp on the pixel grid)."""
+    return line(x + w / 2, y1, x + w / 2, y2, INK, w)
+
+
+def hline(x1, x2, y, w=2):
+    return line(x1, y + w / 2, x2, y + w / 2, INK, w)
+
+
+def symbol(w, h, tx, kind, label="", side="right", actuator=None):
+    """A contact drawn upright in a w x h tile whose terminals are at column tx, top and bottom rows."""
+    s = [rect(0, 0, w, h, "#ffffff", "none", 0)]
+    ya, yb = round(h * 0.3), round(h * 0.72)
+    if kind in ("make", "break"):
+        s.append(vline(tx, 0, ya))
+        s.append(vline(tx, yb, h))
+        cx = tx + 1
+        if kind == "make":
+            s.append(line(cx, yb, cx - 6, ya + 2, INK, 1.6))
+        else:
+            s.append(line(cx, ya, cx + 6, ya, INK, 1.6))
+            s.append(line(cx, yb, cx + 6, ya - 2, INK, 1.6))
+        mid = (ya + yb) / 2
+        if actuator:
+            d = 1 if side == "right" else -1
+            x0 = cx + d * 3
+            s.append(line(x0, mid, x0 + d * 8, mid, INK, 1, 'stroke-dasharray="2,1.5"'))
+            bx = x0 + d * 8 if d > 0 else x0 - 8 - actuator[0]
+            bw, bh = actuator
+            s.append(rect(bx, mid - bh / 2, bw, bh, "#ffffff", INK, 1))
+            s.append(text(bx + bw / 2, mid + 3, label, 7, INK, anchor="middle"))
+        elif label:
+            lx = tx + 9 if side == "right" else tx - 9
+            s.append(text(lx, mid + 3, label, 7, INK, anchor="start" if side == "right" else "end"))
+    elif kind == "fuse":
+        s.append(vline(tx, 0, h))
+        s.append(rect(tx - 3, 4, 8, h - 8, "#ffffff", INK, 1.2))
+        s.append(vline(tx, 4, h - 4, 1))
+    elif kind == "wire":
+        s.append(vline(tx, 0, h))
+    return svg(w, h, "".join(s))
+
+
+# The compressor's schematic: its wires' columns and the slots' pixel boxes at 15 twips a pixel.
+COMP_X = 63     # the compressor branch
+HEAT_X = 157    # the heater branch
+COMP_SLOTS = [(610, 730, 660, 315), (640, 1200, 600, 315), (550, 1570, 870, 300), (550, 1930, 870, 330),
+              (780, 2320, 660, 330), (2270, 830, 195, 360), (2280, 1330, 510, 315), (2310, 2070, 105, 285)]
+# Each symbol: file, size in pixels, terminal column, kind, label, actuator box.
+COMP_SYMBOLS = {
+    "Image1": ("CompBPsup.gif", 43, 22, 21, "make", "BP>", (18, 10)),
+    "Image3": ("CompKMo.gif", 34, 21, 5, "break", "KM", None),
+    "Image4": ("CompFusible.gif", 13, 24, 6, "fuse", "", None),
+    "Image7": ("CompRth.gif", 44, 22, 11, "break", "F1", (14, 10)),
+    "Image6": ("CompS1.gif", 44, 21, 22, "make", "S1", None),
+    "Image5": ("CompHP.gif", 58, 22, 26, "break", "HP>", (20, 11)),
+    "Image17": ("CompKMf.gif", 33, 25, 5, "make", "KM", None),
+    "Image18": ("CompFil.gif", 7, 19, 3, "wire", "", None),
+    "Image8": ("CompTh.gif", 40, 21, 20, "make", "θ>", (14, 10)),
+    "Image2": ("CompBPinf.gif", 58, 20, 26, "break", "BP<", (20, 10)),
+}
+
+
+def branch(x, top, bottom, slots):
+    """A vertical wire from top to bottom, broken in the middle of each empty place."""
+    s = []
+    y = top
+    for (l, t, w, h) in sorted(slots, key=lambda b: b[1]):
+        st, sh = px(t), px(h)
+        s.append(vline(x, y, st + 4))
+        s.append(rect(px(l) + 0.5, st + 0.5, px(w) - 1, sh - 1, "none", "#7a8a9a", 1, 'stroke-dasharray="2,2"'))
+        y = st + sh - 4
+    s.append(vline(x, y, bottom))
+    return "".join(s)
+
+
+def comp_schematic():
+    W, H = 193, 250
+    s = [text(W / 2, 11, "SCHÉMA DE COMMANDE", 9, "#c00000", anchor="middle")]
+    top, bot = 28, 236
+    # Q1: the two-pole switch feeding the phase (top) and the neutral (bottom) lines.
+    s.append(vline(6, 16, 24))
+    s.append(vline(16, 16, 24))
+    s.append(line(7, 34, 3, 25, INK, 1.5))
+    s.append(line(17, 34, 13, 25, INK, 1.5))
+    s.append(line(3, 29, 17, 29, INK, 1, 'stroke-dasharray="2,1.5"'))
+    s.append(text(20, 23, "Q1", 7, INK, weight="normal"))
+    s.append(vline(6, 34, 40))
+    s.append(hline(6, 186, 40 - 12))
+    s.append(vline(6, 28, 34))
+    s.append(vline(16, 34, bot))
+    s.append(hline(16, 186, bot))
+    s.append(text(66, 45, "Compresseur", 6.5, "#800000", weight="normal"))
+    s.append(text(188, 52, "Résistance", 6.5, "#800000", anchor="end", weight="normal"))
+    # The compressor branch down to its contactor's coil KM.
+    comp = COMP_SLOTS[:5]
+    s.append(branch(COMP_X, top, 190, comp))
+    s.append(rect(COMP_X - 9, 190, 20, 16, "#ffffff", INK, 1.5))
+    s.append(text(COMP_X - 12, 202, "KM", 7, INK, anchor="end"))
+    s.append(vline(COMP_X, 206, bot))
+    # The heater branch down to the crankcase heater RC.
+    s.append(branch(HEAT_X, top, 176, COMP_SLOTS[5:]))
+    s.append(rect(HEAT_X - 4, 176, 10, 34, "#ffffff", INK, 1.5))
+    s.append(text(HEAT_X - 7, 196, "RC", 7, INK, anchor="end"))
+    s.append(vline(HEAT_X, 210, bot))
+    for x in (COMP_X, HEAT_X):
+        s.append(f'<circle cx="{x + 1}" cy="{top + 1}" r="2" fill="{INK}"/>')
+        s.append(f'<circle cx="{x + 1}" cy="{bot + 1}" r="2" fill="{INK}"/>')
+    return svg(W, H, "".join(s), "#ffffff")
+
+
+def comp_pictures():
+    add("comp_schema.svg", "CompSchéma.gif", 193, 250, comp_schematic())
+    for name, (dest, w, h, tx, kind, label, act) in COMP_SYMBOLS.items():
+        add(f"comp_{name.lower()}.svg", dest, w, h, symbol(w, h, tx, kind, label, "right", act))
+
+
+# ---------------------------------------------------------------- the suction accumulator
+def accumulator():
+    W, H = 58, 104
+    s = ['<defs><linearGradient id="acc" x1="0" y1="0" x2="1" y2="0">'
+         '<stop offset="0" stop-color="#2f3b4c"/><stop offset="0.35" stop-color="#8596ad"/>'
+         '<stop offset="1" stop-color="#28323f"/></linearGradient></defs>']
+    s.append(f'<path d="M12,22 Q12,12 29,12 Q46,12 46,22 V86 Q46,96 29,96 Q12,96 12,86 Z" fill="url(#acc)" '
+             f'stroke="#1c2430" stroke-width="1.5"/>')
+    # Inlet from the evaporator and outlet to the compressor, both at the top.
+    s.append(rect(18, 2, 6, 12, "#b87333", "#5a3010", 1))
+    s.append(rect(34, 2, 6, 12, "#b87333", "#5a3010", 1))
+    s.append(arrow(21, 0, 21, 9, "#1e50c8", 1.2, 3))
+    s.append(arrow(37, 10, 37, 1, "#6b7686", 1.2, 3))
+    # Liquid held at the bottom, and the U-tube with its oil hole.
+    s.append(f'<path d="M14,72 H44 V86 Q44,94 29,94 Q14,94 14,86 Z" fill="#5a8ad8" opacity="0.8"/>')
+    s.append(f'<path d="M37,14 V80 Q37,86 31,86 Q25,86 25,80 V30" fill="none" stroke="#d8dde3" '
+             f'stroke-width="2.5"/>')
+    s.append(f'<circle cx="31" cy="86" r="1.5" fill="#1c2430"/>')
+    s.append(rect(16, 98, 26, 4, "#3a4452", "none", 0))
+    return svg(W, H, "".join(s), "#e7e8e3")
+
+
+# ---------------------------------------------------------------- the solenoid valve's schematic (CF_VEM2)
+def coil(w, h, tx, label, kind="coil"):
+    """A coil, lamp or clock motor drawn upright with its terminals at column tx."""
+    s = [rect(0, 0, w, h, "#ffffff", "none", 0)]
+    cx = tx + 1
+    if kind == "coil":
+        s.append(vline(tx, 0, 6))
+        s.append(vline(tx, h - 6, h))
+        s.append(rect(cx - 9, 6, 18, h - 12, "#ffffff", INK, 1.6))
+        if kind == "coil" and label.startswith("Y"):
+            s.append(line(cx - 9, h - 6, cx + 9, 6, INK, 1))
+    elif kind == "lamp":
+        r = min(h / 2 - 5, 9)
+        s.append(vline(tx, 0, h / 2 - r))
+        s.append(vline(tx, h / 2 + r, h))
+        s.append(f'<circle cx="{cx}" cy="{h / 2}" r="{r}" fill="#ffffff" stroke="{INK}" stroke-width="1.6"/>')
+        d = r * 0.7
+        s.append(line(cx - d, h / 2 - d, cx + d, h / 2 + d, INK, 1.2))
+        s.append(line(cx - d, h / 2 + d, cx + d, h / 2 - d, INK, 1.2))
+    elif kind == "clock":
+        r = h / 2 - 6
+        s.append(vline(tx, 0, h / 2 - r))
+        s.append(vline(tx, h / 2 + r, h))
+        s.append(f'<circle cx="{cx}" cy="{h / 2}" r="{r}" fill="#ffffff" stroke="{INK}" stroke-width="1.6"/>')
+        s.append(line(cx, h / 2, cx, h / 2 - r + 4, INK, 1.4))
+        s.append(line(cx, h / 2, cx + r - 6, h / 2 + 2, INK, 1.4))
+        s.append(text(cx, h / 2 + r - 3, "M", 6, INK, anchor="middle"))
+    s.append(text(cx + 12, h / 2 + 3, label, 7, INK))
+    return svg(w, h, "".join(s))
+
+
+# Each target: design place, the move of its right symbol, and that symbol (file, pixel size,
+# terminal column, drawing).
+VEM_TARGETS = [
+    # name, left, top, height, dx, dy, symbol
+    ("ImBPSrec", 1180, 3975, 315, -300, 0, "ImBP_s"),
+    ("ImKM2rec", 1720, 2280, 315, 100, 0, "ImKM2_f"),
+    ("ImKA1rec", 2830, 2460, 315, 130, 0, "ImKA1_o"),
+    ("ImS1rec", 3735, 2120, 315, -1, 0, "ImS1"),
+    ("ImY1rec", 4530, 5420, 315, -30, -30, "ImVem_Y1"),
+    ("ImRTHrec", 5670, 4900, 315, -130, -110, "ImRth_o"),
+    ("ImKA3rec", 6250, 2500, 315, 140, -20, "ImKA3_f"),
+    ("ImBPrec", 6970, 3495, 315, -290, 0, "ImBP_f"),
+    ("ImKM2Orec", 8260, 2565, 315, 160, 0, "ImKM2_o"),
+    ("ImKM3rec", 9180, 5410, 315, -60, -70, "ImKM3"),
+    ("ImPENrec", 10105, 5370, 390, -60, -200, "ImPendule"),
+    ("ImPrec", 10900, 2600, 315, -50, 0, "ImP_f"),
+]
+VEM_SYMBOLS = {
+    # name: file, width, height, terminal column, kind, label, actuator
+    "ImBP_f": ("VemBPf.gif", 51, 22, 8, "make", "BP>", (20, 10)),
+    "ImBP_s": ("VemBPs.gif", 64, 28, 20, "break", "BP<", (22, 11)),
+    "ImH1": ("VemH1.gif", 36, 28, 10, "lamp", "H1", None),
+    "ImHP_s": ("VemHPs.gif", 64, 31, 20, "break", "HP>", (22, 11)),
+    "ImKA1_f": ("VemKA1f.gif", 46, 26, 8, "make", "KA1", None),
+    "ImKA1_o": ("VemKA1o.gif", 45, 31, 8, "break", "KA1", None),
+    "ImKA2_f": ("VemKA2f.gif", 43, 28, 8, "make", "KA2", None),
+    "ImKA3_f": ("VemKA3f.gif", 40, 27, 8, "make", "KA3", None),
+    "ImKA3_o": ("VemKA3o.gif", 45, 25, 8, "break", "KA3", None),
+    "ImPendule": ("VemPendule.gif", 51, 44, 16, "clock", "P", None),
+    "ImRth_o": ("VemRtho.gif", 53, 32, 8, "break", "F1", (16, 10)),
+    "ImS1": ("VemS1.gif", 45, 27, 8, "make", "S1", None),
+    "ImTh_f": ("VemThf.gif", 46, 26, 8, "make", "θ>", (16, 10)),
+    "ImVem_Y1": ("VemY1.gif", 57, 26, 20, "coil", "Y1", None),
+    "ImP_f": ("VemPf.gif", 39, 30, 8, "make", "P", None),
+    "ImKM3": ("VemKM3.gif", 52, 30, 20, "coil", "KM3", None),
+    "ImKM2_o": ("VemKM2o.gif", 46, 28, 8, "break", "KM2", None),
+    "ImKM2_f": ("VemKM2f.gif", 45, 30, 8, "make", "KM2", None),
+    "ImKM1_f": ("VemKM1f.gif", 44, 30, 8, "make", "KM1", None),
+}
+VEM_TOP, VEM_BOTTOM = 92, 404
+
+
+def vem_symbol(name):
+    dest, w, h, tx, kind, label, act = VEM_SYMBOLS[name]
+    if kind in ("coil", "lamp", "clock"):
+        return coil(w, h, tx, label, kind)
+    return symbol(w, h, tx, kind, label, "right", act)
+
+
+def vem_placed(target):
+    """The pixel box of a target's right symbol once moved, and the wire's column there."""
+    name, l, t, h, dx, dy, sym = target
+    _, w, hh, tx, *_ = VEM_SYMBOLS[sym]
+    x, y = px(l + dx), px(t + dy)
+    return x, y, w, hh, x + tx
+
+
+def element(s, x, y, w, h, tx, kind, label, act=None):
+    """A fixed element of the schematic drawn at (x, y) with its terminals at column x + tx."""
+    inner = (coil(w, h, tx, label, kind) if kind in ("coil", "lamp", "clock")
+             else symbol(w, h, tx, kind, label, "right", act))
+    body = inner[inner.index(">") + 1:inner.rindex("</svg>")]
+    s.append(f'<g transform="translate({x},{y})">{body}</g>')
+    return (y, y + h)
+
+
+def vem_schematic(reference=False):
+    W, H = 775, 418
+    s = []
+    s.append(hline(4, 770, VEM_TOP))
+    s.append(hline(4, 770, VEM_BOTTOM))
+    # Q1 feeding both lines at the left.
+    s.append(vline(4, VEM_TOP, VEM_BOTTOM))
+    s.append(text(8, VEM_TOP + 14, "Q1", 7, INK))
+    heads = [(40, "SÉCURITÉS"), (228, "DEMANDE DE FROID"), (360, "ÉVAPORATEUR"), (452, "COMPRESSEUR"),
+             (605, "CONDENSEUR"), (680, "DÉGIVRAGE")]
+    for x, h in heads:
+        s.append(text(x, 87, h, 7, "#800000"))
+    placed = {tg[0]: vem_placed(tg) for tg in VEM_TARGETS}
+    # Each branch: its column, the elements fixed on it (top, kind, label, size, terminal) and its
+    # target, from the top line to the bottom line.
+    def branch(col, parts, top=VEM_TOP + 2, bottom=VEM_BOTTOM):
+        spans = []
+        for p in parts:
+            if p[0] == "target":
+                x, y, w, h, _ = placed[p[1]]
+                spans.append((y, y + h))
+                # The red cross where the symbol is missing, inside what the right symbol covers.
+                name, l, t, hh, dx, dy, sym = next(tg for tg in VEM_TARGETS if tg[0] == p[1])
+                dl, dt, dw, dh = px(l), px(t), px(660), px(hh)
+                ix1, iy1 = max(dl, x), max(dt, y)
+                ix2, iy2 = min(dl + dw, x + w), min(dt + dh, y + h)
+                cx, cy = (ix1 + ix2) / 2, (iy1 + iy2) / 2
+                if reference:
+                    inner = vem_symbol(sym)
+                    body = inner[inner.index(">") + 1:inner.rindex("</svg>")]
+                    s.append(f'<g transform="translate({x},{y})">{body}</g>')
+                else:
+                    s.append(line(cx - 6, cy - 6, cx + 6, cy + 6, "#ff0000", 2.5))
+                    s.append(line(cx - 6, cy + 6, cx + 6, cy - 6, "#ff0000", 2.5))
+            else:
+                kind, y, w, h, tx, label, act = p
+                spans.append(element(s, col - tx, y, w, h, tx, kind, label, act))
+        y = top
+        for a, b in sorted(spans):
+            if a > y:
+                s.append(vline(col, y, a))
+            y = max(y, b)
+        if bottom > y:
+            s.append(vline(col, y, bottom))
+    c = {k: v[4] for k, v in placed.items()}
+    # Safety: KA1's branch through the motor protection, the oil switch, the missing BP< and HP>.
+    branch(c["ImBPSrec"], [("break", 110, 40, 26, 8, "11-12", None), ("break", 215, 44, 28, 8, "ΔPh>", None),
+                           ("target", "ImBPSrec"), ("break", 305, 54, 28, 8, "HP>", (20, 11)),
+                           ("coil", 356, 40, 30, 8, "KA1", None)])
+    # The oil switch's heating element, fed through the missing KM2 contact.
+    branch(c["ImKM2rec"], [("target", "ImKM2rec"), ("coil", 232, 40, 34, 8, "ΔPh", None)])
+    branch(c["ImKA1rec"], [("target", "ImKA1rec"), ("lamp", 356, 36, 30, 10, "H1", None)])
+    branch(c["ImS1rec"], [("target", "ImS1rec"), ("make", 225, 40, 28, 8, "θ", (12, 10)),
+                          ("coil", 356, 40, 30, 8, "KA2", None)])
+    branch(c["ImY1rec"], [("make", 180, 40, 28, 8, "KA2", None), ("target", "ImY1rec")])
+    # The evaporator's contactor: three paths in parallel, then the missing overload contact.
+    km1 = c["ImRTHrec"]
+    ka3 = c["ImKA3rec"]
+    mid = (km1 + ka3) // 2
+    join_top, join_bottom = 140, 214
+    s.append(hline(km1, ka3 + 2, join_top))
+    s.append(hline(km1, ka3 + 2, join_bottom))
+    branch(km1, [("make", 160, 40, 28, 8, "KA2", None), ("target", "ImRTHrec"),
+                 ("coil", 360, 40, 30, 8, "KM1", None)])
+    branch(mid, [("make", 162, 20, 28, 8, "", None)], top=join_top, bottom=join_bottom)
+    branch(ka3, [("target", "ImKA3rec")], top=join_top, bottom=join_bottom + 2)
+    # The compressor's contactor, with H2 on its overload's other contact.
+    km2 = c["ImBPrec"]
+    branch(km2, [("make", 110, 30, 26, 8, "S2", None), ("make", 160, 30, 28, 8, "KA2", None),
+                 ("target", "ImBPrec"), ("break", 280, 30, 28, 8, "95-96", None),
+                 ("coil", 360, 40, 30, 8, "KM2", None)])
+    h2 = km2 + 44
+    s.append(hline(km2, h2 + 2, 276))
+    branch(h2, [("make", 292, 30, 28, 8, "97-98", None), ("lamp", 356, 36, 30, 10, "H2", None)], top=276)
+    branch(c["ImKM2Orec"], [("target", "ImKM2Orec"), ("coil", 356, 30, 34, 8, "RC", None)])
+    branch(c["ImKM3rec"], [("make", 180, 40, 28, 8, "P>", (14, 10)), ("target", "ImKM3rec")])
+    branch(c["ImPENrec"], [("target", "ImPENrec")])
+    branch(c["ImPrec"], [("target", "ImPrec"), ("coil", 356, 40, 30, 8, "KA3", None)])
+    if reference:
+        s.append(text(W / 2, 40, "SCHÉMA TYPE : TIRAGE AU VIDE UNIQUE", 16, "#800000", anchor="middle"))
+    return svg(W, H, "".join(s), "#ffffff")
+
+
+def vem_pictures():
+    add("cf_vem2.svg", "CF_VEM2.gif", 775, 418, vem_schematic())
+    # The reference, every symbol in its place, fitted to the reference window's height.
+    add("schema4.svg", "schéma4.bmp", 712, 384, vem_schematic(reference=True), "palette")
+    for name, (dest, *_rest) in VEM_SYMBOLS.items():
+        add(f"vem_{name.lower()}.svg", dest, VEM_SYMBOLS[name][1], VEM_SYMBOLS[name][2], vem_symbol(name))
+
+
+# ---------------------------------------------------------------- the oil differential pressure switch
+OIL_TERMINALS = ["0", "3", "4", "13", "14", "31", "32", "95", "96", "97", "98"]
+OIL_ENDS = [("A", "L (phase)"), ("B", "N (neutre)"), ("C", "Alarme à distance"), ("D", "Bobine KM"),
+            ("E", "Sécurités HP / BP"), ("F", "Contact auxiliaire KM"), ("G", "Commande S1"),
+            ("H", "Voyant défaut huile")]
+OIL_KEY = {"A": "0", "B": "3", "D": "4", "E": "95", "F": "14", "G": "13", "H": "96"}
+
+
+def oil_switch(reference):
+    W, H = 731, 350
+    s = []
+    bx, by, bw, bh = 360, 60, 330, 250
+    # The switch: its case, the two pressure connections and its internal parts.
+    s.append(rect(bx, by, bw, bh, "#e8e4d8", "#303030", 2, 'rx="6"'))
+    s.append(text(bx + bw / 2, by + 22, "PRESSOSTAT DIFFÉRENTIEL D'HUILE", 11, "#303030", anchor="middle"))
+    for x, lab in ((bx + 70, "HP huile"), (bx + bw - 70, "BP carter")):
+        s.append(rect(x - 6, by - 30, 12, 30, "#b87333", "#5a3010", 1))
+        s.append(text(x, by - 34, lab, 9, "#5a3010", anchor="middle"))
+    s.append(rect(bx + 30, by + 36, 110, 60, "#ffffff", "#303030", 1))
+    s.append(text(bx + 85, by + 62, "ΔPh >", 12, INK, anchor="middle"))
+    s.append(text(bx + 85, by + 82, "contact 13-14", 8, INK, anchor="middle", weight="normal"))
+    s.append(rect(bx + 170, by + 36, 130, 60, "#ffffff", "#303030", 1))
+    s.append(text(bx + 235, by + 58, "Temporisation", 9, INK, anchor="middle"))
+    s.append(text(bx + 235, by + 74, "chauffage 3-4", 8, INK, anchor="middle", weight="normal"))
+    s.append(text(bx + 235, by + 88, "contacts 95-96 / 97-98", 8, INK, anchor="middle", weight="normal"))
+    # The terminal strip along the bottom of the case.
+    step = (bw - 40) / (len(OIL_TERMINALS) - 1)
+    term = {}
+    for i, n in enumerate(OIL_TERMINALS):
+        x = bx + 20 + i * step
+        term[n] = x
+        s.append(rect(x - 10, by + bh - 70, 20, 24, "#ffffff", "#303030", 1))
+        s.append(f'<circle cx="{x}" cy="{by + bh - 58}" r="4" fill="#c0c0c0" stroke="#303030"/>')
+        s.append(text(x, by + bh - 34, n, 10, "#000080", anchor="middle"))
+    # The wire ends to connect, on the left.
+    ends = {}
+    for i, (letter, what) in enumerate(OIL_ENDS):
+        y = 84 + i * 31
+        ends[letter] = y
+        s.append(line(190, y, 226, y, "#404040", 2))
+        s.append(f'<circle cx="228" cy="{y}" r="3" fill="#404040"/>')
+        s.append(text(182, y + 5, letter, 13, "#800000", anchor="end"))
+        s.append(text(20, y + 4, what, 9, "#303030", weight="normal"))
+    if reference:
+        colours = ["#c00000", "#0050c0", "#008000", "#a05000", "#800080", "#007070", "#606000"]
+        for k, (letter, n) in enumerate(sorted(OIL_KEY.items())):
+            y = ends[letter]
+            x = term[n]
+            lane = 232 + k * 16
+            ybot = by + bh + 4 + k * 4
+            s.append(f'<path d="M228,{y} H{lane} V{ybot} H{x} V{by + bh - 58}" fill="none" '
+                     f'stroke="{colours[k]}" stroke-width="2"/>')
+        s.append(text(20, 340, "C : reste libre (non raccordé)", 9, "#800000"))
+    return svg(W, H, "".join(s), "#ffffc0")
+
+
+def oil_pictures():
+    add("prhuilevb2.svg", "prhuilevb2.bmp", 731, 350, oil_switch(False), "palette")
+    add("prhuilevb.svg", "prhuilevb.bmp", 731, 350, oil_switch(True), "palette")
+
+
+# ---------------------------------------------------------------- window icons (32 x 32)
+def icons():
+    # The compressor's schematic: a contact and a coil.
+    s = [rect(1, 1, 30, 30, "#ffffff", "#800000", 2, 'rx="4"'), vline(9, 4, 11), line(10, 20, 5, 12, INK, 2),
+         vline(9, 20, 28), rect(17, 10, 10, 12, "#ffffff", INK, 2), vline(21, 4, 10), vline(21, 22, 28)]
+    add("icone_comp.svg", "IcoCompSchéma.gif", 32, 32, svg(32, 32, "".join(s)))
+    # The oil differential pressure switch: a gauge marked ΔP.
+    s = [f'<circle cx="16" cy="16" r="14" fill="#ffffc0" stroke="#404040" stroke-width="2"/>',
+         line(16, 16, 7, 10, "#c00000", 2), text(16, 27, "ΔP", 9, "#000080", anchor="middle")]
+    add("icone_huile.svg", "IcoPrHuil2.gif", 32, 32, svg(32, 32, "".join(s)))
+    # The solenoid valve: its coil over the valve body.
+    s = [rect(9, 2, 14, 12, "#303030", "#000", 1), text(16, 11, "Y1", 7, "#ffffff", anchor="middle"),
+         rect(12, 14, 8, 4, "#808080", "none", 0), rect(6, 18, 20, 10, "#c8a040", "#5a4010", 1.5, 'rx="2"'),
+         line(0, 23, 6, 23, "#1e50c8", 3), line(26, 23, 32, 23, "#1e50c8", 3)]
+    add("icone_vem.svg", "IcoVem.gif", 32, 32, svg(32, 32, "".join(s), "#ffffff"))
+
+
+def main():
+    condenser_pictures()
+    valve_pictures()
+    comp_pictures()
+    vem_pictures()
+    oil_pictures()
+    icons()
+    add("bouteille.svg", "BouteilleAntiCoups.gif", 58, 104, accumulator())
+    with open(os.path.join(HERE, "manifest.txt"), "w", encoding="utf-8") as f:
+        f.write("# The component exercises' pictures; written by draw.py.\n")
+        for src, dest, w, h, flag in PICTURES:
+            f.write(f"{src}  {dest}  {w}x{h}{'  ' + flag if flag else ''}\n")
+
+
+if __name__ == "__main__":
+    main()

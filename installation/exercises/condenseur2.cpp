@@ -1,0 +1,194 @@
+#include "installation/exercises/condenseur2.h"
+
+#include "forms/app.h"
+#include "forms/numbers.h"
+#include "forms/pictures.h"
+#include "installation/exercises/exercice.h"
+#include "installation/fenetres.h"
+#include "installation/frame/etatsession.h"
+#include "installation/frame/modulkorm.h"
+#include "installation/frame/vestramo.h"
+
+namespace installation {
+
+namespace {
+
+forms::Font gras(double size, const QString& name = QStringLiteral("MS Sans Serif")) {
+    forms::Font f;
+    f.name = name;
+    f.size = size;
+    f.bold = true;
+    return f;
+}
+
+constexpr forms::Color kVert{0, 255, 0};
+constexpr forms::Color kRouge{255, 0, 0};
+
+} // namespace
+
+// clang-format off
+const std::array<Condenseur2::Cible, 10> Condenseur2::kCibles = {{
+    {"L_PrRe",    825,  285,  555,  225, "14 b",                 false},
+    {"L_TeSoAir", 2865, 435,  555,  240, "34°C",                 false},
+    {"L_TeCon1",  990,  1350, 555,  240, "39°C",                 false},
+    {"L_TeCon2",  990,  2175, 555,  240, "39°C",                 false},
+    {"L_PrLiq",   975,  2790, 555,  240, "13,9 b",               false},
+    {"L_TeEnAir", 3060, 2775, 555,  240, "27°C",                 false},
+    {"L_TeLiq",   4365, 2770, 555,  240, "34°C",                 false},
+    {"Label1",    4920, 1080, 1845, 255, "Désurchauffe",         true},
+    {"Label2",    4920, 1785, 1845, 255, "Condensation",         true},
+    {"Label3",    5310, 2595, 1845, 255, "Sous-refroidissement", true},
+}};
+
+const std::array<Condenseur2::Etiquette, 13> Condenseur2::kEtiquettes = {{
+    {"Label8",  9360,  120,  "Sous-refroidissement"},
+    {"Label18", 9360,  525,  "Evaporation"},
+    {"Label11", 10695, 480,  "34°C"},
+    {"Label14", 10695, 885,  "27°C"},
+    {"Label7",  9360,  915,  "Condensation"},
+    {"Label6",  9360,  1320, "Désurchauffe"},
+    {"Label15", 10695, 1320, "34°C"},
+    {"Label13", 9360,  1725, "39°C"},
+    {"Label17", 10005, 1725, "39°C"},
+    {"Label16", 10695, 1725, "40°C"},
+    {"Label12", 9360,  2130, "14 b"},
+    {"Label9",  9960,  2130, "14 b"},
+    {"Label10", 10560, 2130, "13,9 b"},
+}};
+// clang-format on
+
+std::array<forms::Label*, 10> Condenseur2::cibles() {
+    return {&L_PrRe,    &L_TeSoAir, &L_TeCon1, &L_TeCon2, &L_PrLiq,
+            &L_TeEnAir, &L_TeLiq,   &Label1,   &Label2,   &Label3};
+}
+
+std::array<forms::Label*, 13> Condenseur2::etiquettes() {
+    return {&Label8,  &Label18, &Label11, &Label14, &Label7, &Label6, &Label15,
+            &Label13, &Label17, &Label16, &Label12, &Label9, &Label10};
+}
+
+Condenseur2::Condenseur2() {
+    setName(QStringLiteral("Condenseur2"));
+    setCaption(QStringLiteral("Condenseur à air"));
+    setBorderStyle(forms::Border::FixedDialog);
+    setControlBox(false);
+    setMinButton(false);
+    setMaxButton(false);
+    setShowInTaskbar(false);
+    setMovable(false);
+    setClientSize(11340, 4215);
+    setBackColor(forms::RGB(192, 192, 192));
+    // Drawn with the window: without its file the labels still work on the grey.
+    setPicture(forms::LoadPicture(QStringLiteral("Condenseur2.gif")));
+
+    Shape1.Move(9285, 45, 2025, 2445);
+    Shape1.setFillStyle(forms::FillStyle::Solid);
+    Shape1.setFillColor(forms::RGB(0, 0, 64));
+    Shape1.setBorderColor(forms::RGB(0, 192, 192));
+
+    Image2.Move(7710, 105, 1515, 1335);
+    Image2.setName(QStringLiteral("Image2"));
+    Image2.setPictureFile(QStringLiteral("Condenseur2Consigne.gif"));
+    Image1.Move(7625, 2345, 1515, 1005);
+    Image1.setName(QStringLiteral("Image1"));
+    Image1.setPictureFile(QStringLiteral("Condenseur2Bulle.gif"));
+
+    Label19.setName(QStringLiteral("Label19"));
+    Label19.setAutoSize(true);
+    Label19.setBackStyle(forms::BackStyle::Transparent);
+    Label19.setFont(gras(12, QStringLiteral("Arial")));
+    Label19.setCaption(QStringLiteral("R22"));
+    Label19.Move(6830, 3750);
+
+    const auto c = cibles();
+    for (std::size_t i = 0; i < c.size(); ++i) {
+        const Cible& d = kCibles[i];
+        forms::Label& l = *c[i];
+        l.setName(QString::fromUtf8(d.nom));
+        l.Move(d.left, d.top, d.width, d.height);
+        l.setAlignment(forms::Alignment::Center);
+        l.setForeColor(forms::systemColor(forms::SystemColor::WindowText));
+        l.setUseMnemonic(false);
+        if (d.zone) {
+            l.setFont(gras(8.25));
+            l.setBorderStyle(1);
+            l.setBackColor(forms::systemColor(forms::SystemColor::Window));
+        } else {
+            l.setFont(gras(9.75));
+            l.setBackStyle(forms::BackStyle::Transparent);
+        }
+        l.DragDrop = [this, i](forms::Control& source, double, double) { deposer(i, source); };
+    }
+
+    const auto e = etiquettes();
+    for (std::size_t i = 0; i < e.size(); ++i) {
+        const Etiquette& d = kEtiquettes[i];
+        forms::Label& l = *e[i];
+        const QString texte = QString::fromUtf8(d.texte);
+        l.setName(QString::fromUtf8(d.nom));
+        l.setUseMnemonic(false);
+        l.setAutoSize(true);
+        l.setBorderStyle(1);
+        l.setBackColor(forms::colors::White);
+        // The zone names are in the smaller type, the values in the larger.
+        l.setFont(gras(texte.front().isDigit() ? 9.75 : 8.25));
+        l.setCaption(texte);
+        l.Move(d.left, d.top);
+        l.setDragMode(forms::DragMode::Automatic);
+    }
+
+    Command1.setName(QStringLiteral("Command1"));
+    Command1.Move(10200, 3525, 855, 375);
+    Command1.setCaption(QStringLiteral("&Annuler"));
+    Command1.setFont(gras(8.25));
+    Command1.Click = [this] { Unload(); };
+}
+
+void Condenseur2::Form_Load() {
+    liberer(Fenetre::PaluCondenseur);
+    if (Vestramo* m = principale()) m->retenir();
+    placerEnBasADroite(*this);
+    const auto c = cibles();
+    for (forms::Label* l : c)
+        mettreAEchelle({l});
+    mettreAEchelle({&Image1, &Label19});
+    etat().PointsPossibles = 10;
+}
+
+void Condenseur2::deposer(std::size_t i, forms::Control& source) {
+    auto* etiquette = dynamic_cast<forms::Label*>(&source);
+    // Only the pool's labels are dragged here; anything else dropped is no answer.
+    if (!etiquette || !Loaded() || !Enabled()) return;
+    EtatSession& e = etat();
+    forms::Label& cible = *cibles()[i];
+    etiquette->setVisible(false);
+    cible.setCaption(etiquette->Caption());
+    if (cible.Caption() == QString::fromUtf8(kCibles[i].juste)) {
+        e.PointsGagnes = e.PointsPossibles;
+        e.PointsActuels = forms::add16(e.PointsActuels, e.PointsGagnes);
+        cible.setForeColor(kVert);
+    } else {
+        if ((&cible == &L_TeLiq || &cible == &L_TeSoAir) && !e.SonCoupe) forms::app().Beep();
+        e.PointsActuels = forms::add16(e.PointsActuels, -1);
+        cible.setForeColor(kRouge);
+    }
+    e.Utilisateur.PossibleVestramo = forms::add16(e.Utilisateur.PossibleVestramo, 10);
+    ++NombreDepots;
+    // Held for the score's second: no drag starts and the button does nothing until it is shown.
+    setEnabled(false);
+    AfficherScore();
+    if (!Loaded()) return;
+    setEnabled(true);
+    VerifierFin();
+}
+
+void Condenseur2::VerifierFin() {
+    if (NombreDepots > 9) Command1.setCaption(QStringLiteral("&Suite"));
+}
+
+void Condenseur2::Form_Unload(int& Cancel) {
+    (void)Cancel;
+    rendreVestramo();
+}
+
+} // namespace installation

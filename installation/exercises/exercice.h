@@ -1,0 +1,29 @@
+// What the component exercises share: the main window reached when it exists, the placement at
+// its bottom right just above its status band, and the positions drawn over a picture, which
+// follow the installation picture's scale while sizes stay as designed.
+#pragma once
+
+#include "forms/control.h"
+#include "forms/form.h"
+
+#include <initializer_list>
+
+namespace installation {
+
+class Vestramo;
+
+// The main window, or nullptr when the module has none (a window tried on its own).
+Vestramo* principale();
+
+// Top = main Top + main Height - own Height - main Shape1 Height - 100; Left = main Left + main
+// Width - own Width - 60 (outer frames, screen twips).
+void placerEnBasADroite(forms::Form& f);
+
+// Left and Top multiplied by Echelle; sizes unchanged.
+void mettreAEchelle(std::initializer_list<forms::Control*> controles);
+
+// The verdict faces of the main window.
+enum class Visage { Rire, Sourire, Triste };
+void montrerVisage(Visage v);
+
+} // namespace installation
