@@ -57,7 +57,7 @@ Cours::Cours() {
     Combo1.Move(9750, 50, 2300, 315);
     for (forms::CommandButton* b : {&B_Pag_P, &B_Pag_S}) {
         b->setStyle(forms::ButtonStyle::Graphical);
-        b->Move(11435, 960, 615, 615);
+        b->Move(12020, 960, 615, 615);
         b->setFontSize(18);
         b->setFontBold(true);
     }
@@ -69,7 +69,7 @@ Cours::Cours() {
     Label1.setFontBold(true);
     Label1.setFontSize(9.75);
     Label1.setAlignment(forms::Alignment::Center);
-    Label1.Move(11435, 1575, 615, 330);
+    Label1.Move(12020, 960, 615, 330); // with B_Pag_P, where the first page's title takes its place from
     Label4.setForeColor(kBleu);
     Label4.setBackStyle(forms::BackStyle::Transparent);
     Label4.setWordWrap(true);

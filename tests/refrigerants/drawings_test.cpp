@@ -76,7 +76,7 @@ TEST(PracticalDrawings, EachMarkPointsAtAComponent) {
          {std::pair{"VestramoCF.jpg", 15}, std::pair{"VestramoCF_125.jpg", 12}}) {
         const QImage img(imTaverno(QString::fromLatin1(name)));
         ASSERT_FALSE(img.isNull()) << name;
-        EXPECT_EQ(img.width(), 551 * 15 / twipsPerPixel);
+        EXPECT_EQ(img.width(), qRound(551 * 15.0 / twipsPerPixel));
         for (int m = 1; m <= practical::kMarks; ++m) {
             const practical::Mark& mk = practical::mark(m);
             // The number's centre, and the drawing within 40 pixels (at 96 dpi) around it.
