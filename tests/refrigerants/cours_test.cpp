@@ -17,8 +17,6 @@ class Course : public RefrigerantsTest {
   protected:
     void SetUp() override {
         RefrigerantsTest::SetUp();
-        entrerFenetresModule();
-        entrerFenetresPratique();
         startWith(groupBytes(0, 0, kCours));
         forms::setMainForm(&main());
         main().Show();
@@ -139,18 +137,21 @@ TEST_F(Course, TypedAnswers) {
 // navigation and shows the solution.
 TEST_F(Course, StatementsAreJudgedOnce) {
     open();
-    next(16);
+    next(7); // exercise 1 holds the pages until it is answered
+    t::type(cours().Text1, QStringLiteral("-10"));
+    t::click(cours().B_OK);
+    next(9);
     ASSERT_EQ(page(), "17");
     EXPECT_EQ(cours().Label5.Caption(), QStringLiteral("A : La bouteille contient du R134a."));
     EXPECT_TRUE(cours().Label8.Visible());
     EXPECT_EQ(cours().Label2.Caption(), QStringLiteral("Cliquez sur la bonne réponse."));
     t::click(cours().Label5);
-    EXPECT_EQ(etat().Utilisateur.TotalPossible, 10);
-    EXPECT_EQ(etat().Utilisateur.TotalPoints, 0);
+    EXPECT_EQ(etat().Utilisateur.TotalPossible, 20);
+    EXPECT_EQ(etat().Utilisateur.TotalPoints, 10);
     EXPECT_TRUE(cours().B_solution.Visible());
     EXPECT_FALSE(navigation());
     t::click(cours().Label6);
-    EXPECT_EQ(etat().Utilisateur.TotalPossible, 10);
+    EXPECT_EQ(etat().Utilisateur.TotalPossible, 20);
     t::click(cours().B_solution);
     EXPECT_TRUE(navigation());
     EXPECT_FALSE(cours().Label6.Visible());
@@ -159,7 +160,7 @@ TEST_F(Course, StatementsAreJudgedOnce) {
     next(6);
     ASSERT_EQ(page(), "23");
     t::click(cours().Label5);
-    EXPECT_EQ(etat().Utilisateur.TotalPoints, 10);
+    EXPECT_EQ(etat().Utilisateur.TotalPoints, 20);
     EXPECT_TRUE(navigation());
     EXPECT_TRUE(cours().Label6.Visible());
     next();

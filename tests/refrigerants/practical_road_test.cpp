@@ -41,7 +41,9 @@ struct PracticalRoad : ::testing::Test, ProgramCopy {
         refrigerants::reinitialiserEtat();
         run();
     }
-    common::FicheUtilisateur record(int n) const { return ProgramCopy::record(QStringLiteral("DEMO.KM4"), n); }
+    common::FicheUtilisateur record(int n) const {
+        return ProgramCopy::record(QStringLiteral("DEMO.KM4"), n);
+    }
 };
 
 void pick(forms::ComboBox& c, const QString& name) {
@@ -61,7 +63,8 @@ TEST_F(PracticalRoad, ALoggedInTraineeLabelsAndCommissionsAndTheResultsViewShows
     program(QStringLiteral("TAVERNO"), [&] {
         auto& w = forms::form<DepartTV>();
         forms::setMainForm(&w);
-        ft::at(2, [&] {
+        w.Show();
+        {
             ft::choose(w.Menu_Questions);
             auto& q = forms::form<Questions>();
             for (int m = 1; m <= practical::kMarks; ++m) {
@@ -91,8 +94,7 @@ TEST_F(PracticalRoad, ALoggedInTraineeLabelsAndCommissionsAndTheResultsViewShows
             }
             ft::choose(s.Menu_fermer);
             ft::choose(w.Menu_quitter);
-        });
-        w.Show();
+        }
         EXPECT_TRUE(forms::Ended());
     });
 
@@ -106,8 +108,12 @@ TEST_F(PracticalRoad, ALoggedInTraineeLabelsAndCommissionsAndTheResultsViewShows
 
     program(QStringLiteral("KORMILAN5"), [&] {
         const QStringList shown = road::groupResults();
-        const int percent = 100 * after.TotalPoints / after.TotalPossible;
-        EXPECT_TRUE(shown.contains(QStringLiteral(" %1 %").arg(percent))) << shown.join(u'|').toStdString();
+        const int points = after.PointsFluide + after.PointsCours + after.PointsDiag134a +
+                           after.PointsDiag410A + after.PointsQCM + after.PointsPratique;
+        const int possible = after.PossibleFluide + after.PossibleCours + after.PossibleDiag134a +
+                             after.PossibleDiag410A + after.PossibleQCM + after.PossiblePratique;
+        EXPECT_TRUE(shown.contains(QStringLiteral("%1/%2").arg(points).arg(possible)))
+            << shown.join(u'|').toStdString();
     });
 }
 

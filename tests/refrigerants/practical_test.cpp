@@ -50,11 +50,7 @@ const char* const kNames[] = {"Reservoir liquide",
 
 class Practical : public RefrigerantsTest {
   protected:
-    void SetUp() override {
-        RefrigerantsTest::SetUp();
-        entrerFenetresModule();
-        entrerFenetresPratique();
-    }
+    void SetUp() override { RefrigerantsTest::SetUp(); }
     DepartTV& main() { return forms::form<DepartTV>(); }
     Questions& labelling() { return forms::form<Questions>(); }
     MisService& commissioning() { return forms::form<MisService>(); }
