@@ -318,9 +318,9 @@ def fig_vignette(x, y, w, args):
            t(70, 40, "KORMILAN", 14, RED, True, "middle"),
            t(70, 78, "Les fluides", 15, NAVY, True, "middle"),
            t(70, 96, "frigorigènes", 15, NAVY, True, "middle")]
-    svg, _ = fig_ph(14, 112, 112, [])
-    out.append(f"<g transform='translate(0,0) scale(1)'>{svg}</g>".replace("font-size='13'", "font-size='0'")
-               .replace("font-size='12'", "font-size='0'").replace("font-size='14'", "font-size='0'"))
+    # A small pressure-enthalpy dome with its cycle, as on the cover.
+    out.append(f"<path d='M24,186 C30,140 50,118 66,118 C82,118 100,140 106,186' fill='#eaf2fb' stroke='{NAVY}' stroke-width='2.5'/>")
+    out.append(f"<path d='M42,166 L98,166 L116,136 L50,136 Z' fill='none' stroke='{RED}' stroke-width='2.5'/>")
     return "".join(out), 203
 
 
