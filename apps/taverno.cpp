@@ -2,6 +2,7 @@
 #include "common/paths.h"
 #include "forms/app.h"
 #include "forms/form.h"
+#include "forms/pictures.h"
 #include "forms/screen.h"
 #include "refrigerants/departtv.h"
 
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
     forms::app().setTitle(QStringLiteral("TAVERNO"));
     forms::screen().readFromSystem();
     common::setProgramFolder(forms::app().Path());
+    // The splash picture and the image list are decoded on another core while the frame is built.
+    forms::preloadPictures(refrigerants::DepartTV::PremieresImages());
 
     auto& main = forms::form<refrigerants::DepartTV>();
     forms::setMainForm(&main);

@@ -51,7 +51,7 @@ BoiteAPropos::BoiteAPropos(bool enfant) {
     lblDescription.setCaption(
         QStringLiteral("Les fluides frigorigènes : propriétés, diagrammes enthalpiques, "
                        "mise en service d'une installation."));
-    lblAdresse.Move(2800, 1800, 4000, 240);
+    lblAdresse.Move(2800, 1780, 4000, 420);
     lblAdresse.setCaption(QStringLiteral("KORMILAN, suite de formation des techniciens du froid"));
     lblMentions.Move(180, 2700, 5200, 240);
     lblMentions.setFont({QStringLiteral("MS Sans Serif"), 8.25, false});
@@ -63,7 +63,7 @@ BoiteAPropos::BoiteAPropos(bool enfant) {
     Label4.setFont({QStringLiteral("MS Sans Serif"), 8.25, false, false, true});
     Label4.setAlignment(forms::Alignment::Center);
     Label4.setMousePointer(forms::MousePointer::Hand);
-    Label4.Move(2800, 2160, 4000, 240);
+    Label4.Move(2800, 2230, 4000, 240);
     Label4.setCaption(kAdresseFabricant);
     Label4.Click = [] { forms::app().OpenUrl(kAdresseFabricant); };
 

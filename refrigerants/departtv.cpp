@@ -69,7 +69,18 @@ double reglage(const QString& cle, double defaut) {
     return ok && std::isfinite(v) && std::abs(v) < 1e6 ? v : defaut;
 }
 
+QString image(const char* cle) {
+    return QStringLiteral("\\ImTaverno\\IL_%1.png").arg(QLatin1String(cle));
+}
+
 } // namespace
+
+QStringList DepartTV::PremieresImages() {
+    QStringList noms{QStringLiteral("\\ImTaverno\\ImageIntro.png")};
+    for (const char* cle : kImages)
+        noms << image(cle);
+    return noms;
+}
 
 DepartTV::DepartTV() {
     setName(QStringLiteral("DepartTV"));
@@ -80,8 +91,7 @@ DepartTV::DepartTV() {
     setBackColor(forms::RGB(128, 128, 255));
 
     for (const char* cle : kImages)
-        ImageList1.AddFile(QStringLiteral("\\ImTaverno\\IL_%1.png").arg(QLatin1String(cle)),
-                           QLatin1String(cle));
+        ImageList1.AddFile(image(cle), QLatin1String(cle));
 
     for (const Panneau& p : kPanneaux) {
         forms::Panel& panel = StatusBar1.addPanel(p.style, QString::fromUtf8(p.texte), p.largeur);

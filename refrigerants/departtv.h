@@ -11,6 +11,8 @@
 #include "forms/timer.h"
 #include "refrigerants/fenetres.h"
 
+#include <QStringList>
+
 #include <optional>
 
 namespace refrigerants {
@@ -42,6 +44,9 @@ class DepartTV : public forms::MDIForm {
     void Form_Activate() override;
     // Ends the program (the layer has closed every child window first, each with its close step).
     void Form_Unload(int& Cancel) override;
+
+    // The pictures its start shows: the splash picture and the image list.
+    static QStringList PremieresImages();
 
     // Closes every window of the close list that is open, in the list's order; `sauf` is left open.
     void FermerListe(std::optional<Fenetre> sauf = std::nullopt);

@@ -5,6 +5,14 @@
 namespace refrigerants::GrilleFluide {
 namespace {
 
+// The values the exercise judges by. Some differ from today's published data and stay as the
+// exercise has them, since the tiles carry the same texts: the GWP row follows the older IPCC
+// assessments (R410A 1725, R22 1500, R134a 1300, R404A 3700, R407C 1500, R507 3300, where the
+// fourth assessment gives 2088, 1810, 1430, 3922, 1774, 3985), the ODP of R22 is 0,04 (0,055 in
+// the Montreal Protocol's annex) and that of R502 0,15 (about 0,3 from its R115 share), and R410A
+// boils at about -51,5 °C rather than -52,1 °C. Row 2 gives gauge pressures; row 7 ratios of
+// absolute pressures for evaporation at -10 °C and condensation at +35 °C, the cycle the série's
+// picture names.
 // clang-format off
 const char* const kAttendus[kRangees + 1][kColonnes] = {
     {"-52,1°C",  "-40,8°C",  "-45,6°C",  "-33,5°C",  "-26,4°C",  "-46°C",    "-39,8°C",  "-47,1°C"},

@@ -24,6 +24,11 @@ struct AttemptCase {
     qint16 progress; // progress on file after the close
 };
 
+// Named by its case in test output.
+void PrintTo(const AttemptCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 // The progress value each window has reached when it closes (the course at exercise 5: level 4).
 void setProgress(Exercice x, int answers) {
     EtatSession& e = etat();
@@ -132,6 +137,42 @@ TEST_P(AttemptTest, StoresTheAttemptAndMovesTheTotals) {
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, AttemptTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RefrigerantsTest, CommissioningContinuesTheLabellingAttemptAndItsCloseStoresBoth) {
+    startWith(groupBytes(100, 200, kPratique, 5, 50, 100));
+    ASSERT_TRUE(ModFluide::LirePilote());
+    EtatSession& e = etat();
+    e.QuestionsOuvert = Vrai;
+    Tentative t;
+    ModFluide::PremiereActivation(Exercice::Questions, t);
+    EXPECT_EQ(panels[6], "50");
+    e.NotationActive = Vrai;
+    auto answer = [&](qint16 earned) {
+        e.CompteurPratique = qint16(e.CompteurPratique + 1);
+        e.PointsPossibles = 10;
+        e.PointsGagnes = earned;
+        ModFluide::CompterPoints();
+    };
+    answer(10);
+    answer(0);
+    // "Continuer": the labelling hands over without its close step; the commissioning takes
+    // nothing off at its activation.
+    ModFluide::PremiereActivation(Exercice::MisService, t);
+    EXPECT_EQ(panels[6], "60");
+    answer(10);
+    answer(10);
+    ModFluide::Fermeture(Exercice::MisService, t);
+
+    const QByteArray rec = record(readFile("Groupes/TEST.KM4"), 3);
+    EXPECT_EQ(tvbytes::get16(rec, kPratique), 4);
+    EXPECT_EQ(tvbytes::get16(rec, kPratique + 2), 30);
+    EXPECT_EQ(tvbytes::get16(rec, kPratique + 4), 40);
+    EXPECT_EQ(tvbytes::get16(rec, kTotalPoints), 100 - 50 + 30);
+    EXPECT_EQ(tvbytes::get16(rec, kTotalPossible), 200 - 100 + 40);
+    EXPECT_EQ(e.QuestionsOuvert, Faux);
+    EXPECT_EQ(e.QuestionsModifie, Faux);
+    EXPECT_EQ(panels[11], "4") << "the commissioning's counter stays shown";
+}
 
 TEST_F(RefrigerantsTest, ChangesMadeByOtherProgramsDuringTheAttemptSurvive) {
     const QByteArray group = groupBytes(100, 200, kCours, 1, 30, 50);

@@ -112,6 +112,11 @@ struct BadFile {
     int asked;
 };
 
+// Named by its case in test output.
+void PrintTo(const BadFile& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class QuizFile : public Quiz, public ::testing::WithParamInterface<BadFile> {};
 
 TEST_P(QuizFile, AMissingEmptyOrShortFileIsToldAndNeverHangs) {

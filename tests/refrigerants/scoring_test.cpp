@@ -67,6 +67,11 @@ struct BadHandOver {
     int groupRecords; // records in the group file TEST.KM4
 };
 
+// Named by its case in test output.
+void PrintTo(const BadHandOver& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class BadHandOverTest : public RefrigerantsTest, public ::testing::WithParamInterface<BadHandOver> {};
 
 TEST_P(BadHandOverTest, TellsAndRunsInTrainingWithoutWritingAGroupFile) {
@@ -123,6 +128,11 @@ struct AnswerCase {
     int face; // 0: none
     const char* sound;
 };
+
+// Named by its case in test output.
+void PrintTo(const AnswerCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // clang-format off
 const AnswerCase kAnswers[] = {

@@ -5,6 +5,7 @@
 #include "refrigerants/diagramme.h"
 #include "refrigerants/fluide.h"
 #include "refrigerants/imageintro.h"
+#include "refrigerants/normes.h"
 #include "sharedwindows/calculator.h"
 #include "windows_fixture.h"
 
@@ -81,6 +82,31 @@ TEST_F(SmallWindows, TheCalculatorIsCentredAndItsCloseDisarmsTheNextAnswer) {
     t::closeBox(c);
     EXPECT_EQ(etat().CalculatorOuvert, Faux);
     EXPECT_EQ(etat().NotationActive, Faux);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SmallWindows, TheBookletViewerGoesByTopicAndByPageWithinItsBounds) {
+    start(groupBytes(0, 0), piloteBytes(1, 0));
+    Normes& n = forms::form<Normes>();
+    n.Show();
+    ASSERT_EQ(n.Combo1.ListCount(), 31);
+    EXPECT_EQ(n.Combo1.Text(), "Fluides frigorigènes") << "page 0 selects its topic";
+    for (int i = 0; i < n.Combo1.ListCount(); ++i)
+        if (n.Combo1.List(i) == "Chaleur latente") n.Combo1.setListIndex(i);
+    t::click(n.Combo1);
+    EXPECT_EQ(n.Page, 103);
+    for (int i = 0; i < 10; ++i)
+        t::click(n.B_Pag_S);
+    EXPECT_EQ(n.Page, 109);
+    EXPECT_EQ(n.Label1.Caption(), "109");
+    n.Page = 1;
+    t::click(n.B_Pag_P);
+    t::click(n.B_Pag_P);
+    EXPECT_EQ(n.Page, 0);
+    EXPECT_TRUE(t::msgBoxes().empty()) << "missing pages show nothing, and say nothing";
 }
 
 } // namespace
