@@ -1,13 +1,10 @@
 #include "refrigerants/practical/questions.h"
 
-#include "common/paths.h"
 #include "forms/app.h"
 #include "forms/msgbox.h"
 #include "forms/pictures.h"
 #include "forms/screen.h"
 #include "refrigerants/practical/misservice.h"
-
-#include <QFileInfo>
 
 namespace refrigerants {
 

@@ -1,6 +1,7 @@
 // The practical exercise as the trainee meets it from the main window's "Pratique" menu: the
 // labelling of the 17 marks, the commissioning that continues it, and the one attempt they store.
 #include "forms/msgbox.h"
+#include "forms/screen.h"
 #include "refrigerants/course/cours.h"
 #include "refrigerants/departtv.h"
 #include "refrigerants/fenetres.h"
@@ -241,4 +242,22 @@ TEST_F(Practical, TheCloseListClosesTheCommissioningAndANewAttemptStartsItAfresh
     EXPECT_EQ(commissioning().Commissioning.NumeroEtape, 1);
     EXPECT_TRUE(commissioning().Combo[0]->Visible());
     EXPECT_FALSE(commissioning().Lab_Q[4]->Visible());
+}
+
+// At 120 dots per inch the labelling takes the larger drawing; when it is missing, it says so and
+// the window's own drawing serves.
+TEST_F(Practical, TheLargerDrawingAt120DotsPerInch) {
+    forms::screen().setTwipsPerPixel(12);
+    start(0, 0);
+    t::expectMsgBox(forms::vbOK);
+    openPractical();
+    EXPECT_EQ(t::msgBoxes().back().text, QStringLiteral("Le fichier  VestramoCF_125.jpg  est introuvable"));
+    EXPECT_EQ(t::msgBoxes().back().title, QStringLiteral("TAVERNO"));
+    t::choose(labelling().Menu_fermer);
+
+    QDir(folder.path()).mkpath(QStringLiteral("ImTaverno"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PROGRAM_DIR "/ImTaverno/VestramoCF_125.jpg"),
+                            path(QStringLiteral("ImTaverno/VestramoCF_125.jpg"))));
+    openPractical();
+    EXPECT_EQ(labelling().Picture1.Width(), labelling().Picture1.unitsX(689 * 12));
 }
