@@ -1,0 +1,109 @@
+// The pictures the build draws for the course book and the practical exercise, as the windows load
+// them from the program folder.
+#include "refrigerants/course/coursebook.h"
+#include "refrigerants/practical/labelling.h"
+
+#include <QColor>
+#include <QFileInfo>
+#include <QImage>
+#include <gtest/gtest.h>
+
+using namespace refrigerants;
+
+namespace {
+
+QString imTaverno(const QString& name) {
+    return QStringLiteral(PROGRAM_DIR "/ImTaverno/") + name;
+}
+
+// A metafile name is served by the SVG of the same base name.
+QString fileOf(const QString& name) {
+    return name.endsWith(QLatin1String(".EMF"), Qt::CaseInsensitive) ? imTaverno(name.chopped(4) + ".svg")
+                                                                     : imTaverno(name);
+}
+
+bool dark(const QImage& img, int x, int y) {
+    const QColor c = img.pixelColor(x, y);
+    return c.red() + c.green() + c.blue() < 3 * 200;
+}
+
+} // namespace
+
+TEST(CourseBook, EveryPageAndExercisePictureIsThere) {
+    QStringList names = {QStringLiteral("CouvKDT4-T10.JPG"), QStringLiteral("CoMaKDT3txt.JPG"),
+                         QStringLiteral("VignetteCours.JPG")};
+    for (int p = 1; p <= course::kPages; ++p)
+        if (!course::page(p).picture.isEmpty()) names << course::page(p).picture;
+    for (int k = 1; k <= course::kExercises; ++k) {
+        const course::Exercise& e = course::exercise(k);
+        names << e.picture << (e.wrongPicture.isEmpty() ? e.solutionPicture : e.wrongPicture);
+    }
+    EXPECT_EQ(names.size(), 3 + 81 + 16);
+    for (const QString& n : names) {
+        const QString file = fileOf(n);
+        ASSERT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+        if (!n.endsWith(QLatin1String(".EMF"))) {
+            const QImage img(file);
+            EXPECT_FALSE(img.isNull()) << file.toStdString();
+        }
+    }
+    // A page fits beside the right-hand column of the window (its title starts 617 pixels in).
+    const QImage page(imTaverno(QStringLiteral("KDT M110.JPG")));
+    EXPECT_LE(page.width(), 610);
+    EXPECT_LE(page.height(), 560);
+}
+
+// The exercise pictures leave room where the window lays its statements over them.
+TEST(CourseBook, StatementsLieOnPlainPaper) {
+    struct Case {
+        const char* picture;
+        int left, top, width, height; // pixels, where the statements go
+    };
+    const Case cases[] = {{"KDT M124ex1-34.JPG", 356, 136, 180, 260},
+                          {"KDT M129ex1-35.JPG", 196, 216, 390, 100}};
+    for (const Case& c : cases) {
+        const QImage img(imTaverno(QString::fromUtf8(c.picture)));
+        ASSERT_FALSE(img.isNull());
+        for (int y = c.top; y < c.top + c.height; y += 4)
+            for (int x = c.left; x < c.left + c.width && x < img.width() - 4; x += 4)
+                ASSERT_FALSE(dark(img, x, y)) << c.picture << " at " << x << "," << y;
+    }
+}
+
+// Every numbered mark of the labelling stands beside a drawn component, at both screen scales.
+TEST(PracticalDrawings, EachMarkPointsAtAComponent) {
+    for (auto [name, twipsPerPixel] :
+         {std::pair{"VestramoCF.jpg", 15}, std::pair{"VestramoCF_125.jpg", 12}}) {
+        const QImage img(imTaverno(QString::fromLatin1(name)));
+        ASSERT_FALSE(img.isNull()) << name;
+        EXPECT_EQ(img.width(), qRound(551 * 15.0 / twipsPerPixel));
+        for (int m = 1; m <= practical::kMarks; ++m) {
+            const practical::Mark& mk = practical::mark(m);
+            // The number's centre, and the drawing within 40 pixels (at 96 dpi) around it.
+            const int cx = (mk.left + 120) / twipsPerPixel, cy = (mk.top + 100) / twipsPerPixel;
+            const int r = 40 * 15 / twipsPerPixel;
+            int drawn = 0;
+            for (int y = std::max(0, cy - r); y < std::min(img.height(), cy + r); ++y)
+                for (int x = std::max(0, cx - r); x < std::min(img.width(), cx + r); ++x)
+                    if (dark(img, x, y)) ++drawn;
+            EXPECT_GT(drawn, 40) << name << " mark " << m;
+        }
+    }
+}
+
+// The commissioning window prints over the cold room: the situation, the room temperature, the
+// data sheet and the name; those places are plain.
+TEST(PracticalDrawings, TheColdRoomLeavesRoomForTheWindowsTexts) {
+    const QImage img(imTaverno(QStringLiteral("Instal_Positive.jpg")));
+    ASSERT_FALSE(img.isNull());
+    EXPECT_EQ(img.size(), QSize(550, 544));
+    struct Area {
+        int left, top, width, height; // twips
+    };
+    for (const Area& a : {Area{4900, 3980, 3010, 2310}, Area{6120, 3240, 900, 350}, Area{0, 0, 2500, 2300}}) {
+        for (int y = a.top / 15 + 3; y < (a.top + a.height) / 15 - 3; y += 3)
+            for (int x = a.left / 15 + 3; x < (a.left + a.width) / 15 - 3; x += 3)
+                ASSERT_FALSE(dark(img, x, y)) << x << "," << y;
+    }
+    EXPECT_EQ(QImage(imTaverno(QStringLiteral("Instal_Positive_5.BMP"))).size(), QSize(688, 680));
+}

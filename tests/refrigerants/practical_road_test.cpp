@@ -1,0 +1,120 @@
+// The road of one practical evaluation, from the launcher's log-in to its results view: the
+// launcher hands the trainee over and starts TAVERNO, where the trainee names the 17 marks and puts
+// the cold room into service; the attempt is written when the commissioning closes, and the
+// launcher's results view then shows the new totals. Each program runs in its own session, on one
+// program folder, as the two processes would.
+#include "common/fichepilote.h"
+#include "common/ficheutilisateur.h"
+#include "common/paths.h"
+#include "forms/app.h"
+#include "forms/form.h"
+#include "forms/msgbox.h"
+#include "forms/testing.h"
+#include "launcher/etatlanceur.h"
+#include "refrigerants/departtv.h"
+#include "refrigerants/etatsession.h"
+#include "refrigerants/fenetres.h"
+#include "refrigerants/practical/labelling.h"
+#include "refrigerants/practical/misservice.h"
+#include "refrigerants/practical/questions.h"
+#include "support/launcherroad.h"
+#include "support/programcopy.h"
+
+#include <gtest/gtest.h>
+
+namespace ft = forms::testing;
+using namespace refrigerants;
+
+namespace {
+
+struct PracticalRoad : ::testing::Test, ProgramCopy {
+    void SetUp() override {
+        ASSERT_TRUE(copy());
+        writeFile(QStringLiteral("TAVERNO"), "#!/bin/sh\n");
+    }
+    void program(const QString& title, const std::function<void()>& run) {
+        ft::Session session;
+        forms::app().setPath(folder.path());
+        forms::app().setTitle(title);
+        common::setProgramFolder(folder.path());
+        launcher::reinitialiserEtat();
+        refrigerants::reinitialiserEtat();
+        run();
+    }
+    common::FicheUtilisateur record(int n) const {
+        return ProgramCopy::record(QStringLiteral("DEMO.KM4"), n);
+    }
+};
+
+void pick(forms::ComboBox& c, const QString& name) {
+    for (int i = 0; i < c.ListCount(); ++i)
+        if (c.List(i) == name) return c.setListIndex(i);
+    ADD_FAILURE() << "not offered: " << name.toStdString();
+}
+
+TEST_F(PracticalRoad, ALoggedInTraineeLabelsAndCommissionsAndTheResultsViewShowsIt) {
+    const common::FicheUtilisateur before = record(3);
+    program(QStringLiteral("KORMILAN5"), [&] {
+        road::evaluate(&launcher::Bienvenue::MenuTavernoEvaluation, QString::fromUtf8("Léa Bonnet"),
+                       QStringLiteral("789"));
+        ASSERT_EQ(ft::started(), QStringList{path(QStringLiteral("TAVERNO"))});
+    });
+
+    program(QStringLiteral("TAVERNO"), [&] {
+        auto& w = forms::form<DepartTV>();
+        forms::setMainForm(&w);
+        w.Show();
+        {
+            ft::choose(w.Menu_Questions);
+            auto& q = forms::form<Questions>();
+            for (int m = 1; m <= practical::kMarks; ++m) {
+                if (m == practical::kMarks) ft::expectMsgBox(forms::vbOK);
+                pick(*q.Combo[m - 1], practical::mark(m).expected);
+            }
+            ft::choose(q.Manu_Continuer);
+            auto& s = forms::form<MisService>();
+            const char* order[] = {"Lire le dossier de l'installation",
+                                   "Vérifier la conformité du matériel installé",
+                                   "Vérifier les connexions électriques et les sécurités",
+                                   "Essai d'étanchéité",
+                                   "Tirage au vide",
+                                   "Charger l'installation en fluide",
+                                   "Prérégler les appareils de sécurité et de régulation",
+                                   "Mettre l'installation en fonctionnement",
+                                   "Compléter la charge en fluide",
+                                   "Tester le fonctionnement de toutes les sécurités",
+                                   "Affiner tous les réglages",
+                                   "Réaliser toutes les mesures",
+                                   "Rédiger le rapport de mise en service",
+                                   "Informer l'utilisateur sur le mode d'emploi de l'installation"};
+            for (int step = 1; step <= 14; ++step) {
+                ft::expectMsgBox(forms::vbOK);
+                if (step == 14) ft::expectMsgBox(forms::vbOK);
+                pick(*s.Combo[step - 1], QString::fromUtf8(order[step - 1]));
+            }
+            ft::choose(s.Menu_fermer);
+            ft::choose(w.Menu_quitter);
+        }
+        EXPECT_TRUE(forms::Ended());
+    });
+
+    // 170 of 170 for the names, 135 of 140 for the commissioning (electrical checks first: 5 points).
+    const common::FicheUtilisateur after = record(3);
+    EXPECT_EQ(after.AvancementPratique, 31);
+    EXPECT_EQ(after.PointsPratique, 305);
+    EXPECT_EQ(after.PossiblePratique, 310);
+    EXPECT_EQ(after.TotalPoints, before.TotalPoints - before.PointsPratique + 305);
+    EXPECT_EQ(after.TotalPossible, before.TotalPossible - before.PossiblePratique + 310);
+
+    program(QStringLiteral("KORMILAN5"), [&] {
+        const QStringList shown = road::groupResults();
+        const int points = after.PointsFluide + after.PointsCours + after.PointsDiag134a +
+                           after.PointsDiag410A + after.PointsQCM + after.PointsPratique;
+        const int possible = after.PossibleFluide + after.PossibleCours + after.PossibleDiag134a +
+                             after.PossibleDiag410A + after.PossibleQCM + after.PossiblePratique;
+        EXPECT_TRUE(shown.contains(QStringLiteral("%1/%2").arg(points).arg(possible)))
+            << shown.join(u'|').toStdString();
+    });
+}
+
+} // namespace

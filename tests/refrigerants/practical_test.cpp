@@ -1,0 +1,263 @@
+// The practical exercise as the trainee meets it from the main window's "Pratique" menu: the
+// labelling of the 17 marks, the commissioning that continues it, and the one attempt they store.
+#include "forms/msgbox.h"
+#include "forms/screen.h"
+#include "refrigerants/course/cours.h"
+#include "refrigerants/departtv.h"
+#include "refrigerants/fenetres.h"
+#include "refrigerants/practical/misservice.h"
+#include "refrigerants/practical/questions.h"
+#include "refrigerants_fixture.h"
+
+using namespace refrigerants;
+namespace t = forms::testing;
+
+namespace {
+
+// The accepted task of each step along the first accepted order (all for 10 points).
+const char* const kOrder[] = {"Lire le dossier de l'installation",
+                              "Vérifier la conformité du matériel installé",
+                              "Essai d'étanchéité",
+                              "Vérifier les connexions électriques et les sécurités",
+                              "Tirage au vide",
+                              "Charger l'installation en fluide",
+                              "Prérégler les appareils de sécurité et de régulation",
+                              "Mettre l'installation en fonctionnement",
+                              "Compléter la charge en fluide",
+                              "Tester le fonctionnement de toutes les sécurités",
+                              "Affiner tous les réglages",
+                              "Réaliser toutes les mesures",
+                              "Rédiger le rapport de mise en service",
+                              "Informer l'utilisateur sur le mode d'emploi de l'installation"};
+
+// The expected name of each mark, as the exercise states them.
+const char* const kNames[] = {"Reservoir liquide",
+                              "Piège à huile",
+                              "Détendeur",
+                              "Vanne départ liquide",
+                              "Eliminateur de vibrations",
+                              "Vanne de charge",
+                              "Déshydrateur",
+                              "Voyant liquide",
+                              "Distributeur de liquide",
+                              "Vanne d'aspiration",
+                              "Condenseur",
+                              "Vanne de refoulement",
+                              "Egalisation externe",
+                              "Tube liquide",
+                              "Pressostat sécurité HP",
+                              "Evaporateur",
+                              "Tube d'aspiration"};
+
+class Practical : public RefrigerantsTest {
+  protected:
+    void SetUp() override { RefrigerantsTest::SetUp(); }
+    DepartTV& main() { return forms::form<DepartTV>(); }
+    Questions& labelling() { return forms::form<Questions>(); }
+    MisService& commissioning() { return forms::form<MisService>(); }
+    void start(qint16 total, qint16 possible, qint16 points = 0, qint16 stored = 0) {
+        startWith(groupBytes(total, possible, kPratique, 9, points, stored));
+        forms::setMainForm(&main());
+        main().Show();
+    }
+    void openPractical() {
+        t::advance(1); // the menu refresh after the last change
+        t::choose(main().Menu_Questions);
+    }
+    // Picks `name` in a list as the trainee does.
+    static void pick(forms::ComboBox& c, const QString& name) {
+        for (int i = 0; i < c.ListCount(); ++i)
+            if (c.List(i) == name) {
+                c.setListIndex(i);
+                return;
+            }
+        FAIL() << "not offered: " << name.toStdString();
+    }
+    // Names marks `from` to 17, right except the marks in `wrong`.
+    void label(int from = 1, std::initializer_list<int> wrong = {}) {
+        for (int m = from; m <= 17; ++m) {
+            forms::ComboBox& c = *labelling().Combo[m - 1];
+            ASSERT_TRUE(c.Visible()) << m;
+            if (m == 17) t::expectMsgBox(forms::vbOK);
+            const bool right = std::find(wrong.begin(), wrong.end(), m) == wrong.end();
+            const QString wrongName =
+                m <= 2 ? QStringLiteral("Séparateur d'huile") : QStringLiteral("Compresseur");
+            pick(c, right ? QString::fromUtf8(kNames[m - 1]) : wrongName);
+        }
+    }
+    void choose(int step, const char* task, int answer = forms::vbOK) {
+        t::expectMsgBox(answer);
+        pick(*commissioning().Combo[step - 1], QString::fromUtf8(task));
+    }
+    QByteArray stored() { return record(readFile(QStringLiteral("Groupes/TEST.KM4")), 3); }
+};
+
+} // namespace
+
+TEST_F(Practical, SeventeenRightNamesThenFermerStoresTheLabellingAttempt) {
+    start(100, 200, 30, 50);
+    openPractical();
+    // The previous practical result is taken off the totals.
+    EXPECT_EQ(etat().Utilisateur.TotalPoints, 70);
+    EXPECT_EQ(etat().Utilisateur.TotalPossible, 150);
+    EXPECT_TRUE(labelling().Combo[0]->Visible());
+    EXPECT_FALSE(labelling().Combo[1]->Visible());
+    EXPECT_FALSE(labelling().Manu_Continuer.Enabled());
+
+    label();
+    EXPECT_EQ(t::msgBoxes().back().text,
+              QStringLiteral("Vous venez de terminer cette série. Veuillez cliquer sur (Continuer)."));
+    EXPECT_EQ(t::msgBoxes().back().title, QStringLiteral("KORMILAN"));
+    EXPECT_EQ(t::msgBoxes().back().icon, forms::vbInformation);
+    EXPECT_EQ(labelling().Lab_Q[16]->Caption(), QStringLiteral(" 17 : Tube d'aspiration"));
+    EXPECT_EQ(labelling().Lab_Q[16]->ForeColor(), forms::RGB(0, 192, 0));
+    for (auto& c : labelling().Combo)
+        EXPECT_FALSE(c->Visible());
+    EXPECT_TRUE(labelling().Manu_Continuer.Enabled());
+    EXPECT_TRUE(labelling().Label9.Visible());
+
+    t::choose(labelling().Menu_fermer);
+    const QByteArray r = stored();
+    EXPECT_EQ(tvbytes::get16(r, kPratique), 17);
+    EXPECT_EQ(tvbytes::get16(r, kPratique + 2), 170);
+    EXPECT_EQ(tvbytes::get16(r, kPratique + 4), 170);
+    EXPECT_EQ(tvbytes::get16(r, kTotalPoints), 240);
+    EXPECT_EQ(tvbytes::get16(r, kTotalPossible), 320);
+    EXPECT_FALSE(etat().QuestionsOuvert);
+}
+
+// A wrong name: shown in dark red with a beep, nothing earned, ten possible; the next mark is asked
+// at once. Closed by another exercise menu at mark 3, the next opening starts afresh at mark 1.
+TEST_F(Practical, AWrongNameAndACloseByAnotherMenu) {
+    start(0, 0);
+    openPractical();
+    const int beeps = t::beeps();
+    pick(*labelling().Combo[0], QStringLiteral("Séparateur d'huile"));
+    EXPECT_EQ(labelling().Lab_Q[0]->Caption(), QStringLiteral(" 1 : Séparateur d'huile"));
+    EXPECT_EQ(labelling().Lab_Q[0]->ForeColor(), forms::RGB(192, 0, 0));
+    EXPECT_EQ(t::beeps(), beeps + 1);
+    EXPECT_FALSE(labelling().Combo[0]->Visible());
+    EXPECT_TRUE(labelling().Combo[1]->Visible());
+    pick(*labelling().Combo[1], QStringLiteral("Piège à huile"));
+    EXPECT_EQ(etat().Utilisateur.TotalPoints, 10);
+    EXPECT_EQ(etat().Utilisateur.TotalPossible, 20);
+
+    t::choose(main().Menu_Cours); // closes the labelling, which stores its attempt
+    EXPECT_FALSE(labelling().Loaded());
+    EXPECT_EQ(tvbytes::get16(stored(), kPratique + 2), 10);
+    EXPECT_EQ(tvbytes::get16(stored(), kPratique + 4), 20);
+    t::choose(forms::form<Cours>().MenuCours_Fermer);
+    openPractical();
+    EXPECT_TRUE(labelling().Combo[0]->Visible());
+    EXPECT_EQ(etat().Utilisateur.TotalPossible, 0); // the stored attempt is taken off again
+}
+
+TEST_F(Practical, LabellingThenCommissioningStoreOneAttempt) {
+    start(50, 100);
+    openPractical();
+    label(1, {5});
+    t::choose(labelling().Manu_Continuer);
+    ASSERT_TRUE(commissioning().Loaded());
+    EXPECT_TRUE(etat().QuestionsOuvert);
+    EXPECT_FALSE(commissioning().Shape1.Visible());
+    EXPECT_TRUE(commissioning().Combo[0]->Visible());
+    EXPECT_FALSE(commissioning().Lab_Q[1]->Visible());
+
+    choose(1, kOrder[0]);
+    EXPECT_TRUE(commissioning().Shape1.Visible()); // the data sheet, once the file is read
+    EXPECT_EQ(commissioning().Lab_Q[0]->Caption(), QStringLiteral(" 1 : Lire le dossier de l'installation"));
+    // A refused task at step 2 costs a point, keeps the step and asks again.
+    choose(2, "Régler le détendeur");
+    EXPECT_EQ(t::msgBoxes().back().text,
+              QString::fromUtf8(
+                  "Mince ! La souris vous a glissé des doigts.\r\rPas de chance, vous perdez 1 point."));
+    EXPECT_TRUE(commissioning().L_recommencer.Visible());
+    EXPECT_TRUE(commissioning().Combo[1]->Visible());
+    t::advance(11.5);
+    EXPECT_FALSE(commissioning().L_recommencer.Visible());
+    for (int s = 2; s <= 14; ++s) {
+        if (s == 14) t::expectMsgBox(forms::vbOK); // the end message
+        choose(s, kOrder[s - 1]);
+    }
+    EXPECT_EQ(
+        t::msgBoxes().back().text,
+        QStringLiteral("Vous venez de terminer cette série. Veuillez cliquer sur (Fermer) pour continuer"));
+    EXPECT_TRUE(etat().MisServiceTermine);
+    for (auto& c : commissioning().Combo)
+        EXPECT_FALSE(c->Visible());
+
+    t::choose(commissioning().Menu_fermer);
+    // 160 of 170 for the labelling, 139 of 150 for the commissioning (one point lost at step 2).
+    const QByteArray r = stored();
+    EXPECT_EQ(tvbytes::get16(r, kPratique), 17 + 15);
+    EXPECT_EQ(tvbytes::get16(r, kPratique + 2), 160 + 139);
+    EXPECT_EQ(tvbytes::get16(r, kPratique + 4), 170 + 150);
+    EXPECT_EQ(tvbytes::get16(r, kTotalPoints), 50 + 299);
+    EXPECT_EQ(tvbytes::get16(r, kTotalPossible), 100 + 320);
+    EXPECT_FALSE(etat().QuestionsOuvert);
+    t::advance(1);
+    EXPECT_FALSE(main().Menu_Questions.Enabled()); // finished for the run
+}
+
+// The one-point task: one point of ten, the step stays; chosen again, only its notice.
+TEST_F(Practical, AOnePointTaskCountsOnce) {
+    start(0, 0);
+    openPractical();
+    label();
+    t::choose(labelling().Manu_Continuer);
+    for (int s = 1; s <= 8; ++s)
+        choose(s, kOrder[s - 1]);
+    const qint16 points = etat().Utilisateur.TotalPoints, possible = etat().Utilisateur.TotalPossible;
+    const qint16 counter = etat().CompteurPratique;
+    choose(9, "Contrôler le débit d'air de l'évaporateur");
+    EXPECT_EQ(etat().Utilisateur.TotalPoints, points + 1);
+    EXPECT_EQ(etat().Utilisateur.TotalPossible, possible + 10);
+    choose(9, "Purger les incondensables"); // the list moves on to another entry first
+    choose(9, "Contrôler le débit d'air de l'évaporateur");
+    EXPECT_EQ(t::msgBoxes().back().text, QStringLiteral("Vous avez déjà donné cette réponse."));
+    EXPECT_EQ(etat().Utilisateur.TotalPossible, possible + 20);
+    EXPECT_EQ(etat().CompteurPratique, counter + 2);
+    EXPECT_TRUE(commissioning().Combo[8]->Visible());
+}
+
+// While the commissioning is open, another exercise menu closes it with its close step; a new
+// labelling attempt then starts the commissioning from its first step.
+TEST_F(Practical, TheCloseListClosesTheCommissioningAndANewAttemptStartsItAfresh) {
+    start(0, 0);
+    openPractical();
+    label();
+    t::choose(labelling().Manu_Continuer);
+    for (int s = 1; s <= 4; ++s)
+        choose(s, kOrder[s - 1]);
+    t::choose(main().Menu_Cours);
+    EXPECT_FALSE(commissioning().Loaded());
+    EXPECT_FALSE(etat().QuestionsOuvert);
+    EXPECT_EQ(tvbytes::get16(stored(), kPratique + 2), 170 + 40);
+    t::choose(forms::form<Cours>().MenuCours_Fermer);
+
+    openPractical();
+    EXPECT_TRUE(labelling().Combo[0]->Visible()); // a new attempt, from the first mark
+    label();
+    t::choose(labelling().Manu_Continuer);
+    EXPECT_EQ(commissioning().Commissioning.NumeroEtape, 1);
+    EXPECT_TRUE(commissioning().Combo[0]->Visible());
+    EXPECT_FALSE(commissioning().Lab_Q[4]->Visible());
+}
+
+// At 120 dots per inch the labelling takes the larger drawing; when it is missing, it says so and
+// the window's own drawing serves.
+TEST_F(Practical, TheLargerDrawingAt120DotsPerInch) {
+    forms::screen().setTwipsPerPixel(12);
+    start(0, 0);
+    t::expectMsgBox(forms::vbOK);
+    openPractical();
+    EXPECT_EQ(t::msgBoxes().back().text, QStringLiteral("Le fichier  VestramoCF_125.jpg  est introuvable"));
+    EXPECT_EQ(t::msgBoxes().back().title, QStringLiteral("TAVERNO"));
+    t::choose(labelling().Menu_fermer);
+
+    QDir(folder.path()).mkpath(QStringLiteral("ImTaverno"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PROGRAM_DIR "/ImTaverno/VestramoCF_125.jpg"),
+                            path(QStringLiteral("ImTaverno/VestramoCF_125.jpg"))));
+    openPractical();
+    EXPECT_EQ(labelling().Picture1.Width(), labelling().Picture1.unitsX(689 * 12));
+}

@@ -1,0 +1,164 @@
+#!/usr/bin/env python3
+"""Draws the practical exercise's two pictures: the installation whose 17 marks the trainee names,
+and the positive cold room to be put into service.
+
+Both are drawn in the windows' twips (15 to a pixel at 96 dpi), so that one drawing serves both
+screens: the plain picture at 15 twips a pixel, the "_125" one at 12. The labelling window lays its
+numbered marks over the installation at the places of its marks table: each component is drawn
+beside or under its mark's number. The
+commissioning window prints its situation text, its data sheet and the room temperature over the
+cold room: those places are kept plain.
+
+Usage: tools/make-practical-drawings.py OUTPUT_FOLDER WORK_FOLDER
+"""
+import subprocess
+import sys
+from pathlib import Path
+
+FONT = "font-family='Liberation Sans, Arial, sans-serif'"
+COPPER, SUCTION, HOT = "#b8642a", "#1d4f9a", "#c62d1f"
+BACK = "#ffffff"
+
+def pipe(points, colour, w=70):
+    d = " ".join(("M" if i == 0 else "L") + f"{x},{y}" for i, (x, y) in enumerate(points))
+    return f"<path d='{d}' fill='none' stroke='{colour}' stroke-width='{w}' stroke-linejoin='round'/>"
+
+
+def text(x, y, s, size=150, colour="#222", anchor="start", weight="bold"):
+    return (f"<text x='{x}' y='{y}' font-size='{size}' {FONT} font-weight='{weight}' fill='{colour}' "
+            f"text-anchor='{anchor}'>{s}</text>")
+
+
+def valve(x, y, vertical=False):
+    """A service valve: bow-tie body and hand wheel, centred on (x, y)."""
+    if vertical:
+        body = f"<polygon points='{x-90},{y-110} {x+90},{y-110} {x-90},{y+110} {x+90},{y+110}' fill='#e3c04a' stroke='#333' stroke-width='18'/>"
+        stem = f"<line x1='{x}' y1='{y}' x2='{x+190}' y2='{y}' stroke='#333' stroke-width='24'/><rect x='{x+180}' y='{y-70}' width='40' height='140' fill='#333'/>"
+    else:
+        body = f"<polygon points='{x-110},{y-90} {x-110},{y+90} {x+110},{y-90} {x+110},{y+90}' fill='#e3c04a' stroke='#333' stroke-width='18'/>"
+        stem = f"<line x1='{x}' y1='{y}' x2='{x}' y2='{y-190}' stroke='#333' stroke-width='24'/><rect x='{x-70}' y='{y-220}' width='140' height='40' fill='#333'/>"
+    return body + stem
+
+
+def installation():
+    W, H = 551 * 15, 536 * 15
+    o = [f"<rect x='0' y='0' width='{W}' height='{H}' fill='{BACK}'/>"]
+    # Cold room wall and the unit's base.
+    o.append(f"<rect x='5000' y='250' width='3200' height='4500' fill='#eef5fb' stroke='#8aa' stroke-width='40' stroke-dasharray='160,80'/>")
+    o.append(text(6600, 4600, "Chambre froide", 150, "#5a7a8a", "middle", "normal"))
+    o.append(f"<rect x='60' y='7700' width='4900' height='160' fill='#8a8f96'/>")
+    # Condenser (11): finned block with its fan.
+    o.append(f"<rect x='200' y='6000' width='1100' height='1650' rx='40' fill='#d9dde2' stroke='#555' stroke-width='30'/>")
+    for k in range(14):
+        o.append(f"<line x1='{260+k*75}' y1='6060' x2='{260+k*75}' y2='7590' stroke='#9aa3ad' stroke-width='18'/>")
+    o.append(f"<circle cx='750' cy='6830' r='420' fill='none' stroke='#444' stroke-width='40'/>")
+    for a in (0, 120, 240):
+        o.append(f"<ellipse cx='750' cy='6830' rx='380' ry='110' fill='#6b7480' transform='rotate({a} 750 6830)'/>")
+    # Compressor with discharge (12) and suction (10) valves.
+    o.append(f"<rect x='1900' y='6700' width='900' height='1000' rx='300' fill='#5f6d7a' stroke='#333' stroke-width='30'/>")
+    o.append(text(2350, 7330, "M", 260, "#fff", "middle"))
+    o.append(pipe([(1900, 6960), (1300, 6960)], HOT))
+    o.append(valve(1800, 6960))
+    o.append(pipe([(2800, 7100), (3250, 7100), (3250, 6700)], SUCTION, 80))
+    o.append(valve(3250, 7250, True).replace(f"{3250-90},{7250-110}", f"{3250-90},{7250-110}"))
+    # Discharge line up to the condenser top, HP switch (15) on it.
+    o.append(pipe([(1300, 6960), (1450, 6960), (1450, 5900), (750, 5900), (750, 6000)], HOT))
+    o.append(f"<rect x='1150' y='5150' width='420' height='330' rx='40' fill='#d0342c' stroke='#333' stroke-width='24'/>")
+    o.append(text(1360, 5380, "HP", 150, "#fff", "middle"))
+    o.append(pipe([(1360, 5480), (1360, 5900)], "#333", 22))
+    # Liquid from the condenser bottom into the receiver (1).
+    o.append(pipe([(750, 7650), (750, 7760), (1500, 7760), (1500, 7800)], COPPER, 0))
+    o.append(pipe([(1300, 7500), (1650, 7500), (1650, 7600), (3400, 7600)], COPPER))
+    o.append(f"<rect x='3400' y='7300' width='1500' height='380' rx='190' fill='#3f7f55' stroke='#234' stroke-width='30'/>")
+    # King valve (4), charging valve (6), drier (7), sight glass (8): the liquid line rises.
+    o.append(pipe([(4700, 7300), (4700, 6500), (4300, 6500), (4300, 4400), (4300, 1250), (7600, 1250), (7600, 900)], COPPER))
+    o.append(valve(4700, 6700, True))
+    o.append(pipe([(4300, 5550), (3050, 5550)], COPPER, 50))
+    o.append(valve(2950, 5550))
+    o.append(f"<rect x='4180' y='5900' width='240' height='620' rx='90' fill='#2e5e9e' stroke='#123' stroke-width='24'/>")
+    o.append(f"<circle cx='4300' cy='5150' r='150' fill='#9fd8ff' stroke='#333' stroke-width='30'/>")
+    o.append(f"<circle cx='4300' cy='5150' r='60' fill='#3aa65a'/>")
+    # Expansion valve (3), distributor (9), evaporator (16), external equaliser (13).
+    o.append(f"<rect x='7450' y='700' width='300' height='300' fill='#c9a03a' stroke='#333' stroke-width='24'/>")
+    o.append(f"<circle cx='7600' cy='560' r='150' fill='#c9a03a' stroke='#333' stroke-width='24'/>")
+    o.append(pipe([(7600, 1000), (7600, 1500)], COPPER, 60))
+    o.append(f"<polygon points='7600,1500 7480,1700 7720,1700' fill='#b0702a' stroke='#333' stroke-width='20'/>")
+    for k in range(5):
+        o.append(pipe([(7600, 1700), (6300 + k * 350, 2100)], COPPER, 20))
+    o.append(f"<rect x='6100' y='2100' width='1900' height='1500' rx='40' fill='#dfe8f2' stroke='#456' stroke-width='30'/>")
+    for k in range(22):
+        o.append(f"<line x1='{6160+k*82}' y1='2140' x2='{6160+k*82}' y2='3560' stroke='#a8b8c8' stroke-width='16'/>")
+    for k in range(5):
+        o.append(pipe([(6200, 2300 + k * 250), (7900, 2300 + k * 250)], SUCTION, 30))
+    # Suction from the evaporator, oil trap (2), suction line (17), vibration eliminator (5).
+    o.append(pipe([(6100, 3400), (5500, 3400), (5500, 2500), (5150, 2500)], SUCTION, 80))
+    o.append(pipe([(5150, 2500), (5150, 3300), (4800, 3300), (4800, 2200)], SUCTION, 80))
+    o.append(pipe([(4800, 2200), (4800, 1800), (3300, 1800), (3300, 4800), (2800, 4800)], SUCTION, 80))
+    o.append(pipe([(2800, 4800), (2300, 4800), (2300, 5700)], SUCTION, 80))
+    for k in range(8):
+        o.append(f"<ellipse cx='2300' cy='{5780+k*90}' rx='110' ry='40' fill='#8a94a0' stroke='#333' stroke-width='14'/>")
+    o.append(pipe([(2300, 6450), (2300, 6700)], SUCTION, 80))
+    # External equaliser from the evaporator outlet to the valve.
+    o.append(pipe([(5700, 3400), (5700, 2200), (5700, 850), (7450, 850)], "#444", 24))
+    return W, H, o
+
+
+def cold_room():
+    W, H = 550 * 15, 544 * 15
+    o = [f"<rect x='0' y='0' width='{W}' height='{H}' fill='#f4f7fa'/>"]
+    # The room, seen from the front: insulated panels, door, evaporator inside.
+    o.append(f"<polygon points='2700,1500 8100,1500 8100,7500 2700,7500' fill='#e6eef5' stroke='#6a7f90' stroke-width='60'/>")
+    for k in range(1, 6):
+        o.append(f"<line x1='{2700+k*900}' y1='1500' x2='{2700+k*900}' y2='7500' stroke='#c3d0dc' stroke-width='20'/>")
+    o.append(f"<rect x='3000' y='3200' width='1600' height='4300' fill='#d6e2ec' stroke='#56697a' stroke-width='40'/>")
+    o.append(f"<rect x='4350' y='5100' width='120' height='500' rx='40' fill='#444'/>")
+    o.append(f"<rect x='4300' y='1750' width='3300' height='1100' rx='60' fill='#dfe8f2' stroke='#456' stroke-width='30'/>")
+    for k in range(3):
+        o.append(f"<circle cx='{4900+k*1050}' cy='2300' r='380' fill='#c8d4df' stroke='#345' stroke-width='30'/>")
+        o.append(f"<circle cx='{4900+k*1050}' cy='2300' r='80' fill='#345'/>")
+    # Thermometer display where the window prints the room temperature.
+    o.append(f"<rect x='5900' y='3150' width='1300' height='520' rx='50' fill='#ffffff' stroke='#7a2020' stroke-width='30'/>")
+    # The notice board where the window prints the situation.
+    o.append(f"<rect x='4850' y='3930' width='3110' height='2410' rx='40' fill='#fffef4' stroke='#9a8a5a' stroke-width='30'/>")
+    # Condensing unit outside, on the left, and its lines through the wall.
+    o.append(f"<rect x='200' y='5200' width='2200' height='2300' rx='60' fill='#d4d9de' stroke='#555' stroke-width='40'/>")
+    o.append(f"<circle cx='1300' cy='6000' r='600' fill='none' stroke='#444' stroke-width='50'/>")
+    for a in (0, 120, 240):
+        o.append(f"<ellipse cx='1300' cy='6000' rx='540' ry='150' fill='#6b7480' transform='rotate({a} 1300 6000)'/>")
+    o.append(f"<rect x='600' y='6750' width='1300' height='650' rx='200' fill='#5f6d7a' stroke='#333' stroke-width='30'/>")
+    o.append(pipe([(2400, 5500), (2550, 5500), (2550, 2100), (4300, 2100)], COPPER, 70))
+    o.append(pipe([(2400, 5800), (2650, 5800), (2650, 2500), (4300, 2500)], SUCTION, 90))
+    o.append(f"<rect x='0' y='7500' width='{W}' height='200' fill='#9aa0a6'/>")
+    # Data sheet corner, left plain for the sheet the window shows after step 1.
+    o.append(f"<rect x='0' y='0' width='2600' height='2400' fill='#f4f7fa'/>")
+    return W, H, o
+
+
+def write(out, work, name, W, H, body, scale_px):
+    svg = (f"<svg xmlns='http://www.w3.org/2000/svg' width='{W // 15}' height='{H // 15}' viewBox='0 0 {W} {H}'>"
+           + "".join(body) + "</svg>\n")
+    src = work / (Path(name).stem + ".svg")
+    src.write_text(svg, encoding="utf-8")
+    w, h = round(W / scale_px), round(H / scale_px)
+    png = work / (Path(name).stem + ".png")
+    subprocess.run(["rsvg-convert", "-w", str(w), "-h", str(h), "-b", "white", str(src), "-o", str(png)], check=True)
+    fmt = ["-type", "TrueColor", "BMP3:" + str(out / name)] if name.upper().endswith(".BMP") else ["-quality", "90", str(out / name)]
+    subprocess.run(["convert", str(png), "-alpha", "off", *fmt], check=True)
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    out, work = Path(sys.argv[1]), Path(sys.argv[2])
+    out.mkdir(parents=True, exist_ok=True)
+    work.mkdir(parents=True, exist_ok=True)
+    W, H, body = installation()
+    write(out, work, "VestramoCF.jpg", W, H, body, 15)
+    write(out, work, "VestramoCF_125.jpg", W, H, body, 12)
+    W, H, body = cold_room()
+    write(out, work, "Instal_Positive.jpg", W, H, body, 15)
+    write(out, work, "Instal_Positive_5.BMP", W, H, body, 12)
+
+
+if __name__ == "__main__":
+    main()
