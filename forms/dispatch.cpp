@@ -32,18 +32,24 @@ void FormWindow::closeEvent(QCloseEvent* e) {
 
 // A disabled window cannot be activated on the platform. A window manager that activates one
 // anyway (the user clicked it) would put the program's active window behind it, where a window
-// without caption or task-bar button cannot be found again: the activation goes back to it.
+// without caption or task-bar button cannot be found again: the activation goes back to it, and
+// it comes back from the task bar if it has no minimise button of its own.
 void FormWindow::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
     if (e->type() != QEvent::ActivationChange || !isActiveWindow() || form_.Enabled() || Ended()) return;
     Form* active = ActiveForm();
     QPointer<QWidget> back = active && active != &form_ && active->Visible() ? active->window() : nullptr;
     if (!back || !back->isVisible()) return;
+    // A window without a minimise button that the window manager minimised anyway comes back too:
+    // nothing else of the program would bring it back.
+    const bool restore = !active->MinButton();
     // Once Qt has finished this activation.
     QMetaObject::invokeMethod(
         back,
-        [back] {
+        [back, restore] {
             if (!back || !back->isVisible()) return;
+            if (restore && back->isMinimized())
+                back->setWindowState(back->windowState() & ~Qt::WindowMinimized);
             back->raise();
             back->activateWindow();
             // Qt's own activation arrives later, if ever (offscreen).

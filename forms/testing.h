@@ -55,7 +55,7 @@ void closeBox(Form& f);
 void clickForm(Form& f, double x = 0, double y = 0); // on the client area, in its units
 // A click at (x, y) of a window's or picture box's client area, in its units, that reaches what a
 // pointer there reaches: the visible control on top at that point that takes the mouse (a disabled
-// image or picture box lets it through), or the container itself.
+// image lets it through; a disabled picture box passes it to its container), or the container itself.
 void clickPoint(Container& c, double x, double y);
 void type(Control& c, const QString& text);       // typed characters, one key each
 void key(Control& c, int keyCode, int shift = 0); // a key by its key code (13, 27, 37...)

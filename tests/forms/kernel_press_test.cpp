@@ -7,8 +7,10 @@
 #include "forms/commandbutton.h"
 #include "forms/drag.h"
 #include "forms/form.h"
+#include "forms/image.h"
 #include "forms/label.h"
 #include "forms/msgbox.h"
+#include "forms/picturebox.h"
 #include "forms/press.h"
 #include "forms/scrollbar.h"
 #include "forms/slider.h"
@@ -21,6 +23,8 @@
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QTest>
+#include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -291,4 +295,53 @@ TEST(Press, AnAnimatedPictureStopsWithItsWindowAndAStatusBarKeepsNoTimerUnderThe
     f.Show();
     t::advance(0.25);
     EXPECT_EQ(banner.currentFrame(), 1);
+}
+
+namespace {
+// The air-conditioning exercise's thermometer: a disabled picture box (its window drags it) with
+// labels inside, over the outdoor unit's fan that blinks.
+struct Holder : Form {
+    Image Fan{this};
+    PictureBox Thermometer{this};
+    Label Reading{&Thermometer};
+    QStringList seen;
+    Holder() {
+        setClientSize(6000, 4000);
+        Fan.Move(1500, 1500, 1500, 1500);
+        QImage img(100, 100, QImage::Format_RGB32);
+        img.fill(Qt::blue);
+        Fan.setPicture(Picture::fromImage(img));
+        Fan.Click = [this] { seen << u"fan"_s; };
+        Thermometer.Move(1800, 1800, 600, 900);
+        Thermometer.setEnabled(false);
+        Reading.Move(0, 0, 600, 300);
+        Reading.setCaption(u"21"_s);
+    }
+    void Form_MouseDown(int, int, double x, double y) override { seen << u"down %1,%2"_s.arg(x).arg(y); }
+    void Form_MouseMove(int button, int, double, double) override {
+        if (button) seen << u"move"_s;
+    }
+};
+} // namespace
+
+TEST(Press, ADisabledPictureBoxOverABlinkingPicturePassesEveryPressAndDragToItsWindow) {
+    t::Session session;
+    Holder f;
+    f.Show();
+    QWindow* win = f.window()->windowHandle();
+    ASSERT_NE(win, nullptr);
+    const QPoint client = f.clientWidget()->mapTo(f.window(), QPoint(0, 0));
+    for (int k = 0; k < 8; ++k) {
+        f.seen.clear();
+        f.Fan.setVisible(k % 2 == 0); // the fan blinks under the thermometer
+        QCoreApplication::processEvents();
+        const QPoint at = client + QPoint(130 + k, 140); // on the reading, inside the thermometer
+        QTest::mousePress(win, Qt::LeftButton, {}, at);
+        QTest::mouseMove(win, at + QPoint(10, 10));
+        QTest::mouseRelease(win, Qt::LeftButton, {}, at + QPoint(10, 10));
+        ASSERT_FALSE(f.seen.isEmpty()) << k;
+        EXPECT_EQ(f.seen.front(), u"down %1,%2"_s.arg((130 + k) * 15).arg(140 * 15)) << k;
+        EXPECT_TRUE(f.seen.contains(u"move"_s)) << k;
+        EXPECT_FALSE(f.seen.contains(u"fan"_s)) << k;
+    }
 }

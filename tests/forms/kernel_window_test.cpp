@@ -194,6 +194,13 @@ TEST_F(KernelWindow, TheWindowSystemActivatingADisabledWindowGivesTheActivationB
     EXPECT_EQ(QApplication::activeWindow(), b.window());
     EXPECT_EQ(ActiveForm(), &b);
     EXPECT_TRUE(events.isEmpty()) << events.join(u", ").toStdString();
+    // Minimised by the window manager although it has no minimise button, it comes back.
+    b.window()->showMinimized();
+    QApplication::setActiveWindow(a.window());
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(b.window()->isMinimized());
+    EXPECT_EQ(ActiveForm(), &b);
     // Enabled, it comes forward as any window does.
     a.setEnabled(true);
     QApplication::setActiveWindow(a.window());
