@@ -41,7 +41,10 @@ FrameMetrics Form::frameOf(forms::Border b, bool captionBar, bool menuBar) {
         break;
     }
     if (!captionBar) m.caption = 0;
-    m.menu = menuBar ? menuBarHeight : 0;
+    // The menu bar holds a line of the menu font, which grows with the screen's dots per inch: at
+    // 125 % (12 twips a pixel) its 19 pixels would be too low for its entries, which Qt would then
+    // all fold under its overflow button.
+    m.menu = menuBar ? static_cast<int>(std::lround(menuBarHeight * 15.0 / screen().TwipsPerPixelY())) : 0;
     return m;
 }
 
