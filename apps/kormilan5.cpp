@@ -1,5 +1,4 @@
 // KORMILAN5: the suite's launcher.
-#include "common/paths.h"
 #include "forms/app.h"
 #include "forms/form.h"
 #include "forms/pictures.h"
@@ -9,11 +8,11 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    forms::Screen::takeOverScaling();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KORMILAN5"));
     forms::app().setTitle(QStringLiteral("KORMILAN5"));
     forms::screen().readFromSystem();
-    common::setProgramFolder(forms::app().Path());
     // Its title picture is decoded on another core while the window is built.
     forms::preloadPictures({QStringLiteral("Kormilan5.gif")});
 

@@ -1,6 +1,5 @@
 // PALUNDRE: the basics of refrigeration module.
 #include "basics/kmgene.h"
-#include "common/paths.h"
 #include "forms/app.h"
 #include "forms/form.h"
 #include "forms/pictures.h"
@@ -9,11 +8,11 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    forms::Screen::takeOverScaling();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("PALUNDRE"));
     forms::app().setTitle(QStringLiteral("PALUNDRE"));
     forms::screen().readFromSystem();
-    common::setProgramFolder(forms::app().Path());
     // Its title picture is decoded on another core while the window is built.
     forms::preloadPictures({QStringLiteral("\\ImPalundre\\Titre.bmp")});
 

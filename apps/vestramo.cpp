@@ -1,6 +1,5 @@
 // VESTRAMO: the installation module, started by the launcher.
 #include "installation/frame/vestramo.h"
-#include "common/paths.h"
 #include "forms/app.h"
 #include "forms/form.h"
 #include "forms/screen.h"
@@ -8,11 +7,11 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    forms::Screen::takeOverScaling();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VESTRAMO"));
     forms::app().setTitle(QStringLiteral("VESTRAMO"));
     forms::screen().readFromSystem();
-    common::setProgramFolder(forms::app().Path());
 
     auto& main = forms::form<installation::Vestramo>();
     forms::setMainForm(&main);

@@ -83,6 +83,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const double atMain = benchkit::processAge();
+    forms::Screen::takeOverScaling(); // as the program does
     QApplication application(argc, argv);
     const QString folder = QString::fromLocal8Bit(argv[2]);
     const double seconds = std::atof(argv[3]);

@@ -11,9 +11,12 @@ namespace forms {
 
 class AnimationWidget : public QWidget {
   public:
-    explicit AnimationWidget(const AnimatedPicture& a) : anim_(a) {}
+    explicit AnimationWidget(AnimatedPicture& a) : anim_(a) {}
 
   protected:
+    // It plays only while shown: a picture on a hidden or unloaded window takes no clock time.
+    void showEvent(QShowEvent*) override { anim_.schedule(); }
+    void hideEvent(QHideEvent*) override { anim_.schedule(); }
     void paintEvent(QPaintEvent*) override {
         const Picture f = anim_.frame();
         if (f.isNull()) return;
@@ -22,7 +25,7 @@ class AnimationWidget : public QWidget {
     }
 
   private:
-    const AnimatedPicture& anim_;
+    AnimatedPicture& anim_;
 };
 
 AnimatedPicture::AnimatedPicture(Container* parent) : Control(parent) {
@@ -95,7 +98,7 @@ void AnimatedPicture::fit() {
 void AnimatedPicture::schedule() {
     if (scheduled_) clock().cancel(scheduled_);
     scheduled_ = 0;
-    if (!playing_ || frames_.size() < 2) return;
+    if (!playing_ || frames_.size() < 2 || !widget() || !widget()->isVisible()) return;
     scheduled_ =
         clock().schedule(frames_[static_cast<size_t>(current_)].delayMs / 1000.0, [this] { next(); });
 }

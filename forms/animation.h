@@ -1,8 +1,9 @@
 #pragma once
 // Animated picture: plays an animated GIF (a banner) in a loop, frame by frame on the program's
-// clock, so that a test sees it advance with virtual time. It takes the size of its frames and
-// clips them to its own size when it is smaller (a banner in a frame). A still picture or a file
-// that cannot be read shows as it is (or empty) without failing.
+// clock, so that a test sees it advance with virtual time. It plays only while it is on screen:
+// on a hidden or unloaded window it stops where it is (back to its first frame at the Unload). It takes the
+// size of its frames and clips them to its own size when it is smaller (a banner in a frame). A still picture
+// or a file that cannot be read shows as it is (or empty) without failing.
 #include "forms/control.h"
 #include "forms/surface.h"
 #include <vector>

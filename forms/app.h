@@ -21,7 +21,8 @@ QString resolvePath(const QString& path);
 
 class App {
   public:
-    // The program folder: the executable's folder unless set (tests).
+    // The program folder: the executable's folder unless set (tests). The Parts' name for
+    // common::programFolder() and common::setProgramFolder(): one folder, kept in common/paths.
     QString Path() const;
     void setPath(const QString& folder);
     // `name` ("\Son\SonMM.wav", "QCM/x.kor") resolved inside the program folder.

@@ -171,4 +171,8 @@ std::function<void()> CommandButton::designRestorer() {
     };
 }
 
+void CommandButton::cancelPress() {
+    if (auto* b = static_cast<QPushButton*>(widget())) b->setDown(false);
+}
+
 } // namespace forms

@@ -12,6 +12,8 @@ class CommandButton : public Control {
   public:
     explicit CommandButton(Container* parent);
     std::function<void()> designRestorer() override;
+    // A press ended without its release comes back up without a click.
+    void cancelPress() override;
     ~CommandButton() override;
 
     QString Caption() const { return caption_; }

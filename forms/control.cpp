@@ -6,6 +6,7 @@
 #include "forms/frame.h"
 #include "forms/label.h"
 #include "forms/optionbutton.h"
+#include "forms/press.h"
 #include "forms/screen.h"
 #include <QPointer>
 #include <QWidget>
@@ -201,11 +202,13 @@ bool detail::onScreen(const QWidget* w) {
 void Control::setEnabled(bool on) {
     enabled_ = on;
     if (widget_->p) widget_->p->setEnabled(on);
+    if (!on) detail::endPressIfBlocked();
 }
 
 void Control::setVisible(bool on) {
     visible_ = on;
     applyVisibility();
+    if (!on) detail::endPressIfBlocked();
 }
 
 void Control::setToolTipText(const QString& text) {

@@ -138,6 +138,9 @@ class Control : public virtual TextStyle {
 
     // Layer hooks, called by the event dispatcher.
     bool clickOnRelease() const { return clickOnRelease_; }
+    // The press on this control ended without its release (see forms/press.h): stop what it
+    // started, raising nothing.
+    virtual void cancelPress() {}
     // Twips <-> the container's units (lengths).
     double unitsX(double twips) const;
     double unitsY(double twips) const;

@@ -32,18 +32,24 @@ void FormWindow::closeEvent(QCloseEvent* e) {
 
 // A disabled window cannot be activated on the platform. A window manager that activates one
 // anyway (the user clicked it) would put the program's active window behind it, where a window
-// without caption or task-bar button cannot be found again: the activation goes back to it.
+// without caption or task-bar button cannot be found again: the activation goes back to it, and
+// it comes back from the task bar if it has no minimise button of its own.
 void FormWindow::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
     if (e->type() != QEvent::ActivationChange || !isActiveWindow() || form_.Enabled() || Ended()) return;
     Form* active = ActiveForm();
     QPointer<QWidget> back = active && active != &form_ && active->Visible() ? active->window() : nullptr;
     if (!back || !back->isVisible()) return;
+    // A window without a minimise button that the window manager minimised anyway comes back too:
+    // nothing else of the program would bring it back.
+    const bool restore = !active->MinButton();
     // Once Qt has finished this activation.
     QMetaObject::invokeMethod(
         back,
-        [back] {
+        [back, restore] {
             if (!back || !back->isVisible()) return;
+            if (restore && back->isMinimized())
+                back->setWindowState(back->windowState() & ~Qt::WindowMinimized);
             back->raise();
             back->activateWindow();
             // Qt's own activation arrives later, if ever (offscreen).
@@ -69,7 +75,6 @@ class Dispatcher : public QObject {
     bool keyPress(QWidget* w, Form& f, QKeyEvent* e);
     bool keyRelease(QWidget* w, Form& f, QKeyEvent* e);
     bool passOn(QWidget* w, QEvent* e);
-    QPointer<QWidget> pressed_; // the widget a click started on
     // The key event the layer has handled and now hands to Qt: Qt offers a key its widget does not
     // use to each parent in turn, and none of them may raise the window's key events again.
     const QEvent* passing_ = nullptr;
@@ -115,8 +120,12 @@ bool Dispatcher::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease ||
         e->type() == QEvent::MouseMove || e->type() == QEvent::MouseButtonDblClick)
         if (detail::dragEvent(w, *f, static_cast<QMouseEvent*>(e))) return true;
-    // A disabled window (or one behind a modal window) takes no mouse, keyboard or menu input.
-    if (!f->acceptsInput()) return true;
+    // A disabled window (or one behind a modal window) takes no mouse, keyboard or menu input;
+    // its release still ends the press it started.
+    if (!f->acceptsInput()) {
+        if (e->type() == QEvent::MouseButtonRelease) detail::cancelPress();
+        return true;
+    }
     switch (e->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -153,18 +162,24 @@ bool Dispatcher::mouse(QWidget* w, Form& f, QMouseEvent* e) {
         QPointer<QWidget> guardW = cw;
         switch (type) {
         case QEvent::MouseButtonPress:
-            pressed_ = cw;
+            detail::pressStarted(cw, c, f);
             c->raise(c->MouseDown, button, shift, x, y);
+            // Its MouseDown took the input away (a message box, a disabled window): the control
+            // never gets this press.
+            if (!guardW || detail::pressedWidget() != cw) return true;
             break;
-        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonRelease: {
+            const bool pressedHere = detail::releasePress(cw);
             c->raise(c->MouseUp, button, shift, x, y);
-            if (guardW && pressed_ == cw && c->clickOnRelease() && cw->rect().contains(cp.toPoint()))
+            if (guardW && pressedHere && c->clickOnRelease() && cw->rect().contains(cp.toPoint()))
                 c->raise(c->Click);
-            pressed_ = nullptr;
+            if (!guardW) return true;
             break;
+        }
         case QEvent::MouseButtonDblClick:
-            pressed_ = nullptr;
+            detail::pressStarted(cw, c, f, false);
             c->raise(c->DblClick);
+            if (!guardW || detail::pressedWidget() != cw) return true;
             break;
         default:
             c->raise(c->MouseMove, button, shift, x, y);
@@ -179,16 +194,17 @@ bool Dispatcher::mouse(QWidget* w, Form& f, QMouseEvent* e) {
     detail::FormHold hold(f);
     switch (type) {
     case QEvent::MouseButtonPress:
-        pressed_ = w;
+        detail::pressStarted(w, nullptr, f);
         guard([&] { f.Form_MouseDown(button, shift, x, y); });
         break;
-    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonRelease: {
+        const bool pressedHere = detail::releasePress(w);
         guard([&] { f.Form_MouseUp(button, shift, x, y); });
-        if (pressed_ == w && w->rect().contains(pos.toPoint())) guard([&] { f.Form_Click(); });
-        pressed_ = nullptr;
+        if (pressedHere && w->rect().contains(pos.toPoint())) guard([&] { f.Form_Click(); });
         break;
+    }
     case QEvent::MouseButtonDblClick:
-        pressed_ = nullptr;
+        detail::pressStarted(w, nullptr, f, false);
         guard([&] { f.Form_DblClick(); });
         break;
     default:

@@ -35,7 +35,10 @@ struct Drag {
 
     bool active() const { return source && sourceWidget; }
     void stop() {
-        if (outline) outline->deleteLater();
+        if (outline) {
+            outline->hide(); // at once: its deletion waits for the event loop
+            outline->deleteLater();
+        }
         outline = nullptr;
         source = nullptr;
         sourceWidget = nullptr;
@@ -122,6 +125,12 @@ Control* dragSource() {
     return drag().active() ? drag().source : nullptr;
 }
 
+void endDragIfBlocked() {
+    Drag& d = drag();
+    if (!d.source) return;
+    if (!d.active() || !Layer::get().exists(d.form) || !takesPress(*d.source)) d.stop();
+}
+
 bool dragEvent(QWidget* w, Form& f, QMouseEvent* e) {
     Drag& d = drag();
     const auto type = e->type();
@@ -132,6 +141,8 @@ bool dragEvent(QWidget* w, Form& f, QMouseEvent* e) {
         } else if (d.form != &f || !f.acceptsInput()) {
             if (type == QEvent::MouseButtonRelease) d.stop();
             return d.form == &f;
+        } else if (type == QEvent::MouseMove && !(e->buttons() & Qt::LeftButton)) {
+            d.stop();
         } else if (type == QEvent::MouseMove) {
             follow(e->globalPosition().toPoint());
             return true;

@@ -10,7 +10,9 @@
 // (Form_DragDrop). A release outside the window drops nothing. The drop's handler runs once the
 // release has been handled, from the event loop, with the source and the position in the
 // target's units (from its top left corner for a control); so a handler may wait, and another
-// drag may start meanwhile. A window disabled or closed during the drag drops nothing.
+// drag may start meanwhile. A window disabled, locked, hidden or closed during the drag, or a
+// source disabled or hidden, ends the drag at once: the outline goes and nothing is dropped. A
+// move with the button up ends it too (a release that never reached the window).
 class QMouseEvent;
 class QWidget;
 
@@ -24,6 +26,8 @@ namespace detail {
 bool dragEvent(QWidget* w, Form& f, QMouseEvent* e);
 // Whether a drag is under way (its source), for tests and the layer.
 Control* dragSource();
+// Ends the drag under way, dropping nothing, when its source or window no longer takes input.
+void endDragIfBlocked();
 } // namespace detail
 
 } // namespace forms

@@ -27,7 +27,9 @@ QStringList listFiles(const QString& folder, const QString& pattern) {
     return names;
 }
 
-FileListBox::FileListBox(Container* parent) : ListBox(parent) {}
+FileListBox::FileListBox(Container* parent) : ListBox(parent) {
+    setClicksOnEveryPick(true);
+}
 
 void FileListBox::setPath(const QString& folder) {
     path_ = resolvePath(folder);

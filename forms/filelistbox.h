@@ -1,7 +1,8 @@
 #pragma once
 // File list box: the files of a folder that match a pattern ("*.KM4", "*.kor;*.txt"), matched and
 // sorted whatever the case of their names, which are shown as they are on disk. Selecting an entry
-// by code or by the keyboard runs Click as a mouse click does.
+// by code or by the keyboard runs Click as a mouse click does, and every click on an entry runs
+// Click, on the selected one too.
 #include "forms/listbox.h"
 
 namespace forms {

@@ -86,6 +86,7 @@ bool Form::acceptsInput() const {
 
 void Form::setEnabled(bool on) {
     enabled_ = on;
+    if (!on) detail::endPressIfBlocked();
 }
 
 } // namespace forms

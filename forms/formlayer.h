@@ -2,6 +2,7 @@
 // The layer's own view of its windows: the registry every window is in, the top-level widget of a
 // window and its private state. Only the forms layer's sources include this.
 #include "forms/form.h"
+#include "forms/press.h"
 #include "forms/screen.h"
 #include "forms/testing.h"
 #include <QEventLoop>
@@ -15,6 +16,7 @@
 #include <typeindex>
 #include <vector>
 
+class QFontMetrics;
 class QKeyEvent;
 
 namespace forms {
@@ -28,6 +30,9 @@ Form* formOf(const QWidget* w);
 void applyWindowManagerHints(Form& f);
 // Tells the window manager the window's owner (null: none), which it keeps the window above.
 void applyOwnerHint(Form& f, Form* owner);
+// The title the window system shows for a caption (geometry.cpp): its runs of blanks shortened
+// until it fits `room` pixels in `fm`, so that a padded caption shows its words, not an ellipsis.
+QString windowSystemTitle(const QString& caption, const QFontMetrics& fm, int room);
 // The program's widget style (style.cpp), installed with the first window.
 void installLayerStyle();
 // Whether the input locks let this window take input.

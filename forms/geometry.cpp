@@ -3,6 +3,7 @@
 #include "forms/dock.h"
 #include "forms/formlayer.h"
 #include "forms/mdi.h"
+#include <QFontMetrics>
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <cmath>
@@ -40,7 +41,10 @@ FrameMetrics Form::frameOf(forms::Border b, bool captionBar, bool menuBar) {
         break;
     }
     if (!captionBar) m.caption = 0;
-    m.menu = menuBar ? menuBarHeight : 0;
+    // The menu bar holds a line of the menu font, which grows with the screen's dots per inch: at
+    // 125 % (12 twips a pixel) its 19 pixels would be too low for its entries, which Qt would then
+    // all fold under its overflow button.
+    m.menu = menuBar ? static_cast<int>(std::lround(menuBarHeight * 15.0 / screen().TwipsPerPixelY())) : 0;
     return m;
 }
 
@@ -94,6 +98,44 @@ void Form::setClientSize(double width, double height) {
     placeWindow();
 }
 
+namespace detail {
+QString windowSystemTitle(const QString& caption, const QFontMetrics& fm, int room) {
+    QString t = caption;
+    // Shorten the longest run of blanks, one blank at a time, until the words fit: runs at the
+    // ends may go, runs between words keep one blank.
+    while (fm.horizontalAdvance(t) > room) {
+        qsizetype bestAt = -1, bestLen = 0;
+        for (qsizetype i = 0; i < t.size();) {
+            if (t[i] != u' ') {
+                ++i;
+                continue;
+            }
+            qsizetype j = i;
+            while (j < t.size() && t[j] == u' ')
+                ++j;
+            const bool inner = i > 0 && j < t.size();
+            const qsizetype len = j - i, spare = inner ? len - 1 : len;
+            if (spare > 0 && len > bestLen) bestAt = i, bestLen = len;
+            i = j;
+        }
+        if (bestAt < 0) break;
+        t.remove(bestAt, 1);
+    }
+    return t;
+}
+} // namespace detail
+
+namespace {
+// The caption as the window system shows it: the caption bar, less its buttons, in a bold font
+// (as window managers draw titles) must hold the words.
+void applyTitle(QWidget* win, const QString& caption) {
+    QFont bold = win->font();
+    bold.setBold(true);
+    const int room = std::max(40, win->width() - 80);
+    win->setWindowTitle(detail::windowSystemTitle(caption, QFontMetrics(bold), room));
+}
+} // namespace
+
 void Form::placeWindow() {
     const FrameMetrics fm = frame();
     const Screen& s = screen();
@@ -111,6 +153,7 @@ void Form::placeWindow() {
     }
     d_->placed = QRect(x, y, w, h);
     if (state_ != forms::WindowState::Maximized || !visible_) win->setGeometry(d_->placed);
+    if (!mdiChild_ || !win->parentWidget()) applyTitle(win, caption_);
     d_->layoutChildren();
     detail::relayoutDocked(*this); // now, not when a hidden window's widgets get their sizes
 }
@@ -118,7 +161,7 @@ void Form::placeWindow() {
 void Form::applyFlags() {
     QWidget* win = d_->window.get();
     if (mdiChild_ && win->parentWidget()) {
-        win->setWindowTitle(caption_);
+        win->setWindowTitle(caption_); // the layer draws a child's caption bar
         detail::mdiChildChanged(*this);
         return;
     }
@@ -140,7 +183,7 @@ void Form::applyFlags() {
         if (maxButton_) f |= Qt::WindowMaximizeButtonHint;
     }
     win->setWindowFlags(f);
-    win->setWindowTitle(caption_);
+    applyTitle(win, caption_);
     if (wasVisible) win->show();
     if (win->testAttribute(Qt::WA_WState_Created)) detail::applyWindowManagerHints(*this);
 }
@@ -153,7 +196,10 @@ void Form::setMovable(bool on) {
 void Form::setCaption(const QString& c) {
     const bool hadBar = frame().caption > 0;
     caption_ = c;
-    d_->window->setWindowTitle(c);
+    if (mdiChild_ && d_->window->parentWidget())
+        d_->window->setWindowTitle(c);
+    else
+        applyTitle(d_->window.get(), c);
     if (hadBar != (frame().caption > 0)) {
         applyFlags();
         placeWindow();

@@ -101,6 +101,7 @@ void Form::hideWindow() {
     Layer& l = Layer::get();
     visible_ = false;
     d_->window->hide();
+    detail::endPressIfBlocked();
     l.wakeModalWaits();
     if (l.active == this) {
         l.active = nullptr;

@@ -6,6 +6,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QPointer>
+#include <utility>
 
 namespace forms {
 
@@ -31,13 +34,27 @@ namespace {
 // which would raise Click).
 class ListWidget : public QListWidget {
   public:
-    using QListWidget::QListWidget;
+    ListWidget(QWidget* parent, ListBox& box) : QListWidget(parent), box_(box) {}
 
   protected:
     void focusInEvent(QFocusEvent* e) override {
         QAbstractScrollArea::focusInEvent(e);
         viewport()->update();
     }
+    // A click on the entry already selected changes nothing for Qt; for a file list box it is a
+    // Click all the same (the entry is read again).
+    void mousePressEvent(QMouseEvent* e) override {
+        const int before = currentRow();
+        const QListWidgetItem* hit = itemAt(e->position().toPoint());
+        QPointer<QListWidget> alive = this;
+        QListWidget::mousePressEvent(e);
+        if (alive && hit && e->button() == Qt::LeftButton && box_.clicksOnEveryPick() && before >= 0 &&
+            row(hit) == before && currentRow() == before)
+            box_.raise(box_.Click);
+    }
+
+  private:
+    ListBox& box_;
 };
 
 QStringList itemsOf(const QListWidget* l) {
@@ -53,7 +70,7 @@ ListBox::ListBox(Container* parent) : Control(parent) {
     // edge, as on the platform, rather than shortened with an ellipsis (which makes names that
     // differ at their end alike) or given a scroll bar that would hide the last row.
     setBackColor(systemColor(SystemColor::Window));
-    auto* l = new ListWidget(parent->clientWidget());
+    auto* l = new ListWidget(parent->clientWidget(), *this);
     l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     l->setTextElideMode(Qt::ElideNone);
     l->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -115,7 +132,17 @@ ComboBox::ComboBox(Container* parent) : Control(parent) {
     auto* c = new QComboBox(parent->clientWidget());
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
-    QObject::connect(c, &QComboBox::currentIndexChanged, c, [this] { raise(Click); });
+    // Click runs when the selection changes, and also when the user picks the item already
+    // selected (Qt tells that pick only by its activated signal, just after any change).
+    QObject::connect(c, &QComboBox::currentIndexChanged, c, [this, c] {
+        changedJustNow_ = true;
+        QMetaObject::invokeMethod(
+            c, [this] { changedJustNow_ = false; }, Qt::QueuedConnection);
+        raise(Click);
+    });
+    QObject::connect(c, &QComboBox::activated, c, [this] {
+        if (!std::exchange(changedJustNow_, false)) raise(Click);
+    });
     QObject::connect(c, &QComboBox::editTextChanged, c, [this] { raise(Change); });
     attach(c);
 }

@@ -2,7 +2,7 @@
 // List box and combo box. Items keep their text exactly (blank, duplicate and blank-padded items
 // too). A sorted list orders its items as the platform does, ignoring case, accents after their
 // letter. Click runs whenever the selected item changes: by the user (mouse or keyboard) or by
-// code setting ListIndex.
+// code setting ListIndex; a combo box's also at every pick in its list, of the selected item too.
 #include "forms/control.h"
 
 class QListWidget;
@@ -29,11 +29,15 @@ class ListBox : public Control {
     bool Sorted() const { return sorted_; }
     void setSorted(bool on) { sorted_ = on; }
 
+    // Layer use: whether a click on the entry already selected runs Click too.
+    bool clicksOnEveryPick() const { return clicksOnEveryPick_; }
+
   protected:
     QListWidget* list() const;
+    void setClicksOnEveryPick(bool on) { clicksOnEveryPick_ = on; }
 
   private:
-    bool sorted_ = false;
+    bool sorted_ = false, clicksOnEveryPick_ = false;
 };
 
 enum class ComboStyle { DropDownCombo = 0, Simple = 1, DropDownList = 2 };
@@ -61,7 +65,7 @@ class ComboBox : public Control {
 
   private:
     QComboBox* combo() const;
-    bool sorted_ = false;
+    bool sorted_ = false, changedJustNow_ = false;
     ComboStyle style_ = ComboStyle::DropDownCombo;
 };
 

@@ -298,15 +298,13 @@ void MDIForm::childHidden(Form& child) {
 
 void MDIForm::showMenusOf(Form* child) {
     QMenuBar* bar = menuBar();
-    auto visibleActions = [](QMenuBar* mb) {
-        std::vector<QAction*> out;
-        for (QAction* a : mb->actions())
-            if (a->isVisible()) out.push_back(a);
-        return out;
-    };
+    const bool hadMenu = impl().hasMenu();
+    // All of the child's entries, the hidden ones included (they appear when it shows them), as
+    // long as one of them is visible.
     std::vector<QAction*> wanted;
-    if (child) {
-        if (QMenuBar* own = child->impl().menuBar) wanted = visibleActions(own);
+    if (child && child->impl().hasMenu()) {
+        const auto all = child->impl().menuBar->actions();
+        wanted.assign(all.begin(), all.end());
     }
     // Back to the parent's own menus first.
     if (menusShown_) {
@@ -326,6 +324,8 @@ void MDIForm::showMenusOf(Form* child) {
             bar->addAction(a);
         menusShown_ = child;
     }
+    // A bar that comes or goes changes the frame.
+    if (impl().hasMenu() != hadMenu) placeWindow();
 }
 
 bool MDIForm::unloadChildren(int mode) {
@@ -361,6 +361,11 @@ bool attachMdiChild(Form& child) {
 
 void forgetMdiChild(Form& child) {
     if (MDIForm* p = mdiParent()) p->forget(child);
+}
+
+void mdiChildMenusChanged(Form& child) {
+    MDIForm* p = mdiParent();
+    if (p && p->ActiveForm() == &child) p->showMenusOf(&child);
 }
 
 void activateMdiChild(Form& child) {

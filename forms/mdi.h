@@ -21,7 +21,8 @@
 // Form_Activate runs) and leaves the active child as it was, without its Activate.
 //
 // Menus: while the active child has menus of its own, they take the place of the parent's in the
-// parent's menu bar; the parent's come back when the active child has none or no child is active.
+// parent's menu bar, and follow it as it shows and hides them; the parent's come back when the
+// active child has none visible or no child is active.
 // A child's menus act while the parent takes input, even when the child itself is disabled.
 //
 // Input: a child takes input only while its parent does. Closing the parent (its close box or
@@ -78,7 +79,8 @@ bool attachMdiChild(Form& child); // at Load: false when there is no parent to h
 void forgetMdiChild(Form& child);
 void activateMdiChild(Form& child);
 void mdiChildHidden(Form& child);
-void mdiChildChanged(Form& child); // its caption or border changed
+void mdiChildChanged(Form& child);      // its caption or border changed
+void mdiChildMenusChanged(Form& child); // one of its bar entries was shown or hidden
 bool mdiParentTakesInput(const Form& child);
 // Whether a window's menus act now (a child's while its parent takes input).
 bool menusTakeInput(const Form& f);

@@ -89,7 +89,11 @@ void Menu::setEnabled(bool on) {
 void Menu::setVisible(bool on) {
     visible_ = on;
     action_->setVisible(on);
-    if (!parent_) form_->placeWindow();
+    if (!parent_) {
+        form_->placeWindow();
+        // A child's bar entries stand in its MDI parent's bar while it is the active child.
+        if (form_->MDIChild()) detail::mdiChildMenusChanged(*form_);
+    }
 }
 
 void Menu::setChecked(bool on) {

@@ -2,9 +2,12 @@
 #include "forms/app.h"
 #include "forms/form.h"
 #include "forms/testing.h"
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSpacerItem>
 
 namespace forms {
 
@@ -73,6 +76,16 @@ int realMsgBox(const MsgBoxRecord& r) {
     QMessageBox box(icon, r.title, QString(r.text).replace(breaks, QStringLiteral("\n")),
                     QMessageBox::NoButton, ActiveForm() ? ActiveForm()->window() : nullptr);
     box.setTextFormat(Qt::PlainText);
+    // The window manager sizes the caption bar to the box, not to its title: the box is made wide
+    // enough for the whole title in a bold caption font, beside a close box.
+    {
+        QFont captionFont = box.font();
+        captionFont.setBold(true);
+        const int titleWidth = QFontMetrics(captionFont).horizontalAdvance(r.title) + 90;
+        if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+            grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                          grid->rowCount(), 0, 1, grid->columnCount());
+    }
     const QList<int> answers = msgBoxAnswers(r.buttons);
     QList<std::pair<QAbstractButton*, int>> made;
     // One role for every button: Qt lays out buttons of different roles in the desktop's order,

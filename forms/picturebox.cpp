@@ -86,11 +86,6 @@ void PictureBox::setBackColor(Color c) {
     setSurfaceBackground(c, picture_);
 }
 
-void PictureBox::setEnabled(bool on) {
-    Control::setEnabled(on);
-    if (widget()) widget()->setAttribute(Qt::WA_TransparentForMouseEvents, !on);
-}
-
 std::function<void()> PictureBox::designRestorer() {
     return [this, base = Control::designRestorer(), surface = surfaceRestorer(), picture = picture_,
             autoSize = autoSize_, border = border_, scale = scale_] {

@@ -1,8 +1,9 @@
 #pragma once
 // Picture box: a bordered drawing surface that holds controls and shows a picture at its top left.
 // AutoSize makes it as large as its picture plus its border (2 pixels a side with the single
-// border). It has its own scale (twips, pixels, millimetres, user). A disabled picture box lets
-// the mouse through to what lies under it.
+// border). It has its own scale (twips, pixels, millimetres, user). A disabled picture box, and
+// what it holds, passes the mouse to its container, as the platform's disabled windows do: a
+// window drags a disabled picture box by its own MouseDown and MouseMove, whatever blinks beneath.
 #include "forms/container.h"
 #include "forms/control.h"
 #include "forms/dock.h"
@@ -30,7 +31,6 @@ class PictureBox : public Control, public Container, public Surface {
     void setAlign(forms::Align a) { detail::setAlign(*this, a); }
 
     void setBackColor(Color c) override;
-    void setEnabled(bool on) override;
     // Its one font and fore colour (TextStyle) serve both the control and its drawing.
 
     QWidget* clientWidget() const override { return client_; }

@@ -29,6 +29,7 @@ namespace detail {
 // The newest lock decides: only its window takes input, also windows shown after it was taken.
 InputLock::InputLock(Form* except) : except_(except) {
     Layer::get().locks.push_back(this);
+    endPressIfBlocked();
 }
 InputLock::~InputLock() {
     std::erase(Layer::get().locks, this);

@@ -13,6 +13,17 @@ void Screen::readFromSystem() {
     setSizePixels(s->geometry().width(), s->geometry().height());
 }
 
+void Screen::takeOverScaling() {
+    const QByteArray factor = qgetenv("QT_SCALE_FACTOR");
+    bool ok = false;
+    const double f = factor.toDouble(&ok);
+    if (ok && f > 0 && qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
+        qputenv("QT_FONT_DPI", QByteArray::number(static_cast<int>(std::lround(96 * f))));
+    qunsetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+}
+
 Screen& screen() {
     static Screen s = [] {
         Screen r;

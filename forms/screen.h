@@ -18,6 +18,12 @@ class Screen {
     void setSizePixels(int w, int h) { widthPx_ = w, heightPx_ = h; }
     // Takes the values of the primary screen (1440 / logical dpi, rounded to whole twips).
     void readFromSystem();
+    // Before the application object: the layer scales by itself. A screen set to 125 % (Qt's
+    // QT_SCALE_FACTOR, or 120 dots per inch) becomes 120 dpi for fonts and 12 twips per pixel for
+    // the layer, drawn one physical pixel a pixel: Qt's own scaling would keep 15 twips per pixel
+    // (the "_125" pictures never chosen) and stretch every drawing by a fraction, which leaves
+    // coloured trails behind moving shapes. A QT_FONT_DPI given stays.
+    static void takeOverScaling();
 
     // Pixel <-> twips along each axis (no rounding: positions are rounded only when rendered).
     double toPixelsX(double twips) const { return twips / tppX_; }

@@ -1,11 +1,11 @@
 #include "forms/scrollbar.h"
 #include "forms/clock.h"
 #include "forms/container.h"
+#include "forms/press.h"
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <climits>
@@ -27,10 +27,16 @@ enum class Hit { None, LessArrow, MoreArrow, LessTrack, MoreTrack, Thumb };
 
 class ScrollBarWidget : public QWidget {
   public:
-    explicit ScrollBarWidget(ScrollBar& bar) : bar_(bar) {
-        setFocusPolicy(Qt::StrongFocus);
-        repeat_.setSingleShot(false);
-        QObject::connect(&repeat_, &QTimer::timeout, this, [this] { repeatStep(); });
+    explicit ScrollBarWidget(ScrollBar& bar) : bar_(bar) { setFocusPolicy(Qt::StrongFocus); }
+    ~ScrollBarWidget() override { stopRepeat(); }
+
+    // The press ended without its release (forms/press.h): the repeat stops, a thumb drag goes
+    // back to where the press found it, nothing is raised.
+    void cancelPress() {
+        stopRepeat();
+        const Hit was = std::exchange(pressed_, Hit::None);
+        if (was == Hit::Thumb) bar_.cancelDrag();
+        update();
     }
 
     Parts parts() const {
@@ -83,14 +89,17 @@ class ScrollBarWidget : public QWidget {
             break;
         case Hit::None:
             return;
-        default:
+        default: {
             target_ = at;
+            QPointer<QWidget> alive = this;
             repeatStep();
-            // Holding the button repeats, on the real clock only: in tests a press is a press.
-            if (!clock().isVirtual() && pressed_ != Hit::None) repeat_.start(350);
+            // Holding the button repeats, after a first pause, on the program's clock; unless the
+            // step's handler ended the press (it took the input away).
+            if (alive && pressed_ != Hit::None) scheduleRepeat(0.35);
             break;
         }
-        update();
+        }
+        if (pressed_ != Hit::None) update();
     }
 
     void mouseMoveEvent(QMouseEvent* e) override {
@@ -107,7 +116,7 @@ class ScrollBarWidget : public QWidget {
 
     void mouseReleaseEvent(QMouseEvent* e) override {
         if (e->button() != Qt::LeftButton) return;
-        repeat_.stop();
+        stopRepeat();
         const Hit was = std::exchange(pressed_, Hit::None);
         update();
         if (was == Hit::Thumb) bar_.endDrag();
@@ -158,9 +167,28 @@ class ScrollBarWidget : public QWidget {
         return Hit::Thumb;
     }
 
+    void scheduleRepeat(double seconds) {
+        stopRepeat();
+        QPointer<QWidget> alive = this;
+        repeat_ = clock().schedule(seconds, [this, alive] {
+            if (!alive) return;
+            repeat_ = 0;
+            if (pressed_ == Hit::None || pressed_ == Hit::Thumb) return;
+            // A press the layer could not end in time (the bar went with its window) stops here.
+            if (!detail::takesPress(bar_)) {
+                cancelPress();
+                return;
+            }
+            repeatStep();
+            if (alive && pressed_ != Hit::None) scheduleRepeat(0.05);
+        });
+    }
+    void stopRepeat() {
+        if (repeat_) clock().cancel(std::exchange(repeat_, 0));
+    }
+
     void repeatStep() {
         QPointer<QWidget> alive = this;
-        if (repeat_.interval() != 50 && repeat_.isActive()) repeat_.setInterval(50);
         const Parts parts = this->parts();
         switch (pressed_) {
         case Hit::LessArrow:
@@ -224,7 +252,7 @@ class ScrollBarWidget : public QWidget {
     ScrollBar& bar_;
     Hit pressed_ = Hit::None;
     int grip_ = 0, target_ = 0;
-    QTimer repeat_;
+    int repeat_ = 0; // the clock's id of the next repeat
 };
 
 ScrollBar::ScrollBar(Container* parent, Orientation o) : Control(parent), orientation_(o) {
@@ -294,6 +322,17 @@ void ScrollBar::dragTo(int position) {
     value_ = v;
     if (widget()) widget()->update();
     raise(Scroll);
+}
+
+void ScrollBar::cancelPress() {
+    if (auto* w = static_cast<ScrollBarWidget*>(widget())) w->cancelPress();
+}
+
+void ScrollBar::cancelDrag() {
+    if (!dragging_) return;
+    dragging_ = false;
+    value_ = dragStart_;
+    if (widget()) widget()->update();
 }
 
 void ScrollBar::endDrag() {

@@ -9,8 +9,10 @@
 // Change runs after every change of Value: by an arrow, a track click, a key, code, or a change
 // of Min or Max that takes the value back inside the range. A thumb drag raises Scroll at each
 // step while the thumb moves and Change once, when the thumb is released, if the value moved.
-// Setting the value it already has raises nothing, so a handler that sets Min and Max every time
-// it runs is entered again at most once.
+// A press that ends otherwise than by its release (the bar disabled or hidden, its window
+// disabled, locked or unloaded: forms/press.h) stops repeating and puts a dragged thumb back where
+// the press found it, raising nothing. Setting the value it already has raises nothing, so a handler that
+// sets Min and Max every time it runs is entered again at most once.
 //
 // The bar is drawn by the layer at any size: its arrows are squares of its thickness, shrunk to
 // half its length on a bar shorter than two of them, and the thumb shows only where there is room.
@@ -45,6 +47,9 @@ class ScrollBar : public Control {
     // The thumb was dragged to `position` (0 at the Min end, |Max - Min| at the Max end).
     void dragTo(int position);
     void endDrag();
+    // The drag ended without its release: the value goes back to where it started, silently.
+    void cancelDrag();
+    void cancelPress() override;
     int position() const; // of the value, 0 .. span()
     int span() const;     // |Max - Min|
 

@@ -2,8 +2,11 @@
 // Slider (the common controls' track bar): a thumb on a track between Min and Max.
 //
 // Change runs after every change of Value: by the user (an arrow key, a track click, the end of
-// a thumb drag) and by code setting Value, as the speed buttons beside a slider rely on. Scroll
-// runs while the thumb is dragged. Values set out of range are taken to the nearer end.
+// a thumb drag) and by code setting Value, as the speed buttons beside a slider rely on. During a
+// thumb drag Value follows the thumb and Scroll runs at each move; Change runs once at the
+// release if the value moved - as on a scroll bar. Holding the track pages towards the pointer.
+// A press that ends otherwise than by its release (forms/press.h) stops paging and puts a dragged
+// thumb back, raising nothing. Values set out of range are taken to the nearer end.
 #include "forms/control.h"
 
 namespace forms {
@@ -29,11 +32,14 @@ class Slider : public Control {
     Event<> Scroll;
 
     std::function<void()> designRestorer() override;
+    void cancelPress() override;
 
   private:
     void apply();
     void userChanged(int v);
     int min_ = 0, max_ = 10, value_ = 0, small_ = 1, large_ = 5, tickFrequency_ = 1;
+    bool dragging_ = false;
+    int dragStart_ = 0;
 };
 
 } // namespace forms

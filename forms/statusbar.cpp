@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <qdrawutil.h>
 #include <stdexcept>
@@ -29,10 +30,29 @@ void StatusBar::setCapsLock(bool on) {
 class StatusBarWidget : public QWidget {
   public:
     StatusBarWidget(QWidget* parent, StatusBar& bar) : QWidget(parent), bar_(bar) {
-        // Date and time are the clock's: repaint each few seconds (real clock) or whenever asked.
-        QObject::connect(&tick_, &QTimer::timeout, this, [this] { update(); });
-        tick_.start(5000);
+        tick_.setSingleShot(true);
+        QObject::connect(&tick_, &QTimer::timeout, this, [this] {
+            update();
+            arm();
+        });
     }
+
+    // Date and time panels show the clock's minute: on the real clock, while the bar is shown,
+    // one wake-up as the minute turns. The virtual clock changes only when a test waits, and
+    // whatever repaints then reads it; a hidden bar needs no repaint at all.
+    void arm() {
+        const bool clockShown = std::any_of(bar_.panels_.begin(), bar_.panels_.end(), [](const auto& p) {
+            return p->Style() == PanelStyle::Time || p->Style() == PanelStyle::Date;
+        });
+        if (!clockShown || !isVisible() || clock().isVirtual()) {
+            tick_.stop();
+            return;
+        }
+        if (tick_.isActive()) return;
+        const int intoMinute = clock().Time().msecsSinceStartOfDay() % 60000;
+        tick_.start(60000 - intoMinute + 20);
+    }
+    bool ticking() const { return tick_.isActive(); }
 
     std::vector<QRect> panelRects() const {
         std::vector<QRect> out;
@@ -47,6 +67,9 @@ class StatusBarWidget : public QWidget {
     }
 
   protected:
+    void showEvent(QShowEvent*) override { arm(); }
+    void hideEvent(QHideEvent*) override { tick_.stop(); }
+
     bool event(QEvent* e) override {
         if (e->type() == QEvent::ToolTip) {
             auto* help = static_cast<QHelpEvent*>(e);
@@ -94,7 +117,15 @@ class StatusBarWidget : public QWidget {
 };
 
 void Panel::changed() const {
-    if (QWidget* w = bar_.widget()) w->update();
+    if (auto* w = static_cast<StatusBarWidget*>(bar_.widget())) {
+        w->update();
+        w->arm();
+    }
+}
+
+bool StatusBar::clockTimerRuns() const {
+    auto* w = static_cast<StatusBarWidget*>(widget());
+    return w && w->ticking();
 }
 
 void Panel::setStyle(PanelStyle s) {

@@ -74,6 +74,9 @@ class StatusBar : public Control {
 
     // The panel at a point of the bar (pixels of its widget), or nullptr.
     Panel* panelAt(int x) const;
+    // Whether the bar keeps a timer for its date and time panels: only on the real clock, while
+    // shown, to repaint as the minute turns.
+    bool clockTimerRuns() const;
     // Layer use: whether the capitals lock is on (the key events tell; off at start).
     static bool capsLock();
     static void setCapsLock(bool on);

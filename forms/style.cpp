@@ -1,4 +1,5 @@
-// The style of the program's widgets: the platform's own, except for the few icons Qt would read
+// The style of the program's widgets: the platform's own, with sliders paging as the platform's
+// track bars do, and except for the few icons Qt would read
 // from image files at a window's creation (a menu bar's overflow chevron). Reading them makes Qt
 // load every image plugin to find one for the file, which costs every program with a menu bar a
 // good part of its start; they are drawn here instead.
@@ -18,6 +19,14 @@ class LayerStyle : public QProxyStyle {
         if (sp == SP_ToolBarHorizontalExtensionButton || sp == SP_ToolBarVerticalExtensionButton)
             return chevron(sp == SP_ToolBarVerticalExtensionButton);
         return QProxyStyle::standardIcon(sp, option, widget);
+    }
+    // A click on a slider's track pages towards the pointer, as the platform's track bar does;
+    // Qt's styles may jump the thumb there instead.
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_Slider_AbsoluteSetButtons) return Qt::NoButton;
+        if (hint == SH_Slider_PageSetButtons) return Qt::LeftButton;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 
   private:

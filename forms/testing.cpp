@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QWidget>
 #include <cmath>
 #include <deque>
@@ -162,6 +163,43 @@ void mouseDown(Control& c, double x, double y) {
     const double py = c.container().scale().lengthToTwipsY(y) / screen().TwipsPerPixelY();
     clickAt(w, QPointF(px, py), false);
 }
+namespace {
+struct Held {
+    QPointer<QWidget> widget;
+    QPointF at;
+    double unitX = 1, unitY = 1; // pixels per container unit
+};
+Held& held() {
+    static Held h;
+    return h;
+}
+} // namespace
+
+void press(Control& c, double x, double y) {
+    QWidget* w = c.widget();
+    if (!detail::onScreen(w)) return;
+    Held& h = held();
+    h.unitX = c.container().scale().lengthToTwipsX(1) / screen().TwipsPerPixelX();
+    h.unitY = c.container().scale().lengthToTwipsY(1) / screen().TwipsPerPixelY();
+    h.widget = w;
+    h.at = QPointF(x * h.unitX, y * h.unitY);
+    sendMouse(w, QEvent::MouseButtonPress, h.at, Qt::LeftButton, Qt::LeftButton);
+}
+
+void moveTo(double x, double y) {
+    Held& h = held();
+    if (!h.widget) return;
+    h.at = QPointF(x * h.unitX, y * h.unitY);
+    sendMouse(h.widget, QEvent::MouseMove, h.at, Qt::NoButton, Qt::LeftButton);
+}
+
+void release() {
+    Held& h = held();
+    QPointer<QWidget> w = std::exchange(h.widget, nullptr);
+    if (w) sendMouse(w, QEvent::MouseButtonRelease, h.at, Qt::LeftButton, Qt::NoButton);
+    QCoreApplication::processEvents();
+}
+
 namespace {
 void dragTo(Control& source, QPoint global) {
     QWidget* w = source.widget();

@@ -44,11 +44,18 @@ bool active();
 void click(Control& c);
 void dblClick(Control& c);
 void mouseDown(Control& c, double x, double y); // press and release at (x, y), container units
+// A press held: the left button goes down at (x, y) of the control (container units, from its top
+// left corner) and stays down while the test goes on (time passes, the program locks its input,
+// the window unloads); moveTo moves the held pointer, release lets the button go where it is, to
+// the widget that took the press (the platform's mouse grab), whatever happened to it meanwhile.
+void press(Control& c, double x, double y);
+void moveTo(double x, double y);
+void release();
 void closeBox(Form& f);
 void clickForm(Form& f, double x = 0, double y = 0); // on the client area, in its units
 // A click at (x, y) of a window's or picture box's client area, in its units, that reaches what a
 // pointer there reaches: the visible control on top at that point that takes the mouse (a disabled
-// image or picture box lets it through), or the container itself.
+// image lets it through; a disabled picture box passes it to its container), or the container itself.
 void clickPoint(Container& c, double x, double y);
 void type(Control& c, const QString& text);       // typed characters, one key each
 void key(Control& c, int keyCode, int shift = 0); // a key by its key code (13, 27, 37...)

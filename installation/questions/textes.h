@@ -1,8 +1,7 @@
 // The module's numbered texts: questions, answers, explanations and captions, looked up by number
-// in the table compiled into the program (UTF-8, one text a line).
+// in the table compiled into the program (common/textes.h).
 #pragma once
 
-#include <QHash>
 #include <QString>
 
 namespace installation {
@@ -14,14 +13,5 @@ QString Texte(int n);
 // theirs: `longueur` characters from the 1-based character `debut`, fewer where the text ends
 // sooner; nothing for a position before the first character or a length of zero.
 QString tranche(const QString& texte, int debut, int longueur);
-
-// The table read from its lines ("number<TAB>text"; blank lines and lines starting with '#' are
-// not texts). A line that does not start with a number is refused: the table stays empty and
-// `erreur` tells which line.
-struct TableTextes {
-    QHash<int, QString> textes;
-    QString erreur;
-};
-TableTextes lireTableTextes(const QByteArray& contenu);
 
 } // namespace installation

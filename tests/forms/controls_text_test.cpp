@@ -8,10 +8,12 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace forms;
@@ -164,4 +166,39 @@ TEST(FileListBox, PatternIgnoresCaseAndSelectionByCodeClicks) {
     EXPECT_EQ(f.events.last(), u"File:Élodie.KM4"_s);
     f.File1.setPattern(u"*.kor;*.TXT"_s);
     EXPECT_EQ(f.File1.ListCount(), 2);
+}
+
+TEST(FileListBox, EveryClickOnAnEntryClicksTheSelectedOneTooAndEveryComboPickClicks) {
+    QTemporaryDir dir;
+    for (const char* name : {"groupe1.grp", "groupe2.grp"}) {
+        QFile f(dir.filePath(QString::fromUtf8(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    forms::testing::Session session;
+    Login f;
+    ComboBox combo{&f};
+    combo.Move(100, 3000, 2000, 300);
+    combo.setStyle(ComboStyle::DropDownList);
+    combo.Click = [&] { f.events << u"combo:"_s + combo.Text(); };
+    f.Show();
+    f.File1.setPath(dir.path());
+    f.List1.AddItem(u"R22"_s);
+    for (const QString& s : {u"R22"_s, u"R404A"_s})
+        combo.AddItem(s);
+    auto clickRow = [](QWidget* w, int row) {
+        auto* view = static_cast<QAbstractItemView*>(w);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(view->model()->index(row, 0)).center());
+    };
+    clickRow(f.File1.widget(), 1);
+    clickRow(f.File1.widget(), 1);
+    clickRow(f.List1.widget(), 0);
+    clickRow(f.List1.widget(), 0); // a plain list box: a change of selection only
+    auto* c = static_cast<QComboBox*>(combo.widget());
+    for (int pick : {1, 1}) {
+        c->showPopup();
+        clickRow(c->view(), pick);
+    }
+    EXPECT_EQ(f.events, (QStringList{u"File:groupe2.grp"_s, u"File:groupe2.grp"_s, u"List:R22"_s,
+                                     u"combo:R404A"_s, u"combo:R404A"_s}));
 }

@@ -66,7 +66,7 @@ struct Calculator : Form {
 QStringList barEntries(Frame& f) {
     QStringList out;
     for (QAction* a : f.menuBar()->actions())
-        out << a->text();
+        if (a->isVisible()) out << a->text();
     return out;
 }
 } // namespace
@@ -196,6 +196,47 @@ TEST(Mdi, TheActiveChildsMenusReplaceTheParentsAndActEvenWhenTheChildIsDisabled)
     journal.clear();
     forms::testing::choose(exercise.Menu_fermer);
     EXPECT_TRUE(journal.isEmpty());
+}
+
+TEST(Mdi, TheBarFollowsTheActiveChildsMenusAsItShowsAndHidesThem) {
+    forms::testing::Session session;
+    journal.clear();
+    Frame frame;
+    struct Tables : Child {
+        Menu Menu_imprimer{this, u"Imprimer"_s}, Menu_retour{this, u"Retour"_s};
+        Tables() : Child(u"Tables"_s) {
+            Menu_imprimer.setVisible(false);
+            Menu_retour.setVisible(false);
+        }
+    } tables;
+    tables.Show();
+    EXPECT_EQ(barEntries(frame), (QStringList{u"Quitter"_s, u"Cours"_s})); // none of its own visible
+    tables.Menu_retour.setVisible(true);
+    EXPECT_EQ(barEntries(frame), QStringList{u"Retour"_s});
+    tables.Menu_imprimer.setVisible(true);
+    EXPECT_EQ(barEntries(frame), (QStringList{u"Imprimer"_s, u"Retour"_s}));
+    tables.Menu_imprimer.setVisible(false);
+    tables.Menu_retour.setVisible(false);
+    EXPECT_EQ(barEntries(frame), (QStringList{u"Quitter"_s, u"Cours"_s}));
+}
+
+TEST(Mdi, ClosingTheActiveChildActivatesTheMostRecentlyActiveOfTheOthers) {
+    forms::testing::Session session;
+    journal.clear();
+    Frame frame;
+    Child first(u"First"_s), second(u"Second"_s), third(u"Third"_s);
+    first.Show();
+    second.Show();
+    third.Show();
+    forms::testing::clickForm(first, 100, 100);
+    forms::testing::clickForm(third, 100, 100);
+    journal.clear();
+    third.Unload(); // First was active after Third, Second long before
+    EXPECT_EQ(frame.ActiveForm(), &first);
+    first.Unload();
+    EXPECT_EQ(frame.ActiveForm(), &second);
+    EXPECT_EQ(journal, (QStringList{u"Third query 1"_s, u"Third unload"_s, u"First activate"_s,
+                                    u"First query 1"_s, u"First unload"_s, u"Second activate"_s}));
 }
 
 TEST(Mdi, AChildsDrawnCloseBoxClosesItAndOnlyAMovableChildMovesByItsCaption) {

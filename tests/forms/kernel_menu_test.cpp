@@ -3,6 +3,7 @@
 #include "forms/commandbutton.h"
 #include "forms/form.h"
 #include "forms/menu.h"
+#include "forms/screen.h"
 #include "forms/testing.h"
 #include <QAction>
 #include <QMenu>
@@ -175,4 +176,26 @@ TEST_F(KernelMenu, AMenuLeftOpenDoesNothingOnceItsWindowIsDisabled) {
     QTest::mouseClick(drop, Qt::LeftButton, {}, drop->actionGeometry(m.Nouveau.action()).center());
     closePopups();
     EXPECT_TRUE(events.isEmpty()) << events.join(u", ").toStdString();
+}
+
+// At 125 % the menu font is a quarter larger (120 dots per inch): the bar grows with it, and every
+// entry stays on it instead of folding under the overflow button.
+TEST(KernelMenu125, TheBarHoldsEveryEntryAtAQuarterLargerFont) {
+    forms::testing::Session session;
+    screen().setTwipsPerPixel(12);
+    struct Launcher : Form {
+        Menu Quitter{this, QStringLiteral("&Quitter")}, Gestion{this, QStringLiteral("&Gestion")},
+            Palundre{this, QStringLiteral("&Palundre")}, Vestramo{this, QStringLiteral("&Vestramo")},
+            Taverno{this, QStringLiteral("Taverno")}, Qcm{this, QStringLiteral("Test QCM")},
+            Aide{this, QStringLiteral("?")};
+        Launcher() { setClientSize(9600 * 12 / 15.0, 7200 * 12 / 15.0); }
+    } w;
+    QMenuBar* bar = w.menuBar();
+    QFont large = bar->font();
+    large.setPointSizeF(large.pointSizeF() * 1.25);
+    bar->setFont(large);
+    w.Show();
+    EXPECT_EQ(w.frame().menu, 24);
+    for (QAction* a : bar->actions())
+        EXPECT_TRUE(bar->rect().contains(bar->actionGeometry(a))) << a->text().toStdString();
 }

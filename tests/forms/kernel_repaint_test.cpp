@@ -5,6 +5,7 @@
 #include "forms/form.h"
 #include "forms/image.h"
 #include "forms/label.h"
+#include "forms/screen.h"
 #include "forms/shape.h"
 #include "forms/testing.h"
 
@@ -74,8 +75,48 @@ QImage paintedAfresh(Form& f) {
 
 } // namespace
 
+namespace {
+void leavesNoTrail(double twipsPerPixel);
+}
+
 TEST(KernelRepaint, AMovingShapeAndBlinkingPicturesLeaveTheWindowAsAFreshPaintingWould) {
+    // At 100 % and at 125 % (12 twips a pixel, the layer drawing each physical pixel itself).
+    for (double twipsPerPixel : {15.0, 12.0}) {
+        SCOPED_TRACE(twipsPerPixel);
+        leavesNoTrail(twipsPerPixel);
+    }
+}
+
+TEST(KernelRepaint, A125PercentScreenIsScaledByTheLayerNotByQt) {
+    struct Env {
+        const char* name;
+        QByteArray was;
+        bool set;
+    } env[] = {{"QT_SCALE_FACTOR", {}, false},
+               {"QT_FONT_DPI", {}, false},
+               {"QT_ENABLE_HIGHDPI_SCALING", {}, false},
+               {"QT_SCREEN_SCALE_FACTORS", {}, false}};
+    for (Env& e : env)
+        e.set = qEnvironmentVariableIsSet(e.name), e.was = qgetenv(e.name);
+    qputenv("QT_SCALE_FACTOR", "1.25");
+    qunsetenv("QT_FONT_DPI");
+    Screen::takeOverScaling();
+    EXPECT_EQ(qgetenv("QT_FONT_DPI"), "120");
+    EXPECT_FALSE(qEnvironmentVariableIsSet("QT_SCALE_FACTOR"));
+    EXPECT_EQ(qgetenv("QT_ENABLE_HIGHDPI_SCALING"), "0");
+    // A font dpi given by the user stays.
+    qputenv("QT_SCALE_FACTOR", "1.5");
+    qputenv("QT_FONT_DPI", "120");
+    Screen::takeOverScaling();
+    EXPECT_EQ(qgetenv("QT_FONT_DPI"), "120");
+    for (const Env& e : env)
+        e.set ? (void)qputenv(e.name, e.was) : (void)qunsetenv(e.name);
+}
+
+namespace {
+void leavesNoTrail(double twipsPerPixel) {
     forms::testing::Session session;
+    screen().setTwipsPerPixel(twipsPerPixel);
     Circuit f;
     f.Line(0, 2250, 6000, 2250, colors::Red); // a drawing over the picture and the back colour
     f.Show();
@@ -103,3 +144,4 @@ TEST(KernelRepaint, AMovingShapeAndBlinkingPicturesLeaveTheWindowAsAFreshPaintin
     ASSERT_FALSE(f.Fan.Visible());
     EXPECT_EQ(now.pixelColor(f.Fan.widget()->geometry().center()), QColor(74, 80, 187));
 }
+} // namespace

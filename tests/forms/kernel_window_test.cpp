@@ -4,12 +4,14 @@
 #include "forms/clock.h"
 #include "forms/commandbutton.h"
 #include "forms/form.h"
+#include "forms/formlayer.h"
 #include "forms/label.h"
 #include "forms/screen.h"
 #include "forms/testing.h"
 #include "forms/textbox.h"
 #include "forms/timer.h"
 #include <QApplication>
+#include <QFontMetrics>
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -192,6 +194,13 @@ TEST_F(KernelWindow, TheWindowSystemActivatingADisabledWindowGivesTheActivationB
     EXPECT_EQ(QApplication::activeWindow(), b.window());
     EXPECT_EQ(ActiveForm(), &b);
     EXPECT_TRUE(events.isEmpty()) << events.join(u", ").toStdString();
+    // Minimised by the window manager although it has no minimise button, it comes back.
+    b.window()->showMinimized();
+    QApplication::setActiveWindow(a.window());
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(b.window()->isMinimized());
+    EXPECT_EQ(ActiveForm(), &b);
     // Enabled, it comes forward as any window does.
     a.setEnabled(true);
     QApplication::setActiveWindow(a.window());
@@ -286,15 +295,30 @@ TEST_F(KernelWindow, AMaximisedMainWindowFillsTheScreenAndComesBackWhenRestored)
     EXPECT_DOUBLE_EQ(a.ScaleWidth(), 4000);
 }
 
-TEST_F(KernelWindow, CaptionsKeepTheirRunsOfBlanks) {
+TEST_F(KernelWindow, CaptionsKeepTheirRunsOfBlanksAndTheWindowSystemGetsTheWordsThatFit) {
     auto& a = form<A>();
     a.Show();
     for (const QString& c : {u"Notes"_qs + QString(70, u' ') + u"page 1"_qs, QString(42, u' ') + u"Page 2"_qs,
                              u"  deux  blancs  "_qs}) {
         a.setCaption(c);
         EXPECT_EQ(a.Caption(), c);
-        EXPECT_EQ(a.window()->windowTitle(), c);
     }
+    EXPECT_EQ(a.window()->windowTitle(), u"  deux  blancs  "_qs); // room enough: as it is
+    // A caption bar too narrow for the padding keeps the words, with fewer blanks between them.
+    const QFontMetrics fm(a.window()->font());
+    struct Case {
+        QString caption, shown;
+        int room;
+    } cases[] = {
+        {u"Notes"_qs + QString(70, u' ') + u"page 1"_qs,
+         {},
+         fm.horizontalAdvance(u"Notes"_qs + QString(10, u' ') + u"page 1"_qs)},
+        {QString(42, u' ') + u"Page 2"_qs, u"Page 2"_qs, fm.horizontalAdvance(u"Page 2"_qs)},
+        {u"Schéma 1"_qs, u"Schéma 1"_qs, 5}, // no blank to take: as it is
+    };
+    cases[0].shown = u"Notes"_qs + QString(10, u' ') + u"page 1"_qs;
+    for (const Case& c : cases)
+        EXPECT_EQ(detail::windowSystemTitle(c.caption, fm, c.room), c.shown);
 }
 
 TEST_F(KernelWindow, FontAndForeColourSetAtActivateApplyToWhatIsPrintedAfter) {
