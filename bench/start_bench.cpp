@@ -94,6 +94,13 @@ void waitFor(MapWatch& watch, int ms) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
 }
 
+// Sets the launch flag of the folder's hand-over record (its first two bytes, little-endian 1).
+void setLaunchFlag(const QString& folder) {
+    QFile f(QDir(folder).filePath(QStringLiteral("pilote.kor")));
+    if (!f.open(QIODevice::ReadWrite)) return;
+    f.write(QByteArray("\x01\x00", 2));
+}
+
 Run measure(const QString& program, const QString& folder, MapWatch& watch) {
     Run r;
     watch.mapped = false;
@@ -182,6 +189,9 @@ int main(int argc, char** argv) {
     // Interleaved, so that whatever else the machine does weighs on every program alike.
     for (int i = 0; i < runs; ++i)
         for (Program& p : programs) {
+            // The refrigerants module starts only as the launcher starts it: with the launch flag
+            // set (its first read clears it again).
+            if (p.name == QLatin1String("TAVERNO")) setLaunchFlag(copy.path());
             const Run r = measure(p.path, copy.path(), watch);
             if (r.showMs >= 0) p.show.push_back(r.showMs);
             p.idle.push_back(r.idleCpuMs);

@@ -2,6 +2,7 @@
 
 #include "forms/msgbox.h"
 #include "forms/numbers.h"
+#include "forms/screen.h"
 
 #include <cmath>
 
@@ -239,6 +240,38 @@ void Calculator::Cancel_Click() {
     FirstOperand = {Operand::Number, 0, {}};
     SecondOperand = {Operand::Number, 0, {}};
     initialiser();
+    apresEffacement();
+}
+
+CalculatorTV::CalculatorTV() {
+    setName(QStringLiteral("Calculator"));
+    setBorderStyle(forms::Border::FixedSingle);
+    setShowInTaskbar(true);
+    setStartUpPosition(forms::StartUp::Manual);
+    setBackColor(forms::RGB(0, 0, 128));
+    Readout.setBackColor(forms::RGB(0, 0, 0));
+    CancelEntry.setTop(600);
+    Timer1.setInterval(1000);
+    Timer1.setEnabled(true);
+    Timer1.Timer = [this] { ZOrder(0); };
+}
+
+void CalculatorTV::centrer() {
+    const forms::Screen& s = forms::screen();
+    Move((s.Width() - Width()) / 2, (s.Height() - Height()) / 2);
+}
+
+void CalculatorTV::Form_Load() {
+    centrer();
+    Calculator::Form_Load();
+}
+
+void CalculatorTV::Form_Activate() {
+    Activated();
+}
+
+void CalculatorTV::apresEffacement() {
+    centrer();
 }
 
 } // namespace modules

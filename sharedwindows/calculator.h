@@ -6,6 +6,7 @@
 #include "forms/commandbutton.h"
 #include "forms/form.h"
 #include "forms/label.h"
+#include "forms/timer.h"
 
 #include <array>
 
@@ -55,6 +56,10 @@ class Calculator : public forms::Form {
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;
 
+  protected:
+    // "C" redoes the load's reset; a module whose load does more redoes that too.
+    virtual void apresEffacement() {}
+
   private:
     void Number_Click(int index);
     void Decimal_Click();
@@ -66,6 +71,27 @@ class Calculator : public forms::Form {
     void afficherPremier();
     // A result too large for a double: the display says so and the calculator starts afresh.
     bool depassement(double x);
+};
+
+// The refrigerants module's calculator: the same keys and arithmetic, with a fixed single border, in
+// the task bar, dark blue with its readout on black, "CE" 10 twips lower; its load (and so "C")
+// centres it on the screen, and it comes to the front of the other windows every second until
+// Timer1 is switched off. Its activation raises Activated, its close Closed.
+class CalculatorTV : public Calculator {
+  public:
+    CalculatorTV();
+
+    forms::TimerControl Timer1{this};
+    forms::Event<> Activated;
+
+    void Form_Load() override;
+    void Form_Activate() override;
+
+  protected:
+    void apresEffacement() override;
+
+  private:
+    void centrer();
 };
 
 } // namespace modules

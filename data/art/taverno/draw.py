@@ -1,0 +1,372 @@
+#!/usr/bin/env python3
+"""Writes the SVG sources of the refrigerants module's pictures.
+
+Sizes are the pixels of the places the windows give them at 15 twips a pixel: the fluid grid's
+série pictures stand left of the printed instructions (column x 120 twips) and above the grid's
+headings (y 3300 twips); série 1's second frame lies at (8, 59) px inside the first, série 5's over
+the whole first. The face pictures are the image list's 16 x 16 pictures.
+
+Usage: python3 data/art/taverno/draw.py   then   tools/render-art.sh taverno
+"""
+import math
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+FONT = "font-family='Liberation Sans, Arial, sans-serif'"
+COPPER = "#b0602c"
+STEEL = "#7c8a96"
+BLUE = "#1f4fa8"
+RED = "#c8281e"
+
+
+def save(name, w, h, body, bg="#ffffff", view=None):
+    vb = view or f"0 0 {w} {h}"
+    rect = f"<rect x='-1000' y='-1000' width='3000' height='3000' fill='{bg}'/>" if bg else ""
+    with open(os.path.join(HERE, name), "w", encoding="utf-8") as f:
+        f.write(f"<svg xmlns='http://www.w3.org/2000/svg' width='{w}' height='{h}' viewBox='{vb}'>"
+                f"{rect}{body}</svg>\n")
+
+
+def text(x, y, s, size=11, fill="#000", anchor="start", weight="bold", extra=""):
+    s = s.replace("&", "&amp;").replace("<", "&lt;")
+    return (f"<text x='{x}' y='{y}' {FONT} font-size='{size}' font-weight='{weight}' fill='{fill}' "
+            f"text-anchor='{anchor}' {extra}>{s}</text>")
+
+
+def cylinder(x, y, w, h, colour="#2e7d32", label="", valve=True):
+    """An upright refrigerant cylinder with its collar and valve."""
+    r = w / 2
+    out = [f"<rect x='{x}' y='{y + r * 0.6}' width='{w}' height='{h - r * 0.6}' rx='{r * 0.5}' fill='{colour}' "
+           f"stroke='#222' stroke-width='1.2'/>",
+           f"<ellipse cx='{x + r}' cy='{y + r * 0.6}' rx='{r}' ry='{r * 0.6}' fill='{colour}' stroke='#222'/>",
+           f"<rect x='{x + r * 0.55}' y='{y - r * 0.35}' width='{r * 0.9}' height='{r * 0.7}' fill='#9aa5ad' "
+           f"stroke='#222'/>"]
+    if valve:
+        out.append(f"<rect x='{x + r * 0.8}' y='{y - r * 0.75}' width='{r * 0.4}' height='{r * 0.45}' fill='#c9a227' "
+                   f"stroke='#222'/>")
+    if label:
+        out.append(text(x + r, y + h * 0.55, label, size=max(8, w * 0.28), fill="#fff", anchor="middle"))
+    return "".join(out)
+
+
+def gauge(cx, cy, r, needle_deg, label, colour=BLUE):
+    """A pressure gauge; needle_deg measured from the left end of a 270 degree scale."""
+    out = [f"<circle cx='{cx}' cy='{cy}' r='{r}' fill='#fff' stroke='{colour}' stroke-width='2.5'/>"]
+    for i in range(9):
+        a = math.radians(225 - i * 270 / 8)
+        out.append(f"<line x1='{cx + math.cos(a) * r * 0.75:.1f}' y1='{cy - math.sin(a) * r * 0.75:.1f}' "
+                   f"x2='{cx + math.cos(a) * r * 0.92:.1f}' y2='{cy - math.sin(a) * r * 0.92:.1f}' stroke='#333'/>")
+    a = math.radians(225 - needle_deg)
+    out.append(f"<line x1='{cx}' y1='{cy}' x2='{cx + math.cos(a) * r * 0.8:.1f}' y2='{cy - math.sin(a) * r * 0.8:.1f}' "
+               f"stroke='{RED}' stroke-width='2'/>")
+    out.append(f"<circle cx='{cx}' cy='{cy}' r='2' fill='#333'/>")
+    out.append(text(cx, cy + r * 0.55, label, size=max(6, r * 0.32), anchor="middle"))
+    return "".join(out)
+
+
+def thermometer(x, y, h, level, label=""):
+    out = [f"<rect x='{x}' y='{y}' width='8' height='{h}' rx='4' fill='#fff' stroke='#333'/>",
+           f"<circle cx='{x + 4}' cy='{y + h + 4}' r='7' fill='{RED}' stroke='#333'/>",
+           f"<rect x='{x + 2.5}' y='{y + h * (1 - level)}' width='3' height='{h * level + 2}' fill='{RED}'/>"]
+    for i in range(1, 6):
+        out.append(f"<line x1='{x + 8}' y1='{y + h * i / 6:.1f}' x2='{x + 12}' y2='{y + h * i / 6:.1f}' stroke='#333'/>")
+    if label:
+        out.append(text(x + 14, y + h * (1 - level) + 4, label, size=10, fill=RED))
+    return "".join(out)
+
+
+def flames(cx, y, n=5, spread=9):
+    out = []
+    for i in range(n):
+        x = cx + (i - (n - 1) / 2) * spread
+        out.append(f"<path d='M{x - 4},{y} Q{x - 4},{y - 10} {x},{y - 16} Q{x + 4},{y - 10} {x + 4},{y} Z' "
+                   f"fill='#2f6fe0' stroke='#1a3f8a' stroke-width='0.6'/>"
+                   f"<path d='M{x - 2},{y} Q{x - 2},{y - 6} {x},{y - 9} Q{x + 2},{y - 6} {x + 2},{y} Z' fill='#9cc3ff'/>")
+    return "".join(out)
+
+
+def bubbles(seed, x0, y0, w, h, n=9):
+    out = []
+    s = seed
+    for i in range(n):
+        s = (s * 1103515245 + 12345) % 2147483648
+        bx = x0 + (s % 1000) / 1000 * w
+        s = (s * 1103515245 + 12345) % 2147483648
+        by = y0 + (s % 1000) / 1000 * h
+        r = 1.5 + (i % 3)
+        out.append(f"<circle cx='{bx:.1f}' cy='{by:.1f}' r='{r}' fill='#e8f6ff' stroke='#3a7bd5' stroke-width='0.8'/>")
+    return "".join(out)
+
+
+def pan_scene(seed):
+    """Série 1: water boiling in a pan on a gas ring, thermometer at 100 degrees, under the
+    atmosphere's pressure."""
+    b = [text(88, 14, "Pression atmosphérique", 11, BLUE, "middle"),
+         "<path d='M20,30 L30,22 M88,30 L88,20 M156,30 L146,22' stroke='#5b7db1' stroke-width='2'/>",
+         "<path d='M84,20 l4,-6 l4,6' fill='#5b7db1'/>",
+         # pan: rim at y 80, bottom at 138
+         "<path d='M22,80 L30,138 L134,138 L142,80 Z' fill='#b9c3cc' stroke='#333' stroke-width='1.5'/>",
+         "<path d='M26,92 L32,136 L132,136 L138,92 Z' fill='#6fb3ea'/>",
+         "<path d='M142,84 L170,80' stroke='#333' stroke-width='4' stroke-linecap='round'/>",
+         bubbles(seed, 34, 96, 96, 36, 12),
+         "<path d='M50,76 q-6,-10 0,-20 q6,-10 0,-20 M80,74 q-6,-10 0,-20 q6,-10 0,-20 M110,76 q-6,-10 0,-20' "
+         "fill='none' stroke='#aab' stroke-width='1.5'/>",
+         # ring and flames
+         "<rect x='38' y='158' width='90' height='10' fill='#444'/>",
+         "<rect x='30' y='168' width='106' height='24' rx='3' fill='#666' stroke='#222'/>",
+         flames(83, 156, 7, 11),
+         text(10, 128, "EAU", 13, BLUE),
+         thermometer(150, 40, 70, 0.85),
+         text(146, 36, "100 °C", 10, RED, "end")]
+    return "".join(b)
+
+
+def serie1():
+    save("fluide_eau.svg", 176, 200, pan_scene(7))
+    # The second frame: the same pan with other bubbles, cut to the place where it lies.
+    save("fluide_eau2.svg", 120, 80, pan_scene(91), view="8 59 120 80")
+
+
+def rela_pres_temp():
+    b = [cylinder(20, 60, 56, 130, "#1e88e5", "R134a"),
+         "<path d='M48,46 L48,30 L90,30' fill='none' stroke='#555' stroke-width='3'/>",
+         gauge(110, 30, 22, 118, "bar"),
+         text(110, 66, "4,7 bar", 11, BLUE, "middle"),
+         thermometer(90, 110, 50, 0.45, "20 °C"),
+         text(150, 104, "Pression relative", 10, "#000"),
+         text(150, 118, "du R134a :", 10, "#000"),
+         "<rect x='148' y='126' width='96' height='64' fill='#fff8d0' stroke='#999'/>",
+         text(154, 142, "0 °C : 1,9 bar", 10, "#333", weight="normal"),
+         text(154, 160, "20 °C : 4,7 bar", 10, BLUE),
+         text(154, 178, "30 °C : 6,7 bar", 10, "#333", weight="normal")]
+    save("rela_pres_temp2.svg", 250, 200, "".join(b))
+
+
+def ozone():
+    rays = "".join(f"<path d='M{30 + i * 22},{26 + i * 4} L{70 + i * 22},{84 + i * 2}' stroke='#8e24aa' "
+                   f"stroke-width='2' stroke-dasharray='5 3'/>" for i in range(3))
+    b = ["<circle cx='22' cy='22' r='16' fill='#ffd34d' stroke='#e0a800'/>",
+         text(22, 50, "UV", 11, "#8e24aa", "middle"),
+         "<path d='M0,200 A190,130 0 0 1 250,200 Z' fill='#bfe3ff'/>",
+         "<path d='M0,200 A170,105 0 0 1 250,200' fill='none' stroke='#5aa0e0' stroke-width='10' opacity='0.7'/>",
+         "<path d='M20,200 A150,90 0 0 1 230,200 Z' fill='#4a9c4a'/>",
+         "<path d='M90,170 q20,-10 40,0 q20,10 40,0' fill='none' stroke='#2e6e2e' stroke-width='3'/>",
+         rays,
+         text(190, 92, "Couche", 11, BLUE, "middle"), text(190, 105, "d'ozone", 11, BLUE, "middle"),
+         "<circle cx='128' cy='128' r='9' fill='#7cb342' stroke='#33691e'/>", text(128, 132, "Cl", 9, "#fff", "middle"),
+         "<circle cx='144' cy='118' r='7' fill='#e53935'/><circle cx='156' cy='112' r='7' fill='#e53935'/>"
+         "<circle cx='150' cy='126' r='7' fill='#e53935'/>", text(150, 121, "O3", 8, "#fff", "middle"),
+         text(60, 150, "Le chlore détruit l'ozone", 10, RED)]
+    save("ozone.svg", 250, 200, "".join(b))
+
+
+def effet_serre():
+    b = ["<circle cx='24' cy='24' r='17' fill='#ffd34d' stroke='#e0a800'/>",
+         "<path d='M0,200 A190,130 0 0 1 250,200 Z' fill='#e3f0fb'/>",
+         "<path d='M0,200 A170,110 0 0 1 250,200' fill='none' stroke='#9e9e9e' stroke-width='12' opacity='0.6'/>",
+         "<path d='M24,200 A150,88 0 0 1 226,200 Z' fill='#4a9c4a'/>",
+         "<path d='M36,36 L110,150' stroke='#f9a825' stroke-width='3' marker-end='url(#a)'/>",
+         "<path d='M118,150 Q130,100 150,92' fill='none' stroke='#e53935' stroke-width='3'/>",
+         "<path d='M150,92 Q170,110 178,150' fill='none' stroke='#e53935' stroke-width='3' stroke-dasharray='5 3'/>",
+         "<defs><marker id='a' markerWidth='8' markerHeight='8' refX='4' refY='4' orient='auto'>"
+         "<path d='M0,0 L8,4 L0,8 Z' fill='#f9a825'/></marker></defs>",
+         text(180, 60, "CO2", 13, "#555", "middle"), text(205, 80, "HFC", 12, "#555", "middle"),
+         text(125, 190, "Effet de serre", 12, "#fff", "middle"),
+         text(160, 130, "Infrarouge", 9, RED)]
+    save("effet_serre.svg", 250, 200, "".join(b))
+
+
+def compressor(up):
+    """Série 5: a cut piston compressor, oil in its crankcase; `up` places the piston at the top."""
+    crank = (88, 150)
+    ang = -90 if up else 90
+    px = crank[0] + 14 * math.cos(math.radians(ang))
+    py = crank[1] + 14 * math.sin(math.radians(ang))
+    piston_y = 52 if up else 80
+    b = [text(88, 14, "Compresseur à piston", 11, BLUE, "middle"),
+         "<rect x='56' y='30' width='64' height='10' fill='#888' stroke='#222'/>",
+         "<rect x='40' y='22' width='22' height='10' fill='#aab' stroke='#222'/>",
+         "<rect x='114' y='22' width='22' height='10' fill='#aab' stroke='#222'/>",
+         text(30, 20, "Asp.", 9, BLUE), text(124, 18, "Ref.", 9, RED),
+         "<path d='M60,40 L60,118 L30,124 L30,190 L146,190 L146,124 L116,118 L116,40' fill='#d9dee3' "
+         "stroke='#222' stroke-width='2'/>",
+         "<rect x='64' y='40' width='48' height='80' fill='#f4f6f8'/>",
+         f"<rect x='65' y='{piston_y}' width='46' height='26' fill='#9aa5ad' stroke='#222'/>",
+         f"<line x1='88' y1='{piston_y + 18}' x2='{px:.1f}' y2='{py:.1f}' stroke='#555' stroke-width='7' "
+         "stroke-linecap='round'/>",
+         f"<circle cx='{crank[0]}' cy='{crank[1]}' r='18' fill='#b0b8bf' stroke='#222'/>",
+         f"<circle cx='{px:.1f}' cy='{py:.1f}' r='5' fill='#444'/>",
+         "<path d='M32,168 L144,168 L144,188 L32,188 Z' fill='#d4a017' opacity='0.85'/>",
+         text(38, 184, "Huile", 10, "#5a3d00")]
+    return "".join(b)
+
+
+def serie5():
+    save("comp_coupe.svg", 176, 200, compressor(False))
+    save("comp_coupe2.svg", 176, 200, compressor(True))
+
+
+def ebullition():
+    b = ["<path d='M40,70 L48,140 L152,140 L160,70 Z' fill='#b9c3cc' stroke='#333' stroke-width='1.5'/>",
+         "<path d='M44,84 L50,138 L150,138 L156,84 Z' fill='#6fb3ea'/>",
+         bubbles(3, 54, 88, 92, 44, 14),
+         "<path d='M70,64 q-8,-12 0,-24 q8,-12 0,-24 M100,62 q-8,-12 0,-24 q8,-12 0,-24 M130,64 q-8,-12 0,-24' "
+         "fill='none' stroke='#99a' stroke-width='2'/>",
+         text(175, 30, "Vapeur", 11, "#555"), text(175, 44, "100 °C", 11, RED),
+         "<rect x='50' y='158' width='100' height='22' rx='3' fill='#666'/>",
+         flames(100, 156, 7, 12),
+         text(20, 196, "1 kg d'eau + 2250 kJ = 1 kg de vapeur", 10, BLUE)]
+    save("ebullition2.svg", 250, 200, "".join(b))
+
+
+def circuit():
+    w, h = 460, 210
+    b = [text(230, 16, "Circuit frigorifique : évaporation -10 °C, condensation +35 °C", 11, BLUE, "middle"),
+         # high pressure line (red) and low pressure line (blue)
+         f"<path d='M90,150 L90,60 L180,60' fill='none' stroke='{RED}' stroke-width='4'/>",
+         f"<path d='M280,60 L370,60 L370,150 L342,150' fill='none' stroke='{RED}' stroke-width='4'/>",
+         f"<path d='M318,150 L250,150 M130,150 L112,150' fill='none' stroke='{BLUE}' stroke-width='4'/>",
+         # condenser (finned coil) at the top
+         "<rect x='180' y='40' width='100' height='40' fill='#f6d5cf' stroke='#222'/>",
+         "".join(f"<line x1='{185 + i * 9}' y1='42' x2='{185 + i * 9}' y2='78' stroke='#a33'/>" for i in range(11)),
+         text(230, 96, "Condenseur", 10, RED, "middle"),
+         # evaporator at the bottom
+         "<rect x='130' y='140' width='120' height='40' fill='#d6e6fb' stroke='#222'/>",
+         "".join(f"<line x1='{135 + i * 9}' y1='142' x2='{135 + i * 9}' y2='178' stroke='#33a'/>" for i in range(13)),
+         text(190, 196, "Évaporateur", 10, BLUE, "middle"),
+         # compressor on the left
+         "<circle cx='90' cy='150' r='24' fill='#9aa5ad' stroke='#222' stroke-width='2'/>",
+         text(90, 154, "C", 14, "#fff", "middle"), text(90, 192, "Compresseur", 10, "#000", "middle"),
+         # expansion valve on the right
+         "<path d='M318,140 L342,160 M318,160 L342,140' stroke='#222' stroke-width='3'/>",
+         "<rect x='326' y='124' width='8' height='14' fill='#c9a227' stroke='#222'/>",
+         text(330, 184, "Détendeur", 10, "#000", "middle"),
+         gauge(40, 60, 20, 200, "HP", RED), gauge(40, 110, 16, 60, "BP", BLUE),
+         "<rect x='388' y='70' width='66' height='56' fill='#fff8d0' stroke='#999'/>",
+         text(421, 88, "Taux =", 10, "#000", "middle"),
+         text(421, 104, "HP abs.", 10, RED, "middle"), "<line x1='396' y1='108' x2='446' y2='108' stroke='#000'/>",
+         text(421, 121, "BP abs.", 10, BLUE, "middle")]
+    save("cir_frig2.svg", w, h, "".join(b))
+
+
+def cycle_diag():
+    # A pressure-enthalpy sketch: bell curve, cycle -15 / +39 degrees, discharge point marked.
+    b = ["<path d='M30,180 L30,20 L270,20' fill='none' stroke='#000' stroke-width='1.5'/>",
+         "<path d='M40,180 L270,180' stroke='#000' stroke-width='1.5'/>",
+         text(16, 30, "p", 12, "#000"), text(262, 196, "h", 12, "#000"),
+         "<path d='M60,176 C70,90 110,40 140,36 C170,40 200,90 214,176' fill='none' stroke='#333' stroke-width='2'/>",
+         f"<path d='M96,70 L184,70 L236,42' fill='none' stroke='{RED}' stroke-width='2.5'/>",
+         f"<path d='M96,70 L96,140 L196,140 L236,42' fill='none' stroke='{BLUE}' stroke-width='2.5'/>",
+         "<circle cx='236' cy='42' r='4' fill='#e53935'/>",
+         text(238, 36, "82 °C", 11, RED),
+         text(102, 64, "+39 °C", 10, RED), text(102, 156, "-15 °C", 10, BLUE),
+         text(208, 156, "0 °C", 10, BLUE),
+         text(150, 196, "R22", 11, "#000", "middle")]
+    save("cycle_diag.svg", 280, 200, "".join(b))
+
+
+def charge():
+    b = [text(130, 14, "Charge d'une installation", 11, BLUE, "middle"),
+         # left: cylinder upside down, liquid
+         "<g transform='translate(70,182) rotate(180)'>" + cylinder(0, 0, 46, 120, "#1e88e5", "", True) + "</g>",
+         "<rect x='26' y='120' width='44' height='58' fill='#0d47a1' opacity='0.35'/>",
+         f"<path d='M47,184 L47,194 L110,194' fill='none' stroke='{BLUE}' stroke-width='3'/>",
+         text(47, 60, "Liquide", 11, BLUE, "middle"),
+         # right: cylinder upright, gas
+         cylinder(170, 50, 46, 120, "#43a047", "", True),
+         f"<path d='M193,34 L193,26 L240,26' fill='none' stroke='#2e7d32' stroke-width='3'/>",
+         text(206, 196, "Gaz", 11, "#2e7d32", "middle"),
+         text(130, 110, "ou", 12, "#000", "middle")]
+    save("charge.svg", 260, 200, "".join(b))
+
+
+def notes():
+    save("fluide_deplacez.svg", 88, 51,
+         "<path d='M2,2 L86,2 L86,40 L76,49 L2,49 Z' fill='#fff59d' stroke='#c9a227' stroke-width='1.5'/>"
+         "<path d='M86,40 L76,40 L76,49' fill='#f0e070' stroke='#c9a227'/>"
+         + text(44, 16, "Déplacez ces", 10, "#333", "middle") + text(44, 28, "valeurs avec", 10, "#333", "middle")
+         + text(44, 40, "la souris", 10, "#333", "middle"), bg=None)
+    save("fluide_placez.svg", 102, 72,
+         "<path d='M4,4 L98,4 L98,48 L58,48 L40,70 L42,48 L4,48 Z' fill='#fff59d' stroke='#c9a227' "
+         "stroke-width='1.5'/>" + text(51, 20, "Placez-les dans", 10, "#333", "middle")
+         + text(51, 34, "la bonne case", 10, "#333", "middle"), bg=None)
+
+
+def splash():
+    b = ["<rect x='0' y='0' width='385' height='205' fill='#1f3f9f'/>",
+         "<path d='M210,190 C225,80 260,30 300,26 C340,30 360,80 372,190' fill='none' stroke='#9cc3ff' stroke-width='3'/>",
+         "<path d='M240,90 L335,90 L365,60 M240,90 L240,150 L345,150 L365,60' fill='none' stroke='#ffcc66' stroke-width='2.5'/>",
+         cylinder(30, 80, 44, 100, "#4caf50", "R134a"),
+         cylinder(90, 90, 40, 90, "#e53935", "R717"),
+         cylinder(145, 96, 38, 84, "#1e88e5", "R410A"),
+         text(192, 44, "TAVERNO", 34, "#fff", "middle"),
+         text(192, 66, "Les fluides frigorigènes", 14, "#ffcc66", "middle"),
+         text(300, 200, "KORMILAN", 10, "#9cc3ff", "middle")]
+    save("imageintro.svg", 385, 205, "".join(b), bg="#1f3f9f")
+
+
+def logo():
+    arms = "".join(
+        f"<g transform='rotate({a} 80 80)'><line x1='80' y1='80' x2='80' y2='18' stroke='#1f4fa8' stroke-width='6' "
+        f"stroke-linecap='round'/><path d='M68,34 L80,44 L92,34' fill='none' stroke='#1f4fa8' stroke-width='4' "
+        f"stroke-linecap='round'/></g>" for a in range(0, 360, 60))
+    save("logo.svg", 160, 160, "<circle cx='80' cy='80' r='76' fill='#e3efff' stroke='#1f4fa8' stroke-width='3'/>"
+         + arms + "<circle cx='80' cy='80' r='14' fill='#c8281e'/>", bg=None)
+
+
+def face(mouth, eyes="dots", colour="#ffd54f"):
+    e = ("<circle cx='5.5' cy='6' r='1.2' fill='#000'/><circle cx='10.5' cy='6' r='1.2' fill='#000'/>"
+         if eyes == "dots" else
+         "<path d='M4,6.5 q1.5,-2 3,0 M9,6.5 q1.5,-2 3,0' fill='none' stroke='#000' stroke-width='1'/>")
+    return f"<circle cx='8' cy='8' r='7.3' fill='{colour}' stroke='#8a6d00' stroke-width='0.8'/>" + e + mouth
+
+
+def icons():
+    m = {
+        "il_sonrisa": face("<path d='M5,10 q3,2.5 6,0' fill='none' stroke='#000' stroke-width='1.1'/>"),
+        "il_risa": face("<path d='M4.5,9.5 q3.5,4.5 7,0 Z' fill='#a01010' stroke='#000' stroke-width='0.8'/>", "arcs"),
+        "il_normal": face("<line x1='5.5' y1='11' x2='10.5' y2='11' stroke='#000' stroke-width='1.1'/>"),
+        "il_triste": face("<path d='M5,12 q3,-2.5 6,0' fill='none' stroke='#000' stroke-width='1.1'/>", "dots", "#9fc3ff"),
+        "il_fermer": "<path d='M3,3 L13,13 M13,3 L3,13' stroke='#c8281e' stroke-width='2.5' stroke-linecap='round'/>",
+        "il_cours": "<path d='M2,3 L8,4.5 L14,3 L14,13 L8,14.5 L2,13 Z' fill='#fff' stroke='#1f4fa8'/>"
+                    "<line x1='8' y1='4.5' x2='8' y2='14.5' stroke='#1f4fa8'/>",
+        "il_fluides": "<rect x='5' y='4' width='6' height='11' rx='2' fill='#1e88e5' stroke='#123'/>"
+                      "<rect x='6.5' y='1' width='3' height='3' fill='#c9a227' stroke='#123' stroke-width='0.6'/>",
+        "il_diagramme": "<path d='M2,14 L2,2 M2,14 L14,14' stroke='#000'/><path d='M4,13 C5,6 7,3 8.5,3 C10,3 12,6 13,13' "
+                        "fill='none' stroke='#c8281e' stroke-width='1.2'/>",
+        "il_cycle": "<path d='M8,2.5 A5.5,5.5 0 1 1 2.5,8' fill='none' stroke='#2e7d32' stroke-width='1.8'/>"
+                    "<path d='M0.5,6.5 L2.5,9.5 L4.8,6.8 Z' fill='#2e7d32'/>",
+        "il_qcm": "<rect x='2' y='2' width='12' height='12' fill='#fff' stroke='#333'/>"
+                  "<path d='M4,8 L7,11 L12,4' fill='none' stroke='#2e7d32' stroke-width='2'/>",
+        "il_pratique": "<path d='M3,13 L10,6 M9,3 a3,3 0 1 0 4,4 L11,6 L10,5 Z' fill='#7c8a96' stroke='#333' "
+                       "stroke-width='1.4' stroke-linecap='round'/>",
+        "il_info": "<circle cx='8' cy='8' r='7' fill='#1f4fa8'/><rect x='7' y='7' width='2' height='5.5' fill='#fff'/>"
+                   "<circle cx='8' cy='4.5' r='1.2' fill='#fff'/>",
+    }
+    for name, body in m.items():
+        save(name + ".svg", 16, 16, body, bg=None)
+
+
+def qcm_header():
+    b = ["<rect x='0' y='0' width='200' height='90' rx='8' fill='#1f3f9f'/>",
+         cylinder(12, 24, 26, 56, "#4caf50", ""), cylinder(44, 30, 24, 50, "#e53935", ""),
+         text(130, 42, "QCM", 30, "#fff", "middle"),
+         text(130, 68, "Fluides frigorigènes", 12, "#ffcc66", "middle")]
+    save("qcmfluides.svg", 200, 90, "".join(b), bg="#e0e0e0")
+
+
+if __name__ == "__main__":
+    serie1()
+    rela_pres_temp()
+    ozone()
+    effet_serre()
+    serie5()
+    ebullition()
+    circuit()
+    cycle_diag()
+    charge()
+    notes()
+    splash()
+    logo()
+    icons()
+    qcm_header()

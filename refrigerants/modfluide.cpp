@@ -1,0 +1,323 @@
+#include "refrigerants/modfluide.h"
+
+#include "common/handover.h"
+#include "common/paths.h"
+#include "common/writeback.h"
+#include "forms/app.h"
+#include "forms/form.h"
+#include "forms/msgbox.h"
+#include "sharedwindows/mm.h"
+
+#include <algorithm>
+#include <array>
+
+namespace refrigerants {
+namespace {
+
+using U = common::FicheUtilisateur;
+using E = EtatSession;
+
+// The attempt of each exercise window. Where the stored possible points are larger than the total
+// that holds them, every window takes off what the total holds (the total stops at 0) instead of
+// raising the total to the stored value: a total raised so would carry points nobody can earn.
+// clang-format off
+const std::array<RegleTentative, 7> kRegles = {{
+//   window                 name          triple                                                        open flag           changed flag         reread take  zeroP  zeroQ  prog   quiz   clear
+    {Exercice::Cours,      "Cours",      &U::AvancementCours,    &U::PointsCours,    &U::PossibleCours,    &E::CoursOuvert,     &E::CoursModifie,     true,  true,  true,  true,  false, false, true},
+    {Exercice::Fluide,     "Fluide",     &U::AvancementFluide,   &U::PointsFluide,   &U::PossibleFluide,   &E::FluideOuvert,    nullptr,              true,  true,  true,  true,  false, false, true},
+    {Exercice::Diag134a,   "Diag134a",   &U::AvancementDiag134a, &U::PointsDiag134a, &U::PossibleDiag134a, &E::Diag134aOuvert,  &E::Diag134aModifie,  true,  true,  false, false, true,  false, true},
+    {Exercice::Diag410A,   "Diag410A",   &U::AvancementDiag410A, &U::PointsDiag410A, &U::PossibleDiag410A, &E::Diag410AOuvert,  &E::Diag410AModifie,  true,  true,  false, false, true,  false, true},
+    {Exercice::QCMfluide,  "QCMfluide",  &U::AvancementQCM,      &U::PointsQCM,      &U::PossibleQCM,      &E::QCMfluideOuvert, &E::QCMfluideModifie, false, true,  false, false, true,  true,  false},
+    {Exercice::Questions,  "Questions",  &U::AvancementPratique, &U::PointsPratique, &U::PossiblePratique, &E::QuestionsOuvert, &E::QuestionsModifie, false, true,  true,  true,  false, false, false},
+    {Exercice::MisService, "MisService", &U::AvancementPratique, &U::PointsPratique, &U::PossiblePratique, &E::QuestionsOuvert, &E::QuestionsModifie, false, false, false, false, false, false, false},
+}};
+// clang-format on
+
+qint16 sat(int v) {
+    return common::saturated(v);
+}
+
+// A stored value taken off a total: the total never goes below 0.
+qint16 ote(qint16 total, qint16 valeur) {
+    return sat(std::max(0, int(total) - int(valeur)));
+}
+
+// The performance of a pair: nothing is possible, or more points than possible (totals that another
+// program left inconsistent), gives 0; never above 1.
+float performance(int points, int possible) {
+    if (possible <= 0 || possible < points) return 0.0f;
+    return std::min(1.0f, float(points) / float(possible));
+}
+
+void prevenir(const QString& message) {
+    forms::MsgBox(message, forms::vbExclamation, forms::app().Title());
+}
+
+const QString kRefus =
+    QStringLiteral("Impossible de démarrer Taverno. Ce programme doit être lancé par Kormilan");
+const QString kEntrainement =
+    QStringLiteral(" Le module fonctionne en mode entraînement : aucun résultat ne sera enregistré.");
+
+// The first exercise window open, in the order the score keeping tests them.
+const RegleTentative* premierOuvert() {
+    const EtatSession& e = etat();
+    for (Exercice x : {Exercice::Cours, Exercice::Fluide, Exercice::Diag134a, Exercice::Diag410A,
+                       Exercice::QCMfluide, Exercice::Questions})
+        if (e.*regle(x).ouvert) return &regle(x);
+    return nullptr;
+}
+
+} // namespace
+
+const RegleTentative& regle(Exercice exercice) {
+    return kRegles[static_cast<std::size_t>(exercice)];
+}
+
+qint16 avancement(Exercice exercice) {
+    const EtatSession& e = etat();
+    switch (exercice) {
+    case Exercice::Cours:
+        return e.NumeroExercice > 5 ? 6 : e.NumeroExercice >= 4 ? 4 : e.NumeroExercice;
+    case Exercice::Fluide:
+        return e.CompteurDepots;
+    case Exercice::Diag134a:
+        return e.EtapeDiag134a;
+    case Exercice::Diag410A:
+        return e.QuestionDiag410A;
+    case Exercice::QCMfluide:
+        return e.NombreQuestionsQCM;
+    case Exercice::Questions:
+    case Exercice::MisService:
+        return e.CompteurPratique;
+    }
+    return 0;
+}
+
+namespace ModFluide {
+
+bool LirePilote() {
+    EtatSession& e = etat();
+    if (!e.PiloteLu) {
+        e.PiloteLu = true;
+        // A record whose launch flag is not set is refused before anything is written.
+        const common::Loaded<common::FichePilote> lu = common::readPilote();
+        if (lu.failed() || !lu.whole() || lu.record.Lancement == 0) {
+            forms::MsgBox(kRefus, forms::vbOKOnly, forms::app().Title());
+            forms::End();
+            return false;
+        }
+        const common::ModuleStart start = common::takeHandOver();
+        e.Pilote = start.pilote;
+        for (const QString& m : start.messages)
+            prevenir(m);
+        if (start.handOver.evaluation) {
+            const common::Loaded<U> fiche =
+                common::readUserRecord(start.handOver.groupFile, start.handOver.userNumber);
+            if (fiche.whole()) {
+                e.FichierGroupe = start.handOver.groupFile;
+                e.NumeroStagiaire = start.handOver.userNumber;
+            } else {
+                prevenir(fiche.message + kEntrainement);
+            }
+        }
+        if (e.NumeroStagiaire == 0) e.Pilote.NumUtilisateur = 0;
+    }
+
+    if (e.NumeroStagiaire == 0) {
+        e.PointsActuels = 0;
+        return true;
+    }
+    const common::Loaded<U> fiche = common::readUserRecord(e.FichierGroupe, e.NumeroStagiaire);
+    if (fiche.whole())
+        e.Utilisateur = fiche.record;
+    else
+        prevenir(fiche.message); // the record in memory stays the one last read
+    e.PointsDepart = e.Utilisateur.TotalPoints;
+    e.PointsActuels = std::max<qint16>(0, e.Utilisateur.TotalPoints);
+    return true;
+}
+
+void EnregistrerResultats(Exercice exercice) {
+    EtatSession& e = etat();
+    if (e.NumeroStagiaire == 0 || e.FichierGroupe.isEmpty()) return;
+    const RegleTentative& r = regle(exercice);
+    const U& u = e.Utilisateur;
+    const common::FileStatus st = common::updateUserRecord(e.FichierGroupe, e.NumeroStagiaire, [&](U& fiche) {
+        // The attempt on file leaves the totals (each stops at 0), the new one enters them.
+        fiche.TotalPoints = sat(ote(fiche.TotalPoints, fiche.*r.points) + u.*r.points);
+        fiche.TotalPossible = sat(ote(fiche.TotalPossible, fiche.*r.possible) + u.*r.possible);
+        fiche.*r.avancement = u.*r.avancement;
+        fiche.*r.points = u.*r.points;
+        fiche.*r.possible = u.*r.possible;
+        fiche.Performance = performance(fiche.TotalPoints, fiche.TotalPossible);
+    });
+    if (!st.ok) prevenir(st.message);
+}
+
+void CompterPoints() {
+    EtatSession& e = etat();
+    if (e.NotationActive == Faux) {
+        e.NotationActive = Vrai;
+        return;
+    }
+    U& u = e.Utilisateur;
+    if (e.PointsGagnes > 0 || e.PointsGagnes == -1) {
+        e.PointsActuels = sat(e.PointsActuels + e.PointsGagnes);
+        u.TotalPoints = e.PointsActuels;
+    }
+    if (u.TotalPossible < 0) u.TotalPossible = 0;
+    if (e.PointsPossibles > 0) u.TotalPossible = sat(u.TotalPossible + e.PointsPossibles);
+
+    if (const RegleTentative* r = premierOuvert()) {
+        u.*r->avancement = avancement(r->exercice);
+        if (r->exercice == Exercice::Fluide) {
+            // The grid's first activation has taken its attempt off already: this takes nothing more.
+            u.TotalPossible = ote(u.TotalPossible, u.PossibleFluide);
+            u.PossibleFluide = 0;
+            u.TotalPoints = ote(u.TotalPoints, u.PointsFluide);
+            u.PointsFluide = 0;
+        } else {
+            e.*r->modifie = Vrai;
+        }
+    }
+
+    if (e.PointsPossibles > 0) {
+        if (e.PointsGagnes == e.PointsPossibles) {
+            Visage(kVisageRire);
+            e.NomSon = QStringLiteral("\\Son\\SonMM.wav");
+            JouerSon();
+        } else if (e.PointsGagnes <= 0) {
+            Visage(kVisageTriste);
+            e.NomSon = QStringLiteral("\\Son\\SonMCM.wav");
+            JouerSon();
+        } else {
+            Visage(kVisageSourire);
+        }
+    }
+    e.PointsGagnes = 0;
+    AfficherScore();
+}
+
+int Pourcentage(int points, int possible) {
+    if (possible <= 0 || possible < points) return 0;
+    return int(common::percentOf(points, possible));
+}
+
+void AfficherScore() {
+    EtatSession& e = etat();
+    U& u = e.Utilisateur;
+    // The total points stay as they are whatever the totals hold: the display only shows them.
+    u.Performance = performance(u.TotalPoints, u.TotalPossible);
+    Panneau(8, u' ' + QString::number(Pourcentage(u.TotalPoints, u.TotalPossible)) + QStringLiteral(" %"));
+    Panneau(6, QString::number(u.TotalPoints));
+    const RegleTentative* r = premierOuvert();
+    if (!r) {
+        Panneau(11, QStringLiteral("0"));
+        Panneau(13, QStringLiteral("0"));
+        return;
+    }
+    const qint16 valeur = r->exercice == Exercice::Cours ? e.NumeroExercice : avancement(r->exercice);
+    Panneau(11, QString::number(valeur));
+    if (r->exercice == Exercice::Cours) Panneau(13, QString::number(e.SerieEnCours));
+}
+
+void JouerSon() {
+    modules::JouerFichierSon(forms::app().Path() + etat().NomSon);
+}
+
+void Panneau(int numero, const QString& texte) {
+    if (etat().Fenetre.panneau) etat().Fenetre.panneau(numero, texte);
+}
+
+void Visage(int image) {
+    if (etat().Fenetre.visage) etat().Fenetre.visage(image);
+}
+
+void ArmerRafraichissement() {
+    if (etat().Fenetre.armerTimer) etat().Fenetre.armerTimer();
+}
+
+void PremiereActivation(Exercice exercice, Tentative& t) {
+    const RegleTentative& r = regle(exercice);
+    if (t.ActivationFaite != Faux || !r.prendAuDemarrage) return;
+    t.ActivationFaite = Vrai;
+    if (r.relitPilote) LirePilote();
+    EtatSession& e = etat();
+    U& u = e.Utilisateur;
+    // Every attempt starts from what the record holds now: values kept from an earlier opening of
+    // the same window would be stored back as if they were this attempt's.
+    t.TotalPointsAvant = u.TotalPoints;
+    t.AnciensPoints = std::max<qint16>(0, u.*r.points);
+    t.AnciensPossibles = std::max<qint16>(0, u.*r.possible);
+    t.TotalPossibleAvant = u.TotalPossible;
+    if (t.AnciensPoints > 0) {
+        u.TotalPoints = ote(u.TotalPoints, t.AnciensPoints);
+        if (r.remetPointsAZero) u.*r.points = 0;
+    }
+    if (t.AnciensPossibles > 0) {
+        u.TotalPossible = ote(u.TotalPossible, t.AnciensPossibles);
+        if (r.remetPossibleAZero) u.*r.possible = 0;
+    }
+    t.TotalPossibleApres = u.TotalPossible;
+    e.PointsDepart = e.PointsActuels = u.TotalPoints;
+    AfficherScore();
+    forms::app().Beep();
+}
+
+void Fermeture(Exercice exercice, Tentative& t) {
+    const RegleTentative& r = regle(exercice);
+    EtatSession& e = etat();
+    U& u = e.Utilisateur;
+    if (r.regleQCM && t.ActivationFaite == Faux) {
+        e.*r.ouvert = Faux;
+        return;
+    }
+    if (r.avancementALaFin) u.*r.avancement = avancement(exercice);
+
+    const bool memesPoints = e.PointsActuels == e.PointsDepart;
+    // The possible total is back where it was only if what the first activation took off was the
+    // whole stored attempt (it stops at 0) and this attempt added as much.
+    const bool memesPossibles = u.TotalPossible == t.TotalPossibleAvant &&
+                                t.TotalPossibleAvant - t.TotalPossibleApres == t.AnciensPossibles;
+    // A net loss or fewer possible points than the attempt on file: the new attempt is stored, never
+    // below 0, so that the next first activation takes off only what the totals hold.
+    const qint16 nouveauxPoints = sat(std::max(0, e.PointsActuels - e.PointsDepart));
+    const qint16 nouveauxPossibles = sat(std::max(0, u.TotalPossible - t.TotalPossibleApres));
+    if (r.regleQCM) {
+        if (memesPoints && memesPossibles) {
+            u.*r.points = t.AnciensPoints;
+            u.TotalPoints = t.TotalPointsAvant;
+            u.*r.possible = t.AnciensPossibles;
+        } else {
+            u.*r.points = nouveauxPoints;
+            u.*r.possible = nouveauxPossibles;
+        }
+    } else {
+        if (memesPoints) {
+            u.*r.points = t.AnciensPoints;
+            u.TotalPoints = t.TotalPointsAvant;
+        } else {
+            u.*r.points = nouveauxPoints;
+        }
+        u.*r.possible = memesPossibles ? t.AnciensPossibles : nouveauxPossibles;
+    }
+
+    if (r.modifie) {
+        if (e.*r.modifie != Faux) {
+            EnregistrerResultats(exercice);
+            e.*r.modifie = Faux;
+        }
+    } else if (e.CompteurDepots > 1) {
+        EnregistrerResultats(exercice);
+    }
+
+    if (r.fermeAvantAffichage) e.*r.ouvert = Faux;
+    ArmerRafraichissement();
+    LirePilote();
+    AfficherScore();
+    t.ActivationFaite = Faux;
+    e.*r.ouvert = Faux;
+}
+
+} // namespace ModFluide
+} // namespace refrigerants

@@ -1,0 +1,180 @@
+// The main window: its start, its status bar, the menus that open one exercise at a time, the
+// one-second refresh of the menus and the close of the program.
+#include "forms/screen.h"
+#include "refrigerants/departtv.h"
+#include "refrigerants/fenetres.h"
+#include "refrigerants/modfluide.h"
+#include "refrigerants_fixture.h"
+#include "sharedwindows/mm.h"
+
+#include <list>
+
+using namespace refrigerants;
+namespace t = forms::testing;
+
+namespace {
+
+// An exercise window that keeps the course's attempt and scores one answer per call: it stands for
+// any window of the close list.
+class Exercise : public forms::Form {
+  public:
+    Exercise() {
+        setMDIChild(true);
+        setBorderStyle(forms::Border::None);
+        forms::Menu* fermer = &menus.emplace_back(this, QStringLiteral("Fermer"));
+        fermer->Click = [this] { Unload(); };
+    }
+    void Form_Activate() override {
+        ModFluide::PremiereActivation(Exercice::Cours, attempt);
+        etat().NotationActive = Vrai;
+        etat().CoursOuvert = Vrai;
+        ++activations;
+    }
+    void Form_Unload(int&) override { ModFluide::Fermeture(Exercice::Cours, attempt); }
+    void answer(qint16 earned) {
+        etat().PointsPossibles = 10;
+        etat().PointsGagnes = earned;
+        ModFluide::CompterPoints();
+    }
+    Tentative attempt;
+    int activations = 0;
+    std::list<forms::Menu> menus;
+};
+
+class Frame : public RefrigerantsTest {
+  protected:
+    void SetUp() override {
+        RefrigerantsTest::SetUp();
+        entrer(Fenetre::Cours, accesDe<Exercise>());
+    }
+    void TearDown() override {
+        reinitialiserFenetres();
+        RefrigerantsTest::TearDown();
+    }
+    DepartTV& main() { return forms::form<DepartTV>(); }
+    QString panel(int n) { return main().StatusBar1.Panels(n).Text(); }
+    void start() {
+        forms::setMainForm(&main());
+        main().Show();
+    }
+};
+
+TEST_F(Frame, StartsWithTheTraineeAndTheStatusBar) {
+    startWith(groupBytes(70, 100));
+    start();
+    DepartTV& w = main();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.Caption(), "KORMILAN - Taverno");
+    EXPECT_EQ(w.WindowState(), forms::WindowState::Maximized);
+    ASSERT_EQ(w.StatusBar1.PanelCount(), 13);
+    EXPECT_EQ(panel(3), "     Utilisateur :");
+    EXPECT_EQ(panel(4), "DUPONT         ");
+    EXPECT_EQ(panel(6), "70");
+    EXPECT_EQ(panel(8), " 70 %");
+    EXPECT_EQ(panel(11), "0");
+    EXPECT_EQ(panel(13), "0");
+    EXPECT_EQ(w.StatusBar1.Panels(9).ToolTipText(), "Je veux être content");
+    EXPECT_TRUE(forms::form<modules::MM>().Loaded());
+    EXPECT_EQ(tvbytes::get16(readFile("pilote.kor"), 0), 0);
+}
+
+TEST_F(Frame, TrainingSaysEntrainement) {
+    startWith(groupBytes(70, 100), piloteBytes(1, 0));
+    start();
+    EXPECT_EQ(panel(4), "Entraînement");
+    EXPECT_EQ(panel(6), "0");
+}
+
+TEST_F(Frame, StartedByHandShowsOnlyTheRefusal) {
+    startWith(groupBytes(70, 100), piloteBytes(0));
+    t::expectMsgBox(forms::vbOK);
+    start();
+    EXPECT_TRUE(t::ended());
+    EXPECT_EQ(t::msgBoxes().size(), 1u);
+    EXPECT_EQ(readFile("pilote.kor"), piloteBytes(0));
+}
+
+TEST_F(Frame, SettingsThatAreNotNumbersOrOffScreenGiveTheDefaultsInside) {
+    startWith(groupBytes(70, 100));
+    auto& app = forms::app();
+    app.SaveSetting("TAVERNO", "Settings", "MainLeft", "abc");
+    app.SaveSetting("TAVERNO", "Settings", "MainTop", "99999999999");
+    app.SaveSetting("TAVERNO", "Settings", "MainWidth", "14000");
+    start();
+    main().setWindowState(forms::WindowState::Normal);
+    const forms::Screen& s = forms::screen();
+    EXPECT_GE(main().Left(), 0);
+    EXPECT_GE(main().Top(), 0);
+    EXPECT_LE(main().Left() + main().Width(), s.Width() + 1);
+    EXPECT_LE(main().Top() + main().Height(), s.Height() + 1);
+}
+
+TEST_F(Frame, AMenuClosesTheOpenExerciseWithItsCloseStepAndTheRefreshDisablesItsMenu) {
+    const QByteArray group = groupBytes(70, 100, kCours, 1, 30, 50);
+    startWith(group);
+    start();
+    t::advance(1.1);
+    for (forms::Menu* m : {&main().Menu_Cours, &main().Menu_fluides, &main().Menu_QCM, &main().Menu_Questions,
+                           &main().Menu_Diag134a, &main().Menu_Diag410A})
+        EXPECT_TRUE(m->Enabled()) << m->Caption().toStdString();
+
+    t::choose(main().Menu_Cours);
+    Exercise& first = forms::form<Exercise>();
+    EXPECT_TRUE(first.isVisible());
+    EXPECT_EQ(etat().CoursOuvert, Vrai);
+    EXPECT_EQ(panel(6), "40") << "the stored attempt left the total";
+    first.answer(10);
+    // Chosen again before the refresh: the window closes with its close step and opens afresh.
+    t::choose(main().Menu_Cours);
+    EXPECT_EQ(first.activations, 2);
+    const QByteArray rec = record(readFile("Groupes/TEST.KM4"), 3);
+    EXPECT_EQ(tvbytes::get16(rec, kCours + 2), 10);
+    EXPECT_EQ(tvbytes::get16(rec, kTotalPoints), 50);
+    t::advance(1.1);
+    EXPECT_FALSE(main().Menu_Cours.Enabled());
+    EXPECT_TRUE(main().Menu_fluides.Enabled());
+
+    // "Quitter" closes it with its close step, then the program ends.
+    first.answer(10);
+    t::choose(main().Menu_quitter);
+    EXPECT_TRUE(t::ended());
+    EXPECT_EQ(tvbytes::get16(record(readFile("Groupes/TEST.KM4"), 3), kCours + 2), 10);
+}
+
+TEST_F(Frame, CalculatorAndAboutLeaveTheExerciseOpen) {
+    startWith(groupBytes(70, 100));
+    start();
+    t::choose(main().Menu_Cours);
+    t::choose(main().Menu_calculatrice);
+    EXPECT_TRUE(forms::form<Exercise>().Loaded());
+    EXPECT_EQ(etat().CoursOuvert, Vrai);
+}
+
+TEST_F(Frame, ClosingTheMainWindowRunsTheChildrensCloseSteps) {
+    startWith(groupBytes(70, 100, kCours, 1, 0, 0));
+    start();
+    t::choose(main().Menu_Cours);
+    forms::form<Exercise>().answer(10);
+    t::closeBox(main());
+    EXPECT_TRUE(t::ended());
+    EXPECT_EQ(tvbytes::get16(record(readFile("Groupes/TEST.KM4"), 3), kCours + 2), 10);
+}
+
+TEST_F(Frame, TheDiagramMenusNameThePictureOfTheScreen) {
+    struct Case {
+        int twipsPerPixel;
+        const char* r410a;
+        const char* r134a;
+    };
+    for (const Case& c :
+         {Case{15, "DiagR410A.JPG", "DiagR134a.JPG"}, Case{12, "DiagR410A_125.JPG", "DiagR134a_125.BMP"}}) {
+        forms::screen().setTwipsPerPixel(c.twipsPerPixel);
+        DepartTV& w = forms::form<DepartTV>();
+        w.Menu_Diag410A.Click();
+        EXPECT_EQ(etat().NomDiagramme, c.r410a);
+        w.Menu_Diag134a.Click();
+        EXPECT_EQ(etat().NomDiagramme, c.r134a);
+    }
+}
+
+} // namespace

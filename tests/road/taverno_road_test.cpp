@@ -1,0 +1,95 @@
+// The road of an evaluation in the refrigerants module: the launcher hands the trainee over and
+// starts TAVERNO, which reads the hand-over and the trainee's record, takes tiles of the fluid grid,
+// writes the attempt when the grid closes, and the launcher's results view then shows the module's
+// points. Each program runs in its own session on one program folder, as the two processes would.
+#include "common/fichepilote.h"
+#include "common/ficheutilisateur.h"
+#include "common/paths.h"
+#include "forms/app.h"
+#include "forms/form.h"
+#include "forms/testing.h"
+#include "launcher/etatlanceur.h"
+#include "refrigerants/departtv.h"
+#include "refrigerants/etatsession.h"
+#include "refrigerants/fluide.h"
+#include "refrigerants/grillefluide.h"
+#include "support/launcherroad.h"
+#include "support/programcopy.h"
+
+#include <gtest/gtest.h>
+
+namespace ft = forms::testing;
+
+namespace {
+
+struct TavernoRoad : ::testing::Test, ProgramCopy {
+    void SetUp() override {
+        ASSERT_TRUE(copy());
+        writeFile(QStringLiteral("TAVERNO"), "#!/bin/sh\n");
+    }
+    void program(const QString& title, const std::function<void()>& run) {
+        ft::Session session;
+        forms::app().setPath(folder.path());
+        forms::app().setTitle(title);
+        common::setProgramFolder(folder.path());
+        launcher::reinitialiserEtat();
+        refrigerants::reinitialiserEtat();
+        run();
+    }
+};
+
+TEST_F(TavernoRoad, ALoggedInTraineeFillsARowOfTheGridAndTheResultsViewShowsIt) {
+    const common::FicheUtilisateur before = record(QStringLiteral("DEMO.KM4"), 2);
+
+    program(QStringLiteral("KORMILAN5"), [&] {
+        road::evaluate(&launcher::Bienvenue::MenuTavernoEvaluation, QStringLiteral("Hugo Lefèvre"),
+                       QStringLiteral("456"));
+        ASSERT_EQ(ft::started(), QStringList{path(QStringLiteral("TAVERNO"))});
+    });
+
+    // The module: the grid's first row, seven tiles right and the last one wrong, then "Quitter".
+    QString nom;
+    program(QStringLiteral("TAVERNO"), [&] {
+        auto& w = forms::form<refrigerants::DepartTV>();
+        forms::setMainForm(&w);
+        w.Show();
+        nom = w.StatusBar1.Panels(4).Text();
+        ft::choose(w.Menu_fluides);
+        auto& grid = forms::form<refrigerants::Fluide>();
+        int first = 0;
+        for (int i = 0; i < 7; ++i) {
+            forms::Label& tile = grid.Tuile(i);
+            for (int col = 1; col <= 8; ++col) {
+                if (refrigerants::GrilleFluide::Juste(1, col, tile.Caption(), 1) &&
+                    grid.Cellule(1, col).Caption().isEmpty()) {
+                    if (i == 0) first = col;
+                    ft::drag(tile, grid.Cellule(1, col));
+                    break;
+                }
+            }
+        }
+        // The last tile over the first one's cell: wrong.
+        ft::drag(grid.Tuile(7), grid.Cellule(1, first));
+        ft::choose(w.Menu_quitter);
+        EXPECT_TRUE(forms::Ended());
+    });
+    EXPECT_EQ(nom.trimmed(), QStringLiteral("Hugo Lefèvre"));
+    const common::FicheUtilisateur after = record(QStringLiteral("DEMO.KM4"), 2);
+    EXPECT_EQ(after.AvancementFluide, 9);
+    EXPECT_EQ(after.PointsFluide, 70);
+    EXPECT_EQ(after.PossibleFluide, 80);
+    EXPECT_EQ(after.TotalPoints, before.TotalPoints - before.PointsFluide + 70);
+    EXPECT_EQ(after.TotalPossible, before.TotalPossible - before.PossibleFluide + 80);
+
+    program(QStringLiteral("KORMILAN5"), [&] {
+        const QStringList shown = road::groupResults();
+        const int points = after.PointsFluide + after.PointsCours + after.PointsDiag134a +
+                           after.PointsDiag410A + after.PointsQCM + after.PointsPratique;
+        const int possible = after.PossibleFluide + after.PossibleCours + after.PossibleDiag134a +
+                             after.PossibleDiag410A + after.PossibleQCM + after.PossiblePratique;
+        EXPECT_TRUE(shown.contains(QStringLiteral("%1/%2").arg(points).arg(possible)))
+            << shown.join(u'|').toStdString();
+    });
+}
+
+} // namespace
