@@ -1,0 +1,285 @@
+#include "thermo/fluid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace thermo {
+
+namespace {
+
+std::string kelvinText(double T) {
+    std::ostringstream o;
+    o.precision(5);
+    o << T - 273.15 << " °C";
+    return o.str();
+}
+
+} // namespace
+
+Fluid::Fluid(HelmholtzFluid eos) : eos_(std::move(eos)) {
+    const Saturation zero = saturationT(273.15);
+    dh_ = 200 - zero.liquid.h;
+    ds_ = 1 - zero.liquid.s;
+}
+
+void Fluid::checkT(double T) const {
+    if (!(T >= eos_.tMin() - 1e-9 && T <= eos_.tMax()))
+        throw Error(name() + " : température hors du domaine de l'équation (" + kelvinText(T) + ")");
+}
+
+double Fluid::pressurePa(double T, double rho) const {
+    const double delta = rho / eos_.reducingRho(), tau = eos_.reducingT() / T;
+    const Derivs r = eos_.residual(delta, tau);
+    return rho * eos_.gasConstant() * T * (1 + delta * r.d);
+}
+
+State Fluid::atTRho(double T, double rho) const {
+    const double delta = rho / eos_.reducingRho(), tau = eos_.reducingT() / T;
+    const Derivs r = eos_.residual(delta, tau), i = eos_.ideal(delta, tau);
+    const double R = eos_.gasConstant(), M = eos_.molarMass();
+    State s;
+    s.T = T;
+    s.rho = rho * M;
+    s.p = rho * R * T * (1 + delta * r.d) / 1e5;
+    s.h = R * T * (1 + tau * (i.t + r.t) + delta * r.d) / M / 1000 + dh_;
+    s.s = R * (tau * (i.t + r.t) - i.a - r.a) / M / 1000 + ds_;
+    return s;
+}
+
+State Fluid::critical() const {
+    return atTRho(eos_.criticalT(), eos_.criticalRho());
+}
+
+double Fluid::densityTP(double T, double p, bool liquid) const {
+    const double R = eos_.gasConstant(), rr = eos_.reducingRho();
+    auto dpdrho = [&](double rho) {
+        const Derivs r = eos_.residual(rho / rr, eos_.reducingT() / T);
+        const double delta = rho / rr;
+        return std::pair{rho * R * T * (1 + delta * r.d),
+                         R * T * (1 + 2 * delta * r.d + delta * delta * r.dd)};
+    };
+    // Bracket on the branch (where p rises with rho), then Newton kept inside the bracket.
+    double lo, hi;
+    if (T >= eos_.criticalT()) {
+        lo = 1e-9, hi = 5 * eos_.criticalRho();
+    } else {
+        double rhoL = eos_.rhoLiquid()(T), rhoV = eos_.rhoVapour()(T);
+        if (liquid)
+            lo = 0.98 * rhoL, hi = 5 * eos_.criticalRho();
+        else
+            lo = 1e-9, hi = 1.02 * rhoV;
+        if (T > eos_.criticalT() - 2) { // near the top of the dome the ancillaries are loose
+            if (liquid)
+                lo = eos_.criticalRho();
+            else
+                hi = eos_.criticalRho();
+        }
+    }
+    double rho = liquid && T < eos_.criticalT() ? std::max(lo, eos_.rhoLiquid()(T)) : p / (R * T);
+    rho = std::clamp(rho, lo, hi);
+    for (int it = 0; it < 100; ++it) {
+        const auto [pr, dp] = dpdrho(rho);
+        const double f = pr - p;
+        if (std::abs(f) < 1e-10 * p) return rho;
+        if (f > 0)
+            hi = rho;
+        else
+            lo = rho;
+        double next = dp > 0 ? rho - f / dp : 0.5 * (lo + hi);
+        if (!(next > lo && next < hi)) next = 0.5 * (lo + hi);
+        if (std::abs(next - rho) < 1e-12 * rho) return next;
+        rho = next;
+    }
+    throw Error(name() + " : masse volumique introuvable à " + kelvinText(T));
+}
+
+Saturation Fluid::saturationT(double T) const {
+    checkT(T);
+    if (T >= eos_.criticalT()) throw Error(name() + " : pas de saturation au-dessus du point critique");
+    if (eos_.pseudoPure()) {
+        // Bubble and dew lines of the blend from its published ancillary pressures.
+        const double pb = eos_.pSatLiquid()(T), pd = eos_.pSatVapour()(T);
+        return {atTRho(T, densityTP(T, pb, true)), atTRho(T, densityTP(T, pd, false))};
+    }
+    if (T > eos_.criticalT() - 1) return nearCritical(T);
+    const double R = eos_.gasConstant(), rr = eos_.reducingRho(), tau = eos_.reducingT() / T;
+    double rl = eos_.rhoLiquid()(T), rv = eos_.rhoVapour()(T);
+    for (int it = 0;; ++it) {
+        const double dl = rl / rr, dv = rv / rr;
+        const Derivs a = eos_.residual(dl, tau), b = eos_.residual(dv, tau);
+        const double pl = rl * R * T * (1 + dl * a.d), pv = rv * R * T * (1 + dv * b.d);
+        // Gibbs energy over RT, up to the ideal-gas terms of tau that both phases share.
+        const double gl = 1 + a.a + dl * a.d + std::log(dl), gv = 1 + b.a + dv * b.d + std::log(dv);
+        const double kl = R * T * (1 + 2 * dl * a.d + dl * dl * a.dd); // dp/drho
+        const double kv = R * T * (1 + 2 * dv * b.d + dv * dv * b.dd);
+        // F1 = pl - pv, F2 = (gl - gv) RT; dg/drho at constant T is (dp/drho) / rho.
+        const double f1 = pl - pv, f2 = (gl - gv) * R * T;
+        const double j11 = kl, j12 = -kv, j21 = kl / rl, j22 = -kv / rv;
+        const double det = j11 * j22 - j12 * j21;
+        double dL = (f1 * j22 - j12 * f2) / det, dV = (j11 * f2 - j21 * f1) / det;
+        // Keep both densities on their branch while converging.
+        while (rl - dL <= 0 || rv - dV <= 0 || rl - dL < rv - dV)
+            dL *= 0.5, dV *= 0.5;
+        rl -= dL, rv -= dV;
+        // Near the critical point the system is ill-conditioned: equal pressures and Gibbs
+        // energies to ten digits is the convergence that matters there.
+        if (std::abs(dL) < 1e-10 * rl && std::abs(dV) < 1e-10 * rv) break;
+        if (std::abs(f1) < 1e-11 * pl && std::abs(gl - gv) < 1e-11) break;
+        if (it == 200) throw Error(name() + " : saturation non convergée à " + kelvinText(T));
+    }
+    if (std::abs(rl - rv) < 1e-6 * rl) throw Error(name() + " : saturation triviale à " + kelvinText(T));
+    return {atTRho(T, rl), atTRho(T, rv)};
+}
+
+// Close to the critical point Newton's method may fall onto the trivial solution. There the two
+// branches are kept apart by the spinodals (where dp/drho = 0) and equal Gibbs energy is found by
+// bisection on the pressure, each phase's density by bisection on its own branch.
+Saturation Fluid::nearCritical(double T) const {
+    const double R = eos_.gasConstant(), rr = eos_.reducingRho(), tau = eos_.reducingT() / T;
+    auto slope = [&](double rho) {
+        const Derivs r = eos_.residual(rho / rr, tau);
+        const double d = rho / rr;
+        return R * T * (1 + 2 * d * r.d + d * d * r.dd);
+    };
+    auto gibbs = [&](double rho) {
+        const double d = rho / rr;
+        const Derivs r = eos_.residual(d, tau);
+        return 1 + r.a + d * r.d + std::log(d);
+    };
+    const double rc = eos_.criticalRho();
+    double a = 0.6 * rc, b = 1.5 * rc; // the minimum of dp/drho lies between the spinodals
+    for (int i = 0; i < 80; ++i) {
+        const double m1 = a + (b - a) / 3, m2 = b - (b - a) / 3;
+        (slope(m1) < slope(m2) ? b : a) = slope(m1) < slope(m2) ? m2 : m1;
+    }
+    const double rm = 0.5 * (a + b);
+    if (slope(rm) >= 0) throw Error(name() + " : pas de saturation à " + kelvinText(T));
+    auto zeroOfSlope = [&](double lo, double hi) { // slope(lo) and slope(hi) of opposite signs
+        const bool rising = slope(hi) > slope(lo);
+        for (int i = 0; i < 100; ++i) {
+            const double mid = 0.5 * (lo + hi);
+            ((slope(mid) > 0) == rising ? hi : lo) = mid;
+        }
+        return 0.5 * (lo + hi);
+    };
+    const double sv = zeroOfSlope(0.2 * rc, rm), sl = zeroOfSlope(rm, 2.5 * rc);
+    auto onBranch = [&](double p, double lo, double hi) {
+        for (int i = 0; i < 100; ++i) {
+            const double mid = 0.5 * (lo + hi);
+            (pressurePa(T, mid) < p ? lo : hi) = mid;
+        }
+        return 0.5 * (lo + hi);
+    };
+    double plo = std::max(pressurePa(T, sl), 1.0), phi = pressurePa(T, sv);
+    double rl = 0, rv = 0;
+    for (int i = 0; i < 100; ++i) {
+        const double p = 0.5 * (plo + phi);
+        rv = onBranch(p, 1e-6 * rc, sv), rl = onBranch(p, sl, 4 * rc);
+        // Below the equilibrium pressure the vapour has the lower Gibbs energy.
+        (gibbs(rl) > gibbs(rv) ? plo : phi) = p;
+    }
+    return {atTRho(T, rl), atTRho(T, rv)};
+}
+
+Saturation Fluid::saturationP(double pBar, bool dew) const {
+    const double pc = criticalP();
+    if (!(pBar > 0 && pBar < pc))
+        throw Error(name() + " : pression de saturation hors domaine (" + std::to_string(pBar) + " bar)");
+    const Ancillary& anc = dew ? eos_.pSatVapour() : eos_.pSatLiquid();
+    // Start from the ancillary, then secant on ln p against 1/T.
+    double lo = eos_.tMin(), hi = eos_.criticalT() - 1e-6;
+    if (anc(lo) / 1e5 > pBar) throw Error(name() + " : pression sous le domaine de l'équation");
+    for (int i = 0; i < 60; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        (anc(mid) / 1e5 < pBar ? lo : hi) = mid;
+    }
+    double T = 0.5 * (lo + hi);
+    auto lnp = [&](double t) {
+        const Saturation s = saturationT(t);
+        return std::log(dew ? s.vapour.p : s.liquid.p);
+    };
+    const double target = std::log(pBar);
+    double T0 = T, f0 = lnp(T0) - target;
+    if (std::abs(f0) < 1e-12) return saturationT(T0);
+    double T1 = std::min(T0 * (1 + 1e-4), eos_.criticalT() - 1e-4), f1 = lnp(T1) - target;
+    for (int it = 0; it < 50 && std::abs(f1) > 1e-12; ++it) {
+        const double x0 = 1 / T0, x1 = 1 / T1;
+        const double x2 = x1 - f1 * (x1 - x0) / (f1 - f0);
+        T0 = T1, f0 = f1;
+        T1 = std::min(1 / x2, eos_.criticalT() - 1e-6);
+        f1 = lnp(T1) - target;
+    }
+    return saturationT(T1);
+}
+
+State Fluid::atPT(double pBar, double T) const {
+    checkT(T);
+    if (pBar <= 0 || pBar * 1e5 > eos_.pMax())
+        throw Error(name() + " : pression hors du domaine de l'équation");
+    bool liquid = false;
+    if (T < criticalT() && pBar < criticalP()) {
+        const Saturation s = saturationT(T);
+        liquid = pBar > 0.5 * (s.liquid.p + s.vapour.p);
+    } else if (T < criticalT()) {
+        liquid = true;
+    }
+    return atTRho(T, densityTP(T, pBar * 1e5, liquid));
+}
+
+namespace {
+
+// Solves a rising function of T for a target on [lo, hi] (secant kept inside a bracket).
+template <class F> double solveT(F f, double target, double lo, double hi) {
+    double flo = f(lo) - target, fhi = f(hi) - target;
+    if (flo > 0 || fhi < 0) throw Error("état hors du domaine tracé");
+    for (int it = 0; it < 100; ++it) {
+        double T = lo - flo * (hi - lo) / (fhi - flo);
+        if (!(T > lo && T < hi) || it % 3 == 2) T = 0.5 * (lo + hi);
+        const double v = f(T) - target;
+        if (std::abs(v) < 1e-9 * std::max(1.0, std::abs(target)) || hi - lo < 1e-9) return T;
+        if (v < 0)
+            lo = T, flo = v;
+        else
+            hi = T, fhi = v;
+    }
+    return 0.5 * (lo + hi);
+}
+
+} // namespace
+
+State Fluid::atPH(double pBar, double h) const {
+    if (pBar < criticalP()) {
+        const Saturation liq = saturationP(pBar, false), vap = saturationP(pBar, true);
+        if (h >= liq.liquid.h && h <= vap.vapour.h) {
+            const double x = (h - liq.liquid.h) / (vap.vapour.h - liq.liquid.h);
+            State s;
+            s.p = pBar;
+            s.h = h;
+            s.T = liq.liquid.T + x * (vap.vapour.T - liq.liquid.T);
+            s.rho = 1 / ((1 - x) / liq.liquid.rho + x / vap.vapour.rho);
+            s.s = liq.liquid.s + x * (vap.vapour.s - liq.liquid.s);
+            return s;
+        }
+        if (h < liq.liquid.h)
+            return atPT(pBar,
+                        solveT([&](double t) { return atPT(pBar, t).h; }, h, eos_.tMin(), liq.liquid.T));
+        const double T = solveT([&](double t) { return atPT(pBar, t).h; }, h, vap.vapour.T, eos_.tMax());
+        return atPT(pBar, T);
+    }
+    return atPT(pBar, solveT([&](double t) { return atPT(pBar, t).h; }, h, eos_.tMin(), eos_.tMax()));
+}
+
+State Fluid::atPS(double pBar, double sv) const {
+    double lo = eos_.tMin();
+    if (pBar < criticalP()) {
+        const Saturation vap = saturationP(pBar, true);
+        if (sv >= vap.vapour.s)
+            lo = vap.vapour.T + 1e-9;
+        else
+            throw Error(name() + " : isentrope dans le mélange non tracée");
+    }
+    return atPT(pBar, solveT([&](double t) { return atPT(pBar, t).s; }, sv, lo, eos_.tMax()));
+}
+
+} // namespace thermo

@@ -1,0 +1,212 @@
+#include "thermo/gen/chart.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace thermogen {
+
+namespace {
+
+std::string number(double v, int decimals) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+    std::string s = buf;
+    std::replace(s.begin(), s.end(), '.', ','); // the French decimal comma
+    return s;
+}
+
+std::vector<double> logGrid(double from, double to, int n) {
+    std::vector<double> out;
+    for (int i = 0; i <= n; ++i)
+        out.push_back(from * std::pow(to / from, double(i) / n));
+    return out;
+}
+
+// The saturated states along the dome, by temperature, for interpolation in ln p.
+struct Dome {
+    std::vector<double> T, pd, sd, hd;
+    // Dew temperature and entropy at a pressure; false above the dome.
+    bool dewAt(double p, double& t, double& s) const {
+        if (pd.empty() || p > pd.back() || p < pd.front()) return false;
+        const auto it = std::lower_bound(pd.begin(), pd.end(), p);
+        const std::size_t i = std::max<std::size_t>(1, it - pd.begin());
+        const double f = std::log(p / pd[i - 1]) / std::log(pd[i] / pd[i - 1]);
+        t = T[i - 1] + f * (T[i] - T[i - 1]);
+        s = sd[i - 1] + f * (sd[i] - sd[i - 1]);
+        return true;
+    }
+};
+
+} // namespace
+
+Curves computeCurves(const Refrigerant& r, const Range& range) {
+    Curves c;
+    Dome dome;
+    // The dome: by temperature from the coldest drawn, closer together near the critical point.
+    std::vector<double> temps;
+    for (double T = r.tLow; T < r.tCrit - 3; T += 1.0)
+        temps.push_back(T);
+    for (double d : {3.0, 2.0, 1.5, 1.0, 0.7, 0.5, 0.3, 0.2, 0.1})
+        temps.push_back(r.tCrit - d);
+    std::vector<thermo::Saturation> sats;
+    for (double T : temps) {
+        try {
+            const thermo::Saturation s = r.saturation(T);
+            c.bubble.push_back({s.liquid.h, s.liquid.p});
+            c.dew.push_back({s.vapour.h, s.vapour.p});
+            dome.T.push_back(T), dome.pd.push_back(s.vapour.p), dome.sd.push_back(s.vapour.s);
+            dome.hd.push_back(s.vapour.h);
+            sats.push_back(s);
+        } catch (const std::exception&) {
+            // The equation gives no two phases here (the last tenths below a blend's critical
+            // point): the dome is closed by joining its two ends.
+        }
+    }
+    if (!c.bubble.empty()) {
+        const Point top{(c.bubble.back().h + c.dew.back().h) / 2, (c.bubble.back().p + c.dew.back().p) / 2};
+        c.bubble.push_back(top);
+        c.dew.push_back(top);
+    }
+
+    // Lines of constant vapour fraction, 10 % to 90 %, across the dome.
+    for (int k = 1; k <= 9; ++k) {
+        const double x = k / 10.0;
+        Polyline line;
+        for (const thermo::Saturation& s : sats)
+            line.push_back(
+                {s.liquid.h + x * (s.vapour.h - s.liquid.h), s.liquid.p + x * (s.vapour.p - s.liquid.p)});
+        if (!line.empty()) {
+            c.qualityLabels.push_back({line[line.size() / 5], "x=" + number(x, 1)});
+            c.qualities.emplace_back(x, line);
+        }
+    }
+
+    // Isotherms: liquid, across the dome, vapour; above the critical point, one piece.
+    const double first = std::ceil((r.tLow - 273.15) / range.tStep) * range.tStep;
+    for (double tc = first;; tc += range.tStep) {
+        const double T = tc + 273.15;
+        Polyline line;
+        double pDew = 0;
+        std::size_t vapourFrom = 0;
+        auto add = [&](double p, bool liquid) {
+            try {
+                const thermo::State s = r.single(p, T, liquid);
+                if (s.h > range.hMax + 20 || s.h < range.hMin - 20) return false;
+                line.push_back({s.h, p});
+                return true;
+            } catch (const std::exception&) {
+                return false;
+            }
+        };
+        if (T < r.tCrit - 0.5) {
+            thermo::Saturation s;
+            try {
+                s = r.saturation(T);
+            } catch (const std::exception&) {
+                continue;
+            }
+            const auto up = logGrid(s.liquid.p, range.pMax, 30);
+            for (auto it = up.rbegin(); it != up.rend(); ++it)
+                add(*it * (1 + 1e-9), true);
+            line.push_back({s.liquid.h, s.liquid.p});
+            line.push_back({s.vapour.h, s.vapour.p});
+            pDew = s.vapour.p, vapourFrom = line.size() - 1;
+            for (double p : logGrid(s.vapour.p * (1 - 1e-9), range.pMin, 120))
+                if (!add(p, false)) break;
+        } else {
+            for (double p : logGrid(range.pMax, range.pMin, 160))
+                add(p, p > r.pCrit);
+        }
+        if (line.size() < 2) {
+            if (tc > 250) break;
+            continue;
+        }
+        // The label sits on the vapour branch a little below the dew line (so the labels of
+        // successive isotherms climb along the dome); above the critical point, mid-height.
+        const double pLabel = pDew > 0 ? 0.5 * pDew : std::sqrt(range.pMin * range.pMax) * 1.5;
+        Point at = line.back();
+        for (std::size_t i = vapourFrom; i < line.size(); ++i)
+            if (line[i].p <= pLabel) {
+                at = line[i];
+                break;
+            }
+        c.isothermLabels.push_back({at, number(tc, 0) + " °C"});
+        c.isotherms.emplace_back(tc, line);
+        if (line.back().h > range.hMax && T > r.tCrit) break;
+    }
+
+    // Isentropes in the superheated vapour, from the top of the frame down to the dew line.
+    if (!dome.sd.empty()) {
+        double sMin = *std::min_element(dome.sd.begin(), dome.sd.end());
+        double sMax = sMin;
+        try {
+            sMax = r.single(range.pMin, std::min(r.tCrit + 60, r.tHigh), false).s;
+        } catch (const std::exception&) {
+        }
+        const double span = sMax - sMin;
+        const double step = span > 2 ? 0.2 : span > 0.8 ? 0.1 : 0.05;
+        for (double s = std::ceil(sMin / step) * step; s < sMax; s += step) {
+            Polyline line;
+            double Tprev = 0;
+            for (double p : logGrid(range.pMax, range.pMin, 80)) {
+                double tDew = 0, sDew = 0;
+                double lo = r.tLow;
+                if (dome.dewAt(p, tDew, sDew)) {
+                    if (sDew > s) break; // the isentrope enters the dome
+                    lo = tDew + 1e-6;
+                }
+                double hi = r.tHigh;
+                auto f = [&](double T) { return r.single(p, T, false).s - s; };
+                try {
+                    double flo = f(lo), fhi = f(hi);
+                    if (flo > 0 || fhi < 0) continue;
+                    double T = Tprev > lo && Tprev < hi ? Tprev : 0.5 * (lo + hi);
+                    for (int it = 0; it < 60; ++it) {
+                        const double v = f(T);
+                        if (std::abs(v) < 1e-7) break;
+                        if (v < 0)
+                            lo = T, flo = v;
+                        else
+                            hi = T, fhi = v;
+                        double next = lo - flo * (hi - lo) / (fhi - flo);
+                        if (it % 4 == 3 || !(next > lo && next < hi)) next = 0.5 * (lo + hi);
+                        T = next;
+                    }
+                    Tprev = T;
+                    const double h = r.single(p, T, false).h;
+                    if (h > range.hMax + 20) continue;
+                    line.push_back({h, p});
+                } catch (const std::exception&) {
+                    if (!line.empty()) break; // above the vapour, at the highest pressures: go on down
+                }
+            }
+            if (line.size() < 2) continue;
+            c.isentropeLabels.push_back({line[line.size() / 4], "s=" + number(s, step < 0.1 ? 2 : 1)});
+            c.isentropes.emplace_back(s, line);
+        }
+    }
+
+    // Lines of constant specific volume in the vapour, by temperature.
+    if (r.atTRho)
+        for (double v : range.volumes) {
+            Polyline line;
+            for (double T = r.tLow; T < r.tHigh; T += 1.0) {
+                try {
+                    // Only the vapour: under the critical point, thinner than the saturated vapour.
+                    if (T < r.tCrit && 1 / v > r.saturation(T).vapour.rho) continue;
+                    const thermo::State st = r.atTRho(T, 1 / v);
+                    if (st.p <= 0 || st.p < range.pMin || st.p > range.pMax) continue;
+                    if (st.h > range.hMax + 20) break;
+                    line.push_back({st.h, st.p});
+                } catch (const std::exception&) {
+                }
+            }
+            if (line.size() < 2) continue;
+            c.volumeLabels.push_back({line[line.size() * 2 / 3], "v=" + number(v, v < 0.1 ? 3 : 2)});
+            c.volumes.emplace_back(v, line);
+        }
+    return c;
+}
+
+} // namespace thermogen

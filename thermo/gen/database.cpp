@@ -1,0 +1,93 @@
+// R427A.mdb: the cycle tool's property rows, an SQLite file under the name the tool opens.
+#include "thermo/error.h"
+#include "thermo/gen/outputs.h"
+#include "thermo/mixture.h"
+#include "thermo/scales.h"
+
+#include <cmath>
+#include <filesystem>
+#include <sqlite3.h>
+#include <string>
+
+namespace thermogen {
+
+namespace {
+
+double rounded(double v, int decimals) {
+    const double f = std::pow(10.0, decimals);
+    return std::round(v * f) / f;
+}
+
+class Database {
+  public:
+    explicit Database(const std::filesystem::path& path) : path_(path) {
+        std::filesystem::remove(path);
+        if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK) fail("ouverture");
+        exec("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN");
+    }
+    ~Database() { sqlite3_close(db_); }
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    void exec(const std::string& sql) {
+        if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) fail(sql.substr(0, 40));
+    }
+    void insert(const std::string& table, const std::vector<double>& values) {
+        std::string sql = "INSERT INTO " + table + " VALUES (";
+        for (std::size_t i = 0; i < values.size(); ++i)
+            sql += (i ? "," : "") + std::string("?");
+        sql += ")";
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) fail("préparation");
+        for (std::size_t i = 0; i < values.size(); ++i)
+            sqlite3_bind_double(st, static_cast<int>(i + 1), values[i]);
+        const int rc = sqlite3_step(st);
+        sqlite3_finalize(st);
+        if (rc != SQLITE_DONE) fail("insertion");
+    }
+    void commit() { exec("COMMIT"); }
+
+  private:
+    [[noreturn]] void fail(const std::string& what) {
+        throw thermo::Error("base " + path_.string() + " : " + what + " (" + sqlite3_errmsg(db_) + ")");
+    }
+    std::filesystem::path path_;
+    sqlite3* db_ = nullptr;
+};
+
+} // namespace
+
+void writeDatabase(const Paths& paths) {
+    const thermo::Mixture blend = thermo::Mixture::load(paths.refprops.string(), "R427A");
+    const thermo::DiagramScale scale = thermo::r427aScale();
+    const std::filesystem::path target = paths.program / "R427A.mdb", temp = paths.program / "R427A.mdb.tmp";
+    {
+        Database db(temp);
+        std::string columns = "P REAL, Tr INTEGER, Y REAL";
+        for (int n = 0; n <= 27; ++n)
+            columns += ", \"" + std::to_string(n) + "s\" REAL";
+        db.exec("CREATE TABLE H_vapeur_427 (" + columns + ")");
+        db.exec("CREATE TABLE H_liquide_427 (Tb REAL, Pb REAL, EL REAL)");
+        // One row per whole dew temperature the tool's lookup can return; the superheated
+        // enthalpies along the row's dew pressure.
+        for (int tr = -28; tr <= 65; ++tr) {
+            const thermo::Mixture::Point dew = blend.dewT(tr + 273.15);
+            const double p = rounded(dew.p, 2);
+            std::vector<double> row{p, double(tr), rounded(scale.heightFor(p), 2), rounded(dew.state.h, 1)};
+            for (int n = 1; n <= 27; ++n)
+                row.push_back(rounded(blend.atPT(dew.p, tr + n + 273.15, false).h, 1));
+            db.insert("H_vapeur_427", row);
+        }
+        // Saturated liquid every half degree, in ascending order: the tool takes the first row at
+        // or above the typed temperature.
+        for (int k = -80; k <= 160; ++k) {
+            const double tb = k / 2.0;
+            const thermo::Mixture::Point bubble = blend.bubbleT(tb + 273.15);
+            db.insert("H_liquide_427", {tb, rounded(bubble.p, 2), rounded(bubble.state.h, 1)});
+        }
+        db.commit();
+    }
+    std::filesystem::rename(temp, target);
+}
+
+} // namespace thermogen

@@ -1,0 +1,368 @@
+// The pressure-enthalpy diagrams of ImTaverno: the three exercise pictures on the exercises' own
+// scales (the picture fills the box the exercise reads), and the seven charts of the fluid grid.
+#include "thermo/cubic.h"
+#include "thermo/error.h"
+#include "thermo/gen/chart.h"
+#include "thermo/gen/outputs.h"
+#include "thermo/mixture.h"
+#include "thermo/scales.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+#include <map>
+#include <memory>
+
+namespace thermogen {
+
+namespace {
+
+// Where a state lands on a picture, in pixels from its top-left corner.
+struct Mapping {
+    std::function<double(double)> x; // from h
+    std::function<double(double)> y; // from p; NaN where the scale cannot show p
+};
+
+struct Picture {
+    const char* file;
+    int width, height; // pixels
+    double scale;      // 1 at 15 twips per pixel, 1.25 at 12
+    Mapping map;
+};
+
+// The exercise's scale over the box's client extent (a fractional number of pixels).
+Mapping onScale(const thermo::DiagramScale& s, double clientW, double clientH) {
+    return {[s, clientW](double h) { return (s.xFor(h) - s.x0) / s.wx * clientW; },
+            [s, clientH](double p) {
+                const double y = s.heightFor(p);
+                return y < 0 ? std::nan("") : (s.hy - y) / s.hy * clientH;
+            }};
+}
+
+// A plain chart: linear enthalpy, logarithmic pressure, inside margins.
+struct PlainFrame {
+    double left, top, right, bottom;
+};
+
+Mapping onLog(const Range& r, const PlainFrame& f) {
+    return {[r, f](double h) { return f.left + (h - r.hMin) / (r.hMax - r.hMin) * (f.right - f.left); },
+            [r, f](double p) {
+                return f.bottom - std::log(p / r.pMin) / std::log(r.pMax / r.pMin) * (f.bottom - f.top);
+            }};
+}
+
+const QColor kGrid(214, 214, 214), kDome(0, 0, 150), kIsotherm(200, 20, 20), kIsentrope(0, 130, 0),
+    kQuality(90, 90, 90), kVolume(150, 60, 0), kText(30, 30, 30);
+
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+void drawPolyline(QPainter& g, const Mapping& m, const Polyline& line) {
+    QPainterPath path;
+    bool pen = false;
+    for (const Point& pt : line) {
+        const double x = m.x(pt.h), y = m.y(pt.p);
+        if (std::isnan(y)) continue; // a pressure between two bands: the line goes on across
+        if (pen)
+            path.lineTo(x, y);
+        else
+            path.moveTo(x, y);
+        pen = true;
+    }
+    g.drawPath(path);
+}
+
+void drawLabel(QPainter& g, const Mapping& m, const Label& l, const QColor& colour, const QRectF& inside,
+               std::vector<QRectF>& taken) {
+    const double x = m.x(l.at.h), y = m.y(l.at.p);
+    if (std::isnan(y)) return;
+    const QString text = qs(l.text);
+    QRectF box = g.fontMetrics().boundingRect(text).adjusted(-1, 0, 1, 0);
+    box.moveCenter(QPointF(x, y));
+    if (!inside.contains(box)) return;
+    for (const QRectF& t : taken)
+        if (t.intersects(box)) return; // a label never hides another
+    taken.push_back(box.adjusted(-2, -1, 2, 1));
+    g.fillRect(box, Qt::white);
+    g.setPen(colour);
+    g.drawText(box, Qt::AlignCenter, text);
+}
+
+struct Look {
+    std::string title, note;
+    Range range;
+    std::vector<double> pressureTicks;
+    double hTick = 10, hLabel = 50;
+};
+
+void draw(const Picture& pic, const Curves& c, const Look& look, bool plain, const PlainFrame& frame,
+          const std::filesystem::path& folder) {
+    QImage img(pic.width, pic.height, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter g(&img);
+    g.setRenderHint(QPainter::Antialiasing);
+    const double k = pic.scale;
+    QFont small("Liberation Sans");
+    small.setPixelSize(static_cast<int>(std::lround(10 * k)));
+    QFont bold = small;
+    bold.setBold(true);
+    bold.setPixelSize(static_cast<int>(std::lround(13 * k)));
+    const Range& r = look.range;
+    const QRectF inside = plain ? QRectF(QPointF(frame.left, frame.top), QPointF(frame.right, frame.bottom))
+                                : QRectF(0, 0, pic.width, pic.height);
+    g.setClipRect(inside);
+    // Grid: enthalpy every hTick, pressure at the round values.
+    g.setFont(small);
+    for (double h = std::ceil(r.hMin / look.hTick) * look.hTick; h <= r.hMax; h += look.hTick) {
+        const bool major = std::fmod(std::abs(h) + 1e-6, look.hLabel) < 1e-3;
+        g.setPen(QPen(major ? kGrid.darker(115) : kGrid, major ? 1.0 : 0.6));
+        g.drawLine(QPointF(pic.map.x(h), inside.top()), QPointF(pic.map.x(h), inside.bottom()));
+    }
+    for (double p : look.pressureTicks) {
+        const double y = pic.map.y(p);
+        if (std::isnan(y)) continue;
+        g.setPen(QPen(kGrid.darker(115), 1.0));
+        g.drawLine(QPointF(inside.left(), y), QPointF(inside.right(), y));
+    }
+    // Curves, thinnest first, the dome on top.
+    g.setPen(QPen(kQuality, 0.8 * k, Qt::DashLine));
+    for (const auto& q : c.qualities)
+        drawPolyline(g, pic.map, q.second);
+    g.setPen(QPen(kVolume, 0.9 * k, Qt::DotLine));
+    for (const auto& v : c.volumes)
+        drawPolyline(g, pic.map, v.second);
+    g.setPen(QPen(kIsentrope, 0.9 * k));
+    for (const auto& s : c.isentropes)
+        drawPolyline(g, pic.map, s.second);
+    g.setPen(QPen(kIsotherm, 0.9 * k));
+    for (const auto& t : c.isotherms)
+        drawPolyline(g, pic.map, t.second);
+    g.setPen(QPen(kDome, 2.0 * k));
+    drawPolyline(g, pic.map, c.bubble);
+    drawPolyline(g, pic.map, c.dew);
+    // Labels of the lines, clear of the scale values along the edges.
+    std::vector<QRectF> taken{QRectF(inside.left(), inside.top(), 34 * k, inside.height()),
+                              QRectF(inside.left(), inside.bottom() - 16 * k, inside.width(), 16 * k)};
+    if (!plain) taken.push_back(QRectF(pic.width - 330 * k, 0, 330 * k, 46 * k));
+    for (const Label& l : c.isothermLabels)
+        drawLabel(g, pic.map, l, kIsotherm, inside, taken);
+    for (const Label& l : c.isentropeLabels)
+        drawLabel(g, pic.map, l, kIsentrope, inside, taken);
+    for (const Label& l : c.qualityLabels)
+        drawLabel(g, pic.map, l, kQuality, inside, taken);
+    for (const Label& l : c.volumeLabels)
+        drawLabel(g, pic.map, l, kVolume, inside, taken);
+    g.setClipping(false);
+
+    // Scale values: along the left and bottom edges (inside the picture for the exercises, whose
+    // scale fills it; in the margins for the plain charts).
+    g.setFont(small);
+    g.setPen(kText);
+    const QFontMetricsF fm(small);
+    for (double p : look.pressureTicks) {
+        const double y = pic.map.y(p);
+        if (std::isnan(y) || y < inside.top() + fm.height() || y > inside.bottom() - 2 * fm.height())
+            continue;
+        const QString t = QString::number(p).replace('.', ',');
+        const QRectF box = plain ? QRectF(0, y - fm.height() / 2, frame.left - 4 * k, fm.height())
+                                 : QRectF(2 * k, y - fm.height(), fm.horizontalAdvance(t) + 2, fm.height());
+        if (!plain) g.fillRect(box, Qt::white);
+        g.drawText(box, plain ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter, t);
+    }
+    for (double h = std::ceil(r.hMin / look.hLabel) * look.hLabel; h <= r.hMax; h += look.hLabel) {
+        const double x = pic.map.x(h);
+        const QString t = QString::number(h);
+        const double w = fm.horizontalAdvance(t);
+        if (x - w / 2 < inside.left() + 3 * w || x + w / 2 > inside.right() - 2) continue;
+        const QRectF box = plain
+                               ? QRectF(x - w / 2 - 1, frame.bottom + 2 * k, w + 2, fm.height())
+                               : QRectF(x - w / 2 - 1, pic.height - fm.height() - 2 * k, w + 2, fm.height());
+        if (!plain) g.fillRect(box, Qt::white);
+        g.drawText(box, Qt::AlignCenter, t);
+    }
+    // Titles and axes.
+    const QString pAxis = "Pression absolue (bar)", hAxis = "Enthalpie massique h (kJ/kg)";
+    if (plain) {
+        g.setPen(QPen(kText, 1.0));
+        g.drawRect(inside);
+        g.save();
+        g.translate(12 * k, (frame.top + frame.bottom) / 2);
+        g.rotate(-90);
+        g.drawText(QRectF(-150 * k, -8 * k, 300 * k, 16 * k), Qt::AlignCenter, pAxis);
+        g.restore();
+        g.drawText(QRectF(frame.left, frame.bottom + 14 * k, frame.right - frame.left, 16 * k),
+                   Qt::AlignCenter, hAxis);
+        g.setFont(bold);
+        g.drawText(QRectF(frame.left, 4 * k, frame.right - frame.left, frame.top - 6 * k),
+                   Qt::AlignLeft | Qt::AlignVCenter, qs(look.title));
+        g.setFont(small);
+        g.drawText(QRectF(frame.left, 4 * k, frame.right - frame.left, frame.top - 6 * k),
+                   Qt::AlignRight | Qt::AlignVCenter, qs(look.note));
+    } else {
+        // Top right: the title and the reference, clear of the readout the exercises place at
+        // the top left.
+        g.setFont(bold);
+        const QFontMetricsF bm(bold);
+        const QString title = qs(look.title);
+        QRectF tb(pic.width - bm.horizontalAdvance(title) - 10 * k, 4 * k,
+                  bm.horizontalAdvance(title) + 6 * k, bm.height());
+        g.fillRect(tb, Qt::white);
+        g.setPen(kText);
+        g.drawText(tb, Qt::AlignCenter, title);
+        g.setFont(small);
+        const QString note = qs(look.note);
+        QRectF nb(pic.width - fm.horizontalAdvance(note) - 10 * k, tb.bottom() + 1,
+                  fm.horizontalAdvance(note) + 6 * k, fm.height());
+        g.fillRect(nb, Qt::white);
+        g.drawText(nb, Qt::AlignCenter, note);
+        const QString axes = "p : " + pAxis + "   h : " + hAxis;
+        QRectF ab(pic.width - fm.horizontalAdvance(axes) - 10 * k, nb.bottom() + 1,
+                  fm.horizontalAdvance(axes) + 6 * k, fm.height());
+        g.fillRect(ab, Qt::white);
+        g.drawText(ab, Qt::AlignCenter, axes);
+    }
+    g.end();
+    const std::filesystem::path target = folder / pic.file;
+    const std::string ext = target.extension().string();
+    const char* format = (ext == ".BMP" || ext == ".bmp") ? "BMP" : "JPG";
+    const QString temp = qs((folder / (std::string(pic.file) + ".tmp")).string());
+    if (!img.save(temp, format, 92)) throw thermo::Error("écriture impossible : " + target.string());
+    std::filesystem::rename(temp.toStdString(), target);
+}
+
+const std::vector<double> kTicks = {0.2, 0.3, 0.4, 0.5, 0.6, 0.8, 1,  1.5, 2,  3,  4,   5,  6,
+                                    8,   10,  15,  20,  25,  30,  40, 50,  60, 80, 100, 150};
+
+Refrigerant fromFluid(const std::shared_ptr<thermo::Fluid>& f, const std::string& title, double tLowC) {
+    Refrigerant r;
+    r.name = title;
+    r.tLow = tLowC + 273.15;
+    r.tCrit = f->criticalT();
+    r.tHigh = f->eos().tMax();
+    r.pCrit = f->criticalP();
+    r.saturation = [f](double T) { return f->saturationT(T); };
+    r.single = [f](double p, double T, bool liquid) {
+        if (T >= f->criticalT()) return f->atPT(p, T);
+        return f->atTRho(T, f->densityTP(T, p * 1e5, liquid));
+    };
+    r.atTRho = [f](double T, double rho) { return f->atTRho(T, rho / f->eos().molarMass()); };
+    return r;
+}
+
+} // namespace
+
+void writeDiagrams(const Paths& paths) {
+    const std::filesystem::path folder = paths.program / "ImTaverno";
+    std::filesystem::create_directories(folder);
+    auto load = [&](const char* name) {
+        return std::make_shared<thermo::Fluid>(thermo::Fluid::load(paths.fluidFile(name)));
+    };
+    const std::string iir = "Référence IIR : h = 200 kJ/kg, s = 1 kJ/(kg.K) liquide saturé à 0 °C";
+
+    // The exercise pictures: the box's client extent in pixels at 15 and at 12 twips per pixel.
+    {
+        const auto r134a = load("R134a");
+        const thermo::DiagramScale s = thermo::r134aScale();
+        Look look{"R134a - diagramme enthalpique", iir, {126, 606, 0.12, 100, 10, {}}, kTicks, 10, 50};
+        const Curves c = computeCurves(fromFluid(r134a, "R134a", -60), look.range);
+        const Picture pics[] = {
+            {"DiagR134a.JPG", 503, 383, 1.0, onScale(s, (7600 - 60) / 15.0, (5800 - 60) / 15.0)},
+            {"DiagR134a_125.BMP", 629, 479, 1.25, onScale(s, (7600 - 48) / 12.0, (5800 - 48) / 12.0)}};
+        for (const Picture& p : pics)
+            draw(p, c, look, false, {}, folder);
+        // The fluid grid's own R134a chart, plain.
+        Look plainLook{"R134a", iir, {100, 550, 0.5, 60, 10, {}}, kTicks, 10, 50};
+        const Curves pc = computeCurves(fromFluid(r134a, "R134a", -50), plainLook.range);
+        for (auto [file, w, h, k] :
+             {std::tuple{"DiagR134aD.JPG", 800, 600, 1.0}, {"DiagR134aD_125.JPG", 1000, 750, 1.25}}) {
+            const PlainFrame f{62 * k, 30 * k, w - 12 * k, h - 36 * k};
+            draw({file, w, h, k, onLog(plainLook.range, f)}, pc, plainLook, true, f, folder);
+        }
+    }
+    {
+        const auto r410a = load("R410A");
+        const thermo::DiagramScale s = thermo::r410aScale();
+        Look look{"R410A - diagramme enthalpique",
+                  iir,
+                  {116, 681, 1.8, 81, 10, {0.01, 0.015, 0.02, 0.03, 0.04, 0.05, 0.06, 0.08, 0.1, 0.12, 0.15}},
+                  kTicks,
+                  10,
+                  50};
+        const Curves c = computeCurves(fromFluid(r410a, "R410A", -50), look.range);
+        const Picture pics[] = {{"DiagR410A.JPG", 799, 533, 1.0, onScale(s, 11987 / 15.0, 7990 / 15.0)},
+                                {"DiagR410A_125.JPG", 999, 666, 1.25, onScale(s, 11987 / 12.0, 7990 / 12.0)}};
+        for (const Picture& p : pics)
+            draw(p, c, look, false, {}, folder);
+    }
+    {
+        const auto blend =
+            std::make_shared<thermo::Mixture>(thermo::Mixture::load(paths.refprops.string(), "R427A"));
+        Refrigerant r;
+        r.name = "R427A";
+        r.tLow = 273.15 - 50;
+        r.tCrit = 273.15 + 80; // the last two-phase states the model gives well
+        r.tHigh = 273.15 + 180;
+        r.pCrit = 40;
+        r.saturation = [blend](double T) {
+            const thermo::Mixture::Point b = blend->bubbleT(T), d = blend->dewT(T);
+            return thermo::Saturation{b.state, d.state};
+        };
+        r.single = [blend](double p, double T, bool liquid) { return blend->atPT(p, T, liquid); };
+        const thermo::DiagramScale s = thermo::r427aScale();
+        Look look{
+            "R427A - diagramme enthalpique", iir + " (bulle)", {65, 620, 0.3, 66, 10, {}}, kTicks, 10, 50};
+        const Curves c = computeCurves(r, look.range);
+        const Picture pics[] = {
+            {"R427A.BMP", 807, 469, 1.0, onScale(s, (12170 - 60) / 15.0, (7100 - 60) / 15.0)},
+            {"R427A_125.BMP", 1010, 588, 1.25, onScale(s, (12170 - 48) / 12.0, (7100 - 48) / 12.0)}};
+        for (const Picture& p : pics)
+            draw(p, c, look, false, {}, folder);
+    }
+
+    // The fluid grid's charts, 12000 x 9000 twips.
+    struct Plain {
+        const char* file;
+        const char* fluid; // nullptr: R502 from the cubic equation
+        const char* title;
+        Range range;
+        double tLowC, hTick, hLabel;
+    };
+    const Plain plains[] = {
+        {"DiagR22", "R22", "R22", {100, 500, 0.5, 60, 10, {}}, -60, 10, 50},
+        {"DiagR502", nullptr, "R502 (diagramme approximatif)", {100, 420, 0.5, 50, 10, {}}, -60, 10, 50},
+        {"DiagR717", "Ammonia", "R717 (ammoniac)", {0, 1900, 0.5, 120, 10, {}}, -50, 50, 200},
+        {"DiagR404A", "R404A", "R404A", {100, 450, 0.5, 50, 10, {}}, -60, 10, 50},
+        {"DiagR407C", "R407C", "R407C", {100, 500, 0.5, 60, 10, {}}, -60, 10, 50},
+        {"DiagR507", "R507A", "R507", {100, 450, 0.5, 50, 10, {}}, -60, 10, 50},
+    };
+    for (const Plain& p : plains) {
+        Refrigerant r;
+        std::string note = iir;
+        if (p.fluid) {
+            r = fromFluid(load(p.fluid), p.title, p.tLowC);
+        } else {
+            const auto pr = std::make_shared<thermo::PengRobinson>(thermo::r502Constants());
+            r.name = p.title;
+            r.approximate = true;
+            r.tLow = p.tLowC + 273.15;
+            r.tCrit = pr->criticalT();
+            r.tHigh = 273.15 + 180;
+            r.pCrit = pr->criticalP();
+            r.saturation = [pr](double T) { return pr->saturationT(T); };
+            r.single = [pr](double pp, double T, bool liquid) { return pr->atPT(pp, T, liquid); };
+            note = "Approximatif (équation de Peng-Robinson) - " + iir;
+        }
+        Look look{p.title, note, p.range, kTicks, p.hTick, p.hLabel};
+        const Curves c = computeCurves(r, p.range);
+        for (auto [suffix, w, h, k] : {std::tuple{".JPG", 800, 600, 1.0}, {"_125.JPG", 1000, 750, 1.25}}) {
+            const std::string file = std::string(p.file) + suffix;
+            const PlainFrame f{62 * k, 30 * k, w - 12 * k, h - 36 * k};
+            draw({file.c_str(), w, h, k, onLog(p.range, f)}, c, look, true, f, folder);
+        }
+    }
+}
+
+} // namespace thermogen

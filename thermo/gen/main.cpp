@@ -1,0 +1,34 @@
+// thermogen: writes the refrigerant data that the programs read into the program folder:
+// the saturation tables, the pressure-enthalpy diagrams of ImTaverno and the R427A database.
+// Usage: thermogen <coefficient folder> <program folder>
+// Any unusable coefficient file or state out of range stops it with a message naming the cause,
+// and nothing half-written is left under the final names.
+#include "thermo/gen/outputs.h"
+
+#include <QGuiApplication>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage : thermogen <dossier des coefficients> <dossier du programme>\n");
+        return 2;
+    }
+    // Drawing text needs the GUI side of Qt, but never a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        const thermogen::Paths paths{argv[1], argv[2]};
+        thermogen::writeTables(paths);
+        thermogen::writeDatabase(paths);
+        thermogen::writeDiagrams(paths);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "thermogen : %s\n", e.what());
+        return 1;
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("thermogen : tables, base R427A et diagrammes écrits en %.1f s\n", seconds);
+    return 0;
+}

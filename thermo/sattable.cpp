@@ -1,0 +1,42 @@
+#include "thermo/sattable.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace thermo {
+
+namespace {
+constexpr double kAtmosphere = 1.01325; // bar: a gauge reads the pressure above it
+}
+
+std::vector<double> satTablePressures(const Fluid& fluid, const SatTableSpec& spec) {
+    auto curve = [&](int n) {
+        const Saturation s = fluid.saturationT(satRecordCelsius(n) + 273.15);
+        return spec.dew ? s.vapour.p : s.liquid.p;
+    };
+    const double factor = spec.at30 > 0 ? (spec.at30 + (spec.gauge ? kAtmosphere : 0)) / curve(3030) : 1.0;
+    // Stop a few hundredths of a kelvin under the critical point, where the two phases merge.
+    const int last = static_cast<int>(std::floor((fluid.criticalT() - 273.15 + 273.0 - 0.05) * 10));
+    std::vector<double> out(last, 0.0);
+    for (int n = 1; n <= last; ++n) {
+        const double T = satRecordCelsius(n) + 273.15;
+        if (T < fluid.eos().tMin()) continue;
+        out[n - 1] = curve(n) * factor - (spec.gauge ? kAtmosphere : 0);
+    }
+    return out;
+}
+
+std::vector<char> satTableBytes(const std::vector<double>& pressures) {
+    std::vector<char> bytes(pressures.size() * kSatRecordLength, 0);
+    for (std::size_t i = 0; i < pressures.size(); ++i) {
+        // The file is little-endian whatever the machine: write the double's bytes in that order.
+        std::uint64_t bits;
+        std::memcpy(&bits, &pressures[i], 8);
+        for (int b = 0; b < 8; ++b)
+            bytes[i * kSatRecordLength + kSatPressureOffset + b] =
+                static_cast<char>((bits >> (8 * b)) & 0xff);
+    }
+    return bytes;
+}
+
+} // namespace thermo

@@ -1,0 +1,37 @@
+#pragma once
+// The pressure and enthalpy scales of the three exercise diagrams, as the exercises read them, and
+// their inverses, so that the pictures are drawn on exactly the scale the exercise reads: a
+// property drawn at a point reads back there through the exercise's own lookup.
+#include <vector>
+
+namespace thermo {
+
+// One band of a piecewise-linear pressure scale: heights in (lower, upper] read p = height * k.
+struct Band {
+    double lower, upper, k;
+    bool closedBelow = false; // [lower, upper) instead of (lower, upper]
+    bool holds(double y) const { return closedBelow ? y >= lower && y < upper : y > lower && y <= upper; }
+};
+
+struct DiagramScale {
+    // Plot units: x across (left edge x0, width wx), heights counted up from the bottom (0 .. hy).
+    double x0 = 0, wx = 0, hy = 0;
+    double hOffset = 0, hPerX = 1; // h = (x - hOffset) * hPerX  (x in plot units)
+    std::vector<Band> bands;       // in the order the exercise tests them
+
+    double enthalpyAt(double x) const { return (x - hOffset) * hPerX; }
+    double xFor(double h) const { return h / hPerX + hOffset; }
+    // The exercise's reading at a height (before its truncation), and the height drawn for a
+    // pressure: the band whose own readings cover p, searched as the exercise searches.
+    double pressureAt(double height) const;
+    double heightFor(double p) const; // < 0 when the scale cannot show p
+};
+
+// R134a: 480 units across from 126 (h = x), 450 up; the 50 bands of the exercise.
+DiagramScale r134aScale();
+// R410A: 13000 units across (h = X / 23 + 116), 9000 up; 85 bands of 100 units above 300.
+DiagramScale r410aScale();
+// R427A: 555 units across from 126 (h = x - 61), 450 up; 50 bands of (c / b) per unit.
+DiagramScale r427aScale();
+
+} // namespace thermo
