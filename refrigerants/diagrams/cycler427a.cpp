@@ -5,6 +5,7 @@
 #include "forms/numbers.h"
 #include "forms/pictures.h"
 #include "forms/screen.h"
+#include "refrigerants/diagrams/accueil427.h"
 #include "refrigerants/diagrams/tables427a.h"
 
 #include <cmath>
@@ -222,7 +223,8 @@ void CycleR427A::MenuFermer_Click() {
 }
 
 void CycleR427A::Menu_Apropos_Click() {
-    // The about box comes with the module's frame.
+    // It shows itself at its load; the tool stays usable beside it.
+    forms::loadedForm<Accueil427>();
 }
 
 } // namespace refrigerants
