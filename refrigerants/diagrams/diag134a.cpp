@@ -229,8 +229,8 @@ void Diag134a::ajouter(double apres, std::function<void()> faire, std::function<
 void Diag134a::suivant() {
     if (indice_ >= pas_.size()) return;
     const int ouverture = ouverture_;
-    forms::clock().schedule(pas_[indice_].apres, [this, ouverture] {
-        if (Loaded() && ouverture == ouverture_) executer();
+    forms::clock().schedule(pas_[indice_].apres, [this, ouverture, jeton = std::weak_ptr<int>(jeton_)] {
+        if (jeton.lock() && Loaded() && ouverture == ouverture_) executer();
     });
 }
 
@@ -256,8 +256,8 @@ void Diag134a::reprendre() {
 
 void Diag134a::plus(double secondes, std::function<void()> action) {
     const int ouverture = ouverture_;
-    forms::clock().schedule(secondes, [this, ouverture, action] {
-        if (Loaded() && ouverture == ouverture_) action();
+    forms::clock().schedule(secondes, [this, ouverture, action, jeton = std::weak_ptr<int>(jeton_)] {
+        if (jeton.lock() && Loaded() && ouverture == ouverture_) action();
     });
 }
 

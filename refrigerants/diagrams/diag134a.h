@@ -17,6 +17,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace refrigerants {
@@ -90,6 +91,8 @@ class Diag134a : public forms::Form {
     std::vector<Pas> pas_;
     std::size_t indice_ = 0;
     bool attente_ = false;
+    // Held weakly by the pending steps: a window destroyed meanwhile is never touched.
+    std::shared_ptr<int> jeton_ = std::make_shared<int>(0);
     int ouverture_ = 0;                // counts the closings: nothing of a closed opening's sequence acts
     forms::Label* derniere_ = nullptr; // the line shown last, under which the next one goes
     bool avisMontre_ = false;

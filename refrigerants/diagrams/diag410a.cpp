@@ -300,8 +300,8 @@ void Diag410A::question(int k) {
         enPause_ = true;
         valideEnPause_ = false;
         const int ouverture = ouverture_;
-        forms::clock().schedule(1, [this, k, ouverture] {
-            if (ouverteDepuis(ouverture)) finPause(k);
+        forms::clock().schedule(1, [this, k, ouverture, jeton = std::weak_ptr<int>(jeton_)] {
+            if (jeton.lock() && ouverteDepuis(ouverture)) finPause(k);
         });
     }
 }
@@ -442,8 +442,8 @@ void Diag410A::MenuDiag410A_Aide_Click() {
     L_aide.Move(L_question.Left(), L_question.Top() + L_question.Height());
     L_aide.setVisible(true);
     const int usage = ++aide_, ouverture = ouverture_;
-    forms::clock().schedule(9, [this, usage, ouverture] {
-        if (ouverteDepuis(ouverture) && usage == aide_) L_aide.setVisible(false);
+    forms::clock().schedule(9, [this, usage, ouverture, jeton = std::weak_ptr<int>(jeton_)] {
+        if (jeton.lock() && ouverteDepuis(ouverture) && usage == aide_) L_aide.setVisible(false);
     });
 }
 

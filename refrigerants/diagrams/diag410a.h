@@ -16,6 +16,7 @@
 #include "refrigerants/modfluide.h"
 
 #include <array>
+#include <memory>
 
 namespace refrigerants {
 
@@ -75,6 +76,8 @@ class Diag410A : public forms::Form {
     void cacherCalculatrice();
     void rappel();
     bool ouverteDepuis(int ouverture) const { return Loaded() && ouverture == ouverture_; }
+    // Held weakly by the pending steps: a window destroyed meanwhile is never touched.
+    std::shared_ptr<int> jeton_ = std::make_shared<int>(0);
     int ouverture_ = 0;    // counts the closings: a pause of a closed opening does nothing
     bool enPause_ = false; // the second before questions 7 to 12 go on
     bool valideEnPause_ = false;
