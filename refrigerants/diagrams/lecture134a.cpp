@@ -6,8 +6,10 @@ namespace refrigerants {
 
 namespace {
 
+// Scenario 1's suction point is drawn and judged where the diagram shows 2 bar absolute at 0 degC
+// (401.2 kJ/kg): a trainee reading the diagram right must not be refused.
 const std::array<ScenarioR134a, 4> scenarios = {{
-    {1.0f, 0, 25, 11.0f, 60, -6, 399.8, 320.6, 439, 181.6, 234.7, 398, 439, 235},
+    {1.0f, 0, 25, 11.0f, 60, -6, 401.2, 320.6, 439, 181.6, 234.7, 401, 439, 235},
     {1.5f, 0, 30, 11.3f, 65, -4, 397.9, 307.5, 441.8, 174.5, 242.4, 397, 441, 242},
     {2.0f, 10, 20, 12.9f, 70, 4, 405.6, 288.3, 447.5, 173.3, 228.1, 405, 447, 228},
     {2.4f, 10, 25, 11.0f, 65, 5, 404.6, 277.8, 443.7, 181.6, 234.7, 404, 443, 235},

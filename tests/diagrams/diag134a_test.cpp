@@ -79,7 +79,7 @@ TEST_F(Diag134aTest, WholeAttemptRightEarnsEightyOfEighty) {
     tracer(s.h1, s.y1);
     EXPECT_TRUE(forms::testing::msgBoxes().empty());
     EXPECT_EQ(w.L_Pression.Caption(), "P = 2 bar");
-    EXPECT_EQ(w.L_Enthalpie.Caption(), "h = 399 kJ/kg");
+    EXPECT_EQ(w.L_Enthalpie.Caption(), "h = 401 kJ/kg");
     advance(2 + 2 + 1 + 1 + 2);
     tracer(s.h2, s.y2);
     advance(2 + 2 + 2 + 1 + 4 + 3 + 1 + 2);

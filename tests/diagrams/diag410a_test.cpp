@@ -53,8 +53,8 @@ TEST_F(Diag410ATest, TwelveQuestionsScoredByTheirTolerances) {
         const char* texte;
         bool juste;
     } reponses[] = {
-        {"199.01", true}, {"427.8", false}, {"418.8", true}, {"183.1", false}, {"161", true},
-        {"0.02", true},   {"205", true},    {"16", true},    {"200", true},    {"-10.04", true},
+        {"199.01", true}, {"429", false}, {"418.8", true}, {"183.1", false}, {"159", true},
+        {"0.02", true},   {"205", true},  {"16", true},    {"200", true},    {"-10.04", true},
     };
     int attendu = depart;
     for (int q = 1; q <= 10; ++q) {

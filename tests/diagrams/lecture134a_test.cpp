@@ -48,10 +48,10 @@ TEST(JugerPoint, EveryDrawnPointOfEveryScenarioIsAccepted) {
     }
     const ScenarioR134a& s1 = scenarioR134a(1);
     EXPECT_FLOAT_EQ(LireDiagramme(s1.h1, s1.y1).pression, 2.0f);
-    EXPECT_EQ(LireDiagramme(s1.h1, s1.y1).enthalpie, 399);
+    EXPECT_EQ(LireDiagramme(s1.h1, s1.y1).enthalpie, 401);
     EXPECT_FLOAT_EQ(LireDiagramme(s1.h2, s1.y2).pression, 12.0f);
     EXPECT_EQ(LireDiagramme(s1.h2, s1.y2).enthalpie, 439);
-    EXPECT_EQ(s1.centre1, 398); // not 399
+    EXPECT_EQ(s1.centre1, 401); // the diagram's 2 bar abs, 0 degC
 }
 
 // Exactly three readings pass the pressure: expected gauge + 0.9, + 1.0 and + 1.1 bar absolute.

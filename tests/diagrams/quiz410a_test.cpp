@@ -36,17 +36,17 @@ TEST(Quiz410A, AnswersInsideTheOpenWindowScore) {
         float v;
         bool juste;
     } cas[] = {
-        {1, 3, 199, false},    {1, 3, 199.01f, true},  {1, 3, 200.99f, true},  {1, 3, 201, false},
-        {2, 6, 430, true},     {2, 6, 427.8f, false},  {3, 1, 418.8f, true},   {3, 1, 416.6f, false},
-        {4, 1, 182.99f, true}, {4, 1, 181.1f, true},   {4, 1, 183.1f, false},  {4, 1, 181.0f, false},
-        {5, 8, 161, true},     {5, 8, 160.9f, false},  {5, 8, 163.02f, false}, {5, 8, 163.0f, true},
-        {6, 1, 0.12f, true},   {6, 1, 0.13f, false},   {6, 9, 0.02f, true},    {6, 9, 0.021f, false},
-        {7, 1, 184, true},     {7, 1, 182.9f, false},  {8, 4, 16, true},       {8, 4, 18, true},
-        {8, 4, 15.9f, false},  {8, 4, 18.1f, false},   {9, 4, 218, true},      {9, 4, 219.3f, false},
-        {10, 2, -10, true},    {10, 2, -10.04f, true}, {10, 2, -10.1f, false}, {10, 5, 0, true},
-        {10, 5, 0.05f, true},  {10, 5, 0.2f, false},   {10, 1, -5, true},      {10, 1, -4.9f, false},
-        {11, 1, 3, true},      {11, 1, 0, false},      {11, 1, 2, false},      {12, 1, 3, true},
-        {12, 1, 5, true},      {12, 1, 2, false},      {12, 1, 6, false},      {12, 5, 30, true},
+        {1, 3, 199, false},   {1, 3, 199.01f, true},  {1, 3, 200.99f, true},  {1, 3, 201, false},
+        {2, 6, 426, true},    {2, 6, 428.2f, false},  {3, 1, 418.8f, true},   {3, 1, 416.6f, false},
+        {4, 1, 181, true},    {4, 1, 182.0f, true},   {4, 1, 182.1f, false},  {4, 1, 180.0f, false},
+        {5, 8, 159, true},    {5, 8, 158.0f, false},  {5, 8, 160.1f, false},  {5, 8, 159.9f, true},
+        {6, 1, 0.12f, true},  {6, 1, 0.13f, false},   {6, 9, 0.02f, true},    {6, 9, 0.021f, false},
+        {7, 1, 184, true},    {7, 1, 182.9f, false},  {8, 4, 16, true},       {8, 4, 18, true},
+        {8, 4, 15.9f, false}, {8, 4, 18.1f, false},   {9, 4, 218, true},      {9, 4, 219.3f, false},
+        {10, 2, -10, true},   {10, 2, -10.04f, true}, {10, 2, -10.1f, false}, {10, 5, 0, true},
+        {10, 5, 0.05f, true}, {10, 5, 0.2f, false},   {10, 1, -5, true},      {10, 1, -4.9f, false},
+        {11, 1, 3, true},     {11, 1, 0, false},      {11, 1, 2, false},      {12, 1, 3, true},
+        {12, 1, 5, true},     {12, 1, 2, false},      {12, 1, 6, false},      {12, 5, 30, true},
     };
     for (const Cas& c : cas)
         EXPECT_EQ(reponseJuste410A(c.q, c.cas, c.v), c.juste)
