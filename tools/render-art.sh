@@ -2,6 +2,7 @@
 # Renders the suite's pictures from their SVG sources into the program folder's data.
 # Each data/art/<set>/manifest.txt lists one picture a line:
 #     <source.svg>  <path under data/program/>  <width>x<height>  [transparent | palette]
+# A blank inside a name is written "\ " (the circuit's "TVQ12\ circuit.bmp").
 # Sources are relative to the manifest's folder. BMP and JPG are flattened on white (or on the
 # SVG's own background); "transparent" keeps the alpha channel for GIF and PNG; "palette" writes a
 # BMP of 256 colours.
@@ -21,7 +22,7 @@ fi
 
 for set in "${sets[@]}"; do
     dir="$top/data/art/$set"
-    while read -r src dest size flag; do
+    while read src dest size flag; do
         [[ -z "${src:-}" || "$src" == \#* ]] && continue
         w="${size%x*}"; h="${size#*x}"
         png="$tmp/pic.png"

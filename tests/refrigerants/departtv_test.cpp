@@ -161,6 +161,9 @@ TEST_F(Frame, ClosingTheMainWindowRunsTheChildrensCloseSteps) {
 }
 
 TEST_F(Frame, TheDiagramMenusNameThePictureOfTheScreen) {
+    // Only the names matter here: the diagram windows themselves are left out.
+    for (Fenetre f : {Fenetre::Diag410A, Fenetre::Diag134a})
+        entrer(f, Acces{[] {}, [] {}, [] {}});
     struct Case {
         int twipsPerPixel;
         const char* r410a;

@@ -1,0 +1,48 @@
+#pragma once
+// The numbers behind the R134a diagram exercise: the diagram box's reading rule (50 height
+// bands), the four measurement scenarios with their expected points, the judging of a traced
+// point and the score of the ticks at a measuring point. No window: Diag134a calls these.
+#include <array>
+
+namespace refrigerants {
+
+struct ScenarioR134a {
+    float aspirationRelative; // suction gauge pressure, bar (expected for points 1 and 4)
+    float temperatureAspiration;
+    float temperatureLiquide;  // at the expansion valve inlet
+    float refoulementRelative; // discharge gauge pressure, bar (expected for points 2 and 3)
+    float temperatureRefoulement;
+    float temperatureSortieEvaporateur;
+    double h1, y1, h2, y2, h3;     // where the corrected points are drawn, box scale
+    int centre1, centre2, centre3; // enthalpies by which points 1, 2 and 3/4 are judged
+};
+
+// Scenarios 1 to 4, in the order they are drawn.
+const ScenarioR134a& scenarioR134a(int numero);
+
+// The readout's last values: an absolute pressure cut down to the tenth and a whole enthalpy.
+struct Lecture134a {
+    float pression = 0;
+    int enthalpie = 0;
+};
+
+// The diagram box's scale: x from 126 to 606 (kJ/kg), y from 0 at the top to 450 at the bottom.
+constexpr double gaucheDiag134a = 126, largeurDiag134a = 480, hauteurDiag134a = 450;
+
+double multiplicateurBande134a(double hauteur);
+Lecture134a LireDiagramme(double x, double y);
+
+enum class Faute { Aucune, Pression, Enthalpie };
+struct Jugement {
+    int points = 0; // 10 or 0, out of 10
+    Faute faute = Faute::Aucune;
+};
+// Point k (1 suction, 2 discharge, 3 expansion valve inlet, 4 expansion valve outlet).
+Jugement JugerPoint(const ScenarioR134a& s, int k, const Lecture134a& lecture);
+
+// The measuring points, in the order the OK button and the help take them.
+enum class PointMesure { Aspiration = 0, EntreeDetendeur = 1, Refoulement = 2, SortieEvaporateur = 3 };
+// The score of the six ticks (items of List1, 0 to 5) confirmed at a measuring point.
+int scoreCoches(PointMesure point, const std::array<bool, 6>& coches);
+
+} // namespace refrigerants

@@ -1,0 +1,326 @@
+#include "refrigerants/diagrams/quiz410a.h"
+#include "forms/numbers.h"
+#include <cmath>
+#include <stdexcept>
+#include <vector>
+
+namespace refrigerants {
+
+namespace {
+
+const QString blanc = QStringLiteral(" ");
+
+struct Cas {
+    double a = 0, b = 0; // the values shown (T; T and P; X and T)
+    float attendu = 0;
+};
+
+// The expected answers are what the diagram shows, read through the window's readout: where an
+// answer stood outside its own tolerance of the physically right diagram (saturated vapour above
+// 10 degC, several two-phase states, latent heats), it takes the reading, the tolerance unchanged.
+const std::vector<std::vector<Cas>> cas = {
+    // 1: T -> liquid enthalpy
+    {{-20, 0, 170.6f}, {-10, 0, 185.2f}, {0, 0, 200}, {10, 0, 215.4f}, {20, 0, 231.2f}, {30, 0, 247.8f}},
+    // 2: T -> saturated vapour enthalpy
+    {{-20, 0, 415}, {-10, 0, 420}, {0, 0, 423}, {10, 0, 426}, {20, 0, 425}, {30, 0, 426}},
+    // 3: (T, P) -> superheated vapour enthalpy
+    {{-20, 3, 418.8f},
+     {-10, 3, 427.4f},
+     {0, 4, 433.6f},
+     {10, 4, 442.4f},
+     {20, 5, 449.4f},
+     {30, 5, 458.5f},
+     {40, 6, 466},
+     {50, 6, 475.3f}},
+    // 4: (X, T) -> two-phase enthalpy
+    {{10, -30, 181},
+     {20, -20, 219},
+     {30, -10, 254},
+     {40, 0, 289},
+     {50, 10, 319},
+     {60, 20, 348},
+     {70, 30, 373},
+     {80, 40, 393}},
+    // 5: T -> latent heat
+    {{-30, 0, 253},
+     {-20, 0, 245},
+     {-10, 0, 233},
+     {0, 0, 221},
+     {10, 0, 209},
+     {20, 0, 194},
+     {30, 0, 178},
+     {40, 0, 159}},
+    // 6: (T, P) -> specific volume
+    {{-30, 2.2, 0.12f},
+     {-20, 3, 0.09f},
+     {-10, 3.9, 0.07f},
+     {0, 5.5, 0.05f},
+     {10, 5.8, 0.05f},
+     {20, 7.6, 0.04f},
+     {30, 7.7, 0.04f},
+     {40, 10.5, 0.03f},
+     {50, 15.3, 0.02f}},
+    {{0, 0, 184}, {0, 0, 165}, {0, 0, 174}, {0, 0, 205}},        // 7
+    {{0, 0, 28}, {0, 0, 36}, {0, 0, 65}, {0, 0, 17}},            // 8
+    {{0, 0, 199}, {0, 0, 205}, {0, 0, 213}, {0, 0, 218}},        // 9
+    {{0, 0, -5}, {0, 0, -10}, {0, 0, 5}, {0, 0, 10}, {0, 0, 0}}, // 10
+};
+const float fractionVapeur[] = {4, 13, 10, 15, 30}; // question 12, by question 10's case
+
+// Lower bound E * mb + ab, upper E * mh + ah.
+struct Tolerance {
+    float mb, ab, mh, ah;
+};
+const Tolerance tolerances[] = {
+    {0.995f, 0, 1.005f, 0},
+    {0.995f, 0, 1.005f, 0},
+    {0.995f, 0, 1.005f, 0},
+    {0.995f, 0, 1.005f, 0.1f},
+    {0.995f, -0.2f, 1.005f, 0.2f},
+    {0.995f, 0, 1.005f, 0},
+    {0.995f, -0.1f, 1.005f, 0.1f},
+    {0.995f, -1, 1.005f, 1},
+    {0.995f, -0.1f, 1.005f, 0.1f},
+    {0.995f, -0.1f, 1.005f, 0.1f},
+    {1, 0, 1, 0},
+    {1, -2, 1, 2},
+};
+
+struct ValeursPanneau {
+    double p1, t1, p2, t2;
+};
+const ValeursPanneau valeursPanneaux[4][5] = {
+    {{9, 11, 24.1, 30}, {8, 10, 30.6, 40}, {3, -10, 25.1, 32}, {10.2, 20, 16.1, 20}, {}},
+    {{8.9, 15, 24.2, 65}, {8, 15, 30.5, 80}, {3, -5, 24, 90}, {9.5, 25, 16.8, 52}, {}},
+    {{24, 60, 24, 36}, {30.4, 80, 30.4, 40}, {25.2, 80, 25.1, 40}, {17, 50, 16.9, 25}, {}},
+    {{5.9, 0, 15, 0}, {4.8, 10, 13, 0}, {8.4, 20, 18.5, 0}, {9.9, 30, 24, 0}, {7, 40, 29, 0}},
+};
+
+// Whole numbers without a leading blank; decimal pressures in their shortest form with the comma.
+QString entier(double v) {
+    return QString::number(static_cast<int>(v));
+}
+QString decimal(double v) {
+    return forms::StrSingle(static_cast<float>(v));
+}
+
+const Cas& leCas(int question, int numero) {
+    if (question < 1 || question > 10) throw std::out_of_range("question R410A");
+    const auto& liste = cas[static_cast<std::size_t>(question - 1)];
+    if (numero < 1 || numero > static_cast<int>(liste.size())) throw std::out_of_range("cas R410A");
+    return liste[static_cast<std::size_t>(numero - 1)];
+}
+
+// Divisors of the bands above 300, 400 ... 8700 (each holds the next 100 units; the last, all above).
+const double diviseurs[] = {
+    168.5,  202.3,  236.1,  269.9,  303.7, 337.6, 358.7,  379.8, 400.9, 422,   431,   440,   449.1,
+    458.1,  467.17, 476.2,  485.25, 486.1, 486.9, 487.8,  488.7, 489.6, 486.7, 483.9, 481.1, 478.33,
+    473.92, 469.52, 465.11, 460.71, 454.8, 448.9, 443.1,  436.6, 430.3, 424,   415.4, 406.9, 398.7,
+    390.5,  382.4,  374.25, 367.25, 360.8, 354,   347.35, 338.8, 330.3, 321.8, 315.2, 308.6, 302,
+    292.8,  283.6,  277.6,  271.7,  265.8, 259.8, 253.9,  248,   241.1, 234.3, 227.4, 220.6, 214.2,
+    207.8,  201.4,  195,    188.6,  182.3, 177.9, 173.5,  169.1, 164.7, 160.3, 156,   151.2, 146.5,
+    141.7,  137,    133.5,  130,    126.5, 123,   111,
+};
+static_assert(std::size(diviseurs) == 85);
+
+} // namespace
+
+int nombreCas410A(int question) {
+    if (question >= 1 && question <= 10)
+        return static_cast<int>(cas[static_cast<std::size_t>(question - 1)].size());
+    return 0;
+}
+
+QString texteQuestion410A(int question, int numero) {
+    switch (question) {
+    case 1: {
+        const Cas& c = leCas(1, numero);
+        return blanc + "Donnez l'enthalpie du liquide à" + blanc + entier(c.a) + "°C";
+    }
+    case 2: {
+        const Cas& c = leCas(2, numero);
+        return blanc + "Donnez l'enthalpie de la vapeur saturante à" + blanc + entier(c.a) + "°C";
+    }
+    case 3: {
+        const Cas& c = leCas(3, numero);
+        return blanc + "Quelle est l'enthalpie de la vapeur dont sa température est de" + blanc +
+               entier(c.a) + "°C" + blanc + "et sa pression" + blanc + entier(c.b) + blanc + "bar" + " abs.";
+    }
+    case 4: {
+        const Cas& c = leCas(4, numero);
+        return blanc + "Donnez l'enthalpie de l'état bi-phasique composé de" + blanc + entier(c.a) +
+               "% de vapeur à" + blanc + entier(c.b) + blanc + "°C";
+    }
+    case 5: {
+        const Cas& c = leCas(5, numero);
+        return blanc + "Donnez la chaleur latente du fluide à" + blanc + entier(c.a) + blanc + "°C";
+    }
+    case 6: {
+        const Cas& c = leCas(6, numero);
+        return blanc + "Quel est le volume massique de la vapeur surchauffée à" + blanc + entier(c.a) +
+               blanc + "°C si la pression est de" + blanc + decimal(c.b) + blanc + "bar ?";
+    }
+    case 7:
+        return QStringLiteral("Calculez la chaleur absorbée par chaque kg de fluide passant pas "
+                              "l'évaporateur") +
+               blanc;
+    case 8:
+        return QStringLiteral("Calculez le travail de compression par kilogramme de fluide.") + blanc;
+    case 9:
+        return QStringLiteral("Calculez la chaleur évacuée par chaque kg de fluide passant dans le "
+                              "condenseur.") +
+               blanc;
+    case 10:
+        return QStringLiteral("Donnez la température du fluide au point A") + blanc;
+    case 11:
+        return QStringLiteral("Au point A, quel est l'état du fluide ?") + blanc;
+    case 12:
+        return QStringLiteral("Quelle proportion de fluide est passée à l'état vapeur lors de la "
+                              "traversée du détendeur ?") +
+               blanc;
+    default:
+        throw std::out_of_range("question R410A");
+    }
+}
+
+QString uniteQuestion410A(int question) {
+    switch (question) {
+    case 6:
+        return QStringLiteral("m3/kg");
+    case 10:
+        return QStringLiteral("°C ");
+    case 11:
+        return {};
+    case 12:
+        return QStringLiteral(" % ");
+    default:
+        return QStringLiteral("kJ/kg");
+    }
+}
+
+int largeurQuestion410A(int question) {
+    static const int largeurs[] = {4000, 6000, 5200, 5000, 5000, 6100, 5500, 5400, 5300, 5100, 4400, 5500};
+    if (question < 1 || question > 12) throw std::out_of_range("question R410A");
+    return largeurs[question - 1];
+}
+
+Attendu410A attendu410A(int question, int numero) {
+    if (question == 11) return {3, 3, 3};
+    float e = 0;
+    if (question == 12) {
+        leCas(10, numero);
+        e = fractionVapeur[numero - 1];
+    } else {
+        e = leCas(question, numero).attendu;
+    }
+    const Tolerance& t = tolerances[question - 1];
+    // Single precision, as the bounds were computed: 199 stays out of 200's window.
+    const float basse = e * t.mb + t.ab;
+    const float haute = e * t.mh + t.ah;
+    return {e, basse, haute};
+}
+
+bool reponseJuste410A(int question, int numero, float valeur) {
+    if (question == 11) return valeur == 3;
+    const Attendu410A a = attendu410A(question, numero);
+    return valeur > a.basse && valeur < a.haute;
+}
+
+Panneau410A panneau410A(int question, int numero) {
+    if (question < 7 || question > 10) throw std::out_of_range("panneau R410A");
+    leCas(question, numero);
+    const ValeursPanneau& v = valeursPanneaux[question - 7][numero - 1];
+    Panneau410A p;
+    const QString b = QStringLiteral(" b"), c = QStringLiteral(" °C");
+    p.pression1 = decimal(v.p1) + b;
+    p.temp = entier(v.t1) + c;
+    p.pression2 = decimal(v.p2) + b;
+    p.temp1 = question == 10 ? QString() : entier(v.t2) + c;
+    switch (question) {
+    case 7:
+        p = {9530,        30,     {},          QStringLiteral("TVQ7 évaporateur_125.jpg"),
+             p.pression1, p.temp, p.pression2, p.temp1,
+             630,         130,    1660,        130,
+             2130,        1090,   2340,        1580,
+             3105,        2260};
+        break;
+    case 8:
+        p = {9060,
+             0,
+             QStringLiteral("TVQ8 compresseur.jpg"),
+             QStringLiteral("TVQ8 compresseur_125.jpg"),
+             p.pression1,
+             p.temp,
+             p.pression2,
+             p.temp1,
+             130,
+             210,
+             450,
+             1380,
+             2820,
+             210,
+             2500,
+             1380,
+             3000,
+             2460};
+        break;
+    case 9:
+        p = {9460,
+             0,
+             QStringLiteral("TVQ9 condenseur.jpg"),
+             QStringLiteral("TVQ9 condenseur_125.jpg"),
+             p.pression1,
+             p.temp,
+             p.pression2,
+             p.temp1,
+             380,
+             210,
+             1440,
+             210,
+             460,
+             2230,
+             1480,
+             2230,
+             3270,
+             2690};
+        break;
+    default:
+        p = {9300,
+             0,
+             QStringLiteral("TVQ10 détendeur.jpg"),
+             QStringLiteral("TVQ10 détendeur_125.jpg"),
+             p.pression1,
+             p.temp,
+             p.pression2,
+             p.temp1,
+             780,
+             250,
+             2380,
+             1630,
+             2290,
+             1210,
+             -1,
+             -1,
+             3340,
+             2890};
+        break;
+    }
+    return p;
+}
+
+float pressionCurseur410A(double Y) {
+    const double hauteur = 9000 - Y;
+    // Below the lowest band the table says nothing: its divisor goes on down to 0, so the reading
+    // keeps falling with the height instead of freezing or jumping.
+    std::size_t bande = 0;
+    if (hauteur > 300)
+        bande = std::min<std::size_t>(static_cast<std::size_t>(std::ceil(hauteur / 100.0)) - 4, 84);
+    const float p = static_cast<float>(std::max(hauteur, 0.0) / diviseurs[bande]);
+    return static_cast<float>(std::floor(p * 10.0f) / 10.0);
+}
+
+int enthalpieCurseur410A(double X) {
+    return static_cast<int>(std::floor(X / 23 + 116));
+}
+
+} // namespace refrigerants

@@ -1,0 +1,169 @@
+// The cycle tool's window: typing the six values, Valider and Enter, the cycle drawn, the key
+// filter, the notices, the readout and the confirmed close.
+#include "refrigerants/diagrams/cycler427a.h"
+
+#include "base427a_fixture.h"
+#include "common/paths.h"
+#include "forms/testing.h"
+
+#include <QDir>
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace refrigerants;
+using forms::testing::expectMsgBox;
+using forms::testing::msgBoxes;
+
+class CycleR427ATest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        common::setProgramFolder(base.dossier());
+        QDir(base.dossier()).mkpath("ImTaverno");
+        QImage blanc(807, 469, QImage::Format_RGB32);
+        blanc.fill(Qt::white);
+        ASSERT_TRUE(blanc.save(base.dossier() + "/ImTaverno/R427A.BMP"));
+        ASSERT_TRUE(blanc.copy(0, 0, 493, 149).save(base.dossier() + "/ImTaverno/TVQ12 circuit.bmp"));
+        // On its own, without the module's frame: a window of its own, activated as one.
+        outil().setMDIChild(false);
+        outil().Show();
+    }
+    CycleR427A& outil() { return forms::form<CycleR427A>(); }
+    void saisir(const char* pAsp, const char* tAsp, const char* pRef, const char* tRef, const char* tLiq,
+                const char* tEvap) {
+        CycleR427A& w = outil();
+        forms::testing::type(w.P_aspiration, pAsp);
+        forms::testing::type(w.T_aspiration, tAsp);
+        forms::testing::type(w.P_refoulement, pRef);
+        forms::testing::type(w.T_refoulement, tRef);
+        forms::testing::type(w.T_entr_detendeur, tLiq);
+        forms::testing::type(w.T_sort_evap, tEvap);
+    }
+    int points() const {
+        int n = 0;
+        for (const auto& i : forms::form<CycleR427A>().Picture1.items())
+            n += i.kind == forms::SurfaceItem::Point;
+        return n;
+    }
+    int lignes() const {
+        int n = 0;
+        for (const auto& i : forms::form<CycleR427A>().Picture1.items())
+            n += i.kind == forms::SurfaceItem::Line;
+        return n;
+    }
+
+    forms::testing::Session session;
+    fixture427a::Base base;
+};
+
+TEST_F(CycleR427ATest, ValiderShowsTheStatesAndDrawsTheCycle) {
+    CycleR427A& w = outil();
+    EXPECT_TRUE(w.L_conseil.Visible());
+    saisir("2", "0", "16", "70", "35", "-5");
+    forms::testing::click(w.B_Valider);
+    EXPECT_TRUE(msgBoxes().empty());
+    EXPECT_FALSE(w.L_conseil.Visible());
+    EXPECT_EQ(w.Label1.Caption(), "Pression absolue aspiration :      3,1 bar ");
+    EXPECT_EQ(w.Label3.Caption(), "Température rosée aspiration :      -10 °C ");
+    EXPECT_EQ(w.Label14.Caption(), "Température rosée refoulement :    46 °C ");
+    for (forms::Label* l : {&w.Label1, &w.Label3, &w.Label5, &w.Label15, &w.Label14, &w.Label9})
+        EXPECT_TRUE(l->Visible());
+    EXPECT_EQ(points(), 5);
+    EXPECT_EQ(lignes(), 4);
+    // The evaporator outlet in blue, at its 5 K of superheat on the suction pressure.
+    const forms::SurfaceItem& sortie = w.Picture1.items().back();
+    EXPECT_EQ(sortie.color, forms::RGB(0, 0, 255));
+    EXPECT_DOUBLE_EQ(sortie.x, fixture427a::enthalpie(-10, 5) + 61);
+    EXPECT_DOUBLE_EQ(sortie.y, 450 - fixture427a::hauteur(-10));
+    EXPECT_DOUBLE_EQ(w.PointLiquide.x, fixture427a::liquide(35) + 61);
+
+    // Again with the same data, by Enter in a box: the diagram is reloaded, one cycle drawn.
+    forms::testing::key(w.T_sort_evap, 13);
+    EXPECT_TRUE(msgBoxes().empty());
+    EXPECT_EQ(points(), 5);
+    EXPECT_EQ(lignes(), 4);
+}
+
+TEST_F(CycleR427ATest, KeyFilterRefusesWithItsNotice) {
+    CycleR427A& w = outil();
+    expectMsgBox(forms::vbOK);
+    forms::testing::type(w.P_aspiration, "2a");
+    ASSERT_EQ(msgBoxes().size(), 1u);
+    EXPECT_EQ(msgBoxes()[0].text, "Utiliser le point et les chiffres.");
+    EXPECT_EQ(msgBoxes()[0].title, "KORMILAN");
+    EXPECT_EQ(msgBoxes()[0].icon, 0);
+    EXPECT_EQ(w.P_aspiration.Text(), "2");
+    expectMsgBox(forms::vbOK);
+    forms::testing::type(w.T_refoulement, "-");
+    EXPECT_EQ(w.T_refoulement.Text(), "");
+    forms::testing::type(w.T_aspiration, "-5");
+    forms::testing::type(w.P_refoulement, "9,5"); // the comma stands for the point
+    EXPECT_EQ(w.T_aspiration.Text(), "-5");
+    EXPECT_EQ(w.P_refoulement.Text(), "9,5");
+    EXPECT_EQ(msgBoxes().size(), 2u);
+}
+
+TEST_F(CycleR427ATest, BadInputGetsANoticeAndLeavesTheDrawing) {
+    CycleR427A& w = outil();
+    saisir("2", "0", "16", "70", "35", "-5");
+    forms::testing::click(w.B_Valider);
+    ASSERT_EQ(points(), 5);
+    // An emptied box is missing data, not 0 bar.
+    forms::testing::key(w.P_refoulement, 8);
+    forms::testing::key(w.P_refoulement, 8);
+    EXPECT_EQ(w.P_refoulement.Text(), "");
+    expectMsgBox(forms::vbOK);
+    forms::testing::click(w.B_Valider);
+    EXPECT_EQ(msgBoxes().back().text, "Manque de données.");
+    EXPECT_EQ(points(), 5) << "the last cycle stays";
+    // A pressure under the diagram.
+    forms::testing::type(w.P_refoulement, "16");
+    w.P_aspiration.setText("0.4");
+    expectMsgBox(forms::vbOK);
+    forms::testing::click(w.B_Valider);
+    EXPECT_EQ(msgBoxes().back().text, avis427A::pressionAspiration);
+    // The database gone.
+    w.P_aspiration.setText("2");
+    ASSERT_TRUE(QFile::remove(base.chemin()));
+    expectMsgBox(forms::vbOK);
+    forms::testing::click(w.B_Valider);
+    EXPECT_EQ(msgBoxes().back().text, avis427A::base);
+    EXPECT_EQ(points(), 5);
+    EXPECT_FALSE(QFile::exists(base.chemin())) << "never created";
+}
+
+// The pointer's position comes in the diagram's own units (plot units).
+TEST_F(CycleR427ATest, ReadoutUnderThePointer) {
+    CycleR427A& w = outil();
+    EXPECT_EQ(w.L_Pression.Caption(), "Pression");
+    w.Picture1_MouseMove(400.5, 450 - 407);
+    EXPECT_EQ(w.L_Pression.Caption(), "P = 60 bar");
+    EXPECT_EQ(w.L_Enthalpie.Caption(), "h = 339 kJ/kg");
+    w.Picture1_MouseMove(200, 450 - 406);
+    EXPECT_EQ(w.L_Pression.Caption(), "P = 51,39 bar");
+}
+
+TEST_F(CycleR427ATest, FermerAsksAndTheNextOpeningStartsEmpty) {
+    CycleR427A& w = outil();
+    saisir("2", "0", "16", "70", "35", "-5");
+    forms::testing::click(w.B_Valider);
+    expectMsgBox(forms::vbNo);
+    forms::testing::choose(w.MenuFermer);
+    EXPECT_TRUE(w.Visible());
+    const forms::MsgBoxRecord& q = msgBoxes().back();
+    EXPECT_EQ(q.text, "Souhaitez-vous fermer ?");
+    EXPECT_EQ(q.title, "KORMILAN");
+    EXPECT_EQ(q.buttons, forms::vbYesNo);
+    EXPECT_EQ(q.icon, 0);
+    EXPECT_EQ(q.defaultButton, 1);
+    expectMsgBox(forms::vbYes);
+    forms::testing::choose(w.MenuFermer);
+    EXPECT_FALSE(w.Visible());
+    outil().Show();
+    EXPECT_EQ(w.P_aspiration.Text(), "");
+    EXPECT_FALSE(w.Label1.Visible());
+    EXPECT_EQ(points(), 0);
+}
+
+} // namespace

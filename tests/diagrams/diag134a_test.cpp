@@ -1,0 +1,220 @@
+// The R134a diagram exercise on the virtual clock: the measuring phase, the four traced points,
+// their judging and corrections, the help, the close that ends the sequence, and the attempt
+// stored in the trainee's record.
+#include "refrigerants/diagrams/diag134a.h"
+
+#include "forms/testing.h"
+#include "refrigerants/modfluide.h"
+#include "refrigerants/refrigerants_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace refrigerants;
+using forms::testing::advance;
+using forms::testing::click;
+
+class Diag134aTest : public RefrigerantsTest {
+  protected:
+    void ouvrir(int scenarioTire) {
+        startWith(groupBytes(100, 200, kDiag134a, 0, 0, 0));
+        ASSERT_TRUE(ModFluide::LirePilote());
+        etat().NomDiagramme = QStringLiteral("DiagR134a.JPG");
+        // The draw: NumeroTirage = int(4 x r) + 1.
+        forms::testing::fixRandom({(scenarioTire - 0.5) / 4.0});
+        fenetre().setMDIChild(false); // on its own, without the module's frame
+        fenetre().Show();
+    }
+    Diag134a& fenetre() { return forms::form<Diag134a>(); }
+    // Ticks the items given at the point and confirms.
+    void mesurer(forms::Image& point, std::initializer_list<int> items) {
+        click(point);
+        for (int i : items)
+            forms::testing::tick(fenetre().List1Items[static_cast<std::size_t>(i)]);
+        click(fenetre().B_OK);
+    }
+    void mesurerTout() {
+        Diag134a& w = fenetre();
+        mesurer(w.Img_aspiration, {0, 2});
+        mesurer(w.Img_EntDet, {4});
+        mesurer(w.Img_Ref, {1, 3});
+        mesurer(w.Img_SorEva, {5});
+    }
+    // The pointer moved to (x, y) of the diagram and pressed there.
+    void tracer(double x, double y) {
+        fenetre().Picture1_MouseMove(x, y);
+        fenetre().Picture1_MouseDown(x, y);
+    }
+    int pointsDessines() const {
+        int n = 0;
+        for (const auto& i : forms::form<Diag134a>().Picture1.items())
+            n += i.kind == forms::SurfaceItem::Point;
+        return n;
+    }
+};
+
+// Times from the opening: the measuring points come alive at 12.5 s; after the fourth confirmation
+// the first point is awaited 11 s later; each point then takes its fixed pauses.
+TEST_F(Diag134aTest, WholeAttemptRightEarnsEightyOfEighty) {
+    ouvrir(1);
+    Diag134a& w = fenetre();
+    EXPECT_EQ(panels[13], "11");
+    EXPECT_EQ(panels[11], "1");
+    advance(12);
+    EXPECT_FALSE(w.Img_aspiration.Enabled());
+    advance(1);
+    EXPECT_TRUE(w.Img_aspiration.Enabled());
+    EXPECT_EQ(etat().NumeroTirage, 1);
+    mesurerTout();
+    EXPECT_EQ(w.L_PreAsp.Caption(), "1 b");
+    EXPECT_EQ(w.L_TemAsp.Caption(), "0 °C");
+    EXPECT_EQ(w.L_PrRef.Caption(), "11 b");
+    EXPECT_EQ(w.L_TeRef.Caption(), "60 °C");
+    EXPECT_EQ(w.L_TeEnDet.Caption(), "25 °C");
+    EXPECT_EQ(w.L_TeSoEv.Caption(), "-6 °C");
+    advance(11);
+    EXPECT_EQ(panels[11], "2");
+    const ScenarioR134a& s = scenarioR134a(1);
+    tracer(s.h1, s.y1);
+    EXPECT_TRUE(forms::testing::msgBoxes().empty());
+    EXPECT_EQ(w.L_Pression.Caption(), "P = 2 bar");
+    EXPECT_EQ(w.L_Enthalpie.Caption(), "h = 401 kJ/kg");
+    advance(2 + 2 + 1 + 1 + 2);
+    tracer(s.h2, s.y2);
+    advance(2 + 2 + 2 + 1 + 4 + 3 + 1 + 2);
+    EXPECT_EQ(panels[11], "4");
+    tracer(s.h3, s.y2);
+    advance(2 + 2 + 3 + 1 + 4 + 3 + 1 + 5);
+    EXPECT_EQ(panels[11], "5");
+    tracer(s.h3, s.y1);
+    EXPECT_TRUE(forms::testing::msgBoxes().empty());
+    advance(2 + 2 + 3 + 1 + 3 + 3 + 2 + 3 + 3 + 2 + 6);
+    EXPECT_FALSE(w.Label16.Visible());
+    advance(1);
+    EXPECT_TRUE(w.Label16.Visible());
+    EXPECT_EQ(w.Label16.Caption(), "Vous venez de terminer cette série. Cliquez sur fermer pour continuer.");
+    EXPECT_EQ(etat().Diag134aTermine, Vrai);
+    EXPECT_FALSE(w.Label6.Visible()) << "no notice after right points";
+    w.Unload();
+    const QByteArray r = record(readFile("Groupes/TEST.KM4"), 3);
+    EXPECT_EQ(tvbytes::get16(r, kDiag134a), 5);
+    EXPECT_EQ(tvbytes::get16(r, kDiag134a + 2), 80);
+    EXPECT_EQ(tvbytes::get16(r, kDiag134a + 4), 80);
+    EXPECT_EQ(tvbytes::get16(r, kTotalPoints), 180);
+    EXPECT_EQ(tvbytes::get16(r, kTotalPossible), 280);
+}
+
+// A gauge pressure read as absolute: the pressure message, the notice 2 s later, and the expected
+// point drawn over the wiped diagram; the attempt counts the answer as possible, not earned.
+TEST_F(Diag134aTest, WrongPointIsToldNoticedAndCorrected) {
+    ouvrir(4);
+    Diag134a& w = fenetre();
+    advance(13);
+    mesurerTout();
+    advance(11);
+    const ScenarioR134a& s = scenarioR134a(4);
+    forms::testing::expectMsgBox(forms::vbOK);
+    tracer(s.h1, 450 - 141.5); // 141.5 x 0.0176 reads 2.4 bar: the gauge value taken as absolute
+    const auto& box = forms::testing::msgBoxes().back();
+    EXPECT_EQ(box.title, "Information");
+    EXPECT_EQ(box.icon, forms::vbInformation);
+    EXPECT_TRUE(box.text.startsWith("N'oubliez pas que le manomètre donne la pression relative"));
+    EXPECT_EQ(pointsDessines(), 1); // the trainee's point
+    advance(2);
+    EXPECT_TRUE(w.Label6.Visible());
+    EXPECT_EQ(w.Label6.Caption(), "Remarquez le placement correct du point d'aspiration");
+    advance(2);
+    ASSERT_EQ(pointsDessines(), 1); // the diagram reloaded: only the expected point
+    EXPECT_DOUBLE_EQ(w.Picture1.items().back().x, s.h1);
+    EXPECT_DOUBLE_EQ(w.Picture1.items().back().y, s.y1);
+    // Right pressure, wrong enthalpy at point 2: the enthalpy message only.
+    advance(1 + 1 + 2);
+    EXPECT_FALSE(w.Label6.Visible());
+    forms::testing::expectMsgBox(forms::vbOK);
+    tracer(s.h2 + 8, s.y2);
+    EXPECT_EQ(forms::testing::msgBoxes().back().text,
+              "L'enthalpie de ce point ne correspond pas à la valeur attendue.");
+}
+
+TEST_F(Diag134aTest, ClicksOutsideTheirTimeDoNothing) {
+    ouvrir(2);
+    Diag134a& w = fenetre();
+    advance(13);
+    tracer(400, 300); // no point awaited
+    EXPECT_EQ(pointsDessines(), 0);
+    // The frame serves one point at a time.
+    click(w.Img_aspiration);
+    click(w.Img_Ref);
+    EXPECT_TRUE(w.Img_Ref.Visible());
+    EXPECT_TRUE(w.Img_Ref.Enabled());
+    // "OK" shows the values whatever was ticked, and unticks every item.
+    forms::testing::tick(w.List1Items[1]);
+    forms::testing::tick(w.List1Items[3]);
+    click(w.B_OK);
+    EXPECT_EQ(w.L_PreAsp.Caption(), "1,5 b");
+    for (const auto& item : w.List1Items)
+        EXPECT_EQ(item.Value(), 0);
+    for (bool c : w.coches)
+        EXPECT_FALSE(c);
+    EXPECT_EQ(w.confirmations, 1);
+}
+
+// The help marks the first point not yet clicked, in the order suction, valve inlet, discharge,
+// evaporator outlet; it costs a point each time it shows one, and nothing once none is left.
+TEST_F(Diag134aTest, HelpMarksThePointsInOrder) {
+    ouvrir(3);
+    Diag134a& w = fenetre();
+    EXPECT_FALSE(w.MenuDiag134a_Aide.Enabled());
+    advance(13);
+    const int avant = etat().PointsActuels;
+    forms::testing::choose(w.MenuDiag134a_Aide);
+    EXPECT_FALSE(w.Img_aspiration.Picture().isNull());
+    EXPECT_TRUE(w.Img_EntDet.Picture().isNull());
+    EXPECT_EQ(etat().PointsActuels, avant - 1);
+    mesurer(w.Img_aspiration, {0, 2});
+    forms::testing::choose(w.MenuDiag134a_Aide);
+    EXPECT_FALSE(w.Img_EntDet.Picture().isNull());
+    mesurer(w.Img_EntDet, {4});
+    mesurer(w.Img_Ref, {1, 3});
+    mesurer(w.Img_SorEva, {5});
+    const int apres = etat().PointsActuels;
+    forms::testing::choose(w.MenuDiag134a_Aide);
+    EXPECT_EQ(etat().PointsActuels, apres) << "no point left to show: nothing charged";
+}
+
+TEST_F(Diag134aTest, HelpLineAfterFiftySecondsOfMeasuring) {
+    ouvrir(1);
+    Diag134a& w = fenetre();
+    advance(13);
+    advance(49);
+    EXPECT_FALSE(w.Label13.Visible());
+    advance(1);
+    EXPECT_TRUE(w.Label13.Visible());
+    EXPECT_EQ(w.Label13.Caption(), "Pour l'aide cliquez sur \" ? \"");
+    mesurerTout();
+    EXPECT_TRUE(w.Label13.Visible());
+    advance(1);
+    EXPECT_FALSE(w.Label13.Visible());
+}
+
+// Closing ends the sequence; the next opening starts afresh with a new draw.
+TEST_F(Diag134aTest, CloseEndsTheSequenceAndNothingIsWrittenWithoutAnswers) {
+    ouvrir(1);
+    Diag134a& w = fenetre();
+    advance(13);
+    const QByteArray avant = readFile("Groupes/TEST.KM4");
+    forms::testing::choose(w.MenuDiag134a_Fermer);
+    EXPECT_FALSE(w.Loaded());
+    advance(120);
+    EXPECT_FALSE(w.Loaded());
+    EXPECT_EQ(readFile("Groupes/TEST.KM4"), avant);
+    forms::testing::fixRandom({0.9});
+    w.Show();
+    EXPECT_FALSE(w.Label1.Visible());
+    advance(13);
+    EXPECT_EQ(etat().NumeroTirage, 4);
+    EXPECT_TRUE(w.Img_aspiration.Enabled());
+}
+
+} // namespace

@@ -1,0 +1,193 @@
+// The R410A diagram quiz on the virtual clock: the twelve questions with their drawn cases, the
+// answers scored by their tolerances, the keys, the reminder, the marks and the attempt stored.
+#include "refrigerants/diagrams/diag410a.h"
+
+#include "forms/testing.h"
+#include "refrigerants/diagrams/quiz410a.h"
+#include "refrigerants/modfluide.h"
+#include "refrigerants/refrigerants_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace refrigerants;
+using forms::testing::advance;
+
+// The draw that gives case c of n: int(n x r + 1) = c.
+double tirage(int c, int n) {
+    return (c - 0.5) / n;
+}
+
+class Diag410ATest : public RefrigerantsTest {
+  protected:
+    void ouvrir(std::vector<double> tirages) {
+        startWith(groupBytes(100, 200, kDiag410A, 0, 0, 0));
+        ASSERT_TRUE(ModFluide::LirePilote());
+        etat().NomDiagramme = QStringLiteral("DiagR410A.JPG");
+        forms::testing::fixRandom(std::move(tirages));
+        quiz().setMDIChild(false); // on its own, without the module's frame
+        quiz().Show();
+    }
+    Diag410A& quiz() { return forms::form<Diag410A>(); }
+    // Types the answer and presses Enter, then Continuer (after the pause of questions 7 to 12).
+    void repondre(const QString& texte) {
+        Diag410A& w = quiz();
+        if (etat().QuestionDiag410A >= 7) advance(1);
+        forms::testing::type(w.Text1, texte + "\r");
+        forms::testing::choose(w.MenuDiag410A_Continuer);
+    }
+    qint16 points() const { return etat().PointsActuels; }
+};
+
+TEST_F(Diag410ATest, TwelveQuestionsScoredByTheirTolerances) {
+    // Cases: Q1 0 degC, Q2 30, Q3 (-20, 3), Q4 (10 %, -30), Q5 40, Q6 (50, 15.3), Q7 4, Q8 4, Q9 1,
+    // Q10 2 (and so Q12 13 %).
+    ouvrir({tirage(3, 6), tirage(6, 6), tirage(1, 8), tirage(1, 8), tirage(8, 8), tirage(9, 9), tirage(4, 4),
+            tirage(4, 4), tirage(1, 4), tirage(2, 5)});
+    Diag410A& w = quiz();
+    EXPECT_EQ(panels[13], "10");
+    EXPECT_EQ(w.L_question.Caption(), " Donnez l'enthalpie du liquide à 0°C");
+    const int depart = points();
+    struct Reponse {
+        const char* texte;
+        bool juste;
+    } reponses[] = {
+        {"199.01", true}, {"429", false}, {"418.8", true}, {"183.1", false}, {"159", true},
+        {"0.02", true},   {"205", true},  {"16", true},    {"200", true},    {"-10.04", true},
+    };
+    int attendu = depart;
+    for (int q = 1; q <= 10; ++q) {
+        EXPECT_EQ(etat().QuestionDiag410A, q);
+        EXPECT_EQ(panels[11], QString::number(q));
+        repondre(reponses[q - 1].texte);
+        if (reponses[q - 1].juste) attendu += 10;
+        EXPECT_EQ(points(), attendu) << "Q" << q;
+    }
+    // Question 11: the options; the fourth is right.
+    EXPECT_FALSE(w.Text1.Visible());
+    EXPECT_TRUE(w.Frame1.Visible());
+    advance(1);
+    forms::testing::click(w.Option1[3]);
+    forms::testing::choose(w.MenuDiag410A_Valider);
+    forms::testing::choose(w.MenuDiag410A_Continuer);
+    attendu += 10;
+    EXPECT_EQ(points(), attendu);
+    EXPECT_EQ(w.L_question.Caption(),
+              "Quelle proportion de fluide est passée à l'état vapeur lors de la traversée du détendeur ? ");
+    repondre("15"); // case 2 expects 13 %: 15 is outside 11 to 15
+    EXPECT_EQ(points(), attendu);
+    EXPECT_TRUE(w.Label2.Visible());
+    EXPECT_EQ(w.Label2.Caption(), "Vous venez de terminer cette partie. Veuillez cliquer sur Fermer.");
+    EXPECT_EQ(etat().Diag410ATermine, Vrai);
+    EXPECT_FALSE(w.MenuDiag410A_Aide.Enabled());
+    w.Unload();
+    const QByteArray r = record(readFile("Groupes/TEST.KM4"), 3);
+    EXPECT_EQ(tvbytes::get16(r, kDiag410A), 12);
+    EXPECT_EQ(tvbytes::get16(r, kDiag410A + 2), attendu - depart);
+    EXPECT_EQ(tvbytes::get16(r, kDiag410A + 4), 120);
+}
+
+// Enter needs a value other than 0; Valider takes whatever the box holds; the comma reads as the
+// decimal point; the down arrow continues only while Continuer waits.
+TEST_F(Diag410ATest, KeysAndTheAnswerBox) {
+    ouvrir({tirage(3, 6)});
+    Diag410A& w = quiz();
+    forms::testing::keyForm(w, 40);
+    EXPECT_EQ(etat().QuestionDiag410A, 1);
+    forms::testing::type(w.Text1, "0\r");
+    EXPECT_TRUE(w.MenuDiag410A_Valider.Enabled()) << "Enter with 0 does nothing";
+    w.Text1.setText({});
+    forms::testing::type(w.Text1, "12,5 kJ");
+    EXPECT_FLOAT_EQ(w.ValeurReponse, 12.5f);
+    EXPECT_TRUE(forms::testing::msgBoxes().empty());
+    forms::testing::choose(w.MenuDiag410A_Valider);
+    EXPECT_FALSE(w.MenuDiag410A_Valider.Enabled());
+    EXPECT_TRUE(w.MenuDiag410A_Continuer.Enabled());
+    forms::testing::type(w.Text1, "\r"); // waits for Continuer: no effect
+    EXPECT_EQ(etat().QuestionDiag410A, 1);
+    forms::testing::keyForm(w, 40);
+    EXPECT_EQ(etat().QuestionDiag410A, 2);
+    EXPECT_FLOAT_EQ(w.ValeurReponse, 0) << "every question starts from 0";
+}
+
+// The reminder comes 12 s after the answer, then 13 s after it was closed, and so on.
+TEST_F(Diag410ATest, ReminderWhileContinuerWaits) {
+    ouvrir({tirage(1, 6)});
+    Diag410A& w = quiz();
+    forms::testing::type(w.Text1, "170.6\r");
+    advance(11.9);
+    EXPECT_TRUE(forms::testing::msgBoxes().empty());
+    forms::testing::expectMsgBox(forms::vbOK);
+    advance(0.2);
+    ASSERT_EQ(forms::testing::msgBoxes().size(), 1u);
+    EXPECT_EQ(forms::testing::msgBoxes()[0].text,
+              "Cliquez sur \" continuer \" pour passer à la question suivante.");
+    EXPECT_EQ(forms::testing::msgBoxes()[0].title, "KORMILAN");
+    EXPECT_EQ(forms::testing::msgBoxes()[0].icon, forms::vbInformation);
+    advance(12.8);
+    EXPECT_EQ(forms::testing::msgBoxes().size(), 1u);
+    forms::testing::expectMsgBox(forms::vbOK);
+    advance(0.2);
+    EXPECT_EQ(forms::testing::msgBoxes().size(), 2u);
+}
+
+// Up to two marks during questions 7 to 10, from one second after the question until its answer.
+TEST_F(Diag410ATest, MarksAndTheirEnthalpies) {
+    ouvrir(
+        {tirage(1, 6), tirage(1, 6), tirage(1, 8), tirage(1, 8), tirage(1, 8), tirage(1, 9), tirage(1, 4)});
+    Diag410A& w = quiz();
+    for (int q = 1; q <= 6; ++q) {
+        forms::testing::clickForm(w, 5000, 5000);
+        EXPECT_TRUE(w.L_enthalpie2.Visible() == false) << "Q" << q;
+        repondre("1");
+    }
+    EXPECT_EQ(etat().QuestionDiag410A, 7);
+    EXPECT_TRUE(w.Picture1.Visible());
+    EXPECT_EQ(w.L_pression1.Caption(), "9 b");
+    EXPECT_EQ(w.L_Temp1.Caption(), "30 °C");
+    forms::testing::clickForm(w, 5000, 5000); // in the first second
+    EXPECT_FALSE(w.L_enthalpie2.Visible());
+    advance(1);
+    w.Form_MouseMove(0, 0, 2300, 4000);
+    EXPECT_EQ(w.L_Enthalpie.Caption(), "h = 216 kJ/kg");
+    forms::testing::clickForm(w, 2300, 4000);
+    EXPECT_TRUE(w.L_enthalpie2.Visible());
+    EXPECT_EQ(w.L_enthalpie2.Caption(), "216");
+    EXPECT_TRUE(w.MenuDiag410A_Effacer.Enabled());
+    w.Form_MouseMove(0, 0, 6900, 4000);
+    forms::testing::clickForm(w, 6900, 4000);
+    EXPECT_EQ(w.L_enthalpie3.Caption(), "416");
+    forms::testing::clickForm(w, 8000, 4000);
+    EXPECT_EQ(w.NombreMarques, 2);
+    forms::testing::choose(w.MenuDiag410A_Effacer);
+    EXPECT_FALSE(w.L_enthalpie2.Visible());
+    EXPECT_EQ(w.NombreMarques, 0);
+    forms::testing::clickForm(w, 8000, 4000);
+    EXPECT_EQ(w.NombreMarques, 1);
+}
+
+// Closing during question 5 after four answers, three of them right.
+TEST_F(Diag410ATest, CloseStoresTheAttemptReached) {
+    ouvrir({tirage(3, 6), tirage(3, 6), tirage(3, 8), tirage(3, 8), tirage(3, 8)});
+    Diag410A& w = quiz();
+    repondre("200");
+    repondre("423");
+    repondre("433.6");
+    repondre("1");
+    EXPECT_EQ(etat().QuestionDiag410A, 5);
+    forms::testing::choose(w.MenuDiag410A_Fermer);
+    const QByteArray r = record(readFile("Groupes/TEST.KM4"), 3);
+    EXPECT_EQ(tvbytes::get16(r, kDiag410A), 5);
+    EXPECT_EQ(tvbytes::get16(r, kDiag410A + 2), 30);
+    EXPECT_EQ(tvbytes::get16(r, kDiag410A + 4), 40);
+}
+
+TEST_F(Diag410ATest, ClosingBeforeAnyAnswerWritesNothing) {
+    ouvrir({tirage(1, 6)});
+    const QByteArray avant = readFile("Groupes/TEST.KM4");
+    forms::testing::choose(quiz().MenuDiag410A_Fermer);
+    EXPECT_EQ(readFile("Groupes/TEST.KM4"), avant);
+}
+
+} // namespace

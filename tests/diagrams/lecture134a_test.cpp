@@ -1,0 +1,142 @@
+// The R134a diagram's reading rule, the scenarios' expected points and the judging of a traced
+// point, and the score of the ticks at a measuring point.
+#include "refrigerants/diagrams/lecture134a.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace refrigerants;
+
+// (height y', x) -> (pressure, enthalpy), from the table of height bands.
+TEST(LireDiagramme, ReadsThroughTheBandOfTheHeight) {
+    struct Cas {
+        double hauteur, x;
+        float pression;
+        int enthalpie;
+    } cas[] = {
+        {129.4, 399.8, 2.0f, 399},  // 129.4 x 0.016 = 2.0704
+        {276, 400, 12.4f, 400},     // 276 is in "over 265 to 276": x 0.045
+        {276.01, 400, 13.9f, 400},  // just above: x 0.0504
+        {276.7, 447.5, 13.9f, 447}, // scenario 3, point 2
+        {69.5, 200, 0.9f, 200},     // 69.5 x 0.0141 = 0.97995
+        {69, 200, 1.0f, 200},       // 69 x 0.0145 = 1.0005 (foot row 63 to 69)
+        {41.9, 200, 0.8f, 200},     // below 42: x 0.0207 = 0.867
+        {42, 200, 0.7f, 200},       // 42 x 0.017 = 0.714: the reading falls
+        {450, 606, 102.2f, 606},    // top edge: 450 x 0.2272 = 102.24
+        {0, 126, 0.0f, 126},
+    };
+    for (const Cas& c : cas) {
+        const Lecture134a l = LireDiagramme(c.x, hauteurDiag134a - c.hauteur);
+        EXPECT_FLOAT_EQ(l.pression, c.pression) << "y' = " << c.hauteur;
+        EXPECT_EQ(l.enthalpie, c.enthalpie) << "y' = " << c.hauteur;
+    }
+}
+
+// Every expected point of every scenario, read back where it is drawn, is accepted.
+TEST(JugerPoint, EveryDrawnPointOfEveryScenarioIsAccepted) {
+    for (int n = 1; n <= 4; ++n) {
+        const ScenarioR134a& s = scenarioR134a(n);
+        const std::pair<double, double> points[] = {{s.h1, s.y1}, {s.h2, s.y2}, {s.h3, s.y2}, {s.h3, s.y1}};
+        for (int k = 1; k <= 4; ++k) {
+            const auto [x, y] = points[k - 1];
+            const Jugement j = JugerPoint(s, k, LireDiagramme(x, y));
+            EXPECT_EQ(j.points, 10) << "scenario " << n << " point " << k;
+            EXPECT_EQ(j.faute, Faute::Aucune) << "scenario " << n << " point " << k;
+        }
+    }
+    const ScenarioR134a& s1 = scenarioR134a(1);
+    EXPECT_FLOAT_EQ(LireDiagramme(s1.h1, s1.y1).pression, 2.0f);
+    EXPECT_EQ(LireDiagramme(s1.h1, s1.y1).enthalpie, 401);
+    EXPECT_FLOAT_EQ(LireDiagramme(s1.h2, s1.y2).pression, 12.0f);
+    EXPECT_EQ(LireDiagramme(s1.h2, s1.y2).enthalpie, 439);
+    EXPECT_EQ(s1.centre1, 401); // the diagram's 2 bar abs, 0 degC
+}
+
+// Exactly three readings pass the pressure: expected gauge + 0.9, + 1.0 and + 1.1 bar absolute.
+TEST(JugerPoint, PressureAcceptsExactlyThreeTenthsInEveryScenario) {
+    for (int n = 1; n <= 4; ++n) {
+        const ScenarioR134a& s = scenarioR134a(n);
+        for (int k = 1; k <= 4; ++k) {
+            const float e = (k == 1 || k == 4) ? s.aspirationRelative : s.refoulementRelative;
+            const int centre = k == 1 ? s.centre1 : k == 2 ? s.centre2 : s.centre3;
+            for (int dixiemes = -4; dixiemes <= 4; ++dixiemes) {
+                // The reading as the readout holds it: a single cut to the tenth.
+                const float lue = static_cast<float>((std::lround(e * 10) + 10 + dixiemes) / 10.0);
+                const Jugement j = JugerPoint(s, k, {lue, centre});
+                const bool accepte = std::abs(dixiemes) <= 1;
+                EXPECT_EQ(j.points, accepte ? 10 : 0) << n << "/" << k << " read " << lue;
+                EXPECT_EQ(j.faute, accepte ? Faute::Aucune : Faute::Pression) << n << "/" << k;
+            }
+        }
+    }
+    const ScenarioR134a& s4 = scenarioR134a(4);
+    for (float p : {3.2f, 3.3f, 3.4f, 3.5f, 3.6f})
+        EXPECT_EQ(JugerPoint(s4, 1, {p, 404}).points, (p > 3.25f && p < 3.55f) ? 10 : 0) << p;
+}
+
+// Whole enthalpy readings accepted around each centre: five for points 1 to 3, three for point 4.
+TEST(JugerPoint, EnthalpyWindowsAndTheFaultNamed) {
+    const ScenarioR134a& s = scenarioR134a(2); // 1.5 / 11.3 bar gauge, centres 397, 441, 242
+    struct Cas {
+        int k;
+        float pression;
+        int premier, dernier; // accepted enthalpies
+    } cas[] = {{1, 2.5f, 395, 399}, {2, 12.3f, 439, 443}, {3, 12.3f, 240, 244}, {4, 2.5f, 241, 243}};
+    for (const Cas& c : cas) {
+        for (int h = c.premier - 3; h <= c.dernier + 3; ++h) {
+            const bool accepte = h >= c.premier && h <= c.dernier;
+            const Jugement j = JugerPoint(s, c.k, {c.pression, h});
+            EXPECT_EQ(j.points, accepte ? 10 : 0) << "point " << c.k << " h " << h;
+            EXPECT_EQ(j.faute, accepte ? Faute::Aucune : Faute::Enthalpie) << "point " << c.k << " h " << h;
+        }
+    }
+    // A wrong pressure is named even when the enthalpy is wrong too.
+    EXPECT_EQ(JugerPoint(s, 1, {2.8f, 300}).faute, Faute::Pression);
+}
+
+// A gauge pressure read as absolute, the trainee's classic slip, is refused on the pressure.
+TEST(JugerPoint, GaugeReadingIsAPressureFault) {
+    const ScenarioR134a& s = scenarioR134a(1);
+    EXPECT_EQ(JugerPoint(s, 2, {11.0f, 439}).faute, Faute::Pression);
+}
+
+TEST(ScoreCoches, TwoItemPointsFollowTheTable) {
+    // Rows: right items ticked (2, 1, 0); columns: other items ticked (0 to 4).
+    const int attendu[3][5] = {{10, 8, 5, 2, 0}, {5, 3, 1, -1, -3}, {0, -2, -4, -6, -8}};
+    const int autresAsp[] = {1, 3, 4, 5}, autresRef[] = {0, 2, 4, 5};
+    for (int justes = 2; justes >= 0; --justes)
+        for (int autres = 0; autres <= 4; ++autres) {
+            std::array<bool, 6> asp{}, ref{};
+            if (justes >= 1) asp[0] = ref[1] = true;
+            if (justes >= 2) asp[2] = ref[3] = true;
+            for (int i = 0; i < autres; ++i)
+                asp[autresAsp[i]] = ref[autresRef[i]] = true;
+            EXPECT_EQ(scoreCoches(PointMesure::Aspiration, asp), attendu[2 - justes][autres])
+                << justes << " right, " << autres << " others";
+            EXPECT_EQ(scoreCoches(PointMesure::Refoulement, ref), attendu[2 - justes][autres])
+                << justes << " right, " << autres << " others";
+        }
+}
+
+TEST(ScoreCoches, OneItemPoints) {
+    struct Cas {
+        PointMesure point;
+        std::array<bool, 6> coches; // Pa, Pr, Ta, Tr, Tliq, Tvap
+        int score;
+    } cas[] = {
+        {PointMesure::EntreeDetendeur, {0, 0, 0, 0, 1, 0}, 10},
+        {PointMesure::EntreeDetendeur, {1, 1, 0, 0, 1, 0}, 6},
+        {PointMesure::EntreeDetendeur, {1, 1, 1, 1, 1, 1}, 0},
+        {PointMesure::EntreeDetendeur, {1, 1, 1, 1, 0, 1}, -10},
+        {PointMesure::EntreeDetendeur, {0, 0, 0, 0, 0, 0}, 0},
+        {PointMesure::SortieEvaporateur, {0, 0, 0, 0, 0, 1}, 10},
+        {PointMesure::SortieEvaporateur, {0, 0, 1, 0, 0, 1}, 8},
+        {PointMesure::SortieEvaporateur, {0, 0, 0, 0, 1, 0}, -2},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(scoreCoches(c.point, c.coches), c.score) << static_cast<int>(c.point);
+}
+
+} // namespace

@@ -1,0 +1,98 @@
+// The R410A quiz's questions: texts, expected answers with their tolerances, panels, readout.
+#include "refrigerants/diagrams/quiz410a.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace refrigerants;
+
+TEST(Quiz410A, CasesAndTexts) {
+    const int nombres[] = {6, 6, 8, 8, 8, 9, 4, 4, 4, 5, 0, 0};
+    for (int q = 1; q <= 12; ++q)
+        EXPECT_EQ(nombreCas410A(q), nombres[q - 1]) << q;
+    EXPECT_EQ(texteQuestion410A(1, 1), " Donnez l'enthalpie du liquide à -20°C");
+    EXPECT_EQ(
+        texteQuestion410A(3, 8),
+        " Quelle est l'enthalpie de la vapeur dont sa température est de 50°C et sa pression 6 bar abs.");
+    EXPECT_EQ(texteQuestion410A(4, 1),
+              " Donnez l'enthalpie de l'état bi-phasique composé de 10% de vapeur à -30 °C");
+    EXPECT_EQ(texteQuestion410A(5, 4), " Donnez la chaleur latente du fluide à 0 °C");
+    EXPECT_EQ(
+        texteQuestion410A(6, 1),
+        " Quel est le volume massique de la vapeur surchauffée à -30 °C si la pression est de 2,2 bar ?");
+    EXPECT_EQ(texteQuestion410A(7, 1),
+              "Calculez la chaleur absorbée par chaque kg de fluide passant pas l'évaporateur ");
+    EXPECT_EQ(uniteQuestion410A(6), "m3/kg");
+    EXPECT_EQ(uniteQuestion410A(10), "°C ");
+    EXPECT_EQ(uniteQuestion410A(12), " % ");
+    EXPECT_EQ(largeurQuestion410A(2), 6000);
+}
+
+// (question, case, answer) -> right or not, at and around the bounds.
+TEST(Quiz410A, AnswersInsideTheOpenWindowScore) {
+    struct Cas {
+        int q, cas;
+        float v;
+        bool juste;
+    } cas[] = {
+        {1, 3, 199, false},   {1, 3, 199.01f, true},  {1, 3, 200.99f, true},  {1, 3, 201, false},
+        {2, 6, 426, true},    {2, 6, 428.2f, false},  {3, 1, 418.8f, true},   {3, 1, 416.6f, false},
+        {4, 1, 181, true},    {4, 1, 182.0f, true},   {4, 1, 182.1f, false},  {4, 1, 180.0f, false},
+        {5, 8, 159, true},    {5, 8, 158.0f, false},  {5, 8, 160.1f, false},  {5, 8, 159.9f, true},
+        {6, 1, 0.12f, true},  {6, 1, 0.13f, false},   {6, 9, 0.02f, true},    {6, 9, 0.021f, false},
+        {7, 1, 184, true},    {7, 1, 182.9f, false},  {8, 4, 16, true},       {8, 4, 18, true},
+        {8, 4, 15.9f, false}, {8, 4, 18.1f, false},   {9, 4, 218, true},      {9, 4, 219.3f, false},
+        {10, 2, -10, true},   {10, 2, -10.04f, true}, {10, 2, -10.1f, false}, {10, 5, 0, true},
+        {10, 5, 0.05f, true}, {10, 5, 0.2f, false},   {10, 1, -5, true},      {10, 1, -4.9f, false},
+        {11, 1, 3, true},     {11, 1, 0, false},      {11, 1, 2, false},      {12, 1, 3, true},
+        {12, 1, 5, true},     {12, 1, 2, false},      {12, 1, 6, false},      {12, 5, 30, true},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(reponseJuste410A(c.q, c.cas, c.v), c.juste)
+            << "Q" << c.q << " case " << c.cas << " " << c.v;
+}
+
+// Every case's own expected answer is right.
+TEST(Quiz410A, EveryExpectedAnswerScores) {
+    for (int q = 1; q <= 10; ++q)
+        for (int c = 1; c <= nombreCas410A(q); ++c)
+            EXPECT_TRUE(reponseJuste410A(q, c, attendu410A(q, c).attendu)) << q << "/" << c;
+    const float fractions[] = {4, 13, 10, 15, 30};
+    for (int c = 1; c <= 5; ++c)
+        EXPECT_FLOAT_EQ(attendu410A(12, c).attendu, fractions[c - 1]);
+}
+
+TEST(Quiz410A, PanelsShowTheCaseValues) {
+    Panneau410A p = panneau410A(7, 4);
+    EXPECT_EQ(p.pression1, "10,2 b");
+    EXPECT_EQ(p.temp, "20 °C");
+    EXPECT_EQ(p.pression2, "16,1 b");
+    EXPECT_EQ(p.temp1, "20 °C");
+    EXPECT_DOUBLE_EQ(p.left, 9530);
+    EXPECT_TRUE(p.image.isEmpty()); // the built-in evaporator
+    p = panneau410A(10, 2);
+    EXPECT_EQ(p.pression1, "4,8 b");
+    EXPECT_EQ(p.temp, "10 °C");
+    EXPECT_EQ(p.pression2, "13 b");
+    EXPECT_TRUE(p.temp1.isEmpty());
+    EXPECT_EQ(p.image, "TVQ10 détendeur.jpg");
+    EXPECT_EQ(panneau410A(9, 3).temp, "80 °C");
+    EXPECT_EQ(panneau410A(8, 3).temp, "-5 °C");
+}
+
+TEST(Quiz410A, ReadoutBandsAndEnthalpyLine) {
+    const std::pair<double, float> pressions[] = {
+        {9000, 81}, {8701, 78.3f}, {8700, 70.7f}, {6200, 24.4f}, {1000, 2.7f}, {400, 2.3f}, {401, 1.9f},
+    };
+    for (const auto& [h, p] : pressions)
+        EXPECT_FLOAT_EQ(pressionCurseur410A(9000 - h), p) << "y' = " << h;
+    // Below the table, the lowest band's divisor carries on down to 0.
+    EXPECT_FLOAT_EQ(pressionCurseur410A(9000 - 300), 1.7f);
+    EXPECT_FLOAT_EQ(pressionCurseur410A(9000), 0);
+    const std::pair<double, int> enthalpies[] = {{0, 116}, {22, 116}, {23, 117}, {13000, 681}};
+    for (const auto& [x, h] : enthalpies)
+        EXPECT_EQ(enthalpieCurseur410A(x), h) << x;
+}
+
+} // namespace
