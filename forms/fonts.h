@@ -72,6 +72,11 @@ inline constexpr Color ButtonFace{240, 240, 240};
 } // namespace colors
 
 // A font as the windows describe it: the platform's name and a point size kept fractional.
+// The one way to write one is the aggregate (name, size, bold, italic, underline, strikeout),
+// naming the font even when it is the default:
+//   Label1.setFont({QStringLiteral("MS Sans Serif"), 9.75, true});      // name, size, bold
+//   Text1.setFont({QStringLiteral("Arial"), 12, false, true});           // ... italic
+// (no `Font f; f.size = ...;` blocks, no helper of one's own).
 struct Font {
     QString name = QStringLiteral("MS Sans Serif");
     double size = 8.25;
