@@ -100,6 +100,9 @@ CycleR427A::CycleR427A() {
     }
     L_Pression.setCaption(QStringLiteral("Pression"));
     L_Enthalpie.setCaption(QStringLiteral("Enthalpie"));
+    // One above the other on the grey rectangle.
+    L_Pression.Move(100, 80);
+    L_Enthalpie.Move(100, 330);
 
     const double hauts[] = {120, 370, 620, 1020, 1270, 1520};
     forms::Label* resultats[] = {&Label1, &Label3, &Label5, &Label15, &Label14, &Label9};

@@ -199,8 +199,11 @@ void Diag410A::Form_Load() {
     L_Enthalpie.Move(700, 1500);
     L_question.Move(0, 0);
     L_question.setWidth(largeurQuestion410A(1));
+    // The answer box right of the question, its unit right of the box.
+    Text1.Move(L_question.Left() + L_question.Width(), L_question.Top(), 600, 300);
     Text1.setText({});
     Text1.setVisible(true);
+    L_unite.Move(Text1.Left() + Text1.Width(), Text1.Top());
     L_unite.setCaption(Texte(381));
     MenuDiag410A_Effacer.setEnabled(false);
     MarquageActif = false;
