@@ -138,6 +138,13 @@ double Control::unitsX(double twips) const {
 double Control::unitsY(double twips) const {
     return parent_->scale().lengthFromTwipsY(twips);
 }
+QPointF Control::mouseUnits(QPointF pixels) const {
+    return {unitsX(pixels.x() * screen().TwipsPerPixelX()), unitsY(pixels.y() * screen().TwipsPerPixelY())};
+}
+QPointF Control::pixelsAt(double x, double y) const {
+    const ScaleUnits s = parent_->scale();
+    return {s.lengthToTwipsX(x) / screen().TwipsPerPixelX(), s.lengthToTwipsY(y) / screen().TwipsPerPixelY()};
+}
 
 void Control::setLeft(double x) {
     setGeometryTwips(parent_->scale().toTwipsX(x), y_, w_, h_);

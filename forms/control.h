@@ -15,6 +15,7 @@
 #include "forms/fonts.h"
 #include "forms/mouseicon.h"
 #include "forms/textstyle.h"
+#include <QPointF>
 #include <QString>
 #include <memory>
 
@@ -144,6 +145,11 @@ class Control : public virtual TextStyle {
     // Twips <-> the container's units (lengths).
     double unitsX(double twips) const;
     double unitsY(double twips) const;
+    // Where a mouse event at this pixel of the control's widget lies, in the units its handlers
+    // receive: the container's, counted from the control's top left; a picture box overrides it
+    // with its own scale, counted in its drawing area. pixelsAt is the inverse (test drivers).
+    virtual QPointF mouseUnits(QPointF pixels) const;
+    virtual QPointF pixelsAt(double x, double y) const;
 
   protected:
     explicit Control(Container* parent);

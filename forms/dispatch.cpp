@@ -157,8 +157,8 @@ bool Dispatcher::mouse(QWidget* w, Form& f, QMouseEvent* e) {
         if (!c->Enabled()) return false;
         QWidget* cw = c->widget();
         const QPointF cp = cw == w ? pos : w->mapTo(cw, pos);
-        const double x = c->unitsX(cp.x() * screen().TwipsPerPixelX());
-        const double y = c->unitsY(cp.y() * screen().TwipsPerPixelY());
+        const QPointF units = c->mouseUnits(cp);
+        const double x = units.x(), y = units.y();
         QPointer<QWidget> guardW = cw;
         switch (type) {
         case QEvent::MouseButtonPress:

@@ -109,7 +109,8 @@ void drop(QPoint global) {
         const QPoint at = targetWidget->mapFromGlobal(global);
         const double tx = at.x() * screen().TwipsPerPixelX(), ty = at.y() * screen().TwipsPerPixelY();
         if (target) {
-            target->raise(target->DragDrop, *source, target->unitsX(tx), target->unitsY(ty));
+            const QPointF units = target->mouseUnits(at);
+            target->raise(target->DragDrop, *source, units.x(), units.y());
         } else {
             const ScaleUnits s = f->scale();
             detail::FormHold hold(*f);

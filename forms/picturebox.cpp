@@ -42,6 +42,18 @@ double PictureBox::clientHeightTwips() const {
     return std::max(0.0, heightTwips() - 2 * borderPixels() * screen().TwipsPerPixelY());
 }
 
+QPointF PictureBox::mouseUnits(QPointF pixels) const {
+    const double b = borderPixels();
+    const ScaleUnits s = scale();
+    return {s.fromTwipsX((pixels.x() - b) * screen().TwipsPerPixelX()),
+            s.fromTwipsY((pixels.y() - b) * screen().TwipsPerPixelY())};
+}
+QPointF PictureBox::pixelsAt(double x, double y) const {
+    const double b = borderPixels();
+    const ScaleUnits s = scale();
+    return {s.toTwipsX(x) / screen().TwipsPerPixelX() + b, s.toTwipsY(y) / screen().TwipsPerPixelY() + b};
+}
+
 void PictureBox::applyGeometry() {
     Control::applyGeometry();
     if (!widget() || !client_) return;

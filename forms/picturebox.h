@@ -37,6 +37,9 @@ class PictureBox : public Control, public Container, public Surface {
     Form& parentForm() override { return form(); }
     double clientWidthTwips() const override;
     double clientHeightTwips() const override;
+    // Its mouse events are in its own scale, counted in its drawing area (inside the border).
+    QPointF mouseUnits(QPointF pixels) const override;
+    QPointF pixelsAt(double x, double y) const override;
 
   protected:
     void applyGeometry() override;

@@ -159,15 +159,13 @@ void dblClick(Control& c) {
 void mouseDown(Control& c, double x, double y) {
     QWidget* w = c.widget();
     if (!w) return;
-    const double px = c.container().scale().lengthToTwipsX(x) / screen().TwipsPerPixelX();
-    const double py = c.container().scale().lengthToTwipsY(y) / screen().TwipsPerPixelY();
-    clickAt(w, QPointF(px, py), false);
+    clickAt(w, c.pixelsAt(x, y), false);
 }
 namespace {
 struct Held {
     QPointer<QWidget> widget;
+    Control* control = nullptr; // the pressed control, alive while its widget is
     QPointF at;
-    double unitX = 1, unitY = 1; // pixels per container unit
 };
 Held& held() {
     static Held h;
@@ -179,17 +177,16 @@ void press(Control& c, double x, double y) {
     QWidget* w = c.widget();
     if (!detail::onScreen(w)) return;
     Held& h = held();
-    h.unitX = c.container().scale().lengthToTwipsX(1) / screen().TwipsPerPixelX();
-    h.unitY = c.container().scale().lengthToTwipsY(1) / screen().TwipsPerPixelY();
     h.widget = w;
-    h.at = QPointF(x * h.unitX, y * h.unitY);
+    h.control = &c;
+    h.at = c.pixelsAt(x, y);
     sendMouse(w, QEvent::MouseButtonPress, h.at, Qt::LeftButton, Qt::LeftButton);
 }
 
 void moveTo(double x, double y) {
     Held& h = held();
     if (!h.widget) return;
-    h.at = QPointF(x * h.unitX, y * h.unitY);
+    h.at = h.control->pixelsAt(x, y);
     sendMouse(h.widget, QEvent::MouseMove, h.at, Qt::NoButton, Qt::LeftButton);
 }
 

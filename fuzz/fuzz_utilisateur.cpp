@@ -5,6 +5,7 @@
 
 #include "common/writeback.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace common;
@@ -50,13 +51,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto [from, to] = ownBytes(module);
     for (int i = 0; i < L; ++i)
         if ((i < 18 || i > 25) && (i < from || i > to)) FUZZ_CHECK(after[i] == onFile[i]);
-    // The module's own pair is the image's; the totals moved by the difference, within 16 bits.
+    // The module's own pair is the image's. Each total loses the stored pair, stopping at 0, then
+    // gains the run's pair, within 16 bits and never below 0.
     const ScorePair mine = modulePair(written, module), wanted = modulePair(image, module);
     if (module != Module::Refrigerants)
         FUZZ_CHECK(mine.points == wanted.points && mine.possible == wanted.possible);
     const ScorePair before = modulePair(record, module);
-    FUZZ_CHECK(written.TotalPoints == saturated(record.TotalPoints + (wanted.points - before.points)));
-    FUZZ_CHECK(written.TotalPossible ==
-               saturated(record.TotalPossible + (wanted.possible - before.possible)));
+    const auto moved = [](int total, int stored, int run) {
+        return saturated(std::max(0, saturated(std::max(0, total - stored)) + run));
+    };
+    FUZZ_CHECK(written.TotalPoints == moved(record.TotalPoints, before.points, wanted.points));
+    FUZZ_CHECK(written.TotalPossible == moved(record.TotalPossible, before.possible, wanted.possible));
     return 0;
 }

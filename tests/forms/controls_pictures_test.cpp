@@ -4,7 +4,9 @@
 #include "forms/picturebox.h"
 #include "forms/testing.h"
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -131,4 +133,38 @@ TEST(Image, APointReachesTheImageOnTopThatTakesTheMouse) {
     Cover.setVisible(true);
     forms::testing::clickPoint(f.Picture1, 2100, 700);
     EXPECT_EQ(f.clicks, (QStringList{u"Cover"_s, u"Hot"_s, u"Hot"_s, u"Lamp"_s, u"Lamp"_s, u"Cover"_s}));
+}
+
+// A diagram box drawn on a user scale reads the pointer in that scale, from its drawing area's top
+// left: a click on the pixel under value (x, y) of the diagram gets (x, y), border or not.
+TEST(PictureBox, RealMouseEventsArriveInTheBoxsOwnScale) {
+    forms::testing::Session session;
+    struct Diagram : Form {
+        PictureBox Picture1{this};
+        QList<QPointF> downs;
+        Diagram() {
+            setClientSize(12000, 8000);
+            Picture1.Move(1500, 750, 6060, 4560); // a 400 x 300 pixel drawing area inside its border
+            Picture1.Scale(100, 500, 500, 200);   // enthalpy across, pressure upwards
+            Picture1.MouseDown = [this](int, int, double x, double y) { downs << QPointF(x, y); };
+        }
+    } f;
+    f.Show();
+    const struct {
+        QPointF pixel; // in the box's widget, its border included
+        QPointF units;
+    } cases[] = {{{2, 2}, {100, 500}}, {{202, 152}, {300, 350}}, {{302, 32}, {400, 470}}};
+    for (const auto& c : cases) {
+        QMouseEvent press(QEvent::MouseButtonPress, c.pixel, f.Picture1.widget()->mapToGlobal(c.pixel),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(f.Picture1.widget(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, c.pixel, f.Picture1.widget()->mapToGlobal(c.pixel),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(f.Picture1.widget(), &release);
+    }
+    ASSERT_EQ(f.downs.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(f.downs[i].x(), cases[i].units.x(), 1e-6) << i;
+        EXPECT_NEAR(f.downs[i].y(), cases[i].units.y(), 1e-6) << i;
+    }
 }
