@@ -18,7 +18,7 @@
 #include "refrigerants/practical/misservice.h"
 #include "refrigerants/practical/questions.h"
 #include "support/launcherroad.h"
-#include "support/programcopy.h"
+#include "support/programroad.h"
 
 #include <gtest/gtest.h>
 
@@ -27,20 +27,9 @@ using namespace refrigerants;
 
 namespace {
 
-struct PracticalRoad : ::testing::Test, ProgramCopy {
-    void SetUp() override {
-        ASSERT_TRUE(copy());
-        writeFile(QStringLiteral("TAVERNO"), "#!/bin/sh\n");
-    }
-    void program(const QString& title, const std::function<void()>& run) {
-        ft::Session session;
-        forms::app().setPath(folder.path());
-        forms::app().setTitle(title);
-        common::setProgramFolder(folder.path());
-        launcher::reinitialiserEtat();
-        refrigerants::reinitialiserEtat();
-        run();
-    }
+struct PracticalRoad : road::ProgramRoad {
+    QString moduleProgram() const override { return QStringLiteral("TAVERNO"); }
+    void resetModule() override { refrigerants::reinitialiserEtat(); }
     common::FicheUtilisateur record(int n) const {
         return ProgramCopy::record(QStringLiteral("DEMO.KM4"), n);
     }

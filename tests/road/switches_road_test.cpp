@@ -16,7 +16,7 @@
 #include "installation/switches/reglpreshp.h"
 #include "launcher/etatlanceur.h"
 #include "support/launcherroad.h"
-#include "support/programcopy.h"
+#include "support/programroad.h"
 
 #include <gtest/gtest.h>
 
@@ -24,20 +24,11 @@ namespace ft = forms::testing;
 
 namespace {
 
-struct SwitchRoad : ::testing::Test, ProgramCopy {
-    void SetUp() override {
-        ASSERT_TRUE(copy());
-        writeFile(QStringLiteral("VESTRAMO"), "#!/bin/sh\n");
-    }
-    void program(const QString& title, const std::function<void()>& run) {
-        ft::Session session;
-        forms::app().setPath(folder.path());
-        forms::app().setTitle(title);
-        common::setProgramFolder(folder.path());
-        launcher::reinitialiserEtat();
+struct SwitchRoad : road::ProgramRoad {
+    QString moduleProgram() const override { return QStringLiteral("VESTRAMO"); }
+    void resetModule() override {
         installation::reinitialiserEtat();
         installation::reinitialiserFenetres();
-        run();
     }
 };
 

@@ -14,7 +14,7 @@
 #include "refrigerants/fluide.h"
 #include "refrigerants/grillefluide.h"
 #include "support/launcherroad.h"
-#include "support/programcopy.h"
+#include "support/programroad.h"
 
 #include <gtest/gtest.h>
 
@@ -22,20 +22,9 @@ namespace ft = forms::testing;
 
 namespace {
 
-struct TavernoRoad : ::testing::Test, ProgramCopy {
-    void SetUp() override {
-        ASSERT_TRUE(copy());
-        writeFile(QStringLiteral("TAVERNO"), "#!/bin/sh\n");
-    }
-    void program(const QString& title, const std::function<void()>& run) {
-        ft::Session session;
-        forms::app().setPath(folder.path());
-        forms::app().setTitle(title);
-        common::setProgramFolder(folder.path());
-        launcher::reinitialiserEtat();
-        refrigerants::reinitialiserEtat();
-        run();
-    }
+struct TavernoRoad : road::ProgramRoad {
+    QString moduleProgram() const override { return QStringLiteral("TAVERNO"); }
+    void resetModule() override { refrigerants::reinitialiserEtat(); }
 };
 
 TEST_F(TavernoRoad, ALoggedInTraineeFillsARowOfTheGridAndTheResultsViewShowsIt) {
