@@ -48,9 +48,21 @@ def width(text, size, bold=False):
     return (BOLD if bold else REG).width(text, size * 0.75) / 15  # pixels at 96 dpi
 
 
+def words(text):
+    """The words of a line of text, French punctuation kept with its word: a line never starts with
+    the ";" or ":" that follows a blank, nor ends with an opening "«"."""
+    out = []
+    for word in text.split(" "):
+        if out and (word in (";", ":", "!", "?", "»") or out[-1] == "«"):
+            out[-1] += " " + word
+        else:
+            out.append(word)
+    return out
+
+
 def wrap(text, size, avail, bold=False):
     lines, cur = [], ""
-    for word in text.split(" "):
+    for word in words(text):
         trial = word if not cur else cur + " " + word
         if width(trial, size, bold) <= avail or not cur:
             cur = trial
