@@ -12,7 +12,7 @@ constexpr int kSatRecordLength = 36;
 constexpr int kSatPressureOffset = 16;
 
 // How one fluid's table is made: which curve, in which unit, adjusted to which fixed value.
-struct SatTableSpec {
+struct SatTableDef {
     std::string file;
     bool dew = true;    // the dew curve (a pure fluid has one curve)
     bool gauge = false; // pressures relative to the standard atmosphere
@@ -26,7 +26,7 @@ inline double satRecordCelsius(int n) {
 
 // The pressures (bar) of records 1 .. N: zero below the equation's lower limit, N the last
 // record under the critical temperature.
-std::vector<double> satTablePressures(const Fluid& fluid, const SatTableSpec& spec);
+std::vector<double> satTablePressures(const Fluid& fluid, const SatTableDef& def);
 std::vector<char> satTableBytes(const std::vector<double>& pressures);
 
 } // namespace thermo

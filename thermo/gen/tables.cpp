@@ -19,7 +19,7 @@ void writeFileAtomically(const std::filesystem::path& target, const std::vector<
 void writeTables(const Paths& paths) {
     struct Table {
         const char* fluid;
-        thermo::SatTableSpec spec;
+        thermo::SatTableDef def;
     };
     // R404A is read on its dew curve in bar absolute, made to pass through the exercise's mount
     // value at 30 degC; R134a and R22 in gauge bar, as their mount values are (see README.md).
@@ -30,8 +30,8 @@ void writeTables(const Paths& paths) {
     };
     for (const Table& t : tables) {
         const thermo::Fluid fluid = thermo::Fluid::load(paths.fluidFile(t.fluid));
-        writeFileAtomically(paths.program / t.spec.file,
-                            thermo::satTableBytes(thermo::satTablePressures(fluid, t.spec)));
+        writeFileAtomically(paths.program / t.def.file,
+                            thermo::satTableBytes(thermo::satTablePressures(fluid, t.def)));
     }
 }
 
