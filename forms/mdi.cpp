@@ -1,6 +1,7 @@
 #include "forms/mdi.h"
 #include "forms/dock.h"
 #include "forms/formlayer.h"
+#include "forms/menu.h"
 #include <QApplication>
 #include <QEvent>
 #include <QMenuBar>
@@ -137,6 +138,8 @@ class Watcher : public QObject {
         }
         for (auto& [child, frame] : frames())
             if (frame && child->window() == o) frame->follow();
+        if ((e->type() == QEvent::Show || e->type() == QEvent::Hide) && o->parent() == parent_.childArea())
+            detail::refreshWindowLists();
         if (o == parent_.clientWidget() ||
             (o != parent_.childArea() && o->parent() == parent_.clientWidget()))
             parent_.layoutArea();
@@ -247,6 +250,7 @@ void MDIForm::forget(Form& child) {
         }
         frames().erase(it);
     }
+    detail::refreshWindowLists();
 }
 
 void MDIForm::activateChild(Form& child) {
@@ -266,6 +270,7 @@ void MDIForm::activateChild(Form& child) {
     std::erase(recency_, &child);
     recency_.push_back(&child);
     showMenusOf(&child);
+    detail::refreshWindowLists();
     for (auto& [c, frame] : frames())
         if (frame) frame->update();
     if (previous && previous->Loaded()) {
@@ -286,6 +291,7 @@ void MDIForm::childHidden(Form& child) {
     }
     activeChild_ = nullptr;
     showMenusOf(nullptr);
+    detail::refreshWindowLists();
     if (closingChildren_) return;
     for (auto it = recency_.rbegin(); it != recency_.rend(); ++it) {
         Form* next = *it;
@@ -379,6 +385,7 @@ void mdiChildHidden(Form& child) {
 
 void mdiChildChanged(Form& child) {
     if (auto it = frames().find(&child); it != frames().end() && it->second) it->second->follow();
+    refreshWindowLists();
 }
 
 bool mdiParentTakesInput(const Form& child) {
@@ -392,6 +399,14 @@ bool menusTakeInput(const Form& f) {
     if (!p || f.window()->parentWidget() != p->childArea()) return f.acceptsInput();
     // A disabled child keeps its menus: they stand in the parent's bar.
     return f.Loaded() && inputAllowed(&f) && p->acceptsInput();
+}
+
+bool menusShownInBar(const Form& f) {
+    const MDIForm* p = mdiParent();
+    if (!p) return true;
+    if (&f == p) return p->ownMenusShown();
+    if (f.MDIChild() && f.window()->parentWidget() == p->childArea()) return p->menusShownOf(f);
+    return true;
 }
 
 } // namespace detail

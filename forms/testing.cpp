@@ -277,6 +277,9 @@ void keyForm(Form& f, int keyCode, int shift) {
 void choose(Menu& m) {
     m.choose();
 }
+void chooseWindow(Menu& m, int i) {
+    m.chooseWindow(i);
+}
 
 void advance(double seconds) {
     clock().wait(seconds);

@@ -67,6 +67,8 @@ void tick(Control& checkbox);
 void drag(Control& source, Control& target);
 void drag(Control& source, Form& f, double x, double y);
 void choose(Menu& m);
+// Drops a menu with a window list down and picks entry i (from 0) of the list.
+void chooseWindow(Menu& m, int i);
 
 // Time.
 void advance(double seconds);
