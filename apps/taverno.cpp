@@ -9,6 +9,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    forms::Screen::takeOverScaling();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TAVERNO"));
     forms::app().setTitle(QStringLiteral("TAVERNO"));

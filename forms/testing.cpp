@@ -5,6 +5,7 @@
 #include "forms/form.h"
 #include "forms/menu.h"
 #include "forms/screen.h"
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -225,6 +226,15 @@ void drag(Control& source, Form& f, double x, double y) {
 
 void tick(Control& checkbox) {
     click(checkbox);
+}
+
+void clickItem(Control& list, int index) {
+    auto* view = qobject_cast<QAbstractItemView*>(list.widget());
+    if (!view || !view->model()) return;
+    const QModelIndex item = view->model()->index(index, 0);
+    if (!item.isValid()) return;
+    view->scrollTo(item);
+    clickAt(view->viewport(), QRectF(view->visualRect(item)).center(), false);
 }
 
 void closeBox(Form& f) {
