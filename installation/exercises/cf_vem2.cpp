@@ -5,10 +5,10 @@
 #include "forms/numbers.h"
 #include "forms/pictures.h"
 #include "installation/exercises/exercice.h"
-#include "installation/fenetres.h"
 #include "installation/frame/etatsession.h"
 #include "installation/frame/modulkorm.h"
 #include "installation/frame/vestramo.h"
+#include "installation/questions/paluvem.h"
 
 namespace installation {
 
@@ -164,7 +164,7 @@ void CF_VEM2::Form_Initialize() {
 }
 
 void CF_VEM2::Form_Load() {
-    liberer(Fenetre::PaluVem);
+    forms::release<PaluVem>();
     etat().CF_VEM2Ouvert = 1;
     if (Vestramo* m = principale()) {
         m->Label3.setVisible(false);

@@ -4,10 +4,10 @@
 #include "forms/numbers.h"
 #include "forms/pictures.h"
 #include "installation/exercises/exercice.h"
-#include "installation/fenetres.h"
 #include "installation/frame/etatsession.h"
 #include "installation/frame/modulkorm.h"
 #include "installation/frame/vestramo.h"
+#include "installation/questions/palucondenseur.h"
 
 namespace installation {
 
@@ -145,7 +145,7 @@ Condenseur2::Condenseur2() {
 }
 
 void Condenseur2::Form_Load() {
-    liberer(Fenetre::PaluCondenseur);
+    forms::release<PaluCondenseur>();
     if (Vestramo* m = principale()) m->retenir();
     placerEnBasADroite(*this);
     const auto c = cibles();

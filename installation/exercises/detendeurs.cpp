@@ -4,8 +4,8 @@
 #include "forms/numbers.h"
 #include "forms/pictures.h"
 #include "forms/random.h"
+#include "installation/exercises/detendeurq2.h"
 #include "installation/exercises/exercice.h"
-#include "installation/fenetres.h"
 #include "installation/frame/etatsession.h"
 #include "installation/frame/modulkorm.h"
 #include "installation/frame/vestramo.h"
@@ -276,7 +276,7 @@ void DétendeurS::Form_Unload(int& Cancel) {
     (void)Cancel;
     Timer1.setEnabled(false);
     if (Termine) {
-        montrer(Fenetre::DétendeurQ2);
+        forms::form<DétendeurQ2>().Show();
         return;
     }
     rendreVestramo();

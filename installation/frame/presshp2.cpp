@@ -1,9 +1,10 @@
 #include "installation/frame/presshp2.h"
 
 #include "forms/fonts.h"
-#include "installation/fenetres.h"
 #include "installation/frame/notes.h"
 #include "installation/frame/vestramo.h"
+#include "installation/switches/presshp.h"
+#include "installation/switches/reglpreshp.h"
 
 namespace installation {
 
@@ -48,8 +49,8 @@ PressHP2::PressHP2() {
 
 void PressHP2::Form_Load() {
     // Their own closes give the main window back; it is held again only after them.
-    fermer(Fenetre::RéglPresHP);
-    fermer(Fenetre::PressHP);
+    if (forms::exists<RéglPresHP>()) forms::form<RéglPresHP>().Unload();
+    if (forms::exists<PressHP>()) forms::form<PressHP>().Unload();
     PageNotes::Form_Load();
     B_PagPréc.setEnabled(false);
 }

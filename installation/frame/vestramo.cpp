@@ -4,10 +4,25 @@
 #include "forms/app.h"
 #include "forms/clock.h"
 #include "forms/pictures.h"
+#include "installation/exercises/compschema.h"
+#include "installation/exercises/detendeurq.h"
+#include "installation/exercises/detendeurq2.h"
+#include "installation/exercises/detendeurs.h"
 #include "installation/frame/etatsession.h"
 #include "installation/frame/message.h"
 #include "installation/frame/modulkorm.h"
 #include "installation/frame/presshp2.h"
+#include "installation/questions/paluboutantcoup.h"
+#include "installation/questions/palucompresseur.h"
+#include "installation/questions/palucondenseur.h"
+#include "installation/questions/paludeshydrateur.h"
+#include "installation/questions/palupresshuil.h"
+#include "installation/questions/paluvem.h"
+#include "installation/questions/paluvoyliquide.h"
+#include "installation/switches/cfpresecbp.h"
+#include "installation/switches/cfprsebpsch.h"
+#include "installation/switches/presshp.h"
+#include "installation/switches/reglpreshp.h"
 
 #include <QDir>
 #include <algorithm>
@@ -15,6 +30,10 @@
 namespace installation {
 
 namespace {
+
+template <class T> void ouvrir() {
+    forms::form<T>().Show();
+}
 
 const QString kCliquer = QStringLiteral("Cliquer");
 const QString kInvitation = QStringLiteral(" Cliquez sur un élément de l'installation. ");
@@ -65,24 +84,24 @@ Vestramo::Vestramo() {
     struct Composant {
         forms::Image& image;
         qint16 EtatSession::*fait;
-        Fenetre fenetre;
+        void (*ouvrir)();
         Avant avant;
     };
     for (const Composant& c : {
-             Composant{Image1, &EtatSession::VoyLiquideFait, Fenetre::PaluVoyLiquide, Avant::Desactiver},
-             Composant{Image11, &EtatSession::PressHuilFait, Fenetre::PaluPressHuil, Avant::Desactiver},
-             Composant{Image7, &EtatSession::BoutAntCoupFait, Fenetre::PaluBoutAntCoup, Avant::Desactiver},
-             Composant{ImClicCond, &EtatSession::CondenseurFait, Fenetre::PaluCondenseur, Avant::Desactiver},
-             Composant{ImClicVem, &EtatSession::VemFait, Fenetre::PaluVem, Avant::Desactiver},
-             Composant{ImClikDeshy, &EtatSession::DeshydrateurFait, Fenetre::PaluDeshydrateur,
+             Composant{Image1, &EtatSession::VoyLiquideFait, &ouvrir<PaluVoyLiquide>, Avant::Desactiver},
+             Composant{Image11, &EtatSession::PressHuilFait, &ouvrir<PaluPressHuil>, Avant::Desactiver},
+             Composant{Image7, &EtatSession::BoutAntCoupFait, &ouvrir<PaluBoutAntCoup>, Avant::Desactiver},
+             Composant{ImClicCond, &EtatSession::CondenseurFait, &ouvrir<PaluCondenseur>, Avant::Desactiver},
+             Composant{ImClicVem, &EtatSession::VemFait, &ouvrir<PaluVem>, Avant::Desactiver},
+             Composant{ImClikDeshy, &EtatSession::DeshydrateurFait, &ouvrir<PaluDeshydrateur>,
                        Avant::Desactiver},
-             Composant{ImCompresseur, &EtatSession::CompresseurFait, Fenetre::PaluCompresseur,
+             Composant{ImCompresseur, &EtatSession::CompresseurFait, &ouvrir<PaluCompresseur>,
                        Avant::Desactiver},
-             Composant{ImClikDet, &EtatSession::DétendeurFait, Fenetre::DétendeurQ, Avant::Desactiver},
-             Composant{ImClikPrBPsec, &EtatSession::PressBPFait, Fenetre::CfPreSecBP, Avant::DesactiverTout},
-             Composant{ImClikPresHP, &EtatSession::PressHPFait, Fenetre::PressHP, Avant::Rien},
+             Composant{ImClikDet, &EtatSession::DétendeurFait, &ouvrir<DétendeurQ>, Avant::Desactiver},
+             Composant{ImClikPrBPsec, &EtatSession::PressBPFait, &ouvrir<CfPreSecBP>, Avant::DesactiverTout},
+             Composant{ImClikPresHP, &EtatSession::PressHPFait, &ouvrir<PressHP>, Avant::Rien},
          }) {
-        c.image.Click = [this, c] { pointChaud(c.image, etat().*c.fait, c.fenetre, c.avant); };
+        c.image.Click = [this, c] { pointChaud(c.image, etat().*c.fait, c.ouvrir, c.avant); };
     }
 }
 
@@ -329,20 +348,18 @@ void Vestramo::AfficherDejaFait() {
     ImDejaFait.setPictureFile(QString());
 }
 
-void Vestramo::pointChaud(forms::Image& image, qint16 fait, Fenetre fenetre, Avant avant) {
+void Vestramo::pointChaud(forms::Image& image, qint16 fait, void (*ouvrir)(), Avant avant) {
     if (fait != 0) {
         image.setToolTipText(QString());
         forms::app().Beep();
         AfficherDejaFait();
         return;
     }
-    // Until the component's window exists, its hot spot leaves everything as it is.
-    if (!installation::fenetre(fenetre)) return;
     if (avant == Avant::DesactiverTout)
         retenir();
     else if (avant == Avant::Desactiver)
         setEnabled(false);
-    montrer(fenetre);
+    ouvrir();
 }
 
 void Vestramo::retenir() {
@@ -369,10 +386,14 @@ void rendreVestramo() {
 
 void Vestramo::Form_Activate() {
     setEnabled(true);
-    for (Fenetre f :
-         {Fenetre::PaluCompresseur, Fenetre::CompSchéma, Fenetre::DétendeurQ, Fenetre::DétendeurQ2,
-          Fenetre::DétendeurS, Fenetre::PressHP, Fenetre::RéglPresHP, Fenetre::CfPrSeBPsch})
-        liberer(f);
+    forms::release<PaluCompresseur>();
+    forms::release<CompSchéma>();
+    forms::release<DétendeurQ>();
+    forms::release<DétendeurQ2>();
+    forms::release<DétendeurS>();
+    forms::release<PressHP>();
+    forms::release<RéglPresHP>();
+    forms::release<CfPrSeBPsch>();
     forms::release<Message>();
     forms::release<PressHP2>();
     if (!etat().SonCoupe) forms::app().Beep();

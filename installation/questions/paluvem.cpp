@@ -1,6 +1,6 @@
 #include "installation/questions/paluvem.h"
 
-#include "installation/fenetres.h"
+#include "installation/exercises/cf_vem2.h"
 
 namespace installation {
 
@@ -152,7 +152,7 @@ bool PaluVem::corps(int s) {
 }
 
 void PaluVem::suite() {
-    montrer(Fenetre::CF_VEM2);
+    forms::form<CF_VEM2>().Show();
 }
 
 } // namespace installation

@@ -1,7 +1,7 @@
 #include "installation/switches/cfpresecbp.h"
 
-#include "installation/fenetres.h"
 #include "installation/frame/vestramo.h"
+#include "installation/switches/cfprsebpsch.h"
 
 namespace installation {
 
@@ -141,7 +141,7 @@ void CfPreSecBP::Form_Unload(int& Cancel) {
 }
 
 void CfPreSecBP::suite() {
-    montrer(Fenetre::CfPrSeBPsch);
+    forms::form<CfPrSeBPsch>().Show();
 }
 
 } // namespace installation

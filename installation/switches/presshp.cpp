@@ -5,7 +5,6 @@
 #include "forms/numbers.h"
 #include "forms/pictures.h"
 #include "forms/random.h"
-#include "installation/fenetres.h"
 #include "installation/frame/etatsession.h"
 #include "installation/frame/message.h"
 #include "installation/frame/modulkorm.h"
@@ -805,7 +804,7 @@ void PressHP::ArrêterVentilateur() {
 void PressHP::B_Suite_Click() {
     if (enEtape_) return;
     if (Vestramo* v = principale()) v->Show();
-    fermer(Fenetre::RéglPresHP);
+    if (forms::exists<RéglPresHP>()) forms::form<RéglPresHP>().Unload();
     Unload();
 }
 
@@ -867,7 +866,7 @@ void PressHP::Form_Unload(int& Cancel) {
     e.PressHPOuvert = 0;
     e.TexteReponse.clear();
     // The setting window goes with the test: on its own it could be neither used nor closed.
-    fermer(Fenetre::RéglPresHP);
+    if (forms::exists<RéglPresHP>()) forms::form<RéglPresHP>().Unload();
 }
 
 } // namespace installation

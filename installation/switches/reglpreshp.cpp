@@ -3,7 +3,6 @@
 #include "forms/numbers.h"
 #include "forms/pictures.h"
 #include "forms/screen.h"
-#include "installation/fenetres.h"
 #include "installation/frame/etatsession.h"
 #include "installation/frame/vestramo.h"
 #include "installation/switches/presshp.h"
@@ -172,7 +171,7 @@ void RéglPresHP::B_OK_Click() {
 void RéglPresHP::Form_Unload(int& Cancel) {
     (void)Cancel;
     if (forms::exists<Vestramo>()) forms::form<Vestramo>().Show();
-    fermer(Fenetre::PressHP);
+    if (forms::exists<PressHP>()) forms::form<PressHP>().Unload();
 }
 
 } // namespace installation
