@@ -6,9 +6,10 @@
 #include "forms/msgbox.h"
 #include "forms/random.h"
 #include "forms/screen.h"
+#include "refrigerants/departtv.h"
 #include "refrigerants/diagramme.h"
-#include "refrigerants/fenetres.h"
 #include "refrigerants/textes.h"
+#include "sharedwindows/calculator.h"
 
 namespace refrigerants {
 namespace {
@@ -126,7 +127,7 @@ Fluide::Fluide() {
         Timer1.setEnabled(false);
         Unload();
     };
-    MenuFluide_Calculatrice.Click = [] { acces(Fenetre::Calculator).montrer(); };
+    MenuFluide_Calculatrice.Click = [] { MontrerCalculatrice(); };
     MenuFluide_Continuer.Click = [this] { MenuFluide_Continuer_Click(); };
 
     Timer1.setInterval(5000);
@@ -269,7 +270,8 @@ void Fluide::Cellule_DragDrop(int rangee, int colonne, forms::Control& Source) {
         Image2.setVisible(false);
         MenuFluide_Continuer.setEnabled(true);
         MenuFluide_Calculatrice.setEnabled(false);
-        if (e.CalculatorOuvert != Faux) acces(Fenetre::Calculator).fermer();
+        if (e.CalculatorOuvert != Faux && forms::exists<modules::CalculatorTV>())
+            forms::form<modules::CalculatorTV>().Unload();
     }
 }
 

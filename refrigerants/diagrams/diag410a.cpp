@@ -8,9 +8,9 @@
 #include "forms/random.h"
 #include "forms/screen.h"
 #include "forms/services.h"
+#include "refrigerants/departtv.h"
 #include "refrigerants/diagrams/quiz410a.h"
 #include "refrigerants/etatsession.h"
-#include "refrigerants/fenetres.h"
 #include "refrigerants/textes.h"
 #include "sharedwindows/calculator.h"
 
@@ -163,7 +163,7 @@ Diag410A::Diag410A() {
     };
     MenuDiag410A_Fermer.Click = [this] { Unload(); };
     MenuDiag410A_Calculatrice.Click = [] {
-        acces(Fenetre::Calculator).montrer();
+        MontrerCalculatrice();
         if (forms::exists<modules::CalculatorTV>()) forms::form<modules::CalculatorTV>().setEnabled(true);
     };
     MenuDiag410A_Effacer.Click = [this] { MenuDiag410A_Effacer_Click(); };

@@ -13,7 +13,6 @@
 #include "launcher/etatlanceur.h"
 #include "refrigerants/departtv.h"
 #include "refrigerants/etatsession.h"
-#include "refrigerants/fenetres.h"
 #include "refrigerants/practical/labelling.h"
 #include "refrigerants/practical/misservice.h"
 #include "refrigerants/practical/questions.h"
