@@ -298,8 +298,7 @@ void Fluide::Timer1_Timer() {
     if (e.FluideOuvert == Faux) return;
     if (MenuFluide_Continuer.Enabled()) {
         Timer1.setEnabled(false);
-        forms::MsgBox(Texte(484) + QStringLiteral("\" continuer \" pour passer à la question suivante."),
-                      forms::vbOKOnly, forms::app().Title());
+        forms::MsgBox(Texte(484), forms::vbOKOnly, forms::app().Title());
         if (!Loaded()) return; // closed while the reminder was up
         Timer1.setInterval(Timer1.Interval() + 2000);
         Timer1.setEnabled(true);

@@ -21,8 +21,6 @@ namespace refrigerants {
 namespace {
 const QString dossierImages = QStringLiteral("\\ImTaverno\\");
 const QString titre = QStringLiteral("KORMILAN");
-// Text 484, with its word continuer between two double quotes, each with a blank inside.
-const QString texteRappel = QStringLiteral("Cliquez sur \" continuer \" pour passer à la question suivante.");
 const forms::Color jauneClair = forms::fromBGR(0x00C0FFFF), bleu = forms::RGB(0, 0, 255),
                    jaune = forms::fromBGR(0x0000FFFF);
 
@@ -339,7 +337,7 @@ void Diag410A::valider() {
     e.PointsGagnes = reponseJuste410A(k, leCas, ValeurReponse) ? 10 : 0;
     ModFluide::CompterPoints();
     MenuDiag410A_Continuer.setEnabled(true);
-    e.MsgTexte = texteRappel;
+    e.MsgTexte = Texte(484);
     Timer1.setInterval(12000);
     Timer1.setEnabled(true);
     setKeyPreview(true);
