@@ -156,6 +156,15 @@ void FormulaireQuestions::poserLabel1(const QString& texte) {
     Label1.setVisible(true);
 }
 
+void FormulaireQuestions::agrandirCases() {
+    Check1.setTop(Check1.Top() - 30);
+    Check2.setTop(Check2.Top() - 40);
+    Check1.setHeight(Check1.Height() + 70);
+    Check2.setHeight(Check2.Height() + 70);
+    Check4.setHeight(Check4.Height() + 20);
+    Check5.setHeight(Check5.Height() + 20);
+}
+
 void FormulaireQuestions::poserPremiere(const std::vector<Question>& banque) {
     const Question& q = banque.front();
     setCaption(q.texte.texte());

@@ -78,6 +78,9 @@ class FormulaireQuestions : public forms::Form {
     int tirerVariante(int n);
     void poserQuestion(const Question& q, int variante);
     void poserLabel1(const QString& texte);
+    // Room for statements on two lines (the second question of some windows): boxes 1 and 2
+    // raised and 70 taller, boxes 4 and 5 20 taller.
+    void agrandirCases();
     // The last piece of a load: question 1 of the bank put (its text as the caption, a variant
     // drawn), worth what its variant is, nothing earned yet.
     void poserPremiere(const std::vector<Question>& banque);
