@@ -25,14 +25,6 @@ constexpr double kPicture3X = 120, kPicture3Y = 880;
 
 const forms::Color kVert = forms::RGB(0, 255, 0), kRougeClair = forms::RGB(255, 0, 0);
 
-forms::Font policeEtiquettes() {
-    forms::Font f;
-    f.name = QStringLiteral("MS Sans Serif");
-    f.size = 9.75;
-    f.bold = true;
-    return f;
-}
-
 // The drop counter when série n is complete.
 int borne(int serie) {
     return 8 * serie + 1;
@@ -50,7 +42,7 @@ Fluide::Fluide() {
     setClientSize(11910, 7995);
     setBackColor(forms::RGB(192, 192, 192));
     setForeColor(forms::RGB(0, 0, 255));
-    setFont(policeEtiquettes());
+    setFont({QStringLiteral("MS Sans Serif"), 9.75, true});
     setCaption(QStringLiteral("KORMILAN 5") + QString(61, u' ') + QStringLiteral("FLUIDES FRIGORIGENES"));
 
     Picture1.Move(120, 120);
@@ -68,7 +60,7 @@ Fluide::Fluide() {
     auto label = [this](const QString& nom) -> forms::Label& {
         forms::Label& l = labels_.emplace_back(this);
         l.setName(nom);
-        l.setFont(policeEtiquettes());
+        l.setFont({QStringLiteral("MS Sans Serif"), 9.75, true});
         return l;
     };
 
@@ -82,7 +74,7 @@ Fluide::Fluide() {
     }
 
     Label92.setName(QStringLiteral("Label92"));
-    Label92.setFont(policeEtiquettes());
+    Label92.setFont({QStringLiteral("MS Sans Serif"), 9.75, true});
     Label92.Move(0, 3285, 3240, 285);
     Label92.setBorderStyle(1);
     Label92.setAlignment(forms::Alignment::Center);
@@ -150,11 +142,7 @@ void Fluide::Form_Load() {
     const auto textes = G::Tuiles(1);
     for (int i = 0; i < G::kColonnes; ++i)
         tuiles_[i]->setCaption(textes[i]);
-    forms::Font f;
-    f.name = QStringLiteral("Arial");
-    f.size = 12;
-    f.bold = true;
-    setFont(f);
+    setFont({QStringLiteral("Arial"), 12, true});
 }
 
 void Fluide::Form_Activate() {

@@ -72,9 +72,7 @@ Message::Message() {
     setShowInTaskbar(false);
     setStartUpPosition(forms::StartUp::CenterScreen);
     setBackColor(forms::RGB(227, 232, 231));
-    forms::Font f;
-    f.bold = true;
-    setFont(f);
+    setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
     setClientSize(5265, 3270);
 
     Label1.Move(0, 0, 4095, 3250);
@@ -82,14 +80,12 @@ Message::Message() {
     Label1.setForeColor(forms::RGB(0, 0, 128));
     Label1.setBorderStyle(1);
     Label1.setAlignment(forms::Alignment::Center);
-    f.size = 9.75;
-    Label1.setFont(f);
+    Label1.setFont({QStringLiteral("MS Sans Serif"), 9.75, true});
     Label1.setUseMnemonic(false);
 
     B_OK.Move(4200, 2835, 960, 360);
     B_OK.setCaption(QStringLiteral("&OK"));
-    f.size = 8.25;
-    B_OK.setFont(f);
+    B_OK.setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
     B_OK.Click = [this] { B_OK_Click(); };
 
     Image1.Move(4410, 315, 480, 480);

@@ -25,10 +25,7 @@ PressHP2::PressHP2() {
     setClientSize(11505, 7500);
     setBackColor(forms::RGB(255, 255, 192));
     setForeColor(forms::RGB(0, 0, 64));
-    forms::Font f;
-    f.size = 9.75;
-    f.bold = true;
-    setFont(f);
+    setFont({QStringLiteral("MS Sans Serif"), 9.75, true});
 
     const forms::Color cadre = forms::RGB(128, 64, 64);
     tracer(Line4, 0, 50, 9700, 50, 10, cadre);

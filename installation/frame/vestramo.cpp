@@ -48,14 +48,6 @@ const QString kComposants[10] = {
     QStringLiteral("Compresseur"),        QStringLiteral("Bouteille anti-coups"),
 };
 
-forms::Font font(double size, bool bold, const QString& name = QStringLiteral("MS Sans Serif")) {
-    forms::Font f;
-    f.name = name;
-    f.size = size;
-    f.bold = bold;
-    return f;
-}
-
 } // namespace
 
 Vestramo::Vestramo() {
@@ -67,7 +59,7 @@ Vestramo::Vestramo() {
     setMovable(false);
     setStartUpPosition(forms::StartUp::CenterScreen);
     setBackColor(forms::RGB(128, 128, 128));
-    setFont(font(8.25, true));
+    setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
     setClientSize(12015, 8715);
     setUpPicture();
     setUpStatusBand();
@@ -148,7 +140,7 @@ void Vestramo::setUpPicture() {
     LabFluide.setBackColor(forms::RGB(0, 128, 128));
     LabFluide.setForeColor(forms::colors::White);
     LabFluide.setAlignment(forms::Alignment::Center);
-    LabFluide.setFont(font(8.25, true, QStringLiteral("Arial")));
+    LabFluide.setFont({QStringLiteral("Arial"), 8.25, true});
 
     const forms::Color jauge = forms::RGB(255, 255, 192);
     L_BP.Move(440, 2900, 567, 255);
@@ -161,7 +153,7 @@ void Vestramo::setUpPicture() {
     for (forms::Label* l : {&L_BP, &L_HP, &L_Tk}) {
         l->setBackColor(jauge);
         l->setBorderStyle(1);
-        l->setFont(font(8.25, true));
+        l->setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
         l->setVisible(false);
     }
 }
@@ -174,7 +166,7 @@ void Vestramo::setUpStatusBand() {
 
     B_Fermer.Move(28, 8320, 1095, 351);
     B_Fermer.setCaption(QStringLiteral("&Fermer"));
-    B_Fermer.setFont(font(8.25, true));
+    B_Fermer.setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
     B_Fermer.setDefault(true);
     B_Fermer.setCancel(true);
 
@@ -189,7 +181,7 @@ void Vestramo::setUpStatusBand() {
           Text{Label6, 5025, 8355, QStringLiteral(" Performance :          % ")},
           Text{Label7, 6450, 8380, QStringLiteral("000")}, Text{Label3, 7610, 8350, kInvitation},
           Text{Label8, 9465, 8350, {}}, Text{L_messHP, 60, 7600, {}}}) {
-        t.label.setFont(font(8.25, true));
+        t.label.setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
         t.label.setAutoSize(true);
         t.label.Move(t.left, t.top);
         t.label.setCaption(t.caption);
@@ -202,7 +194,7 @@ void Vestramo::setUpStatusBand() {
     Label4.setBackColor(forms::colors::Black);
     Label4.setForeColor(forms::colors::White);
     Label5.Move(4305, 8380, 630, 270);
-    Label5.setFont(font(8.25, true));
+    Label5.setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
     Label5.setAlignment(forms::Alignment::Center);
     Label5.setBackStyle(forms::BackStyle::Transparent);
     Label5.setForeColor(forms::colors::Yellow);
@@ -214,12 +206,12 @@ void Vestramo::setUpStatusBand() {
         l->setBackColor(forms::RGB(192, 192, 192));
         l->setForeColor(kBleuNuit);
     }
-    Label3.setFont(font(9.75, true));
+    Label3.setFont({QStringLiteral("MS Sans Serif"), 9.75, true});
     Label8.setVisible(false);
     L_messHP.setVisible(false);
     L_messHP.setBackStyle(forms::BackStyle::Transparent);
     L_messHP.setForeColor(forms::colors::Green);
-    L_messHP.setFont(font(12, true));
+    L_messHP.setFont({QStringLiteral("MS Sans Serif"), 12, true});
 
     struct Face {
         forms::Image& image;
@@ -235,7 +227,7 @@ void Vestramo::setUpStatusBand() {
 
     B_ArretSon.Move(10780, 7815, 1200, 400);
     B_ArretSon.setCaption(QStringLiteral("Couper le son"));
-    B_ArretSon.setFont(font(8.25, false));
+    B_ArretSon.setFont({QStringLiteral("MS Sans Serif"), 8.25, false});
 }
 
 // The blanks that end the titles "Utilisateur" and "Points" widen their boxes to hold the name and

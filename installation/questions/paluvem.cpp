@@ -52,9 +52,7 @@ const std::vector<Question>& PaluVem::banque() {
 PaluVem::PaluVem() : FormulaireQuestions({&EtatSession::PaluVemOuvert, &EtatSession::VemFait}, 4) {
     setName(QStringLiteral("PaluVem"));
     setCaption(QStringLiteral("Vanne électromagnétique"));
-    forms::Font f;
-    f.size = 9.75;
-    f.bold = true;
+    const forms::Font f{QStringLiteral("MS Sans Serif"), 9.75, true};
     setFont(f);
     Label1.setFont(f);
     setForeColor(forms::RGB(64, 0, 0));

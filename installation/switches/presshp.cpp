@@ -23,14 +23,6 @@ namespace {
 
 const forms::Color kFond = forms::RGB(227, 232, 231);
 
-forms::Font police(double size, bool bold = true) {
-    forms::Font f;
-    f.name = QStringLiteral("MS Sans Serif");
-    f.size = size;
-    f.bold = bold;
-    return f;
-}
-
 Vestramo* principale() {
     return forms::exists<Vestramo>() ? &forms::form<Vestramo>() : nullptr;
 }
@@ -134,7 +126,7 @@ PressHP::PressHP() {
     Label1.setForeColor(forms::RGB(255, 255, 0));
     Label1.setBorderStyle(1);
     Label1.setAutoSize(true);
-    Label1.setFont(police(9.75));
+    Label1.setFont({QStringLiteral("MS Sans Serif"), 9.75, true});
 
     const double tops[5] = {1270, 1870, 2470, 3170, 3870};
     const double hauteurs[5] = {500, 500, 550, 550, 550};
@@ -142,7 +134,7 @@ PressHP::PressHP() {
         forms::CheckBox& c = *cases()[i];
         c.Move(40, tops[i], 6800, hauteurs[i]);
         c.setBackColor(kFond);
-        c.setFont(police(8.25));
+        c.setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
         c.setCaption(QStringLiteral("Check%1").arg(i + 1));
         const int n = static_cast<int>(i) + 1;
         c.Click = [this, n] { Check_Click(n); };
@@ -150,7 +142,7 @@ PressHP::PressHP() {
 
     B_Suite.setCaption(QStringLiteral("&Suite"));
     B_Suite.Move(10, 4630, 900, 400);
-    B_Suite.setFont(police(8.25));
+    B_Suite.setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
     Label2.setCaption(QStringLiteral("Cochez une ou plusieurs cases"));
     Label2.Move(1120, 4630, 4635, 375);
     Label2.setBackColor(kFond);
@@ -159,13 +151,13 @@ PressHP::PressHP() {
     Label2.setAlignment(forms::Alignment::Center);
     Label2.setWordWrap(true);
     Label2.setAutoSize(true);
-    Label2.setFont(police(12));
+    Label2.setFont({QStringLiteral("MS Sans Serif"), 12, true});
     B_OK.setCaption(QStringLiteral("&OK"));
     B_OK.Move(6020, 4630, 900, 400);
-    B_OK.setFont(police(8.25));
+    B_OK.setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
     B_Aide.setCaption(QStringLiteral("&Cliquez ici, pour en savoir plus"));
     B_Aide.Move(2160, 5280, 2900, 900);
-    B_Aide.setFont(police(8.25));
+    B_Aide.setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
     B_Aide.setStyle(forms::ButtonStyle::Graphical);
     B_Aide.setMousePointer(forms::MousePointer::ArrowQuestion);
     B_Aide.setEnabled(false);

@@ -12,14 +12,6 @@ namespace installation {
 
 namespace {
 
-forms::Font police(double size) {
-    forms::Font f;
-    f.name = QStringLiteral("MS Sans Serif");
-    f.size = size;
-    f.bold = true;
-    return f;
-}
-
 PressHP* test() {
     return forms::exists<PressHP>() ? &forms::form<PressHP>() : nullptr;
 }
@@ -36,11 +28,11 @@ RéglPresHP::RéglPresHP() {
     setMovable(false);
     setShowInTaskbar(false);
     setClientSize(7335, 4200);
-    setFont(police(13.5));
+    setFont({QStringLiteral("MS Sans Serif"), 13.5, true});
 
     B_OK.setCaption(QStringLiteral("&OK"));
     B_OK.Move(6320, 3680, 900, 400);
-    B_OK.setFont(police(8.25));
+    B_OK.setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
 
     Timer1.setInterval(80);
     Timer1.setEnabled(true);
@@ -57,7 +49,7 @@ RéglPresHP::RéglPresHP() {
         l->setAutoSize(true);
         l->setBackStyle(forms::BackStyle::Transparent);
         l->setForeColor(forms::systemColor(forms::SystemColor::WindowText));
-        l->setFont(police(12));
+        l->setFont({QStringLiteral("MS Sans Serif"), 12, true});
     }
     LaTempérature.Move(3000, 2155);
     LaPression.Move(3000, 1735);
