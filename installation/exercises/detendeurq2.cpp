@@ -72,7 +72,7 @@ bool DétendeurQ2::corps(int s) {
     if (s == 1) {
         if (!pause1s()) return false;
         Label1.setLeft(Label1.Left() - 900);
-        agrandirCases();
+        agrandirCases(cases());
         const int v = poserSuivante(banque()[1]);
         etat().TexteReponse = reponse(2, v);
     } else {

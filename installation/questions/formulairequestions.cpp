@@ -148,13 +148,13 @@ void FormulaireQuestions::poserLabel1(const QString& texte) {
     Label1.setVisible(true);
 }
 
-void FormulaireQuestions::agrandirCases() {
-    Check1.setTop(Check1.Top() - 30);
-    Check2.setTop(Check2.Top() - 40);
-    Check1.setHeight(Check1.Height() + 70);
-    Check2.setHeight(Check2.Height() + 70);
-    Check4.setHeight(Check4.Height() + 20);
-    Check5.setHeight(Check5.Height() + 20);
+void agrandirCases(const std::array<forms::CheckBox*, 5>& cases) {
+    cases[0]->setTop(cases[0]->Top() - 30);
+    cases[1]->setTop(cases[1]->Top() - 40);
+    cases[0]->setHeight(cases[0]->Height() + 70);
+    cases[1]->setHeight(cases[1]->Height() + 70);
+    cases[3]->setHeight(cases[3]->Height() + 20);
+    cases[4]->setHeight(cases[4]->Height() + 20);
 }
 
 void FormulaireQuestions::poserPremiere(const std::vector<Question>& banque) {

@@ -106,7 +106,7 @@ bool CfPreSecBP::corps(int s) {
     Label1.setLeft(ImPrSeBP.Left() + ImPrSeBP.Width() + 100);
     Label1.setWidth(Width() - ImPrSeBP.Width() - 300);
     Label1.setVisible(true);
-    agrandirCases();
+    agrandirCases(cases());
     const int v = poserSuivante(banque()[1]);
     etat().TexteReponse = reponseAttendue(2, v);
     return true;

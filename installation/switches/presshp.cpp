@@ -10,6 +10,7 @@
 #include "installation/frame/modulkorm.h"
 #include "installation/frame/presshp2.h"
 #include "installation/frame/vestramo.h"
+#include "installation/questions/formulairequestions.h"
 #include "installation/questions/textes.h"
 #include "installation/switches/reglpreshp.h"
 #include "installation/switches/saturation.h"
@@ -367,12 +368,7 @@ bool PressHP::etape1() {
     Label1.setCaption(Texte(203));
     centrerLabel1();
     Label1.setVisible(true);
-    Check1.setTop(Check1.Top() - 30);
-    Check2.setTop(Check2.Top() - 40);
-    Check1.setHeight(Check1.Height() + 70);
-    Check2.setHeight(Check2.Height() + 70);
-    Check4.setHeight(Check4.Height() + 20);
-    Check5.setHeight(Check5.Height() + 20);
+    agrandirCases(cases());
     VarianteQuestion = tirerVariante();
     const Variante& q = de(kQuestion2, VarianteQuestion);
     poserCases(legendes(q.textes), q.justes);
