@@ -4,10 +4,13 @@
 #include "forms/app.h"
 #include "forms/msgbox.h"
 #include "forms/screen.h"
+#include "launcher/accueil.h"
 #include "launcher/etatlanceur.h"
+#include "launcher/login.h"
+#include "launcher/login1.h"
 #include "launcher/modulestart.h"
 #include "launcher/modulkorm.h"
-#include "launcher/windows.h"
+#include "launcher/quiz/qcmkm4.h"
 
 #include <QDir>
 
@@ -69,13 +72,13 @@ void Bienvenue::MenuQuitter_Click() {
 
 void Bienvenue::MenuGestionNouvelUtilisateur_Click() {
     etat().CibleConnexion.clear();
-    openLogin();
+    forms::form<Login>().Show();
 }
 
 void Bienvenue::MenuBilanQCM_Click() {
     etat().EditionQCM = 0;
     etat().CibleConnexion = QStringLiteral("ResultatQCM.Show");
-    openManagerPassword();
+    forms::form<Login1>().Show();
 }
 
 // Trainees' results are personal: the group results are opened behind the manager password like
@@ -83,31 +86,31 @@ void Bienvenue::MenuBilanQCM_Click() {
 void Bienvenue::MenuGestionVoirResultat_Click() {
     etat().EditionQCM = 0;
     etat().CibleConnexion = QStringLiteral("ResGrp.Show");
-    openManagerPassword();
+    forms::form<Login1>().Show();
 }
 
 void Bienvenue::MenuGestionModifierListe_Click() {
     etat().EditionQCM = 0;
     etat().CibleConnexion.clear();
-    openManagerPassword();
+    forms::form<Login1>().Show();
 }
 
 void Bienvenue::MenuCréerQCM_Click() {
     etat().EditionQCM = -1;
-    openManagerPassword();
+    forms::form<Login1>().Show();
 }
 
 void Bienvenue::MenuRepondreQCM_Click() {
     if (!etat().NomConnecte.isEmpty()) {
-        openQuizRunner();
+        forms::form<QCMkm4>().Show();
         return;
     }
     etat().CibleConnexion = QStringLiteral("QCMkm4.Show");
-    openLogin();
+    forms::form<Login>().Show();
 }
 
 void Bienvenue::MenuAide_Click() {
-    openAbout();
+    forms::form<Accueil>().Show();
 }
 
 } // namespace launcher

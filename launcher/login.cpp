@@ -7,6 +7,7 @@
 #include "launcher/groupes.h"
 #include "launcher/modulestart.h"
 #include "launcher/modulkorm.h"
+#include "launcher/quiz/qcmkm4.h"
 #include "launcher/saisie.h"
 #include "launcher/textes.h"
 #include "launcher/windows.h"
@@ -212,7 +213,7 @@ void Login::cmdOK_Click() {
     if (cible.isEmpty() || quiz) {
         if (!EnregistrerConnexion(e.NumConnecte)) return;
         Unload();
-        if (quiz) openQuizRunner();
+        if (quiz) forms::form<QCMkm4>().Show();
         return;
     }
     if (!PreparerLancement(e.NumConnecte)) return;

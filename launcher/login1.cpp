@@ -2,7 +2,11 @@
 
 #include "common/cp1252.h"
 #include "launcher/etatlanceur.h"
+#include "launcher/grputili.h"
 #include "launcher/modulkorm.h"
+#include "launcher/quiz/choixqcm.h"
+#include "launcher/quiz/resultatqcm.h"
+#include "launcher/resgrp.h"
 #include "launcher/saisie.h"
 #include "launcher/textes.h"
 #include "launcher/windows.h"
@@ -68,14 +72,14 @@ void Login1::cmdOK_Click() {
     Unload();
     if (e.EditionQCM == -1) {
         e.EditionQCM = 0;
-        openQuizChooser();
+        forms::form<ChoixQCM>().Show();
     } else if (e.CibleConnexion == QStringLiteral("ResultatQCM.Show")) {
         e.CibleConnexion.clear();
-        openQuizResults();
+        forms::form<ResultatQCM>().Show();
     } else if (e.CibleConnexion == QStringLiteral("ResGrp.Show")) {
-        openGroupResults();
+        forms::form<ResGrp>().Show();
     } else {
-        openGroupEditor();
+        forms::form<GrpUtili>().Show();
     }
 }
 

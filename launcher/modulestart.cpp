@@ -4,8 +4,8 @@
 #include "forms/app.h"
 #include "forms/msgbox.h"
 #include "launcher/etatlanceur.h"
+#include "launcher/login.h"
 #include "launcher/modulkorm.h"
-#include "launcher/windows.h"
 
 #include <QDir>
 
@@ -79,7 +79,7 @@ void startEvaluation(Module m) {
     EtatLanceur& e = etat();
     if (e.NomConnecte.isEmpty()) {
         e.CibleConnexion = loginCommand(m);
-        openLogin();
+        forms::form<Login>().Show();
         return;
     }
     if (PreparerLancement(e.NumConnecte)) startModule(evaluationCommand(m));

@@ -2,45 +2,11 @@
 
 #include "forms/form.h"
 #include "forms/numbers.h"
-#include "launcher/accueil.h"
 #include "launcher/bienvenue.h"
-#include "launcher/grputili.h"
-#include "launcher/login.h"
-#include "launcher/login1.h"
-#include "launcher/quiz/choixqcm.h"
-#include "launcher/quiz/qcmkm4.h"
-#include "launcher/quiz/resultatqcm.h"
-#include "launcher/resgrp.h"
 
 #include <cmath>
 
 namespace launcher {
-
-void openLogin() {
-    forms::form<Login>().Show();
-}
-void openManagerPassword() {
-    forms::form<Login1>().Show();
-}
-void openGroupEditor() {
-    forms::form<GrpUtili>().Show();
-}
-void openGroupResults() {
-    forms::form<ResGrp>().Show();
-}
-void openAbout() {
-    forms::form<Accueil>().Show();
-}
-
-void openQuizRunner() {
-    forms::form<QCMkm4>().Show();
-}
-void openQuizChooser() {
-    forms::form<ChoixQCM>().Show();
-}
-void openQuizResults() {
-    forms::form<ResultatQCM>().Show();
-}
 
 void setMainEnabled(bool on) {
     if (forms::exists<Bienvenue>()) forms::form<Bienvenue>().setEnabled(on);

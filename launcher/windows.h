@@ -1,5 +1,5 @@
-// The secondary windows of the launcher, as the menus and the log-in windows open them, and what
-// they share: the main window's Enabled state and the grey background of the log-in windows.
+// What the launcher's secondary windows share: the main window's Enabled state and the grey
+// background of the log-in windows. (They are opened through forms::form<T>() like every window.)
 #pragma once
 
 namespace forms {
@@ -7,16 +7,6 @@ class Form;
 }
 
 namespace launcher {
-
-void openLogin();           // the trainee log-in `Login`
-void openManagerPassword(); // the manager password box `Login1`
-void openGroupEditor();     // `GrpUtili`
-void openGroupResults();    // `ResGrp`
-void openAbout();           // `Accueil`
-// The quiz windows.
-void openQuizRunner();  // `QCMkm4`
-void openQuizChooser(); // `ChoixQCM`
-void openQuizResults(); // `ResultatQCM`
 
 // Every secondary window but the password box disables the main window while it is active.
 void setMainEnabled(bool on);

@@ -3,10 +3,21 @@
 #include "common/paths.h"
 #include "forms/app.h"
 #include "forms/screen.h"
+#include "refrigerants/accueil.h"
+#include "refrigerants/course/cours.h"
+#include "refrigerants/diagrams/cycler427a.h"
+#include "refrigerants/diagrams/diag134a.h"
+#include "refrigerants/diagrams/diag410a.h"
 #include "refrigerants/etatsession.h"
+#include "refrigerants/fluide.h"
 #include "refrigerants/imageintro.h"
 #include "refrigerants/modfluide.h"
+#include "refrigerants/practical/misservice.h"
+#include "refrigerants/practical/questions.h"
+#include "refrigerants/qcmfluide.h"
+#include "refrigerants/schema.h"
 #include "refrigerants/textes.h"
+#include "sharedwindows/calculator.h"
 #include "sharedwindows/mm.h"
 
 #include <QDir>
@@ -45,17 +56,34 @@ const Panneau kPanneaux[] = {
 constexpr const char* kImages[] = {"fermer", "cours",  "fluides", "diagramme", "sonrisa",  "risa",
                                    "cycle",  "Normal", "triste",  "qcm",       "pratique", "info"};
 
+// Closes window T, with its close step, when it is loaded.
+template <class T> void fermer() {
+    if (forms::exists<T>()) forms::form<T>().Unload();
+}
+
+// The practical exercise is one entry of the close list for its two windows: whichever is open is
+// closed with its own close step, which stores the attempt (the commissioning must not stay open
+// beside another exercise, whose first read would drop its unwritten answers).
+void fermerPratique() {
+    fermer<MisService>();
+    fermer<Questions>();
+}
+
 // The close list, in its order, with each window's open flag.
 struct Ouverte {
-    Fenetre fenetre;
+    void (*fermer)();
     qint16 EtatSession::*ouvert;
 };
 const Ouverte kListe[] = {
-    {Fenetre::QCMfluide, &EtatSession::QCMfluideOuvert},   {Fenetre::Accueil, &EtatSession::AccueilOuvert},
-    {Fenetre::Calculator, &EtatSession::CalculatorOuvert}, {Fenetre::Cours, &EtatSession::CoursOuvert},
-    {Fenetre::Diag134a, &EtatSession::Diag134aOuvert},     {Fenetre::Diag410A, &EtatSession::Diag410AOuvert},
-    {Fenetre::Fluide, &EtatSession::FluideOuvert},         {Fenetre::Schema, &EtatSession::SchemaOuvert},
-    {Fenetre::Questions, &EtatSession::QuestionsOuvert},
+    {&fermer<QCMfluide>, &EtatSession::QCMfluideOuvert},
+    {&fermer<Accueil>, &EtatSession::AccueilOuvert},
+    {&fermer<modules::CalculatorTV>, &EtatSession::CalculatorOuvert},
+    {&fermer<Cours>, &EtatSession::CoursOuvert},
+    {&fermer<Diag134a>, &EtatSession::Diag134aOuvert},
+    {&fermer<Diag410A>, &EtatSession::Diag410AOuvert},
+    {&fermer<Fluide>, &EtatSession::FluideOuvert},
+    {&fermer<Schema>, &EtatSession::SchemaOuvert},
+    {&fermerPratique, &EtatSession::QuestionsOuvert},
 };
 
 // A stored setting read as a number: text that is not one, or a value beyond any screen, gives the
@@ -159,10 +187,10 @@ void DepartTV::Form_Unload(int& Cancel) {
     forms::End();
 }
 
-void DepartTV::FermerListe(std::optional<Fenetre> sauf) {
+void DepartTV::FermerListe(qint16 EtatSession::*sauf) {
     for (const Ouverte& o : kListe) {
-        if (o.fenetre == sauf) continue;
-        if (etat().*o.ouvert != Faux) acces(o.fenetre).fermer();
+        if (o.ouvert == sauf) continue;
+        if (etat().*o.ouvert != Faux) o.fermer();
     }
 }
 
@@ -177,7 +205,7 @@ void DepartTV::Timer1_Timer() {
         Menu_QCM.setEnabled(false);
     } else {
         // The quiz's next opening starts with no question drawn.
-        acces(Fenetre::QCMfluide).oublier();
+        forms::release<QCMfluide>();
         Menu_QCM.setEnabled(e.QCMfluideTermine == Faux);
     }
     Timer1.setEnabled(false);
@@ -191,13 +219,13 @@ void DepartTV::Menu_quitter_Click() {
 void DepartTV::Menu_Cours_Click() {
     FermerListe();
     Timer1.setEnabled(true);
-    acces(Fenetre::Cours).montrer();
+    forms::form<Cours>().Show();
 }
 
 void DepartTV::Menu_fluides_Click() {
     FermerListe();
     Timer1.setEnabled(true);
-    acces(Fenetre::Fluide).montrer();
+    forms::form<Fluide>().Show();
 }
 
 void DepartTV::Menu_Diag410A_Click() {
@@ -205,7 +233,7 @@ void DepartTV::Menu_Diag410A_Click() {
     Timer1.setEnabled(true);
     etat().NomDiagramme = forms::screen().TwipsPerPixelX() < 15 ? QStringLiteral("DiagR410A_125.JPG")
                                                                 : QStringLiteral("DiagR410A.JPG");
-    acces(Fenetre::Diag410A).montrer();
+    forms::form<Diag410A>().Show();
 }
 
 void DepartTV::Menu_Diag134a_Click() {
@@ -213,34 +241,45 @@ void DepartTV::Menu_Diag134a_Click() {
     Timer1.setEnabled(true);
     etat().NomDiagramme = forms::screen().TwipsPerPixelX() < 15 ? QStringLiteral("DiagR134a_125.BMP")
                                                                 : QStringLiteral("DiagR134a.JPG");
-    acces(Fenetre::Diag134a).montrer();
+    forms::form<Diag134a>().Show();
 }
 
 void DepartTV::Menu_Cycle427A_Click() {
-    acces(Fenetre::CycleR427A).montrer();
+    forms::form<CycleR427A>().Show();
 }
 
 void DepartTV::Menu_QCM_Click() {
     FermerListe();
     Timer1.setEnabled(true);
     etat().NombreQuestionsQCM = 0;
-    if (etat().QCMfluideOuvert == Faux) acces(Fenetre::QCMfluide).montrer();
+    if (etat().QCMfluideOuvert == Faux) forms::form<QCMfluide>().Show();
 }
 
 void DepartTV::Menu_Questions_Click() {
-    FermerListe(Fenetre::Questions);
+    FermerListe(&EtatSession::QuestionsOuvert);
     Timer1.setEnabled(true);
-    acces(Fenetre::Questions).montrer();
+    forms::form<Questions>().Show();
 }
 
 void DepartTV::Menu_calculatrice_Click() {
     Timer1.setEnabled(true);
-    acces(Fenetre::Calculator).montrer();
+    MontrerCalculatrice();
 }
 
 void DepartTV::Menu_apropos_Click() {
     Timer1.setEnabled(true);
-    acces(Fenetre::Accueil).montrer();
+    forms::form<Accueil>().Show();
+}
+
+void MontrerCalculatrice() {
+    auto& c = forms::form<modules::CalculatorTV>();
+    c.Activated = [] { etat().CalculatorOuvert = Vrai; };
+    // Closing it disarms the scoring of the next answer of the open exercise.
+    c.Closed = [] {
+        etat().CalculatorOuvert = Faux;
+        etat().NotationActive = Faux;
+    };
+    c.Show();
 }
 
 } // namespace refrigerants

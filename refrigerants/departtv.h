@@ -9,11 +9,9 @@
 #include "forms/menu.h"
 #include "forms/statusbar.h"
 #include "forms/timer.h"
-#include "refrigerants/fenetres.h"
+#include "refrigerants/etatsession.h"
 
 #include <QStringList>
-
-#include <optional>
 
 namespace refrigerants {
 
@@ -48,8 +46,9 @@ class DepartTV : public forms::MDIForm {
     // The pictures its start shows: the splash picture and the image list.
     static QStringList PremieresImages();
 
-    // Closes every window of the close list that is open, in the list's order; `sauf` is left open.
-    void FermerListe(std::optional<Fenetre> sauf = std::nullopt);
+    // Closes every window of the close list that is open, in the list's order, each with its close
+    // step; the window whose open flag is `sauf` is left open.
+    void FermerListe(qint16 EtatSession::*sauf = nullptr);
 
   private:
     void Timer1_Timer();
@@ -65,5 +64,9 @@ class DepartTV : public forms::MDIForm {
     void Menu_apropos_Click();
     void PlacerDepuisReglages();
 };
+
+// Shows the calculator as the module's windows open it: its open flag follows it, and closing it
+// disarms the scoring of the next answer of the open exercise.
+void MontrerCalculatrice();
 
 } // namespace refrigerants

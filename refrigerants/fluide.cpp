@@ -6,9 +6,10 @@
 #include "forms/msgbox.h"
 #include "forms/random.h"
 #include "forms/screen.h"
+#include "refrigerants/departtv.h"
 #include "refrigerants/diagramme.h"
-#include "refrigerants/fenetres.h"
 #include "refrigerants/textes.h"
+#include "sharedwindows/calculator.h"
 
 namespace refrigerants {
 namespace {
@@ -23,14 +24,6 @@ constexpr double kTuileY[] = {0, 360, 720, 1080, 1080, 720, 360, 0};
 constexpr double kPicture3X = 120, kPicture3Y = 880;
 
 const forms::Color kVert = forms::RGB(0, 255, 0), kRougeClair = forms::RGB(255, 0, 0);
-
-forms::Font policeEtiquettes() {
-    forms::Font f;
-    f.name = QStringLiteral("MS Sans Serif");
-    f.size = 9.75;
-    f.bold = true;
-    return f;
-}
 
 // The drop counter when série n is complete.
 int borne(int serie) {
@@ -49,7 +42,7 @@ Fluide::Fluide() {
     setClientSize(11910, 7995);
     setBackColor(forms::RGB(192, 192, 192));
     setForeColor(forms::RGB(0, 0, 255));
-    setFont(policeEtiquettes());
+    setFont({QStringLiteral("MS Sans Serif"), 9.75, true});
     setCaption(QStringLiteral("KORMILAN 5") + QString(61, u' ') + QStringLiteral("FLUIDES FRIGORIGENES"));
 
     Picture1.Move(120, 120);
@@ -67,7 +60,7 @@ Fluide::Fluide() {
     auto label = [this](const QString& nom) -> forms::Label& {
         forms::Label& l = labels_.emplace_back(this);
         l.setName(nom);
-        l.setFont(policeEtiquettes());
+        l.setFont({QStringLiteral("MS Sans Serif"), 9.75, true});
         return l;
     };
 
@@ -81,7 +74,7 @@ Fluide::Fluide() {
     }
 
     Label92.setName(QStringLiteral("Label92"));
-    Label92.setFont(policeEtiquettes());
+    Label92.setFont({QStringLiteral("MS Sans Serif"), 9.75, true});
     Label92.Move(0, 3285, 3240, 285);
     Label92.setBorderStyle(1);
     Label92.setAlignment(forms::Alignment::Center);
@@ -126,7 +119,7 @@ Fluide::Fluide() {
         Timer1.setEnabled(false);
         Unload();
     };
-    MenuFluide_Calculatrice.Click = [] { acces(Fenetre::Calculator).montrer(); };
+    MenuFluide_Calculatrice.Click = [] { MontrerCalculatrice(); };
     MenuFluide_Continuer.Click = [this] { MenuFluide_Continuer_Click(); };
 
     Timer1.setInterval(5000);
@@ -149,11 +142,7 @@ void Fluide::Form_Load() {
     const auto textes = G::Tuiles(1);
     for (int i = 0; i < G::kColonnes; ++i)
         tuiles_[i]->setCaption(textes[i]);
-    forms::Font f;
-    f.name = QStringLiteral("Arial");
-    f.size = 12;
-    f.bold = true;
-    setFont(f);
+    setFont({QStringLiteral("Arial"), 12, true});
 }
 
 void Fluide::Form_Activate() {
@@ -269,7 +258,8 @@ void Fluide::Cellule_DragDrop(int rangee, int colonne, forms::Control& Source) {
         Image2.setVisible(false);
         MenuFluide_Continuer.setEnabled(true);
         MenuFluide_Calculatrice.setEnabled(false);
-        if (e.CalculatorOuvert != Faux) acces(Fenetre::Calculator).fermer();
+        if (e.CalculatorOuvert != Faux && forms::exists<modules::CalculatorTV>())
+            forms::form<modules::CalculatorTV>().Unload();
     }
 }
 
@@ -296,8 +286,7 @@ void Fluide::Timer1_Timer() {
     if (e.FluideOuvert == Faux) return;
     if (MenuFluide_Continuer.Enabled()) {
         Timer1.setEnabled(false);
-        forms::MsgBox(Texte(484) + QStringLiteral("\" continuer \" pour passer à la question suivante."),
-                      forms::vbOKOnly, forms::app().Title());
+        forms::MsgBox(Texte(484), forms::vbOKOnly, forms::app().Title());
         if (!Loaded()) return; // closed while the reminder was up
         Timer1.setInterval(Timer1.Interval() + 2000);
         Timer1.setEnabled(true);

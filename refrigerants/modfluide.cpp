@@ -37,11 +37,6 @@ qint16 sat(int v) {
     return common::saturated(v);
 }
 
-// A stored value taken off a total: the total never goes below 0.
-qint16 ote(qint16 total, qint16 valeur) {
-    return sat(std::max(0, int(total) - int(valeur)));
-}
-
 // The performance of a pair: nothing is possible, or more points than possible (totals that another
 // program left inconsistent), gives 0; never above 1.
 float performance(int points, int possible) {
@@ -144,8 +139,9 @@ void EnregistrerResultats(Exercice exercice) {
     const U& u = e.Utilisateur;
     const common::FileStatus st = common::updateUserRecord(e.FichierGroupe, e.NumeroStagiaire, [&](U& fiche) {
         // The attempt on file leaves the totals (each stops at 0), the new one enters them.
-        fiche.TotalPoints = sat(ote(fiche.TotalPoints, fiche.*r.points) + u.*r.points);
-        fiche.TotalPossible = sat(ote(fiche.TotalPossible, fiche.*r.possible) + u.*r.possible);
+        common::takeOffPair(fiche, {fiche.*r.points, fiche.*r.possible});
+        fiche.TotalPoints = sat(fiche.TotalPoints + u.*r.points);
+        fiche.TotalPossible = sat(fiche.TotalPossible + u.*r.possible);
         fiche.*r.avancement = u.*r.avancement;
         fiche.*r.points = u.*r.points;
         fiche.*r.possible = u.*r.possible;
@@ -172,10 +168,9 @@ void CompterPoints() {
         u.*r->avancement = avancement(r->exercice);
         if (r->exercice == Exercice::Fluide) {
             // The grid's first activation has taken its attempt off already: this takes nothing more.
-            u.TotalPossible = ote(u.TotalPossible, u.PossibleFluide);
-            u.PossibleFluide = 0;
-            u.TotalPoints = ote(u.TotalPoints, u.PointsFluide);
+            common::takeOffPair(u, {u.PointsFluide, u.PossibleFluide});
             u.PointsFluide = 0;
+            u.PossibleFluide = 0;
         } else {
             e.*r->modifie = Vrai;
         }
@@ -250,14 +245,11 @@ void PremiereActivation(Exercice exercice, Tentative& t) {
     t.AnciensPoints = std::max<qint16>(0, u.*r.points);
     t.AnciensPossibles = std::max<qint16>(0, u.*r.possible);
     t.TotalPossibleAvant = u.TotalPossible;
-    if (t.AnciensPoints > 0) {
-        u.TotalPoints = ote(u.TotalPoints, t.AnciensPoints);
-        if (r.remetPointsAZero) u.*r.points = 0;
-    }
-    if (t.AnciensPossibles > 0) {
-        u.TotalPossible = ote(u.TotalPossible, t.AnciensPossibles);
-        if (r.remetPossibleAZero) u.*r.possible = 0;
-    }
+    // The stored attempt leaves the totals, each stopping at 0 (a total found below 0 is brought
+    // up to 0).
+    common::takeOffPair(u, {t.AnciensPoints, t.AnciensPossibles});
+    if (t.AnciensPoints > 0 && r.remetPointsAZero) u.*r.points = 0;
+    if (t.AnciensPossibles > 0 && r.remetPossibleAZero) u.*r.possible = 0;
     t.TotalPossibleApres = u.TotalPossible;
     e.PointsDepart = e.PointsActuels = u.TotalPoints;
     AfficherScore();

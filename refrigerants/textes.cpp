@@ -1,75 +1,11 @@
 #include "refrigerants/textes.h"
 
-#include <map>
+#include "common/textes.h"
 
 namespace refrigerants {
 
 QString Texte(int numero) {
-    static const std::map<int, QString> kTextes = {
-        {109, QStringLiteral("Sous pression atmosphérique, l'eau bout à 100 °C")},
-        {110, QStringLiteral("Donnez la température d'ébullition dans les mêmes")},
-        {111, QStringLiteral("conditions pour les fluides ci-dessous.")},
-        {112, QStringLiteral("Température d'évaporation")},
-        {113, QStringLiteral("Observez la bouteille de R134a à gauche.")},
-        {114, QStringLiteral("Constatez la relation pression-température.")},
-        {115, QStringLiteral("Continuez à garnir la grille ci-dessous.")},
-        {379, QStringLiteral("DIAGRAMME ENTHALPIQUE")},
-        {381, QStringLiteral("kJ/kg")},
-        {382,
-         QStringLiteral("Pour obtenir la réponse, placez le pointeur de la souris sur le point concerné.")},
-        {383, QStringLiteral("La virgule n'est pas acceptée. Merci d'utiliser le point.")},
-        {401, QStringLiteral("Fluides frigorigènes")},
-        {402, QStringLiteral("Evaporateur")},
-        {404, QStringLiteral("ATTENTION, pression relative")},
-        {409, QStringLiteral("Liquide")},
-        {413, QStringLiteral("Votre réponse")},
-        {424, QStringLiteral("KORMILAN - Taverno")},
-        {447, QStringLiteral("Les fluides frigorigènes")},
-        {448, QStringLiteral("Comportement du fluide")},
-        {449, QStringLiteral("Evaporation")},
-        {450, QStringLiteral("Production de froid")},
-        {451, QStringLiteral("Le circuit frigorifique")},
-        {452, QStringLiteral("Bilan énergétique du circuit frigorifique")},
-        {453, QStringLiteral("B : La bouteille ne contient pas du liquide.")},
-        {454, QStringLiteral("A : La bouteille contient du R134a.")},
-        {455, QStringLiteral("C : La bouteille est trop chaude.")},
-        {456, QStringLiteral("D : La bouteille contient des incondensables.")},
-        {457, QStringLiteral("Cliquez sur la bonne réponse.")},
-        {458, QStringLiteral("Solution")},
-        {459, QStringLiteral("Les qualités d'un fluide frigorigène")},
-        {460, QStringLiteral("A : A l'air ambiant")},
-        {461, QStringLiteral("B : Au thermomètre")},
-        {462, QStringLiteral("C : Dans ces conditions il n'a pas besoin de chaleur")},
-        {463, QStringLiteral("Votre réponse")},
-        {464, QStringLiteral("Caractéristiques physiques")},
-        {465, QStringLiteral("Le R22")},
-        {466, QStringLiteral("Le R134a")},
-        {467, QStringLiteral("Le R404A")},
-        {468, QStringLiteral("Le R407C")},
-        {469, QStringLiteral("Le R410A")},
-        {470, QStringLiteral("Le R507")},
-        {471, QStringLiteral("Le R717")},
-        {472, QStringLiteral("Page précédente")},
-        {473, QStringLiteral("Page en cours")},
-        {474, QStringLiteral("Page suivante")},
-        {475, QStringLiteral("EXERCICE")},
-        {476, QStringLiteral("Compléments sur les fluides")},
-        {477, QStringLiteral("Les mélanges")},
-        {478, QStringLiteral("Le glissement de température")},
-        {479, QStringLiteral("Température de bulle et de rosée")},
-        {480, QStringLiteral("Les conséquences de la modification d'un mélange")},
-        {481, QStringLiteral("Surveillance de la température d'évaporation du R407C")},
-        {482, QStringLiteral("Conversion d'une installation")},
-        {484, QStringLiteral("Cliquez sur ")},
-        {485, QStringLiteral("Utilisez les valeurs indiquées sur cette image")},
-        {494, QStringLiteral("Vous venez de terminer cette série. Cliquez sur fermer pour continuer.")},
-        {495, QStringLiteral("Vous venez de terminer cette partie. Veuillez cliquer sur Fermer.")},
-        {544, QStringLiteral("Le R744 ou dioxyde de carbone (CO2)")},
-        {545, QStringLiteral("Contrôle d'étanchéité")},
-        {546, QStringLiteral("Réparation d'une fuite")},
-    };
-    const auto it = kTextes.find(numero);
-    return it == kTextes.end() ? QString() : it->second;
+    return common::texteNumerote(QStringLiteral(":/refrigerants/taverno_textes.txt"), numero);
 }
 
 } // namespace refrigerants

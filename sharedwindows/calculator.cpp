@@ -8,18 +8,6 @@
 
 namespace modules {
 
-namespace {
-
-forms::Font police(const QString& name, double size) {
-    forms::Font f;
-    f.name = name;
-    f.size = size;
-    f.bold = true;
-    return f;
-}
-
-} // namespace
-
 double Calculator::Operand::value() const {
     switch (kind) {
     case Number:
@@ -48,10 +36,10 @@ Calculator::Calculator() {
     Readout.setAlignment(forms::Alignment::Right);
     Readout.setBackColor(forms::RGB(64, 64, 64));
     Readout.setForeColor(forms::colors::Yellow);
-    Readout.setFont(police(QStringLiteral("MS Sans Serif"), 12));
+    Readout.setFont({QStringLiteral("MS Sans Serif"), 12, true});
     Readout.setUseMnemonic(false);
 
-    const forms::Font keys = police(QStringLiteral("System"), 9.75);
+    const forms::Font keys{QStringLiteral("System"), 9.75, true};
     struct Key {
         forms::CommandButton& button;
         double left, top;

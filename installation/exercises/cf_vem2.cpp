@@ -5,10 +5,10 @@
 #include "forms/numbers.h"
 #include "forms/pictures.h"
 #include "installation/exercises/exercice.h"
-#include "installation/fenetres.h"
 #include "installation/frame/etatsession.h"
 #include "installation/frame/modulkorm.h"
 #include "installation/frame/vestramo.h"
+#include "installation/questions/paluvem.h"
 
 namespace installation {
 
@@ -106,9 +106,7 @@ CF_VEM2::CF_VEM2() {
     setClientSize(11640, 7665);
     setBackColor(forms::colors::White);
     setForeColor(forms::RGB(128, 0, 0));
-    forms::Font police;
-    police.size = 9.75;
-    setFont(police);
+    setFont({QStringLiteral("MS Sans Serif"), 9.75});
     setPicture(forms::LoadPicture(QStringLiteral("CF_VEM2.gif")));
     forms::setIcon(*this, forms::LoadPicture(QStringLiteral("IcoVem.gif")));
 
@@ -125,10 +123,7 @@ CF_VEM2::CF_VEM2() {
     Label1.setAutoSize(true);
     Label1.setBackStyle(forms::BackStyle::Transparent);
     Label1.setForeColor(forms::RGB(255, 0, 0));
-    forms::Font souligne;
-    souligne.bold = true;
-    souligne.underline = true;
-    Label1.setFont(souligne);
+    Label1.setFont({QStringLiteral("MS Sans Serif"), 8.25, true, false, true});
     Label1.setCaption(QStringLiteral("Bonne réponse = symbole bien aligné"));
     Label1.Move(8115, 6615);
 
@@ -151,9 +146,7 @@ CF_VEM2::CF_VEM2() {
     B_Suite.setName(QStringLiteral("B_Suite"));
     B_Suite.Move(10680, 7160, 735, 400);
     B_Suite.setCaption(QStringLiteral("&Suite"));
-    forms::Font bouton;
-    bouton.bold = true;
-    B_Suite.setFont(bouton);
+    B_Suite.setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
     B_Suite.setVisible(false);
     B_Suite.Click = [this] { B_Suite_Click(); };
 }
@@ -164,7 +157,7 @@ void CF_VEM2::Form_Initialize() {
 }
 
 void CF_VEM2::Form_Load() {
-    liberer(Fenetre::PaluVem);
+    forms::release<PaluVem>();
     etat().CF_VEM2Ouvert = 1;
     if (Vestramo* m = principale()) {
         m->Label3.setVisible(false);

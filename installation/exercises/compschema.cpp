@@ -90,9 +90,7 @@ CompSchéma::CompSchéma() {
     B_Suite.setName(QStringLiteral("B_Suite"));
     B_Suite.Move(3360, 4860, 735, 400);
     B_Suite.setCaption(QStringLiteral("&Suite"));
-    forms::Font bouton;
-    bouton.bold = true;
-    B_Suite.setFont(bouton);
+    B_Suite.setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
     B_Suite.setVisible(false);
     B_Suite.Click = [this] {
         if (!enNote_) Unload();

@@ -4,22 +4,14 @@
 #include "forms/numbers.h"
 #include "forms/pictures.h"
 #include "installation/exercises/exercice.h"
-#include "installation/fenetres.h"
 #include "installation/frame/etatsession.h"
 #include "installation/frame/modulkorm.h"
 #include "installation/frame/vestramo.h"
+#include "installation/questions/palucondenseur.h"
 
 namespace installation {
 
 namespace {
-
-forms::Font gras(double size, const QString& name = QStringLiteral("MS Sans Serif")) {
-    forms::Font f;
-    f.name = name;
-    f.size = size;
-    f.bold = true;
-    return f;
-}
 
 constexpr forms::Color kVert{0, 255, 0};
 constexpr forms::Color kRouge{255, 0, 0};
@@ -96,7 +88,7 @@ Condenseur2::Condenseur2() {
     Label19.setName(QStringLiteral("Label19"));
     Label19.setAutoSize(true);
     Label19.setBackStyle(forms::BackStyle::Transparent);
-    Label19.setFont(gras(12, QStringLiteral("Arial")));
+    Label19.setFont({QStringLiteral("Arial"), 12, true});
     Label19.setCaption(QStringLiteral("R22"));
     Label19.Move(6830, 3750);
 
@@ -110,11 +102,11 @@ Condenseur2::Condenseur2() {
         l.setForeColor(forms::systemColor(forms::SystemColor::WindowText));
         l.setUseMnemonic(false);
         if (d.zone) {
-            l.setFont(gras(8.25));
+            l.setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
             l.setBorderStyle(1);
             l.setBackColor(forms::systemColor(forms::SystemColor::Window));
         } else {
-            l.setFont(gras(9.75));
+            l.setFont({QStringLiteral("MS Sans Serif"), 9.75, true});
             l.setBackStyle(forms::BackStyle::Transparent);
         }
         l.DragDrop = [this, i](forms::Control& source, double, double) { deposer(i, source); };
@@ -131,7 +123,7 @@ Condenseur2::Condenseur2() {
         l.setBorderStyle(1);
         l.setBackColor(forms::colors::White);
         // The zone names are in the smaller type, the values in the larger.
-        l.setFont(gras(texte.front().isDigit() ? 9.75 : 8.25));
+        l.setFont({QStringLiteral("MS Sans Serif"), texte.front().isDigit() ? 9.75 : 8.25, true});
         l.setCaption(texte);
         l.Move(d.left, d.top);
         l.setDragMode(forms::DragMode::Automatic);
@@ -140,12 +132,12 @@ Condenseur2::Condenseur2() {
     Command1.setName(QStringLiteral("Command1"));
     Command1.Move(10200, 3525, 855, 375);
     Command1.setCaption(QStringLiteral("&Annuler"));
-    Command1.setFont(gras(8.25));
+    Command1.setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
     Command1.Click = [this] { Unload(); };
 }
 
 void Condenseur2::Form_Load() {
-    liberer(Fenetre::PaluCondenseur);
+    forms::release<PaluCondenseur>();
     if (Vestramo* m = principale()) m->retenir();
     placerEnBasADroite(*this);
     const auto c = cibles();

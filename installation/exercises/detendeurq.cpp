@@ -1,6 +1,6 @@
 #include "installation/exercises/detendeurq.h"
 
-#include "installation/fenetres.h"
+#include "installation/exercises/detendeurs.h"
 #include "installation/frame/vestramo.h"
 #include "installation/questions/textes.h"
 
@@ -111,7 +111,7 @@ void DétendeurQ::Form_Unload(int& Cancel) {
     EtatSession& e = etat();
     e.DétendeurQOuvert = 0;
     e.TexteReponse.clear();
-    montrer(Fenetre::DétendeurS);
+    forms::form<DétendeurS>().Show();
 }
 
 } // namespace installation

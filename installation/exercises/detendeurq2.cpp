@@ -72,12 +72,7 @@ bool DétendeurQ2::corps(int s) {
     if (s == 1) {
         if (!pause1s()) return false;
         Label1.setLeft(Label1.Left() - 900);
-        Check1.setTop(Check1.Top() - 30);
-        Check2.setTop(Check2.Top() - 40);
-        Check1.setHeight(Check1.Height() + 70);
-        Check2.setHeight(Check2.Height() + 70);
-        Check4.setHeight(Check4.Height() + 20);
-        Check5.setHeight(Check5.Height() + 20);
+        agrandirCases(cases());
         const int v = poserSuivante(banque()[1]);
         etat().TexteReponse = reponse(2, v);
     } else {

@@ -4,8 +4,8 @@
 #include "forms/numbers.h"
 #include "forms/pictures.h"
 #include "forms/random.h"
+#include "installation/exercises/detendeurq2.h"
 #include "installation/exercises/exercice.h"
-#include "installation/fenetres.h"
 #include "installation/frame/etatsession.h"
 #include "installation/frame/modulkorm.h"
 #include "installation/frame/vestramo.h"
@@ -16,13 +16,6 @@
 namespace installation {
 
 namespace {
-
-forms::Font police(double size, bool bold = true) {
-    forms::Font f;
-    f.size = size;
-    f.bold = bold;
-    return f;
-}
 
 struct Place {
     double left, top, width, height;
@@ -73,7 +66,7 @@ DétendeurS::DétendeurS() {
     setShowInTaskbar(false);
     setClientSize(5940, 4245);
     setPicture(forms::LoadPicture(QStringLiteral("DétendeurS.gif")));
-    setFont(police(8.25));
+    setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
 
     HScroll1.setName(QStringLiteral("HScroll1"));
     HScroll1.Move(2360, 3610, 430, 170);
@@ -113,7 +106,7 @@ DétendeurS::DétendeurS() {
         v.label.Move(v.p.left, v.p.top, v.p.width, v.p.height);
         v.label.setBorderStyle(1);
         v.label.setAlignment(forms::Alignment::Center);
-        v.label.setFont(police(8.25));
+        v.label.setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
     }
     L_température.setForeColor(forms::RGB(0, 0, 64));
     L_température.setBackColor(forms::RGB(255, 255, 128));
@@ -276,7 +269,7 @@ void DétendeurS::Form_Unload(int& Cancel) {
     (void)Cancel;
     Timer1.setEnabled(false);
     if (Termine) {
-        montrer(Fenetre::DétendeurQ2);
+        forms::form<DétendeurQ2>().Show();
         return;
     }
     rendreVestramo();

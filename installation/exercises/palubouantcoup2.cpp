@@ -19,14 +19,6 @@ namespace {
 
 constexpr forms::Color kRougeSombre{128, 0, 0};
 
-forms::Font arial(double size) {
-    forms::Font f;
-    f.name = QStringLiteral("Arial");
-    f.size = size;
-    f.bold = true;
-    return f;
-}
-
 QString volume(float v) {
     return QStringLiteral(" Volume = ") + forms::Format(v, QStringLiteral("00.00")) + QStringLiteral(" dm3 ");
 }
@@ -62,7 +54,7 @@ PaluBouAntCoup2::PaluBouAntCoup2() {
     setShowInTaskbar(false);
     setBackColor(forms::RGB(227, 232, 231));
     setForeColor(kRougeSombre);
-    setFont(arial(9.75));
+    setFont({QStringLiteral("Arial"), 9.75, true});
     setClientSize(5610, 2505);
 
     Image1.Move(0, 0, 900, 1590);
@@ -73,7 +65,7 @@ PaluBouAntCoup2::PaluBouAntCoup2() {
     Label1.setForeColor(forms::RGB(0, 0, 255));
     Label1.setBackColor(forms::RGB(255, 255, 192));
     Label1.setBorderStyle(1);
-    Label1.setFont(arial(11.25));
+    Label1.setFont({QStringLiteral("Arial"), 11.25, true});
     Label1.setCaption(QStringLiteral(" Volume = 00,00 dm3 "));
     VScroll1.setName(QStringLiteral("VScroll1"));
     VScroll1.Move(3300, 1290, 270, 350);
@@ -83,11 +75,7 @@ PaluBouAntCoup2::PaluBouAntCoup2() {
     VScroll1.setSmallChange(1);
     VScroll1.setLargeChange(1);
 
-    const forms::Font bouton = [] {
-        forms::Font f;
-        f.bold = true;
-        return f;
-    }();
+    const forms::Font bouton{QStringLiteral("MS Sans Serif"), 8.25, true};
     struct Bouton {
         forms::CommandButton& b;
         const char* nom;

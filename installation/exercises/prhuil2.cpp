@@ -67,9 +67,7 @@ PrHuil2::PrHuil2()
     forms::setIcon(*this, forms::LoadPicture(QStringLiteral("IcoPrHuil2.gif")));
     setBackColor(forms::RGB(255, 255, 192));
     setForeColor(forms::RGB(64, 0, 0));
-    forms::Font police;
-    police.bold = true;
-    police.size = 12;
+    const forms::Font police{QStringLiteral("MS Sans Serif"), 12, true};
     setFont(police);
 
     Label1.setName(QStringLiteral("Label1"));
@@ -91,8 +89,7 @@ PrHuil2::PrHuil2()
             l.setCaption(QString::fromUtf8(kLegendes[c][r - 1]));
             l.Click = [this, c, r] { Etiquette_Click(c, r); };
         }
-    forms::Font bouton;
-    bouton.bold = true;
+    const forms::Font bouton{QStringLiteral("MS Sans Serif"), 8.25, true};
     B_Suite.setName(QStringLiteral("B_Suite"));
     B_Suite.Move(8040, 7080, 900, 400);
     B_Suite.setCaption(QStringLiteral("&Suite"));

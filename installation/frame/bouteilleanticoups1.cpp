@@ -75,11 +75,7 @@ BouteilleAntiCoups1::BouteilleAntiCoups1() {
     setClientSize(11865, 7470);
     setBackColor(forms::colors::White);
     setForeColor(forms::RGB(0, 0, 128));
-    forms::Font f;
-    f.name = QStringLiteral("Arial");
-    f.size = 11.25;
-    f.bold = true;
-    setFont(f);
+    setFont({QStringLiteral("Arial"), 11.25, true});
 
     const forms::Color cadre = forms::RGB(128, 64, 64);
     tracer(Line4, 0, 50, 9760, 50, 10, cadre);

@@ -22,10 +22,7 @@ CF_Voyant2::CF_Voyant2() {
     setStartUpPosition(forms::StartUp::CenterScreen);
     setClientSize(11880, 8115);
     setBackColor(forms::RGB(227, 232, 231));
-    forms::Font f;
-    f.size = 9.75;
-    f.bold = true;
-    setFont(f);
+    setFont({QStringLiteral("MS Sans Serif"), 9.75, true});
 
     tracer(Line3, 10850, 7900, 10850, 0, 143, forms::RGB(0, 0, 128));
     bouton(B_Annuler, QStringLiteral("&Fermer"), 9920, 1550, 0);

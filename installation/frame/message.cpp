@@ -2,15 +2,33 @@
 
 #include "forms/app.h"
 #include "forms/clock.h"
-#include "installation/fenetres.h"
+#include "installation/exercises/cf_vem2.h"
+#include "installation/exercises/detendeurq.h"
+#include "installation/exercises/detendeurq2.h"
+#include "installation/exercises/palubouantcoup2.h"
+#include "installation/exercises/prhuil2.h"
 #include "installation/frame/etatsession.h"
+#include "installation/questions/paluboutantcoup.h"
+#include "installation/questions/palucompresseur.h"
+#include "installation/questions/palucondenseur.h"
+#include "installation/questions/paludeshydrateur.h"
+#include "installation/questions/palupresshuil.h"
+#include "installation/questions/paluvem.h"
+#include "installation/questions/paluvoyliquide.h"
+#include "installation/switches/cfpresecbp.h"
+#include "installation/switches/presshp.h"
 
 namespace installation {
 
 namespace {
 
+// The window's instance when it has one, without creating it.
+template <class T> forms::Form* instance() {
+    return forms::exists<T>() ? &forms::form<T>() : nullptr;
+}
+
 struct Tenue {
-    Fenetre fenetre;
+    forms::Form* (*fenetre)();
     qint16 EtatSession::*ouvert;
     bool toutDrapeau = false; // open at any value but 0, not only at 1
 };
@@ -20,20 +38,20 @@ struct Tenue {
 // while the box still shows the last one. The accumulator calculation, which leaves the main
 // window enabled, is held as well.
 const Tenue kTenues[] = {
-    {Fenetre::PaluVoyLiquide, &EtatSession::PaluVoyLiquideOuvert},
-    {Fenetre::PaluCompresseur, &EtatSession::PaluCompresseurOuvert},
-    {Fenetre::PaluCondenseur, &EtatSession::PaluCondenseurOuvert},
-    {Fenetre::PaluDeshydrateur, &EtatSession::PaluDeshydrateurOuvert},
-    {Fenetre::PaluVem, &EtatSession::PaluVemOuvert},
-    {Fenetre::PaluBoutAntCoup, &EtatSession::PaluBoutAntCoupOuvert},
-    {Fenetre::PaluPressHuil, &EtatSession::PaluPressHuilOuvert},
-    {Fenetre::DétendeurQ, &EtatSession::DétendeurQOuvert},
-    {Fenetre::DétendeurQ2, &EtatSession::DétendeurQ2Ouvert},
-    {Fenetre::PressHP, &EtatSession::PressHPOuvert},
-    {Fenetre::PrHuil2, &EtatSession::PrHuil2Ouvert},
-    {Fenetre::CF_VEM2, &EtatSession::CF_VEM2Ouvert},
-    {Fenetre::CfPreSecBP, &EtatSession::CfPreSecBPOuvert},
-    {Fenetre::PaluBouAntCoup2, &EtatSession::PaluBouAntCoup2Ouvert, true},
+    {&instance<PaluVoyLiquide>, &EtatSession::PaluVoyLiquideOuvert},
+    {&instance<PaluCompresseur>, &EtatSession::PaluCompresseurOuvert},
+    {&instance<PaluCondenseur>, &EtatSession::PaluCondenseurOuvert},
+    {&instance<PaluDeshydrateur>, &EtatSession::PaluDeshydrateurOuvert},
+    {&instance<PaluVem>, &EtatSession::PaluVemOuvert},
+    {&instance<PaluBoutAntCoup>, &EtatSession::PaluBoutAntCoupOuvert},
+    {&instance<PaluPressHuil>, &EtatSession::PaluPressHuilOuvert},
+    {&instance<DétendeurQ>, &EtatSession::DétendeurQOuvert},
+    {&instance<DétendeurQ2>, &EtatSession::DétendeurQ2Ouvert},
+    {&instance<PressHP>, &EtatSession::PressHPOuvert},
+    {&instance<PrHuil2>, &EtatSession::PrHuil2Ouvert},
+    {&instance<CF_VEM2>, &EtatSession::CF_VEM2Ouvert},
+    {&instance<CfPreSecBP>, &EtatSession::CfPreSecBPOuvert},
+    {&instance<PaluBouAntCoup2>, &EtatSession::PaluBouAntCoup2Ouvert, true},
 };
 
 void tenir(bool enabled) {
@@ -41,7 +59,7 @@ void tenir(bool enabled) {
     for (const Tenue& t : kTenues) {
         const qint16 drapeau = e.*t.ouvert;
         if (drapeau == 1 || (t.toutDrapeau && drapeau != 0))
-            if (forms::Form* w = instanceExistante(t.fenetre)) w->setEnabled(enabled);
+            if (forms::Form* w = t.fenetre()) w->setEnabled(enabled);
     }
 }
 
@@ -54,9 +72,7 @@ Message::Message() {
     setShowInTaskbar(false);
     setStartUpPosition(forms::StartUp::CenterScreen);
     setBackColor(forms::RGB(227, 232, 231));
-    forms::Font f;
-    f.bold = true;
-    setFont(f);
+    setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
     setClientSize(5265, 3270);
 
     Label1.Move(0, 0, 4095, 3250);
@@ -64,14 +80,12 @@ Message::Message() {
     Label1.setForeColor(forms::RGB(0, 0, 128));
     Label1.setBorderStyle(1);
     Label1.setAlignment(forms::Alignment::Center);
-    f.size = 9.75;
-    Label1.setFont(f);
+    Label1.setFont({QStringLiteral("MS Sans Serif"), 9.75, true});
     Label1.setUseMnemonic(false);
 
     B_OK.Move(4200, 2835, 960, 360);
     B_OK.setCaption(QStringLiteral("&OK"));
-    f.size = 8.25;
-    B_OK.setFont(f);
+    B_OK.setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
     B_OK.Click = [this] { B_OK_Click(); };
 
     Image1.Move(4410, 315, 480, 480);

@@ -75,11 +75,7 @@ void tracer(forms::Line& line, double x1, double y1, double x2, double y2, int l
 void bouton(forms::CommandButton& b, const QString& legende, double left, double top, int tabIndex) {
     b.Move(left, top, 1790, 370);
     b.setCaption(legende);
-    forms::Font f;
-    f.name = QStringLiteral("Arial");
-    f.size = 9.75;
-    f.bold = true;
-    b.setFont(f);
+    b.setFont({QStringLiteral("Arial"), 9.75, true});
     b.setTabIndex(tabIndex);
 }
 

@@ -22,10 +22,7 @@ PaluDéshydrateur2::PaluDéshydrateur2() {
     setShowInTaskbar(false);
     setClientSize(11775, 7740);
     setBackColor(forms::RGB(255, 255, 192));
-    forms::Font f;
-    f.size = 9.75;
-    f.bold = true;
-    setFont(f);
+    setFont({QStringLiteral("MS Sans Serif"), 9.75, true});
     // The client area at (90, 675) from the screen's corner, then by the main window's position.
     const forms::FrameMetrics fm = frame();
     const forms::Screen& sc = forms::screen();

@@ -1,9 +1,10 @@
 #include "installation/frame/presshp2.h"
 
 #include "forms/fonts.h"
-#include "installation/fenetres.h"
 #include "installation/frame/notes.h"
 #include "installation/frame/vestramo.h"
+#include "installation/switches/presshp.h"
+#include "installation/switches/reglpreshp.h"
 
 namespace installation {
 
@@ -24,10 +25,7 @@ PressHP2::PressHP2() {
     setClientSize(11505, 7500);
     setBackColor(forms::RGB(255, 255, 192));
     setForeColor(forms::RGB(0, 0, 64));
-    forms::Font f;
-    f.size = 9.75;
-    f.bold = true;
-    setFont(f);
+    setFont({QStringLiteral("MS Sans Serif"), 9.75, true});
 
     const forms::Color cadre = forms::RGB(128, 64, 64);
     tracer(Line4, 0, 50, 9700, 50, 10, cadre);
@@ -48,8 +46,8 @@ PressHP2::PressHP2() {
 
 void PressHP2::Form_Load() {
     // Their own closes give the main window back; it is held again only after them.
-    fermer(Fenetre::RéglPresHP);
-    fermer(Fenetre::PressHP);
+    if (forms::exists<RéglPresHP>()) forms::form<RéglPresHP>().Unload();
+    if (forms::exists<PressHP>()) forms::form<PressHP>().Unload();
     PageNotes::Form_Load();
     B_PagPréc.setEnabled(false);
 }

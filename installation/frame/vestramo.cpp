@@ -4,10 +4,25 @@
 #include "forms/app.h"
 #include "forms/clock.h"
 #include "forms/pictures.h"
+#include "installation/exercises/compschema.h"
+#include "installation/exercises/detendeurq.h"
+#include "installation/exercises/detendeurq2.h"
+#include "installation/exercises/detendeurs.h"
 #include "installation/frame/etatsession.h"
 #include "installation/frame/message.h"
 #include "installation/frame/modulkorm.h"
 #include "installation/frame/presshp2.h"
+#include "installation/questions/paluboutantcoup.h"
+#include "installation/questions/palucompresseur.h"
+#include "installation/questions/palucondenseur.h"
+#include "installation/questions/paludeshydrateur.h"
+#include "installation/questions/palupresshuil.h"
+#include "installation/questions/paluvem.h"
+#include "installation/questions/paluvoyliquide.h"
+#include "installation/switches/cfpresecbp.h"
+#include "installation/switches/cfprsebpsch.h"
+#include "installation/switches/presshp.h"
+#include "installation/switches/reglpreshp.h"
 
 #include <QDir>
 #include <algorithm>
@@ -15,6 +30,10 @@
 namespace installation {
 
 namespace {
+
+template <class T> void ouvrir() {
+    forms::form<T>().Show();
+}
 
 const QString kCliquer = QStringLiteral("Cliquer");
 const QString kInvitation = QStringLiteral(" Cliquez sur un élément de l'installation. ");
@@ -29,14 +48,6 @@ const QString kComposants[10] = {
     QStringLiteral("Compresseur"),        QStringLiteral("Bouteille anti-coups"),
 };
 
-forms::Font font(double size, bool bold, const QString& name = QStringLiteral("MS Sans Serif")) {
-    forms::Font f;
-    f.name = name;
-    f.size = size;
-    f.bold = bold;
-    return f;
-}
-
 } // namespace
 
 Vestramo::Vestramo() {
@@ -48,7 +59,7 @@ Vestramo::Vestramo() {
     setMovable(false);
     setStartUpPosition(forms::StartUp::CenterScreen);
     setBackColor(forms::RGB(128, 128, 128));
-    setFont(font(8.25, true));
+    setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
     setClientSize(12015, 8715);
     setUpPicture();
     setUpStatusBand();
@@ -65,24 +76,24 @@ Vestramo::Vestramo() {
     struct Composant {
         forms::Image& image;
         qint16 EtatSession::*fait;
-        Fenetre fenetre;
+        void (*ouvrir)();
         Avant avant;
     };
     for (const Composant& c : {
-             Composant{Image1, &EtatSession::VoyLiquideFait, Fenetre::PaluVoyLiquide, Avant::Desactiver},
-             Composant{Image11, &EtatSession::PressHuilFait, Fenetre::PaluPressHuil, Avant::Desactiver},
-             Composant{Image7, &EtatSession::BoutAntCoupFait, Fenetre::PaluBoutAntCoup, Avant::Desactiver},
-             Composant{ImClicCond, &EtatSession::CondenseurFait, Fenetre::PaluCondenseur, Avant::Desactiver},
-             Composant{ImClicVem, &EtatSession::VemFait, Fenetre::PaluVem, Avant::Desactiver},
-             Composant{ImClikDeshy, &EtatSession::DeshydrateurFait, Fenetre::PaluDeshydrateur,
+             Composant{Image1, &EtatSession::VoyLiquideFait, &ouvrir<PaluVoyLiquide>, Avant::Desactiver},
+             Composant{Image11, &EtatSession::PressHuilFait, &ouvrir<PaluPressHuil>, Avant::Desactiver},
+             Composant{Image7, &EtatSession::BoutAntCoupFait, &ouvrir<PaluBoutAntCoup>, Avant::Desactiver},
+             Composant{ImClicCond, &EtatSession::CondenseurFait, &ouvrir<PaluCondenseur>, Avant::Desactiver},
+             Composant{ImClicVem, &EtatSession::VemFait, &ouvrir<PaluVem>, Avant::Desactiver},
+             Composant{ImClikDeshy, &EtatSession::DeshydrateurFait, &ouvrir<PaluDeshydrateur>,
                        Avant::Desactiver},
-             Composant{ImCompresseur, &EtatSession::CompresseurFait, Fenetre::PaluCompresseur,
+             Composant{ImCompresseur, &EtatSession::CompresseurFait, &ouvrir<PaluCompresseur>,
                        Avant::Desactiver},
-             Composant{ImClikDet, &EtatSession::DétendeurFait, Fenetre::DétendeurQ, Avant::Desactiver},
-             Composant{ImClikPrBPsec, &EtatSession::PressBPFait, Fenetre::CfPreSecBP, Avant::DesactiverTout},
-             Composant{ImClikPresHP, &EtatSession::PressHPFait, Fenetre::PressHP, Avant::Rien},
+             Composant{ImClikDet, &EtatSession::DétendeurFait, &ouvrir<DétendeurQ>, Avant::Desactiver},
+             Composant{ImClikPrBPsec, &EtatSession::PressBPFait, &ouvrir<CfPreSecBP>, Avant::DesactiverTout},
+             Composant{ImClikPresHP, &EtatSession::PressHPFait, &ouvrir<PressHP>, Avant::Rien},
          }) {
-        c.image.Click = [this, c] { pointChaud(c.image, etat().*c.fait, c.fenetre, c.avant); };
+        c.image.Click = [this, c] { pointChaud(c.image, etat().*c.fait, c.ouvrir, c.avant); };
     }
 }
 
@@ -129,7 +140,7 @@ void Vestramo::setUpPicture() {
     LabFluide.setBackColor(forms::RGB(0, 128, 128));
     LabFluide.setForeColor(forms::colors::White);
     LabFluide.setAlignment(forms::Alignment::Center);
-    LabFluide.setFont(font(8.25, true, QStringLiteral("Arial")));
+    LabFluide.setFont({QStringLiteral("Arial"), 8.25, true});
 
     const forms::Color jauge = forms::RGB(255, 255, 192);
     L_BP.Move(440, 2900, 567, 255);
@@ -142,7 +153,7 @@ void Vestramo::setUpPicture() {
     for (forms::Label* l : {&L_BP, &L_HP, &L_Tk}) {
         l->setBackColor(jauge);
         l->setBorderStyle(1);
-        l->setFont(font(8.25, true));
+        l->setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
         l->setVisible(false);
     }
 }
@@ -155,7 +166,7 @@ void Vestramo::setUpStatusBand() {
 
     B_Fermer.Move(28, 8320, 1095, 351);
     B_Fermer.setCaption(QStringLiteral("&Fermer"));
-    B_Fermer.setFont(font(8.25, true));
+    B_Fermer.setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
     B_Fermer.setDefault(true);
     B_Fermer.setCancel(true);
 
@@ -170,7 +181,7 @@ void Vestramo::setUpStatusBand() {
           Text{Label6, 5025, 8355, QStringLiteral(" Performance :          % ")},
           Text{Label7, 6450, 8380, QStringLiteral("000")}, Text{Label3, 7610, 8350, kInvitation},
           Text{Label8, 9465, 8350, {}}, Text{L_messHP, 60, 7600, {}}}) {
-        t.label.setFont(font(8.25, true));
+        t.label.setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
         t.label.setAutoSize(true);
         t.label.Move(t.left, t.top);
         t.label.setCaption(t.caption);
@@ -183,7 +194,7 @@ void Vestramo::setUpStatusBand() {
     Label4.setBackColor(forms::colors::Black);
     Label4.setForeColor(forms::colors::White);
     Label5.Move(4305, 8380, 630, 270);
-    Label5.setFont(font(8.25, true));
+    Label5.setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
     Label5.setAlignment(forms::Alignment::Center);
     Label5.setBackStyle(forms::BackStyle::Transparent);
     Label5.setForeColor(forms::colors::Yellow);
@@ -195,12 +206,12 @@ void Vestramo::setUpStatusBand() {
         l->setBackColor(forms::RGB(192, 192, 192));
         l->setForeColor(kBleuNuit);
     }
-    Label3.setFont(font(9.75, true));
+    Label3.setFont({QStringLiteral("MS Sans Serif"), 9.75, true});
     Label8.setVisible(false);
     L_messHP.setVisible(false);
     L_messHP.setBackStyle(forms::BackStyle::Transparent);
     L_messHP.setForeColor(forms::colors::Green);
-    L_messHP.setFont(font(12, true));
+    L_messHP.setFont({QStringLiteral("MS Sans Serif"), 12, true});
 
     struct Face {
         forms::Image& image;
@@ -216,7 +227,7 @@ void Vestramo::setUpStatusBand() {
 
     B_ArretSon.Move(10780, 7815, 1200, 400);
     B_ArretSon.setCaption(QStringLiteral("Couper le son"));
-    B_ArretSon.setFont(font(8.25, false));
+    B_ArretSon.setFont({QStringLiteral("MS Sans Serif"), 8.25, false});
 }
 
 // The blanks that end the titles "Utilisateur" and "Points" widen their boxes to hold the name and
@@ -329,20 +340,18 @@ void Vestramo::AfficherDejaFait() {
     ImDejaFait.setPictureFile(QString());
 }
 
-void Vestramo::pointChaud(forms::Image& image, qint16 fait, Fenetre fenetre, Avant avant) {
+void Vestramo::pointChaud(forms::Image& image, qint16 fait, void (*ouvrir)(), Avant avant) {
     if (fait != 0) {
         image.setToolTipText(QString());
         forms::app().Beep();
         AfficherDejaFait();
         return;
     }
-    // Until the component's window exists, its hot spot leaves everything as it is.
-    if (!installation::fenetre(fenetre)) return;
     if (avant == Avant::DesactiverTout)
         retenir();
     else if (avant == Avant::Desactiver)
         setEnabled(false);
-    montrer(fenetre);
+    ouvrir();
 }
 
 void Vestramo::retenir() {
@@ -369,10 +378,14 @@ void rendreVestramo() {
 
 void Vestramo::Form_Activate() {
     setEnabled(true);
-    for (Fenetre f :
-         {Fenetre::PaluCompresseur, Fenetre::CompSchéma, Fenetre::DétendeurQ, Fenetre::DétendeurQ2,
-          Fenetre::DétendeurS, Fenetre::PressHP, Fenetre::RéglPresHP, Fenetre::CfPrSeBPsch})
-        liberer(f);
+    forms::release<PaluCompresseur>();
+    forms::release<CompSchéma>();
+    forms::release<DétendeurQ>();
+    forms::release<DétendeurQ2>();
+    forms::release<DétendeurS>();
+    forms::release<PressHP>();
+    forms::release<RéglPresHP>();
+    forms::release<CfPrSeBPsch>();
     forms::release<Message>();
     forms::release<PressHP2>();
     if (!etat().SonCoupe) forms::app().Beep();

@@ -11,7 +11,6 @@
 #include "forms/picturebox.h"
 #include "forms/shape.h"
 #include "forms/timer.h"
-#include "installation/fenetres.h"
 
 namespace installation {
 
@@ -102,7 +101,7 @@ class Vestramo : public forms::Form {
     void Image4_Click();
     // A hot spot: refused when its component is done, otherwise its window opens.
     enum class Avant { Desactiver, DesactiverTout, Rien };
-    void pointChaud(forms::Image& image, qint16 fait, Fenetre fenetre, Avant avant);
+    void pointChaud(forms::Image& image, qint16 fait, void (*ouvrir)(), Avant avant);
     void setUpPicture();
     void setUpStatusBand();
     void fitTitlesToValues();

@@ -15,14 +15,6 @@ namespace {
 constexpr forms::Color kFond{227, 232, 231};
 constexpr forms::Color kRougeSombre{128, 0, 0};
 
-forms::Font police(double size, const QString& name = QStringLiteral("MS Sans Serif")) {
-    forms::Font f;
-    f.name = name;
-    f.size = size;
-    f.bold = true;
-    return f;
-}
-
 } // namespace
 
 FormulaireQuestions::FormulaireQuestions(Drapeaux d, int nombreQuestions)
@@ -51,17 +43,17 @@ void FormulaireQuestions::dessinerControles() {
     B_OK.setName(QStringLiteral("B_OK"));
     B_Suite.setName(QStringLiteral("B_Suite"));
     for (forms::CheckBox* c : cases()) {
-        c->setFont(police(8.25));
+        c->setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
         c->setBackColor(kFond);
     }
     B_OK.setCaption(QStringLiteral("&OK"));
     B_Suite.setCaption(QStringLiteral("&Suite"));
-    B_OK.setFont(police(8.25));
-    B_Suite.setFont(police(8.25));
+    B_OK.setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
+    B_Suite.setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
 
     Label1.setAutoSize(true);
     Label1.setBorderStyle(1);
-    Label1.setFont(police(9.75));
+    Label1.setFont({QStringLiteral("MS Sans Serif"), 9.75, true});
     Label1.setForeColor(forms::RGB(255, 255, 0));
     Label1.setBackColor(forms::RGB(0, 0, 64));
     Label1.setUseMnemonic(false);
@@ -69,7 +61,7 @@ void FormulaireQuestions::dessinerControles() {
     Label2.setCaption(QStringLiteral("Cochez une ou plusieurs cases"));
     Label2.setForeColor(forms::RGB(0, 0, 255));
     Label2.setBackColor(kFond);
-    Label2.setFont(police(12));
+    Label2.setFont({QStringLiteral("MS Sans Serif"), 12, true});
     Label2.setAlignment(forms::Alignment::Center);
     Label2.setWordWrap(true);
     Label2.setAutoSize(true);
@@ -156,6 +148,15 @@ void FormulaireQuestions::poserLabel1(const QString& texte) {
     Label1.setVisible(true);
 }
 
+void agrandirCases(const std::array<forms::CheckBox*, 5>& cases) {
+    cases[0]->setTop(cases[0]->Top() - 30);
+    cases[1]->setTop(cases[1]->Top() - 40);
+    cases[0]->setHeight(cases[0]->Height() + 70);
+    cases[1]->setHeight(cases[1]->Height() + 70);
+    cases[3]->setHeight(cases[3]->Height() + 20);
+    cases[4]->setHeight(cases[4]->Height() + 20);
+}
+
 void FormulaireQuestions::poserPremiere(const std::vector<Question>& banque) {
     const Question& q = banque.front();
     setCaption(q.texte.texte());
@@ -178,7 +179,7 @@ int FormulaireQuestions::poserSuivante(const Question& q) {
 
 void FormulaireQuestions::activerArial(double taille) {
     retenirPrincipale(false);
-    setFont(police(taille, QStringLiteral("arial")));
+    setFont({QStringLiteral("arial"), taille, true});
     setForeColor(kRougeSombre);
 }
 

@@ -28,6 +28,10 @@ namespace installation {
 
 class Vestramo;
 
+// Room for statements on two lines in the five answer boxes of a question window (the second
+// question of some windows): boxes 1 and 2 raised and 70 taller, boxes 4 and 5 20 taller.
+void agrandirCases(const std::array<forms::CheckBox*, 5>& cases);
+
 class FormulaireQuestions : public forms::Form {
   public:
     // The controls every question window has, in their stacking order. The picture's name is

@@ -1,7 +1,7 @@
 #include "installation/questions/paluboutantcoup.h"
 
 #include "forms/clock.h"
-#include "installation/fenetres.h"
+#include "installation/exercises/palubouantcoup2.h"
 
 namespace installation {
 
@@ -127,7 +127,7 @@ bool PaluBoutAntCoup::corps(int s) {
 }
 
 void PaluBoutAntCoup::suite() {
-    montrer(Fenetre::PaluBouAntCoup2);
+    forms::form<PaluBouAntCoup2>().Show();
 }
 
 } // namespace installation

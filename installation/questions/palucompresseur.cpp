@@ -1,6 +1,6 @@
 #include "installation/questions/palucompresseur.h"
 
-#include "installation/fenetres.h"
+#include "installation/exercises/compschema.h"
 #include "installation/frame/vestramo.h"
 
 namespace installation {
@@ -90,7 +90,7 @@ void PaluCompresseur::suite() {
         m->ImComCou.setPictureFile(QStringLiteral("ComCoupe3.bmp"));
     }
     e.CompresseurTourne = -1;
-    montrer(Fenetre::CompSchéma);
+    forms::form<CompSchéma>().Show();
 }
 
 } // namespace installation

@@ -1,6 +1,6 @@
 #include "installation/questions/palucondenseur.h"
 
-#include "installation/fenetres.h"
+#include "installation/exercises/condenseur2.h"
 
 namespace installation {
 
@@ -88,7 +88,7 @@ void PaluCondenseur::Form_Unload(int& Cancel) {
 }
 
 void PaluCondenseur::suite() {
-    montrer(Fenetre::Condenseur2);
+    forms::form<Condenseur2>().Show();
 }
 
 } // namespace installation

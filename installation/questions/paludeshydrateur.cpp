@@ -37,9 +37,7 @@ PaluDeshydrateur::PaluDeshydrateur()
     : FormulaireQuestions({&EtatSession::PaluDeshydrateurOuvert, &EtatSession::DeshydrateurFait}, 4) {
     setName(QStringLiteral("PaluDeshydrateur"));
     setCaption(QStringLiteral("Déshydrateur"));
-    forms::Font f;
-    f.size = 9.75;
-    f.bold = true;
+    const forms::Font f{QStringLiteral("MS Sans Serif"), 9.75, true};
     setFont(f);
     Label1.setFont(f);
     setForeColor(forms::RGB(128, 0, 0));
@@ -53,9 +51,7 @@ PaluDeshydrateur::PaluDeshydrateur()
         cases()[i]->Move(210, tops[i], 6000, 500);
     preparerAide(B_Aide, [] { forms::form<PaluDéshydrateur2>().Show(); });
     B_Aide.Move(1710, 4865, 2935, 986);
-    forms::Font petite;
-    petite.bold = true;
-    B_Aide.setFont(petite);
+    B_Aide.setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
     B_Suite.Move(30, 5500, 900, 500);
     Label2.Move(1200, 5500, 4100, 500);
     B_OK.Move(5700, 5500, 900, 500);

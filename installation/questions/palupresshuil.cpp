@@ -1,6 +1,6 @@
 #include "installation/questions/palupresshuil.h"
 
-#include "installation/fenetres.h"
+#include "installation/exercises/prhuil2.h"
 #include "installation/frame/vestramo.h"
 
 namespace installation {
@@ -149,14 +149,13 @@ bool PaluPressHuil::corps(int s) {
 
 void PaluPressHuil::Form_Unload(int& Cancel) {
     EtatSession& e = etat();
-    // Once an answer was given the wiring exercise follows, and gives the main window back
-    // itself; until that exercise exists the main window is given back here.
-    const bool suite = e.NumeroQuestion >= 2 && fenetre(Fenetre::PrHuil2);
+    // Once an answer was given the wiring exercise follows, and gives the main window back itself.
+    const bool suite = e.NumeroQuestion >= 2;
     if (!suite) rendreVestramo();
     e.PaluPressHuilOuvert = 0;
     e.TexteReponse.clear();
     (void)Cancel;
-    if (suite) montrer(Fenetre::PrHuil2);
+    if (suite) forms::form<PrHuil2>().Show();
 }
 
 } // namespace installation

@@ -1,6 +1,6 @@
 #include "installation/questions/paluvem.h"
 
-#include "installation/fenetres.h"
+#include "installation/exercises/cf_vem2.h"
 
 namespace installation {
 
@@ -52,9 +52,7 @@ const std::vector<Question>& PaluVem::banque() {
 PaluVem::PaluVem() : FormulaireQuestions({&EtatSession::PaluVemOuvert, &EtatSession::VemFait}, 4) {
     setName(QStringLiteral("PaluVem"));
     setCaption(QStringLiteral("Vanne électromagnétique"));
-    forms::Font f;
-    f.size = 9.75;
-    f.bold = true;
+    const forms::Font f{QStringLiteral("MS Sans Serif"), 9.75, true};
     setFont(f);
     Label1.setFont(f);
     setForeColor(forms::RGB(64, 0, 0));
@@ -152,7 +150,7 @@ bool PaluVem::corps(int s) {
 }
 
 void PaluVem::suite() {
-    montrer(Fenetre::CF_VEM2);
+    forms::form<CF_VEM2>().Show();
 }
 
 } // namespace installation

@@ -35,9 +35,7 @@ PaluVoyLiquide::PaluVoyLiquide()
     : FormulaireQuestions({&EtatSession::PaluVoyLiquideOuvert, &EtatSession::VoyLiquideFait}, 5) {
     setName(QStringLiteral("PaluVoyLiquide"));
     setCaption(QStringLiteral("Voyant liquide"));
-    forms::Font f;
-    f.size = 9.75;
-    f.bold = true;
+    const forms::Font f{QStringLiteral("MS Sans Serif"), 9.75, true};
     setFont(f);
     Label1.setFont(f);
     setForeColor(forms::RGB(128, 0, 0));

@@ -1,7 +1,7 @@
 #include "installation/switches/cfpresecbp.h"
 
-#include "installation/fenetres.h"
 #include "installation/frame/vestramo.h"
+#include "installation/switches/cfprsebpsch.h"
 
 namespace installation {
 
@@ -106,12 +106,7 @@ bool CfPreSecBP::corps(int s) {
     Label1.setLeft(ImPrSeBP.Left() + ImPrSeBP.Width() + 100);
     Label1.setWidth(Width() - ImPrSeBP.Width() - 300);
     Label1.setVisible(true);
-    Check1.setTop(Check1.Top() - 30);
-    Check2.setTop(Check2.Top() - 40);
-    Check1.setHeight(Check1.Height() + 70);
-    Check2.setHeight(Check2.Height() + 70);
-    Check4.setHeight(Check4.Height() + 20);
-    Check5.setHeight(Check5.Height() + 20);
+    agrandirCases(cases());
     const int v = poserSuivante(banque()[1]);
     etat().TexteReponse = reponseAttendue(2, v);
     return true;
@@ -141,7 +136,7 @@ void CfPreSecBP::Form_Unload(int& Cancel) {
 }
 
 void CfPreSecBP::suite() {
-    montrer(Fenetre::CfPrSeBPsch);
+    forms::form<CfPrSeBPsch>().Show();
 }
 
 } // namespace installation

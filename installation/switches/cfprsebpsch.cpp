@@ -17,14 +17,6 @@ namespace {
 
 namespace s = schemabp;
 
-forms::Font police(double size) {
-    forms::Font f;
-    f.name = QStringLiteral("MS Sans Serif");
-    f.size = size;
-    f.bold = true;
-    return f;
-}
-
 Vestramo* principale() {
     return forms::exists<Vestramo>() ? &forms::form<Vestramo>() : nullptr;
 }
@@ -66,7 +58,7 @@ CfPrSeBPsch::CfPrSeBPsch() {
     Label1.setAutoSize(true);
     Label1.setForeColor(forms::RGB(0, 0, 192));
     Label1.setBackColor(forms::systemColor(forms::SystemColor::InfoBackground));
-    Label1.setFont(police(9.75));
+    Label1.setFont({QStringLiteral("MS Sans Serif"), 9.75, true});
     B_attention.Move(8820, 5145, 2955, 1065);
     B_attention.setStyle(forms::ButtonStyle::Graphical);
     B_attention.setVisible(false);
@@ -79,7 +71,7 @@ CfPrSeBPsch::CfPrSeBPsch() {
          {Bouton{B_Aide, "&Aide", 8715}, Bouton{B_OK, "&OK", 9790}, Bouton{B_Annuler, "&Annuler", 10860}}) {
         b.b.Move(b.left, 7770, 1000, 330);
         b.b.setCaption(QString::fromUtf8(b.legende));
-        b.b.setFont(police(8.25));
+        b.b.setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
         b.b.setVisible(false);
     }
     Timer1.setInterval(1000);

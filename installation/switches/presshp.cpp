@@ -5,12 +5,12 @@
 #include "forms/numbers.h"
 #include "forms/pictures.h"
 #include "forms/random.h"
-#include "installation/fenetres.h"
 #include "installation/frame/etatsession.h"
 #include "installation/frame/message.h"
 #include "installation/frame/modulkorm.h"
 #include "installation/frame/presshp2.h"
 #include "installation/frame/vestramo.h"
+#include "installation/questions/formulairequestions.h"
 #include "installation/questions/textes.h"
 #include "installation/switches/reglpreshp.h"
 #include "installation/switches/saturation.h"
@@ -23,14 +23,6 @@ namespace installation {
 namespace {
 
 const forms::Color kFond = forms::RGB(227, 232, 231);
-
-forms::Font police(double size, bool bold = true) {
-    forms::Font f;
-    f.name = QStringLiteral("MS Sans Serif");
-    f.size = size;
-    f.bold = bold;
-    return f;
-}
 
 Vestramo* principale() {
     return forms::exists<Vestramo>() ? &forms::form<Vestramo>() : nullptr;
@@ -135,7 +127,7 @@ PressHP::PressHP() {
     Label1.setForeColor(forms::RGB(255, 255, 0));
     Label1.setBorderStyle(1);
     Label1.setAutoSize(true);
-    Label1.setFont(police(9.75));
+    Label1.setFont({QStringLiteral("MS Sans Serif"), 9.75, true});
 
     const double tops[5] = {1270, 1870, 2470, 3170, 3870};
     const double hauteurs[5] = {500, 500, 550, 550, 550};
@@ -143,7 +135,7 @@ PressHP::PressHP() {
         forms::CheckBox& c = *cases()[i];
         c.Move(40, tops[i], 6800, hauteurs[i]);
         c.setBackColor(kFond);
-        c.setFont(police(8.25));
+        c.setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
         c.setCaption(QStringLiteral("Check%1").arg(i + 1));
         const int n = static_cast<int>(i) + 1;
         c.Click = [this, n] { Check_Click(n); };
@@ -151,7 +143,7 @@ PressHP::PressHP() {
 
     B_Suite.setCaption(QStringLiteral("&Suite"));
     B_Suite.Move(10, 4630, 900, 400);
-    B_Suite.setFont(police(8.25));
+    B_Suite.setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
     Label2.setCaption(QStringLiteral("Cochez une ou plusieurs cases"));
     Label2.Move(1120, 4630, 4635, 375);
     Label2.setBackColor(kFond);
@@ -160,13 +152,13 @@ PressHP::PressHP() {
     Label2.setAlignment(forms::Alignment::Center);
     Label2.setWordWrap(true);
     Label2.setAutoSize(true);
-    Label2.setFont(police(12));
+    Label2.setFont({QStringLiteral("MS Sans Serif"), 12, true});
     B_OK.setCaption(QStringLiteral("&OK"));
     B_OK.Move(6020, 4630, 900, 400);
-    B_OK.setFont(police(8.25));
+    B_OK.setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
     B_Aide.setCaption(QStringLiteral("&Cliquez ici, pour en savoir plus"));
     B_Aide.Move(2160, 5280, 2900, 900);
-    B_Aide.setFont(police(8.25));
+    B_Aide.setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
     B_Aide.setStyle(forms::ButtonStyle::Graphical);
     B_Aide.setMousePointer(forms::MousePointer::ArrowQuestion);
     B_Aide.setEnabled(false);
@@ -376,12 +368,7 @@ bool PressHP::etape1() {
     Label1.setCaption(Texte(203));
     centrerLabel1();
     Label1.setVisible(true);
-    Check1.setTop(Check1.Top() - 30);
-    Check2.setTop(Check2.Top() - 40);
-    Check1.setHeight(Check1.Height() + 70);
-    Check2.setHeight(Check2.Height() + 70);
-    Check4.setHeight(Check4.Height() + 20);
-    Check5.setHeight(Check5.Height() + 20);
+    agrandirCases(cases());
     VarianteQuestion = tirerVariante();
     const Variante& q = de(kQuestion2, VarianteQuestion);
     poserCases(legendes(q.textes), q.justes);
@@ -805,7 +792,7 @@ void PressHP::ArrêterVentilateur() {
 void PressHP::B_Suite_Click() {
     if (enEtape_) return;
     if (Vestramo* v = principale()) v->Show();
-    fermer(Fenetre::RéglPresHP);
+    if (forms::exists<RéglPresHP>()) forms::form<RéglPresHP>().Unload();
     Unload();
 }
 
@@ -867,7 +854,7 @@ void PressHP::Form_Unload(int& Cancel) {
     e.PressHPOuvert = 0;
     e.TexteReponse.clear();
     // The setting window goes with the test: on its own it could be neither used nor closed.
-    fermer(Fenetre::RéglPresHP);
+    if (forms::exists<RéglPresHP>()) forms::form<RéglPresHP>().Unload();
 }
 
 } // namespace installation

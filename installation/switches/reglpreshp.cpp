@@ -3,7 +3,6 @@
 #include "forms/numbers.h"
 #include "forms/pictures.h"
 #include "forms/screen.h"
-#include "installation/fenetres.h"
 #include "installation/frame/etatsession.h"
 #include "installation/frame/vestramo.h"
 #include "installation/switches/presshp.h"
@@ -12,14 +11,6 @@
 namespace installation {
 
 namespace {
-
-forms::Font police(double size) {
-    forms::Font f;
-    f.name = QStringLiteral("MS Sans Serif");
-    f.size = size;
-    f.bold = true;
-    return f;
-}
 
 PressHP* test() {
     return forms::exists<PressHP>() ? &forms::form<PressHP>() : nullptr;
@@ -37,11 +28,11 @@ RéglPresHP::RéglPresHP() {
     setMovable(false);
     setShowInTaskbar(false);
     setClientSize(7335, 4200);
-    setFont(police(13.5));
+    setFont({QStringLiteral("MS Sans Serif"), 13.5, true});
 
     B_OK.setCaption(QStringLiteral("&OK"));
     B_OK.Move(6320, 3680, 900, 400);
-    B_OK.setFont(police(8.25));
+    B_OK.setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
 
     Timer1.setInterval(80);
     Timer1.setEnabled(true);
@@ -58,7 +49,7 @@ RéglPresHP::RéglPresHP() {
         l->setAutoSize(true);
         l->setBackStyle(forms::BackStyle::Transparent);
         l->setForeColor(forms::systemColor(forms::SystemColor::WindowText));
-        l->setFont(police(12));
+        l->setFont({QStringLiteral("MS Sans Serif"), 12, true});
     }
     LaTempérature.Move(3000, 2155);
     LaPression.Move(3000, 1735);
@@ -172,7 +163,7 @@ void RéglPresHP::B_OK_Click() {
 void RéglPresHP::Form_Unload(int& Cancel) {
     (void)Cancel;
     if (forms::exists<Vestramo>()) forms::form<Vestramo>().Show();
-    fermer(Fenetre::PressHP);
+    if (forms::exists<PressHP>()) forms::form<PressHP>().Unload();
 }
 
 } // namespace installation

@@ -7,7 +7,6 @@
 #include "forms/screen.h"
 #include "refrigerants/course/coursebook.h"
 #include "refrigerants/departtv.h"
-#include "refrigerants/fenetres.h"
 #include "refrigerants/textes.h"
 #include "sharedwindows/calculator.h"
 
@@ -126,7 +125,7 @@ Cours::Cours() {
     Text1.Change = [this] { Text1_Change(); };
     TimerDecompte.Timer = [this] { TimerDecompte_Timer(); };
     MenuCours_Fermer.Click = [this] { Unload(); };
-    MenuCours_Calculatrice.Click = [] { acces(Fenetre::Calculator).montrer(); };
+    MenuCours_Calculatrice.Click = [] { MontrerCalculatrice(); };
 }
 
 void Cours::Form_Load() {

@@ -8,9 +8,9 @@
 #include "forms/random.h"
 #include "forms/screen.h"
 #include "forms/services.h"
+#include "refrigerants/departtv.h"
 #include "refrigerants/diagrams/quiz410a.h"
 #include "refrigerants/etatsession.h"
-#include "refrigerants/fenetres.h"
 #include "refrigerants/textes.h"
 #include "sharedwindows/calculator.h"
 
@@ -21,8 +21,6 @@ namespace refrigerants {
 namespace {
 const QString dossierImages = QStringLiteral("\\ImTaverno\\");
 const QString titre = QStringLiteral("KORMILAN");
-// Text 484, with its word continuer between two double quotes, each with a blank inside.
-const QString texteRappel = QStringLiteral("Cliquez sur \" continuer \" pour passer à la question suivante.");
 const forms::Color jauneClair = forms::fromBGR(0x00C0FFFF), bleu = forms::RGB(0, 0, 255),
                    jaune = forms::fromBGR(0x0000FFFF);
 
@@ -163,7 +161,7 @@ Diag410A::Diag410A() {
     };
     MenuDiag410A_Fermer.Click = [this] { Unload(); };
     MenuDiag410A_Calculatrice.Click = [] {
-        acces(Fenetre::Calculator).montrer();
+        MontrerCalculatrice();
         if (forms::exists<modules::CalculatorTV>()) forms::form<modules::CalculatorTV>().setEnabled(true);
     };
     MenuDiag410A_Effacer.Click = [this] { MenuDiag410A_Effacer_Click(); };
@@ -339,7 +337,7 @@ void Diag410A::valider() {
     e.PointsGagnes = reponseJuste410A(k, leCas, ValeurReponse) ? 10 : 0;
     ModFluide::CompterPoints();
     MenuDiag410A_Continuer.setEnabled(true);
-    e.MsgTexte = texteRappel;
+    e.MsgTexte = Texte(484);
     Timer1.setInterval(12000);
     Timer1.setEnabled(true);
     setKeyPreview(true);

@@ -30,7 +30,7 @@ struct CfVem2Test : InstallationTest {
     void ouvrirNeuf() {
         if (forms::exists<CF_VEM2>() && w().Loaded()) ft::closeBox(w());
         forms::release<CF_VEM2>();
-        installation::montrer(installation::Fenetre::CF_VEM2);
+        forms::form<installation::CF_VEM2>().Show();
     }
     forms::Image& nomme(const char* n) {
         for (forms::Image* i : w().cibles())

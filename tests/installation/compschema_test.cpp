@@ -21,7 +21,7 @@ struct CompSchemaTest : InstallationTest {
     void ouvrirNeuf() {
         if (forms::exists<CompSchéma>() && w().Loaded()) ft::closeBox(w());
         forms::release<CompSchéma>();
-        installation::montrer(installation::Fenetre::CompSchéma);
+        forms::form<installation::CompSchéma>().Show();
     }
     void exercice(const std::function<void()>& script) {
         run([&] {

@@ -35,7 +35,7 @@ struct Condenseur2Test : InstallationTest {
     // The exercise opened afresh, as the question window's "&Suite" opens it.
     void ouvrirNeuf() {
         forms::release<Condenseur2>();
-        installation::montrer(installation::Fenetre::Condenseur2);
+        forms::form<installation::Condenseur2>().Show();
     }
 };
 

@@ -196,7 +196,7 @@ TEST_F(Detendeur, TheLastQuestionsScoreTwoRightBoxesAsTheirWindowSays) {
         ouvrir(&Vestramo::Image8, [&] {
             e().DétendeurFait = -1;
             main().setEnabled(false);
-            installation::montrer(installation::Fenetre::DétendeurQ2);
+            forms::form<installation::DétendeurQ2>().Show();
             auto& q2 = forms::form<DétendeurQ2>();
             const Verdict v = repondre(q2, c.coches);
             EXPECT_EQ(v.points, c.points);
@@ -215,7 +215,7 @@ TEST_F(Detendeur, TheFrostLineFollowsTheBandOfEachMoveAndSluggingBeeps) {
     ft::fixRandom({exposant(2.0)});
     ouvrir(&Vestramo::Image8, [&] {
         main().setEnabled(false);
-        installation::montrer(installation::Fenetre::DétendeurS);
+        forms::form<installation::DétendeurS>().Show();
         auto& s = forms::form<DétendeurS>();
         // The load's own run hides the screwdriver; OK waits for the trainee's first turn.
         ft::advance(0.3);
@@ -264,7 +264,7 @@ TEST_F(Detendeur, ClosedEarlyTheSequenceEndsAndTheMainWindowComesBack) {
         EXPECT_EQ(e().DétendeurFait, -1);
         // The superheat setting closed before its answer: no points, nothing follows.
         main().setEnabled(false);
-        installation::montrer(installation::Fenetre::DétendeurS);
+        forms::form<installation::DétendeurS>().Show();
         ft::closeBox(forms::form<DétendeurS>());
         EXPECT_TRUE(main().Enabled());
         EXPECT_FALSE(forms::exists<DétendeurQ2>() && forms::form<DétendeurQ2>().Loaded());

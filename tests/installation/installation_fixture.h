@@ -10,7 +10,6 @@
 #include "forms/clock.h"
 #include "forms/form.h"
 #include "forms/testing.h"
-#include "installation/fenetres.h"
 #include "installation/frame/etatsession.h"
 #include "installation/frame/vestramo.h"
 #include "support/programcopy.h"
@@ -20,21 +19,6 @@
 
 namespace ft = forms::testing;
 
-// A window that stands in for a component window the module does not have yet: it keeps its open
-// flag as the component windows do.
-template <int N> class StandIn : public forms::Form {
-  public:
-    StandIn() { setName(QStringLiteral("StandIn%1").arg(N)); }
-    qint16* flag = nullptr;
-    qint16 value = 1;
-    void Form_Load() override {
-        if (flag) *flag = value;
-    }
-    void Form_Unload(int&) override {
-        if (flag) *flag = 0;
-    }
-};
-
 class InstallationTest : public ::testing::Test, public ProgramCopy {
   protected:
     void SetUp() override {
@@ -43,12 +27,8 @@ class InstallationTest : public ::testing::Test, public ProgramCopy {
         forms::app().setTitle(QStringLiteral("VESTRAMO"));
         common::setProgramFolder(folder.path());
         installation::reinitialiserEtat();
-        installation::reinitialiserFenetres();
     }
-    void TearDown() override {
-        installation::reinitialiserEtat();
-        installation::reinitialiserFenetres();
-    }
+    void TearDown() override { installation::reinitialiserEtat(); }
 
     // The hand-over record the launcher writes for a start.
     void handOver(int lancement, int user, const QString& group = QStringLiteral("DEMO.KM4")) {

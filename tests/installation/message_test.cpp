@@ -1,19 +1,20 @@
 // The answer box: the windows it holds while it is open, and when the window that showed it goes on.
 #include "installation_fixture.h"
 
+#include "installation/exercises/palubouantcoup2.h"
 #include "installation/frame/message.h"
+#include "installation/questions/paluboutantcoup.h"
+#include "installation/questions/paluvem.h"
+#include "installation/switches/cfpresecbp.h"
 
-using installation::Fenetre;
 using installation::Message;
 
 namespace {
 
 struct AnswerBox : InstallationTest {
     // The solenoid valve's questions, open, show the box from a handler.
-    StandIn<1>& questions() {
-        installation::brancher(Fenetre::PaluVem, installation::acces<StandIn<1>>());
-        auto& q = forms::form<StandIn<1>>();
-        q.flag = &e().PaluVemOuvert;
+    installation::PaluVem& questions() {
+        auto& q = forms::form<installation::PaluVem>();
         q.Show();
         return q;
     }
@@ -29,7 +30,6 @@ struct AnswerBox : InstallationTest {
 TEST_F(AnswerBox, HoldsTheOpenWindowsUntilOk) {
     auto& q = questions();
     // Another component window, not open, is neither created nor touched.
-    installation::brancher(Fenetre::PaluBoutAntCoup, installation::acces<StandIn<2>>());
     ft::at(3, [&] {
         auto& m = forms::form<Message>();
         EXPECT_TRUE(m.Visible());
@@ -45,12 +45,11 @@ TEST_F(AnswerBox, HoldsTheOpenWindowsUntilOk) {
     EXPECT_TRUE(q.Enabled());
     EXPECT_EQ(e().MessageOuvert, 0);
     EXPECT_FALSE(forms::form<Message>().Visible());
-    EXPECT_FALSE(forms::exists<StandIn<2>>());
+    EXPECT_FALSE(forms::exists<installation::PaluBoutAntCoup>());
 }
 
 TEST_F(AnswerBox, ClosesItselfAfter25SecondsEvenAcrossMidnight) {
     ft::Session late(23 * 3600 + 59 * 60 + 50);
-    installation::reinitialiserFenetres();
     auto& q = questions();
     e().SonCoupe = -1;
     const int beeps = ft::beeps();
@@ -74,14 +73,11 @@ TEST_F(AnswerBox, CloseBoxActsAsOk) {
 }
 
 TEST_F(AnswerBox, HoldsTheAccumulatorCalculationAndTheLowPressureQuestions) {
-    installation::brancher(Fenetre::PaluBouAntCoup2, installation::acces<StandIn<3>>());
-    installation::brancher(Fenetre::CfPreSecBP, installation::acces<StandIn<4>>());
-    auto& calc = forms::form<StandIn<3>>();
-    calc.flag = &e().PaluBouAntCoup2Ouvert;
-    calc.value = -1;
+    // The calculation marks itself open with -1, not 1.
+    auto& calc = forms::form<installation::PaluBouAntCoup2>();
     calc.Show();
-    auto& bp = forms::form<StandIn<4>>();
-    bp.flag = &e().CfPreSecBPOuvert;
+    ASSERT_EQ(e().PaluBouAntCoup2Ouvert, -1);
+    auto& bp = forms::form<installation::CfPreSecBP>();
     bp.Show();
     ft::at(1, [&] {
         EXPECT_FALSE(calc.Enabled());

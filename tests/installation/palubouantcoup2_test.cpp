@@ -71,7 +71,7 @@ struct Accumulateur : InstallationTest {
 TEST_F(Accumulateur, ARightVolumeEarnsTenAndTheBoxShowsTheExpectedVolume) {
     ft::fixRandom(tirage(20, 3));
     run([&] {
-        installation::montrer(installation::Fenetre::PaluBouAntCoup2);
+        forms::form<installation::PaluBouAntCoup2>().Show();
         EXPECT_TRUE(main().Enabled());
         EXPECT_FALSE(main().B_Fermer.Enabled());
         EXPECT_FALSE(main().Image7.Visible());
@@ -109,7 +109,7 @@ TEST_F(Accumulateur, ARightVolumeEarnsTenAndTheBoxShowsTheExpectedVolume) {
 TEST_F(Accumulateur, AWrongVolumeCostsOneAndTheRefrigerantStaysThroughActivations) {
     ft::fixRandom(tirage(25, 1));
     run([&] {
-        installation::montrer(installation::Fenetre::PaluBouAntCoup2);
+        forms::form<installation::PaluBouAntCoup2>().Show();
         const float attendu = w().VolumeAttendu;
         // Away to the installation picture and back: another draw would give R 404a.
         ft::fixRandom({0.5, 0.5});
@@ -129,7 +129,7 @@ TEST_F(Accumulateur, AWrongVolumeCostsOneAndTheRefrigerantStaysThroughActivation
 TEST_F(Accumulateur, AnOpenQuestionKeepsItsPointsAndTextAndACloseWaitsForTheScore) {
     ft::fixRandom(tirage(20, 3));
     run([&] {
-        installation::montrer(installation::Fenetre::PaluBouAntCoup2);
+        forms::form<installation::PaluBouAntCoup2>().Show();
         // What a 20-point question open on the live main window holds meanwhile.
         e().PointsPossibles = 20;
         e().PointsGagnes = 9;
@@ -151,7 +151,7 @@ TEST_F(Accumulateur, AnOpenQuestionKeepsItsPointsAndTextAndACloseWaitsForTheScor
 TEST_F(Accumulateur, TheCalculatorOpensOnceAndItsCloseOffersItAgain) {
     ft::fixRandom(tirage(20, 3));
     run([&] {
-        installation::montrer(installation::Fenetre::PaluBouAntCoup2);
+        forms::form<installation::PaluBouAntCoup2>().Show();
         ft::click(w().B_Calculatrice);
         EXPECT_FALSE(w().B_Calculatrice.Enabled());
         EXPECT_EQ(w().CalculatriceOuverte, 1);

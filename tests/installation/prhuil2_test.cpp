@@ -46,7 +46,7 @@ struct PrHuil2Test : InstallationTest {
         ft::fixRandom({(disposition - 0.5) / 4});
         main().retenir();
         forms::release<PrHuil2>();
-        installation::montrer(installation::Fenetre::PrHuil2);
+        forms::form<installation::PrHuil2>().Show();
     }
     forms::Label& legende(const QString& texte) {
         for (auto& colonne : w().L)

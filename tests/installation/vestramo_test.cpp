@@ -3,13 +3,17 @@
 #include "installation_fixture.h"
 
 #include "forms/screen.h"
+#include "installation/exercises/detendeurq.h"
+#include "installation/questions/palucompresseur.h"
+#include "installation/questions/palucondenseur.h"
+#include "installation/questions/paluvem.h"
+#include "installation/switches/cfpresecbp.h"
+#include "installation/switches/presshp.h"
 
 #include <QImage>
 #include <QSet>
 #include <QWidget>
 #include <algorithm>
-
-using installation::Fenetre;
 
 namespace {
 
@@ -75,7 +79,6 @@ TEST_F(Main, PromptCycleAlternatesSeriesCountAndInvitationWithTheNamesInTurn) {
 }
 
 TEST_F(Main, HotSpotOfADoneComponentIsRefusedAndTheAnimationStandsStillMeanwhile) {
-    installation::brancher(Fenetre::PaluVem, installation::acces<StandIn<1>>());
     auto& w = main();
     forms::setMainForm(&w);
     int boxes = 0;
@@ -92,7 +95,7 @@ TEST_F(Main, HotSpotOfADoneComponentIsRefusedAndTheAnimationStandsStillMeanwhile
         EXPECT_EQ(ft::beeps(), beeps + 1);
         EXPECT_TRUE(w.ImClicVem.ToolTipText().isEmpty());
         EXPECT_TRUE(w.ImDejaFait.Picture().isNull()); // shown for the second, then cleared
-        EXPECT_FALSE(forms::exists<StandIn<1>>());
+        EXPECT_FALSE(forms::exists<installation::PaluVem>());
         EXPECT_TRUE(w.Enabled());
     });
     // About ten passes a second once nothing waits, the lamp changing colour at each.
@@ -156,54 +159,44 @@ TEST_F(Main, TheControlPanelLampBlinksAboveTheCompressor) {
     EXPECT_TRUE(seen.contains(qRgb(0, 128, 0))) << colours.join(u' ').toStdString();
 }
 
-TEST_F(Main, HotSpotsOpenTheirComponentWindowOnceItExists) {
+TEST_F(Main, HotSpotsOpenTheirComponentWindow) {
     run([&] {
         auto& w = main();
-        // A component whose window the module lacks: the click changes nothing.
-        installation::brancher(Fenetre::CfPreSecBP, installation::Acces{});
-        ft::click(w.ImClikPrBPsec);
-        EXPECT_TRUE(w.Enabled());
-        EXPECT_TRUE(w.B_Fermer.Enabled());
-
-        installation::brancher(Fenetre::PaluVem, installation::acces<StandIn<1>>());
         ft::click(w.ImClicVem);
-        EXPECT_TRUE(forms::form<StandIn<1>>().Visible());
+        EXPECT_TRUE(forms::form<installation::PaluVem>().Visible());
         EXPECT_FALSE(w.Enabled());
-        forms::form<StandIn<1>>().Unload();
+        forms::form<installation::PaluVem>().Unload();
         w.setEnabled(true);
 
         // The low-pressure switch also takes the close button and the prompt.
-        installation::brancher(Fenetre::CfPreSecBP, installation::acces<StandIn<2>>());
         ft::click(w.ImClikPrBPsec);
+        EXPECT_TRUE(forms::form<installation::CfPreSecBP>().Visible());
         EXPECT_FALSE(w.Enabled());
         EXPECT_FALSE(w.B_Fermer.Enabled());
         EXPECT_FALSE(w.Label3.Visible());
-        forms::form<StandIn<2>>().Unload();
+        forms::form<installation::CfPreSecBP>().Unload();
         w.setEnabled(true);
         w.B_Fermer.setEnabled(true);
 
-        // The high-pressure switch's test window disables the main window itself.
-        installation::brancher(Fenetre::PressHP, installation::acces<StandIn<3>>());
+        // The high-pressure switch's test window holds the main window itself.
         ft::click(w.ImClikPresHP);
-        EXPECT_TRUE(forms::form<StandIn<3>>().Visible());
-        EXPECT_TRUE(w.Enabled());
-        forms::form<StandIn<3>>().Unload();
+        EXPECT_TRUE(forms::form<installation::PressHP>().Visible());
+        forms::form<installation::PressHP>().Unload();
     });
 }
 
 TEST_F(Main, TheExpansionValveOpensOnlyOnceTheFrontAndTheEvaporatorAreOpen) {
-    installation::brancher(Fenetre::DétendeurQ, installation::acces<StandIn<4>>());
     auto& w = main();
     forms::setMainForm(&w);
     std::vector<qint64> frames;
     ft::at(2, [&] {
         ft::click(w.ImClikDet);
-        EXPECT_FALSE(forms::exists<StandIn<4>>());
+        EXPECT_FALSE(forms::exists<installation::DétendeurQ>());
         ft::click(w.Image8);
         EXPECT_FALSE(w.Image8.Visible());
         EXPECT_EQ(w.EtapeEvaporateur, 1);
         ft::click(w.ImClikDet);
-        EXPECT_FALSE(forms::exists<StandIn<4>>());
+        EXPECT_FALSE(forms::exists<installation::DétendeurQ>());
     });
     // The evaporator alternates its two pictures every half pass.
     for (int i = 0; i < 4; ++i)
@@ -214,8 +207,8 @@ TEST_F(Main, TheExpansionValveOpensOnlyOnceTheFrontAndTheEvaporatorAreOpen) {
         EXPECT_FALSE(w.Image6.Visible());
         EXPECT_FALSE(w.Image10.Picture().isNull());
         ft::click(w.ImClikDet);
-        EXPECT_TRUE(forms::form<StandIn<4>>().Visible());
-        forms::form<StandIn<4>>().Unload();
+        EXPECT_TRUE(forms::form<installation::DétendeurQ>().Visible());
+        forms::form<installation::DétendeurQ>().Unload();
         w.setEnabled(true);
         ft::closeBox(w);
     });
@@ -306,9 +299,6 @@ namespace {
 // Clicks land where the pointer is: the front of the cold room first, then the evaporator, then the
 // expansion valve under them; the compressor and the condenser under their neighbours' pictures.
 TEST_F(Main, ClicksReachTheFrontThenTheEvaporatorThenTheValve) {
-    installation::brancher(Fenetre::DétendeurQ, installation::acces<StandIn<1>>());
-    installation::brancher(Fenetre::PaluCompresseur, installation::acces<StandIn<2>>());
-    installation::brancher(Fenetre::PaluCondenseur, installation::acces<StandIn<3>>());
     run([&] {
         auto& w = main();
         const double valveX = 5783 + 255, valveY = 1304 + 255;
@@ -316,22 +306,22 @@ TEST_F(Main, ClicksReachTheFrontThenTheEvaporatorThenTheValve) {
         EXPECT_EQ(w.EtapeEvaporateur, 1);
         ft::clickPoint(w.Picture1, valveX, valveY);
         EXPECT_EQ(w.EtapeEvaporateur, 2);
-        EXPECT_FALSE(forms::exists<StandIn<1>>());
+        EXPECT_FALSE(forms::exists<installation::DétendeurQ>());
         ft::clickPoint(w.Picture1, valveX, valveY);
-        ASSERT_TRUE(forms::exists<StandIn<1>>());
-        forms::form<StandIn<1>>().Unload();
+        ASSERT_TRUE(forms::exists<installation::DétendeurQ>());
+        forms::form<installation::DétendeurQ>().Unload();
         w.setEnabled(true);
 
         // The cut-away compressor's image, empty until the compressor runs, lies under its hot spot.
         ft::clickPoint(w.Picture1, 686 + 300, 5280 + 1000);
-        ASSERT_TRUE(forms::exists<StandIn<2>>());
-        forms::form<StandIn<2>>().Unload();
+        ASSERT_TRUE(forms::exists<installation::PaluCompresseur>());
+        forms::form<installation::PaluCompresseur>().Unload();
         w.setEnabled(true);
 
         w.Image5.setVisible(true); // the condenser fan, flashing beside it
         ft::clickPoint(w.Picture1, 3000, 5800);
-        EXPECT_TRUE(forms::exists<StandIn<3>>());
-        forms::form<StandIn<3>>().Unload();
+        EXPECT_TRUE(forms::exists<installation::PaluCondenseur>());
+        forms::form<installation::PaluCondenseur>().Unload();
         w.setEnabled(true);
     });
 }

@@ -63,6 +63,8 @@ const AttemptCase kCases[] = {
     {"CoursBetterAttempt",                    Exercice::Cours,     kCours,    100, 200, 30, 50,  kRightWrongRight,                            true,  20, 30,  90, 180, 4},
     {"CoursOpenedAndClosed",                  Exercice::Cours,     kCours,    100, 200, 30, 50,  {},                                          false, 30, 50, 100, 200, 0},
     {"CoursNothingEarnedSamePossible",        Exercice::Cours,     kCours,    100, 200, 30, 20,  {{10, 0}, {10, 0}},                          true,  30, 20, 100, 200, 4},
+    // Totals left below zero on file count from zero: the answer is the whole new attempt.
+    {"CoursTotalsBelowZero",                  Exercice::Cours,     kCours,    -20, -10, 0, 0,    {{10, 10}},                                  true,  10, 10,  10,  10, 4},
     {"FluideDrops",                           Exercice::Fluide,    kFluide,   100, 200, 40, 80,  {{5, 5}, {5, 5}, {5, 5}, {5, 0}},            true,  15, 20,  75, 140, 5},
     {"FluideNoDrop",                          Exercice::Fluide,    kFluide,   100, 200, 40, 80,  {},                                          false, 40, 80, 100, 200, 0},
     {"Diag134aBetterAttempt",                 Exercice::Diag134a,  kDiag134a, 100, 200, 20, 40,  {{10, 10}},                                  true,  10, 10,  90, 170, 3},

@@ -3,7 +3,6 @@
 #include "forms/msgbox.h"
 #include "refrigerants/course/cours.h"
 #include "refrigerants/departtv.h"
-#include "refrigerants/fenetres.h"
 #include "refrigerants_fixture.h"
 
 #include <QFile>

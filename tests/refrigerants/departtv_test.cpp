@@ -2,8 +2,10 @@
 // one-second refresh of the menus and the close of the program.
 #include "forms/screen.h"
 #include "refrigerants/accueil.h"
+#include "refrigerants/course/cours.h"
 #include "refrigerants/departtv.h"
-#include "refrigerants/fenetres.h"
+#include "refrigerants/diagrams/diag134a.h"
+#include "refrigerants/diagrams/diag410a.h"
 #include "refrigerants/modfluide.h"
 #include "refrigerants_fixture.h"
 #include "sharedwindows/mm.h"
@@ -15,43 +17,15 @@ namespace t = forms::testing;
 
 namespace {
 
-// An exercise window that keeps the course's attempt and scores one answer per call: it stands for
-// any window of the close list.
-class Exercise : public forms::Form {
-  public:
-    Exercise() {
-        setMDIChild(true);
-        setBorderStyle(forms::Border::None);
-        forms::Menu* fermer = &menus.emplace_back(this, QStringLiteral("Fermer"));
-        fermer->Click = [this] { Unload(); };
-    }
-    void Form_Activate() override {
-        ModFluide::PremiereActivation(Exercice::Cours, attempt);
-        etat().NotationActive = Vrai;
-        etat().CoursOuvert = Vrai;
-        ++activations;
-    }
-    void Form_Unload(int&) override { ModFluide::Fermeture(Exercice::Cours, attempt); }
-    void answer(qint16 earned) {
-        etat().PointsPossibles = 10;
-        etat().PointsGagnes = earned;
-        ModFluide::CompterPoints();
-    }
-    Tentative attempt;
-    int activations = 0;
-    std::list<forms::Menu> menus;
-};
+// An answer of the open exercise, scored as the exercise scores it: earned points out of 10.
+void answer(qint16 earned) {
+    etat().PointsPossibles = 10;
+    etat().PointsGagnes = earned;
+    ModFluide::CompterPoints();
+}
 
 class Frame : public RefrigerantsTest {
   protected:
-    void SetUp() override {
-        RefrigerantsTest::SetUp();
-        entrer(Fenetre::Cours, accesDe<Exercise>());
-    }
-    void TearDown() override {
-        reinitialiserFenetres();
-        RefrigerantsTest::TearDown();
-    }
     DepartTV& main() { return forms::form<DepartTV>(); }
     QString panel(int n) { return main().StatusBar1.Panels(n).Text(); }
     void start() {
@@ -120,14 +94,15 @@ TEST_F(Frame, AMenuClosesTheOpenExerciseWithItsCloseStepAndTheRefreshDisablesIts
         EXPECT_TRUE(m->Enabled()) << m->Caption().toStdString();
 
     t::choose(main().Menu_Cours);
-    Exercise& first = forms::form<Exercise>();
+    Cours& first = forms::form<Cours>();
     EXPECT_TRUE(first.isVisible());
     EXPECT_EQ(etat().CoursOuvert, Vrai);
     EXPECT_EQ(panel(6), "40") << "the stored attempt left the total";
-    first.answer(10);
+    answer(10);
     // Chosen again before the refresh: the window closes with its close step and opens afresh.
     t::choose(main().Menu_Cours);
-    EXPECT_EQ(first.activations, 2);
+    EXPECT_TRUE(first.isVisible());
+    EXPECT_EQ(etat().CoursOuvert, Vrai);
     const QByteArray rec = record(readFile("Groupes/TEST.KM4"), 3);
     EXPECT_EQ(tvbytes::get16(rec, kCours + 2), 10);
     EXPECT_EQ(tvbytes::get16(rec, kTotalPoints), 50);
@@ -136,7 +111,7 @@ TEST_F(Frame, AMenuClosesTheOpenExerciseWithItsCloseStepAndTheRefreshDisablesIts
     EXPECT_TRUE(main().Menu_fluides.Enabled());
 
     // "Quitter" closes it with its close step, then the program ends.
-    first.answer(10);
+    answer(10);
     t::choose(main().Menu_quitter);
     EXPECT_TRUE(t::ended());
     EXPECT_EQ(tvbytes::get16(record(readFile("Groupes/TEST.KM4"), 3), kCours + 2), 10);
@@ -147,7 +122,7 @@ TEST_F(Frame, CalculatorAndAboutLeaveTheExerciseOpen) {
     start();
     t::choose(main().Menu_Cours);
     t::choose(main().Menu_calculatrice);
-    EXPECT_TRUE(forms::form<Exercise>().Loaded());
+    EXPECT_TRUE(forms::form<Cours>().Loaded());
     EXPECT_EQ(etat().CoursOuvert, Vrai);
 }
 
@@ -155,16 +130,15 @@ TEST_F(Frame, ClosingTheMainWindowRunsTheChildrensCloseSteps) {
     startWith(groupBytes(70, 100, kCours, 1, 0, 0));
     start();
     t::choose(main().Menu_Cours);
-    forms::form<Exercise>().answer(10);
+    answer(10);
     t::closeBox(main());
     EXPECT_TRUE(t::ended());
     EXPECT_EQ(tvbytes::get16(record(readFile("Groupes/TEST.KM4"), 3), kCours + 2), 10);
 }
 
 TEST_F(Frame, TheDiagramMenusNameThePictureOfTheScreen) {
-    // Only the names matter here: the diagram windows themselves are left out.
-    for (Fenetre f : {Fenetre::Diag410A, Fenetre::Diag134a})
-        entrer(f, Acces{[] {}, [] {}, [] {}});
+    startWith(groupBytes(70, 100));
+    start();
     struct Case {
         int twipsPerPixel;
         const char* r410a;
@@ -173,11 +147,13 @@ TEST_F(Frame, TheDiagramMenusNameThePictureOfTheScreen) {
     for (const Case& c :
          {Case{15, "DiagR410A.JPG", "DiagR134a.JPG"}, Case{12, "DiagR410A_125.JPG", "DiagR134a_125.BMP"}}) {
         forms::screen().setTwipsPerPixel(c.twipsPerPixel);
-        DepartTV& w = forms::form<DepartTV>();
-        w.Menu_Diag410A.Click();
+        t::choose(main().Menu_Diag410A);
         EXPECT_EQ(etat().NomDiagramme, c.r410a);
-        w.Menu_Diag134a.Click();
+        EXPECT_TRUE(forms::form<Diag410A>().isVisible());
+        t::choose(main().Menu_Diag134a);
         EXPECT_EQ(etat().NomDiagramme, c.r134a);
+        EXPECT_TRUE(forms::form<Diag134a>().isVisible());
+        EXPECT_FALSE(forms::form<Diag410A>().isVisible()) << "one exercise at a time";
     }
 }
 

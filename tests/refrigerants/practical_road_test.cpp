@@ -13,7 +13,6 @@
 #include "launcher/etatlanceur.h"
 #include "refrigerants/departtv.h"
 #include "refrigerants/etatsession.h"
-#include "refrigerants/fenetres.h"
 #include "refrigerants/practical/labelling.h"
 #include "refrigerants/practical/misservice.h"
 #include "refrigerants/practical/questions.h"
@@ -95,15 +94,7 @@ TEST_F(PracticalRoad, ALoggedInTraineeLabelsAndCommissionsAndTheResultsViewShows
     EXPECT_EQ(after.TotalPoints, before.TotalPoints - before.PointsPratique + 305);
     EXPECT_EQ(after.TotalPossible, before.TotalPossible - before.PossiblePratique + 310);
 
-    program(QStringLiteral("KORMILAN5"), [&] {
-        const QStringList shown = road::groupResults();
-        const int points = after.PointsFluide + after.PointsCours + after.PointsDiag134a +
-                           after.PointsDiag410A + after.PointsQCM + after.PointsPratique;
-        const int possible = after.PossibleFluide + after.PossibleCours + after.PossibleDiag134a +
-                             after.PossibleDiag410A + after.PossibleQCM + after.PossiblePratique;
-        EXPECT_TRUE(shown.contains(QStringLiteral("%1/%2").arg(points).arg(possible)))
-            << shown.join(u'|').toStdString();
-    });
+    program(QStringLiteral("KORMILAN5"), [&] { road::expectResultsShowRefrigerants(after); });
 }
 
 } // namespace

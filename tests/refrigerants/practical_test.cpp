@@ -4,7 +4,6 @@
 #include "forms/screen.h"
 #include "refrigerants/course/cours.h"
 #include "refrigerants/departtv.h"
-#include "refrigerants/fenetres.h"
 #include "refrigerants/practical/misservice.h"
 #include "refrigerants/practical/questions.h"
 #include "refrigerants_fixture.h"

@@ -11,7 +11,6 @@
 #include "forms/form.h"
 #include "forms/testing.h"
 #include "installation/exercises/condenseur2.h"
-#include "installation/fenetres.h"
 #include "installation/frame/etatsession.h"
 #include "installation/frame/message.h"
 #include "installation/frame/vestramo.h"
@@ -42,7 +41,6 @@ struct Road : ::testing::Test, ProgramCopy {
         common::setProgramFolder(folder.path());
         launcher::reinitialiserEtat();
         installation::reinitialiserEtat();
-        installation::reinitialiserFenetres();
         run();
     }
     // Record n of the shipped demo group.

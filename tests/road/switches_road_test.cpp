@@ -8,7 +8,6 @@
 #include "forms/clock.h"
 #include "forms/form.h"
 #include "forms/testing.h"
-#include "installation/fenetres.h"
 #include "installation/frame/etatsession.h"
 #include "installation/frame/message.h"
 #include "installation/frame/vestramo.h"
@@ -26,10 +25,7 @@ namespace {
 
 struct SwitchRoad : road::ProgramRoad {
     QString moduleProgram() const override { return QStringLiteral("VESTRAMO"); }
-    void resetModule() override {
-        installation::reinitialiserEtat();
-        installation::reinitialiserFenetres();
-    }
+    void resetModule() override { installation::reinitialiserEtat(); }
 };
 
 TEST_F(SwitchRoad, TheHighPressureSwitchTestIsScoredAndShownInTheResults) {

@@ -70,15 +70,7 @@ TEST_F(TavernoRoad, ALoggedInTraineeFillsARowOfTheGridAndTheResultsViewShowsIt) 
     EXPECT_EQ(after.TotalPoints, before.TotalPoints - before.PointsFluide + 70);
     EXPECT_EQ(after.TotalPossible, before.TotalPossible - before.PossibleFluide + 80);
 
-    program(QStringLiteral("KORMILAN5"), [&] {
-        const QStringList shown = road::groupResults();
-        const int points = after.PointsFluide + after.PointsCours + after.PointsDiag134a +
-                           after.PointsDiag410A + after.PointsQCM + after.PointsPratique;
-        const int possible = after.PossibleFluide + after.PossibleCours + after.PossibleDiag134a +
-                             after.PossibleDiag410A + after.PossibleQCM + after.PossiblePratique;
-        EXPECT_TRUE(shown.contains(QStringLiteral("%1/%2").arg(points).arg(possible)))
-            << shown.join(u'|').toStdString();
-    });
+    program(QStringLiteral("KORMILAN5"), [&] { road::expectResultsShowRefrigerants(after); });
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // Each runs inside a test's own session for the launcher.
 #pragma once
 
+#include "common/ficheutilisateur.h"
 #include "forms/form.h"
 #include "forms/testing.h"
 #include "launcher/bienvenue.h"
@@ -41,6 +42,18 @@ inline QStringList groupResults() {
     ft::click(forms::form<launcher::Login1>().cmdOK);
     EXPECT_TRUE(forms::exists<launcher::ResGrp>());
     return forms::exists<launcher::ResGrp>() ? forms::form<launcher::ResGrp>().printedTexts() : QStringList();
+}
+
+// The group results view shows the refrigerants module's pair of the trainee's record: the points and
+// possible points of its six exercises, summed.
+inline void expectResultsShowRefrigerants(const common::FicheUtilisateur& r) {
+    const int points =
+        r.PointsFluide + r.PointsCours + r.PointsDiag134a + r.PointsDiag410A + r.PointsQCM + r.PointsPratique;
+    const int possible = r.PossibleFluide + r.PossibleCours + r.PossibleDiag134a + r.PossibleDiag410A +
+                         r.PossibleQCM + r.PossiblePratique;
+    const QStringList shown = groupResults();
+    EXPECT_TRUE(shown.contains(QStringLiteral("%1/%2").arg(points).arg(possible)))
+        << shown.join(u'|').toStdString();
 }
 
 } // namespace road
