@@ -6,6 +6,7 @@
 #include "refrigerants/departtv.h"
 #include "refrigerants/diagrams/diag134a.h"
 #include "refrigerants/diagrams/diag410a.h"
+#include "refrigerants/fluide.h"
 #include "refrigerants/modfluide.h"
 #include "refrigerants_fixture.h"
 #include "sharedwindows/mm.h"
@@ -163,12 +164,10 @@ TEST_F(Frame, TheDiagramMenusNameThePictureOfTheScreen) {
 // Click has run, which closes the list of exercises and opens the grid: its menus then take the
 // bar and nothing is picked.
 TEST_F(Frame, FluidesListsTheOpenChildWindowsAndItsClickStillOpensTheGrid) {
-    entrer(Fenetre::Fluide, accesDe<Exercise>()); // stands for the grid
     startWith(groupBytes(70, 100));
     start();
     forms::Menu& fluides = main().Menu_fluides;
-    auto& grid = forms::form<Exercise>();
-    grid.setCaption(QStringLiteral("Fluides frigorigènes"));
+    auto& grid = forms::form<Fluide>();
     ASSERT_EQ(fluides.windowEntries().size(), 1u); // the splash picture
     EXPECT_TRUE(fluides.windowEntries()[0].checked);
     t::choose(main().Menu_apropos);
@@ -181,6 +180,7 @@ TEST_F(Frame, FluidesListsTheOpenChildWindowsAndItsClickStillOpensTheGrid) {
     EXPECT_TRUE(grid.isVisible());
     EXPECT_EQ(main().ActiveForm(), &grid);
     ASSERT_EQ(fluides.windowEntries().size(), 2u);
-    EXPECT_EQ(fluides.windowEntries()[1].text, QStringLiteral("2 Fluides frigorigènes"));
+    EXPECT_TRUE(fluides.windowEntries()[1].text.startsWith(QStringLiteral("2 KORMILAN 5")));
+    EXPECT_TRUE(fluides.windowEntries()[1].text.endsWith(QStringLiteral("FLUIDES FRIGORIGENES")));
     EXPECT_TRUE(fluides.windowEntries()[1].checked);
 }
