@@ -46,9 +46,10 @@ class ScrollBarWidget : public QWidget {
         p.thickness = h ? height() : width();
         p.arrow = std::min(p.thickness, p.length / 2);
         const int track = p.track();
-        // The thumb is a square of the bar's thickness; on a short track it shrinks, and below a
-        // few pixels there is none (the arrows still work).
-        p.thumb = track >= 6 ? std::min(p.thickness, track) : 0;
+        // The thumb is a square of the bar's thickness; on a short track it shrinks to half the
+        // track, so that it can still be dragged from end to end, and below a few pixels there is
+        // none (the arrows still work).
+        p.thumb = track >= 6 ? std::min(p.thickness, track / 2) : 0;
         if (p.hasThumb()) {
             const int room = track - p.thumb;
             const int span = bar_.span();

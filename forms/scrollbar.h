@@ -15,7 +15,8 @@
 // sets Min and Max every time it runs is entered again at most once.
 //
 // The bar is drawn by the layer at any size: its arrows are squares of its thickness, shrunk to
-// half its length on a bar shorter than two of them, and the thumb shows only where there is room.
+// half its length on a bar shorter than two of them, and the thumb shows only where there is room
+// for it to move (on a short track it takes half of it).
 #include "forms/control.h"
 
 namespace forms {

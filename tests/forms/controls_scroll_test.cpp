@@ -1,5 +1,6 @@
 #include "forms/commandbutton.h"
 #include "forms/form.h"
+#include "forms/screen.h"
 #include "forms/scrollbar.h"
 #include "forms/slider.h"
 #include "forms/testing.h"
@@ -104,6 +105,39 @@ TEST(ScrollBar, ThumbDragScrollsAndChangesOnceAtTheRelease) {
     f.events.clear();
     clickAt(f.Wide, QPoint(60, 8));
     EXPECT_EQ(f.events, QStringList{u"Change 90"_s});
+}
+
+// The expansion valve's screw is a bar of 430 x 170 twips, barely longer than its two arrows: its
+// thumb must still carry the value from one end to the other in one drag, at 96 and at 120 dots
+// per inch.
+TEST(ScrollBar, TheThumbOfAShortBarStillDragsFromEndToEnd) {
+    for (double twipsPerPixel : {15.0, 12.0}) {
+        SCOPED_TRACE(twipsPerPixel);
+        forms::testing::Session session;
+        screen().setTwipsPerPixel(twipsPerPixel);
+        struct Short : Form {
+            HScrollBar Bar{this};
+        } f;
+        f.setClientSize(6000, 5000);
+        f.Bar.Move(2360, 3610, 430, 170);
+        f.Bar.setMin(163);
+        f.Bar.setMax(680);
+        QStringList changes;
+        f.Bar.Change = [&] { changes << QString::number(f.Bar.Value()); };
+        f.Show();
+        QWidget* w = f.Bar.widget();
+        const int thickness = w->height(), y = thickness / 2;
+        // At Min the thumb stands just after the left arrow; dragged past the right end it stops at Max.
+        QTest::mousePress(w, Qt::LeftButton, {}, QPoint(thickness + 1, y));
+        QTest::mouseMove(w, QPoint(w->width() + 20, y));
+        QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(w->width() + 20, y));
+        EXPECT_EQ(changes, QStringList{u"680"_s});
+        // At Max it stands just before the right arrow; dragged past the left end it stops at Min.
+        QTest::mousePress(w, Qt::LeftButton, {}, QPoint(w->width() - thickness - 2, y));
+        QTest::mouseMove(w, QPoint(-20, y));
+        QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(-20, y));
+        EXPECT_EQ(changes, (QStringList{u"680"_s, u"163"_s}));
+    }
 }
 
 TEST(ScrollBar, LimitsSetByItsOwnChangeHandlerClampTheValueWithoutRecursion) {

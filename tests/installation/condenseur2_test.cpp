@@ -3,7 +3,9 @@
 #include "installation_fixture.h"
 
 #include "forms/fonts.h"
+#include "forms/screen.h"
 #include "installation/exercises/condenseur2.h"
+#include "support/pixels.h"
 
 using namespace Qt::StringLiterals;
 
@@ -175,5 +177,33 @@ TEST_F(Condenseur2Test, ItStandsAtTheMainWindowsBottomRightWithItsBoxesAtThePict
         ft::click(w().Command1);
     });
 }
+
+// The seven value boxes are transparent: what shows through them is the drawing's empty box, its
+// frame at the box's top left corner and white inside, on a screen of 15 twips a pixel and of 12
+// (where the boxes follow the smaller installation picture and the drawing keeps its pixels).
+struct Condenseur2Ecran : Condenseur2Test, ::testing::WithParamInterface<double> {
+    void SetUp() override {
+        Condenseur2Test::SetUp();
+        forms::screen().setTwipsPerPixel(GetParam());
+    }
+};
+
+TEST_P(Condenseur2Ecran, EachValueBoxLiesOnTheDrawingsEmptyBox) {
+    exercice([&] {
+        ouvrirNeuf();
+        const QImage img = pixels::grab(w());
+        for (const char* nom :
+             {"L_PrRe", "L_TeSoAir", "L_TeCon1", "L_TeCon2", "L_PrLiq", "L_TeEnAir", "L_TeLiq"}) {
+            SCOPED_TRACE(nom);
+            const QRect r = nomme(nom).widget()->geometry();
+            EXPECT_LT(img.pixelColor(r.topLeft()).lightness(), 100) << "frame";
+            EXPECT_GT(img.pixelColor(r.topLeft() + QPoint(3, 3)).lightness(), 240) << "inside";
+            EXPECT_GT(img.pixelColor(r.topLeft() + QPoint(20, 8)).lightness(), 240) << "inside";
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(TwipsParPixel, Condenseur2Ecran, ::testing::Values(15.0, 12.0),
+                         [](const auto& i) { return std::to_string(static_cast<int>(i.param)); });
 
 } // namespace

@@ -313,9 +313,11 @@ def symbol(w, h, tx, kind, label="", side="right", actuator=None, opaque=None):
         if actuator:
             d = 1 if side == "right" else -1
             x0 = cx + d * 3
-            s.append(line(x0, mid, x0 + d * 8, mid, INK, 1, 'stroke-dasharray="2,1.5"'))
-            bx = x0 + d * 8 if d > 0 else x0 - 8 - actuator[0]
             bw, bh = actuator
+            # The link shortens where the tile is narrow, so that the box stays whole inside it.
+            dash = max(3, min(8, (w - 1 - bw - x0) if d > 0 else (x0 - bw - 1)))
+            s.append(line(x0, mid, x0 + d * dash, mid, INK, 1, 'stroke-dasharray="2,1.5"'))
+            bx = x0 + d * dash if d > 0 else x0 - dash - bw
             s.append(rect(bx, mid - bh / 2, bw, bh, "#ffffff", INK, 1))
             s.append(text(bx + bw / 2, mid + 3, label, 7, INK, anchor="middle"))
         elif label:
@@ -337,7 +339,7 @@ COMP_SLOTS = [(610, 730, 660, 315), (640, 1200, 600, 315), (550, 1570, 870, 300)
               (780, 2320, 660, 330), (2270, 830, 195, 360), (2280, 1330, 510, 315), (2310, 2070, 105, 285)]
 # Each symbol: file, size in pixels, terminal column, kind, label, actuator box.
 COMP_SYMBOLS = {
-    "Image1": ("CompBPsup.gif", 43, 22, 21, "make", "BP>", (18, 10)),
+    "Image1": ("CompBPsup.gif", 43, 22, 8, "make", "BP>", (18, 10)),
     "Image3": ("CompKMo.gif", 34, 21, 5, "break", "KM", None),
     "Image4": ("CompFusible.gif", 13, 24, 6, "fuse", "", None),
     "Image7": ("CompRth.gif", 44, 22, 11, "break", "F1", (14, 10)),
@@ -345,7 +347,7 @@ COMP_SYMBOLS = {
     "Image5": ("CompHP.gif", 58, 22, 26, "break", "HP>", (20, 11)),
     "Image17": ("CompKMf.gif", 33, 25, 5, "make", "KM", None),
     "Image18": ("CompFil.gif", 7, 19, 3, "wire", "", None),
-    "Image8": ("CompTh.gif", 40, 21, 20, "make", "θ>", (14, 10)),
+    "Image8": ("CompTh.gif", 40, 21, 20, "make", "θ>", (13, 10)),
     "Image2": ("CompBPinf.gif", 58, 20, 26, "break", "BP<", (20, 10)),
 }
 
@@ -380,7 +382,7 @@ def comp_schematic():
     s.append(vline(16, 34, bot))
     s.append(hline(16, 186, bot))
     s.append(text(66, 45, "Compresseur", 6.5, "#800000", weight="normal"))
-    s.append(text(188, 52, "Résistance", 6.5, "#800000", anchor="end", weight="normal"))
+    s.append(text(188, 48, "Résistance", 6.5, "#800000", anchor="end", weight="normal"))
     # The compressor branch down to its contactor's coil KM.
     comp = COMP_SLOTS[:5]
     s.append(branch(COMP_X, top, 190, comp))
@@ -636,9 +638,11 @@ def oil_switch(reference):
     # The switch: its case, the two pressure connections and its internal parts.
     s.append(rect(bx, by, bw, bh, "#e8e4d8", "#303030", 2, 'rx="6"'))
     s.append(text(bx + bw / 2, by + 22, "PRESSOSTAT DIFFÉRENTIEL D'HUILE", 11, "#303030", anchor="middle"))
+    # Each connection named beside its tube, clear of the window's two lines printed above the
+    # drawing, which are wider at 120 dots per inch.
     for x, lab in ((bx + 70, "HP huile"), (bx + bw - 70, "BP carter")):
         s.append(rect(x - 6, by - 30, 12, 30, "#b87333", "#5a3010", 1))
-        s.append(text(x, by - 34, lab, 9, "#5a3010", anchor="middle"))
+        s.append(text(x + 10, by - 12, lab, 9, "#5a3010"))
     s.append(rect(bx + 30, by + 36, 110, 60, "#ffffff", "#303030", 1))
     s.append(text(bx + 85, by + 62, "ΔPh >", 12, INK, anchor="middle"))
     s.append(text(bx + 85, by + 82, "contact 13-14", 8, INK, anchor="middle", weight="normal"))
