@@ -102,8 +102,9 @@ namespace detail {
 QString windowSystemTitle(const QString& caption, const QFontMetrics& fm, int room) {
     QString t = caption;
     // Shorten the longest run of blanks, one blank at a time, until the words fit: runs at the
-    // ends may go, runs between words keep one blank.
-    while (fm.horizontalAdvance(t) > room) {
+    // ends may go, runs between words keep one blank. A caption with no blank to spare is not
+    // measured at all: measuring loads the bold font, a cost paid before each program's first window.
+    for (;;) {
         qsizetype bestAt = -1, bestLen = 0;
         for (qsizetype i = 0; i < t.size();) {
             if (t[i] != u' ') {
@@ -118,7 +119,7 @@ QString windowSystemTitle(const QString& caption, const QFontMetrics& fm, int ro
             if (spare > 0 && len > bestLen) bestAt = i, bestLen = len;
             i = j;
         }
-        if (bestAt < 0) break;
+        if (bestAt < 0 || fm.horizontalAdvance(t) <= room) break;
         t.remove(bestAt, 1);
     }
     return t;
