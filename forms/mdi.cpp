@@ -401,13 +401,5 @@ bool menusTakeInput(const Form& f) {
     return f.Loaded() && inputAllowed(&f) && p->acceptsInput();
 }
 
-bool menusShownInBar(const Form& f) {
-    const MDIForm* p = mdiParent();
-    if (!p) return true;
-    if (&f == p) return p->ownMenusShown();
-    if (f.MDIChild() && f.window()->parentWidget() == p->childArea()) return p->menusShownOf(f);
-    return true;
-}
-
 } // namespace detail
 } // namespace forms

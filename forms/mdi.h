@@ -59,10 +59,6 @@ class MDIForm : public Form {
     void childHidden(Form& child);
     void layoutArea();
     void showMenusOf(Form* child);
-    // Whether the bar shows the parent's own menus (no child's stand in their place).
-    bool ownMenusShown() const { return menusShown_ == nullptr; }
-    // Whether the bar shows this child's menus.
-    bool menusShownOf(const Form& child) const { return menusShown_ == &child; }
 
   private:
     QWidget* area_ = nullptr;     // the free area, in the client widget
@@ -89,8 +85,6 @@ void mdiChildMenusChanged(Form& child); // one of its bar entries was shown or h
 bool mdiParentTakesInput(const Form& child);
 // Whether a window's menus act now (a child's while its parent takes input).
 bool menusTakeInput(const Form& f);
-// Whether a window's menus stand in a bar now (an MDI parent's or a child's may be displaced).
-bool menusShownInBar(const Form& f);
 } // namespace detail
 
 } // namespace forms

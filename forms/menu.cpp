@@ -86,12 +86,7 @@ void Menu::ensureSubmenu() {
     m->setTitle(caption_);
     action_->setMenu(m);
     // Opening a menu is choosing its entry: its Click runs first.
-    QObject::connect(m, &QMenu::aboutToShow, m, [this, m] {
-        userChose();
-        // Its Click may have put another window's menus in the bar: nothing is left to pick from.
-        if (!detail::menusShownInBar(*form_))
-            QMetaObject::invokeMethod(m, &QMenu::close, Qt::QueuedConnection);
-    });
+    QObject::connect(m, &QMenu::aboutToShow, m, [this] { userChose(); });
 }
 
 void Menu::setWindowList(bool on) {
@@ -126,7 +121,12 @@ void Menu::fillWindowList() {
         a->setProperty(kListedChild, QVariant::fromValue(reinterpret_cast<quintptr>(c)));
         a->setCheckable(true);
         a->setChecked(c == parent->ActiveForm());
-        QObject::connect(a, &QAction::triggered, a, [owner = form_, c] { pickWindow(*owner, c); });
+        QObject::connect(a, &QAction::triggered, a, [owner = form_, c] {
+            pickWindow(*owner, c);
+            // Choosing an entry toggled its check, picked or not: the marks say again which
+            // child is active.
+            detail::refreshWindowLists();
+        });
     }
 }
 
@@ -149,7 +149,7 @@ std::vector<Menu::WindowEntry> Menu::windowEntries() const {
 void Menu::chooseWindow(int i) {
     if (!choosable()) return;
     choose();
-    if (!choosable() || !detail::menusShownInBar(*form_)) return;
+    if (!choosable()) return;
     std::vector<QAction*> picks;
     for (QAction* a : listedActions(action_->menu()))
         if (!a->isSeparator()) picks.push_back(a);

@@ -9,8 +9,8 @@
 // menu's own entries with a separator and one entry per visible child window, numbered in the
 // order they were loaded ("&1 " and the caption), the active child checked; choosing one makes
 // that child active. A top-level entry with a window list drops down like one with entries: its
-// Click runs when it drops down, before the user picks; when that Click puts another window's
-// menus in the bar, the list closes without a pick.
+// Click runs when it drops down, and the list shows the windows as that Click left them; it stays
+// down even when that Click put a child's menus in the bar, as on the platform.
 #include "forms/event.h"
 #include <QString>
 #include <functional>
@@ -59,7 +59,7 @@ class Menu {
     };
     std::vector<WindowEntry> windowEntries() const;
     // Drops the menu down as the user would (parents' Click first) and picks entry i (from 0) of
-    // its window list; no pick when the menu cannot be chosen or left the bar meanwhile.
+    // its window list; no pick when the menu cannot be chosen.
     void chooseWindow(int i);
 
     Event<> Click;

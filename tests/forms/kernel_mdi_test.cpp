@@ -340,8 +340,9 @@ TEST(MdiWindowList, ListsTheVisibleChildrenAndAPickActivatesOne) {
 }
 
 // A top-level entry with no entries of its own but a window list: its Click runs when it drops down;
-// the list has no separator; when the Click shows a child whose menus take the bar, nothing is picked.
-TEST(MdiWindowList, ATopLevelEntryRunsItsClickFirstAndPicksOnlyWhileItStandsInTheBar) {
+// the list has no separator; when the Click shows a child whose menus take the bar, the list stays
+// down with that child in it, and a pick of a child without menus brings the parent's back.
+TEST(MdiWindowList, ATopLevelEntryRunsItsClickFirstAndItsListStaysDownAfterIt) {
     forms::testing::Session session;
     journal.clear();
     Frame frame;
@@ -365,10 +366,18 @@ TEST(MdiWindowList, ATopLevelEntryRunsItsClickFirstAndPicksOnlyWhileItStandsInTh
 
     opens = true;
     journal.clear();
-    forms::testing::chooseWindow(Menu_fluides, 1);
+    forms::testing::chooseWindow(Menu_fluides, 2);
     EXPECT_EQ(journal, (QStringList{u"Fluides"_s, u"Exercise activate"_s}));
     EXPECT_EQ(frame.ActiveForm(), &exercise);
     EXPECT_EQ(barEntries(frame), QStringList{u"Fermer"_s});
     EXPECT_EQ(listed(Menu_fluides),
               (Entries{{u"1 Splash"_s, false}, {u"2 Other"_s, false}, {u"3 Exercise"_s, true}}));
+
+    exercise.Unload();
+    journal.clear();
+    forms::testing::chooseWindow(Menu_fluides, 1);
+    EXPECT_EQ(journal, (QStringList{u"Fluides"_s, u"Exercise activate"_s, u"Other activate"_s}));
+    EXPECT_EQ(frame.ActiveForm(), &other);
+    EXPECT_EQ(barEntries(frame), (QStringList{u"Quitter"_s, u"Cours"_s, u"Fluides"_s}));
+    EXPECT_TRUE(exercise.isVisible());
 }

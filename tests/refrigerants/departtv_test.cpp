@@ -160,9 +160,9 @@ TEST_F(Frame, TheDiagramMenusNameThePictureOfTheScreen) {
 
 } // namespace
 
-// "Fluides" carries the list of the open child windows; choosing it drops the list down after its
-// Click has run, which closes the list of exercises and opens the grid: its menus then take the
-// bar and nothing is picked.
+// "Fluides" carries the list of the open child windows; it drops down after its Click has closed
+// the exercises and opened the grid, whose menus take the bar; picking the splash picture from the
+// list brings the main menus back with the grid left open.
 TEST_F(Frame, FluidesListsTheOpenChildWindowsAndItsClickStillOpensTheGrid) {
     startWith(groupBytes(70, 100));
     start();
@@ -178,9 +178,9 @@ TEST_F(Frame, FluidesListsTheOpenChildWindowsAndItsClickStillOpensTheGrid) {
     t::chooseWindow(fluides, 0);
     EXPECT_FALSE(forms::form<Accueil>().Loaded());
     EXPECT_TRUE(grid.isVisible());
-    EXPECT_EQ(main().ActiveForm(), &grid);
     ASSERT_EQ(fluides.windowEntries().size(), 2u);
     EXPECT_TRUE(fluides.windowEntries()[1].text.startsWith(QStringLiteral("2 KORMILAN 5")));
     EXPECT_TRUE(fluides.windowEntries()[1].text.endsWith(QStringLiteral("FLUIDES FRIGORIGENES")));
-    EXPECT_TRUE(fluides.windowEntries()[1].checked);
+    EXPECT_TRUE(fluides.windowEntries()[0].checked);
+    EXPECT_NE(main().ActiveForm(), &grid);
 }
