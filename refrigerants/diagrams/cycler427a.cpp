@@ -69,7 +69,9 @@ CycleR427A::CycleR427A() {
         p.unite->setCaption(QString::fromUtf8(p.texteUnite));
         p.unite->setBackStyle(forms::BackStyle::Transparent);
         p.unite->setAutoSize(true);
-        p.unite->Move(p.left + 560, p.top + 40);
+        // Close to its box: the discharge temperature's unit ends before the condenser drawing,
+        // which would hide its last letter at 125 %.
+        p.unite->Move(p.left + 525, p.top + 40);
         p.repere->setEnds(p.left + 260, p.top + 285, p.left + 260, p.top + 390);
     }
     T_aspiration.Move(10 + 3060, 10 + 660, 520, 285);
@@ -78,7 +80,7 @@ CycleR427A::CycleR427A() {
     U_T_aspiration.setCaption(QStringLiteral("°C"));
     U_T_aspiration.setBackStyle(forms::BackStyle::Transparent);
     U_T_aspiration.setAutoSize(true);
-    U_T_aspiration.Move(10 + 3620, 10 + 700);
+    U_T_aspiration.Move(10 + 3060 + 525, 10 + 700);
     for (forms::TextBox* b :
          {&P_aspiration, &P_refoulement, &T_aspiration, &T_refoulement, &T_entr_detendeur, &T_sort_evap}) {
         b->setBackColor(jauneClair);

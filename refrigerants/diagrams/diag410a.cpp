@@ -67,6 +67,7 @@ Diag410A::Diag410A() {
     L_Enthalpie.setCaption(QStringLiteral("Enthalpie"));
     Image1.setToolTipText(QStringLiteral("Cliquer"));
     Image1.setVisible(false);
+    Image1.ZOrder(1); // under the readout, which it would cut during questions 1 and 2
 
     Picture1.setBorderStyle(0);
     Picture1.setVisible(false);
@@ -152,8 +153,9 @@ Diag410A::Diag410A() {
     Picture1.MouseUp = [this](int, int, double, double) { GlisserImage = false; };
     Picture1.MouseMove = [this](int, int, double x, double y) {
         if (!GlisserImage) return;
-        // The panel follows the pointer but stays inside the window.
-        const double dx = x - glisserX, dy = y - glisserY;
+        // The panel follows the pointer but stays inside the window. The displacement is read in
+        // the panel's twips and applied in the window's units, so the panel keeps under the pointer.
+        const double dx = ScaleX(x - glisserX), dy = ScaleY(y - glisserY);
         const double left = Picture1.Left() + dx, top = Picture1.Top() + dy;
         if ((dx < 0 && left > 0) || (dx > 0 && left < ScaleWidth() - Picture1.Width()))
             Picture1.setLeft(left);
@@ -172,9 +174,11 @@ Diag410A::Diag410A() {
         MarquageActif = false;
         cacherCalculatrice();
     };
+    // The box is enabled before the next question gives it the focus, so the next answer is
+    // typed straight into it.
     MenuDiag410A_Continuer.Click = [this] {
-        continuer();
         Text1.setEnabled(true);
+        continuer();
     };
     MenuDiag410A_Aide.Click = [this] { MenuDiag410A_Aide_Click(); };
 }
@@ -195,6 +199,10 @@ void Diag410A::Form_Load() {
     setCaption(Texte(379));
     L_Pression.Move(700, 1100);
     L_Enthalpie.Move(700, 1500);
+    // The panel's design size is in twips, as the labels inside it are: the evaporator picture
+    // and the notice under it (top 2260) fit in it.
+    Picture1.setWidth(ScaleX(3165));
+    Picture1.setHeight(ScaleY(2540));
     L_question.Move(0, 0);
     L_question.setWidth(largeurQuestion410A(1));
     // The answer box right of the question, its unit right of the box.

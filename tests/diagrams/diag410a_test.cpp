@@ -111,6 +111,23 @@ TEST_F(Diag410ATest, KeysAndTheAnswerBox) {
     EXPECT_FLOAT_EQ(w.ValeurReponse, 0) << "every question starts from 0";
 }
 
+// Each question starts with the focus in the answer box, whichever way the trainee went on: the
+// keys typed next land in it.
+TEST_F(Diag410ATest, TheNextQuestionTakesTheKeysInItsBox) {
+    ouvrir({tirage(3, 6), tirage(3, 6), tirage(3, 8)});
+    Diag410A& w = quiz();
+    forms::testing::type(w.Text1, "200\r");
+    forms::testing::choose(w.MenuDiag410A_Continuer);
+    ASSERT_EQ(etat().QuestionDiag410A, 2);
+    forms::testing::keyForm(w, '4');
+    EXPECT_EQ(w.Text1.Text(), "4") << "after Continuer";
+    forms::testing::choose(w.MenuDiag410A_Valider);
+    forms::testing::keyForm(w, 40); // the down arrow
+    ASSERT_EQ(etat().QuestionDiag410A, 3);
+    forms::testing::keyForm(w, '4');
+    EXPECT_EQ(w.Text1.Text(), "4") << "after the down arrow";
+}
+
 // The reminder comes 12 s after the answer, then 13 s after it was closed, and so on.
 TEST_F(Diag410ATest, ReminderWhileContinuerWaits) {
     ouvrir({tirage(1, 6)});
@@ -165,6 +182,40 @@ TEST_F(Diag410ATest, MarksAndTheirEnthalpies) {
     EXPECT_EQ(w.NombreMarques, 0);
     forms::testing::clickForm(w, 8000, 4000);
     EXPECT_EQ(w.NombreMarques, 1);
+}
+
+// The panel of question 7 holds its notice, follows the pointer that drags it, and never leaves
+// the window.
+TEST_F(Diag410ATest, ThePanelHoldsItsNoticeAndIsDraggedInsideTheWindow) {
+    ouvrir(
+        {tirage(1, 6), tirage(1, 6), tirage(1, 8), tirage(1, 8), tirage(1, 8), tirage(1, 9), tirage(1, 4)});
+    Diag410A& w = quiz();
+    for (int q = 1; q <= 6; ++q)
+        repondre("1");
+    ASSERT_EQ(etat().QuestionDiag410A, 7);
+    ASSERT_TRUE(w.Picture1.Visible());
+    EXPECT_LE(w.Label1.Top() + w.Label1.Height(), w.Picture1.ScaleHeight());
+    EXPECT_LE(w.Label1.Left() + w.Label1.Width(), w.Picture1.ScaleWidth());
+    EXPECT_DOUBLE_EQ(w.Picture1.Left(), 9530);
+    EXPECT_DOUBLE_EQ(w.Picture1.Top(), 30);
+    // The pointer goes 500 twips (the panel's units) left and down: the panel goes with it, in the
+    // window's units; a pixel is about 16 of them.
+    forms::testing::press(w.Picture1, 300, 300);
+    forms::testing::moveTo(-200, 800);
+    forms::testing::release();
+    const double left = 9530 - w.ScaleX(500), top = 30 + w.ScaleY(500);
+    EXPECT_NEAR(w.Picture1.Left(), left, 20);
+    EXPECT_NEAR(w.Picture1.Top(), top, 20);
+    // Far past the left and top edges: the panel stays where it was.
+    forms::testing::press(w.Picture1, 300, 300);
+    forms::testing::moveTo(-20000, -5000);
+    forms::testing::release();
+    EXPECT_NEAR(w.Picture1.Left(), left, 20);
+    EXPECT_NEAR(w.Picture1.Top(), top, 20);
+    // A move without the button held moves nothing.
+    const double avant = w.Picture1.Left();
+    w.Picture1.MouseMove(0, 0, 100, 100);
+    EXPECT_DOUBLE_EQ(w.Picture1.Left(), avant);
 }
 
 // Closing during question 5 after four answers, three of them right.
