@@ -11,6 +11,7 @@
 #include "forms/clock.h"
 #include "forms/form.h"
 #include "forms/screen.h"
+#include "forms/testing.h"
 #include "installation/exercises/detendeurs.h"
 #include "installation/frame/bouteilleanticoups1.h"
 #include "installation/frame/cfvoyant2.h"
@@ -77,7 +78,7 @@ void measure(double seconds, const std::function<void(double share)>& done) {
 
 void grab(forms::Form& f, const QString& dir, const QString& name) {
     QApplication::processEvents();
-    f.window()->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+    forms::testing::window(f)->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
 }
 
 // Opens each window over the running main window and grabs it.
@@ -193,7 +194,7 @@ int main(int argc, char** argv) {
     auto& main = forms::form<installation::Vestramo>();
     forms::setMainForm(&main);
     benchkit::FirstPaint paint;
-    paint.watch(main.window());
+    paint.watch(forms::testing::window(main));
 
     // Everything below runs inside the main window's load, as the module's own events do.
     forms::clock().schedule(2, [&] {

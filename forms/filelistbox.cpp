@@ -1,4 +1,5 @@
 #include "forms/filelistbox.h"
+#include "forms/detail/widgets.h"
 
 #include "forms/app.h"
 
@@ -43,7 +44,7 @@ void FileListBox::setPattern(const QString& pattern) {
 
 void FileListBox::Refresh() {
     const QString selected = FileName();
-    QListWidget* l = list();
+    QListWidget* l = detail::listOf(*this);
     {
         const QSignalBlocker quiet(l);
         l->clear();

@@ -3,6 +3,9 @@
 // sorted whatever the case of their names, which are shown as they are on disk. Selecting an entry
 // by code or by the keyboard runs Click as a mouse click does, and every click on an entry runs
 // Click, on the selected one too.
+//
+// Design defaults: the list box's (forms/listbox.h); Pattern "*.*"; no Path; Click on every
+// click, on the entry already selected too.
 #include "forms/listbox.h"
 
 namespace forms {

@@ -3,10 +3,11 @@
 // too). A sorted list orders its items as the platform does, ignoring case, accents after their
 // letter. Click runs whenever the selected item changes: by the user (mouse or keyboard) or by
 // code setting ListIndex; a combo box's also at every pick in its list, of the selected item too.
+//
+// Design defaults: the control's (forms/control.h), but BackColor Window. ListBox: no items,
+// ListIndex -1, Sorted off, single selection, no horizontal scroll bar (a long item is cut at the edge).
+// ComboBox: Style DropDownCombo (editable), no items, empty text, Sorted off.
 #include "forms/control.h"
-
-class QListWidget;
-class QComboBox;
 
 namespace forms {
 
@@ -33,7 +34,6 @@ class ListBox : public Control {
     bool clicksOnEveryPick() const { return clicksOnEveryPick_; }
 
   protected:
-    QListWidget* list() const;
     void setClicksOnEveryPick(bool on) { clicksOnEveryPick_ = on; }
 
   private:
@@ -64,7 +64,6 @@ class ComboBox : public Control {
     Event<> Change; // the edited text changed
 
   private:
-    QComboBox* combo() const;
     bool sorted_ = false, changedJustNow_ = false;
     ComboStyle style_ = ComboStyle::DropDownCombo;
 };

@@ -1,4 +1,5 @@
 #include "forms/menu.h"
+#include "forms/detail/widgets.h"
 #include "forms/form.h"
 #include "forms/mdi.h"
 #include <QAction>
@@ -6,6 +7,14 @@
 #include <QMenuBar>
 
 namespace forms {
+
+struct Menu::Widgets {
+    QAction* action = nullptr;
+};
+
+QAction* detail::Access::action(const Menu& m) {
+    return m.qt_->action;
+}
 
 namespace {
 std::vector<Menu*>& menus() {
@@ -29,20 +38,22 @@ std::vector<std::function<void()>> detail::menuRestorers(Form& f) {
     return out;
 }
 
-Menu::Menu(Form* form, const QString& caption) : form_(form), caption_(caption) {
+Menu::Menu(Form* form, const QString& caption)
+    : form_(form), caption_(caption), qt_(std::make_unique<Widgets>()) {
     menus().push_back(this);
-    QMenuBar* bar = form_->menuBar();
-    action_ = caption_ == QLatin1String("-") ? bar->addSeparator() : bar->addAction(caption_);
-    QObject::connect(action_, &QAction::triggered, action_, [this] { userChose(); });
+    QMenuBar* bar = detail::menuBarOf(*form_);
+    qt_->action = caption_ == QLatin1String("-") ? bar->addSeparator() : bar->addAction(caption_);
+    QObject::connect(qt_->action, &QAction::triggered, qt_->action, [this] { userChose(); });
     form_->placeWindow();
 }
 
-Menu::Menu(Menu* parent, const QString& caption) : form_(parent->form_), parent_(parent), caption_(caption) {
+Menu::Menu(Menu* parent, const QString& caption)
+    : form_(parent->form_), parent_(parent), caption_(caption), qt_(std::make_unique<Widgets>()) {
     menus().push_back(this);
     parent_->ensureSubmenu();
-    QMenu* m = parent_->action_->menu();
-    action_ = isSeparator() ? m->addSeparator() : m->addAction(caption_);
-    QObject::connect(action_, &QAction::triggered, action_, [this] { userChose(); });
+    QMenu* m = parent_->qt_->action->menu();
+    qt_->action = isSeparator() ? m->addSeparator() : m->addAction(caption_);
+    QObject::connect(qt_->action, &QAction::triggered, qt_->action, [this] { userChose(); });
     parent_->entries_.push_back(this);
 }
 
@@ -50,16 +61,16 @@ Menu::~Menu() {
     std::erase(menus(), this);
     if (parent_) std::erase(parent_->entries_, this);
     // The action belongs to the window's widgets; it only has to stop calling this menu.
-    QObject::disconnect(action_, nullptr, action_, nullptr);
-    if (QMenu* m = action_->menu()) QObject::disconnect(m, nullptr, nullptr, nullptr);
-    action_->setVisible(false);
+    QObject::disconnect(qt_->action, nullptr, qt_->action, nullptr);
+    if (QMenu* m = qt_->action->menu()) QObject::disconnect(m, nullptr, nullptr, nullptr);
+    qt_->action->setVisible(false);
 }
 
 void Menu::ensureSubmenu() {
-    if (action_->menu()) return;
-    auto* m = new QMenu(form_->window());
+    if (qt_->action->menu()) return;
+    auto* m = new QMenu(detail::windowOf(*form_));
     m->setTitle(caption_);
-    action_->setMenu(m);
+    qt_->action->setMenu(m);
     // Opening a menu is choosing its entry: its Click runs first.
     QObject::connect(m, &QMenu::aboutToShow, m, [this] { userChose(); });
 }
@@ -77,18 +88,18 @@ void Menu::userChose() {
 
 void Menu::setCaption(const QString& c) {
     caption_ = c;
-    action_->setText(c);
-    if (QMenu* m = action_->menu()) m->setTitle(c);
+    qt_->action->setText(c);
+    if (QMenu* m = qt_->action->menu()) m->setTitle(c);
 }
 
 void Menu::setEnabled(bool on) {
     enabled_ = on;
-    action_->setEnabled(on);
+    qt_->action->setEnabled(on);
 }
 
 void Menu::setVisible(bool on) {
     visible_ = on;
-    action_->setVisible(on);
+    qt_->action->setVisible(on);
     if (!parent_) {
         form_->placeWindow();
         // A child's bar entries stand in its MDI parent's bar while it is the active child.
@@ -98,8 +109,8 @@ void Menu::setVisible(bool on) {
 
 void Menu::setChecked(bool on) {
     checked_ = on;
-    action_->setCheckable(on || action_->isCheckable());
-    action_->setChecked(on);
+    qt_->action->setCheckable(on || qt_->action->isCheckable());
+    qt_->action->setChecked(on);
 }
 
 bool Menu::choosable() const {
