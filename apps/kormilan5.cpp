@@ -2,22 +2,18 @@
 #include "forms/app.h"
 #include "forms/form.h"
 #include "forms/pictures.h"
-#include "forms/screen.h"
+#include "forms/start.h"
 #include "launcher/bienvenue.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    forms::Screen::takeOverScaling();
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("KORMILAN5"));
-    forms::app().setTitle(QStringLiteral("KORMILAN5"));
-    forms::screen().readFromSystem();
+    const auto application = forms::startApplication(argc, argv, QStringLiteral("KORMILAN5"));
     // Its title picture is decoded on another core while the window is built.
     forms::preloadPictures({QStringLiteral("Kormilan5.gif")});
 
     auto& main = forms::form<launcher::Bienvenue>();
     forms::setMainForm(&main);
     main.Show();
-    return application.exec();
+    return application->exec();
 }

@@ -3,21 +3,17 @@
 #include "forms/app.h"
 #include "forms/form.h"
 #include "forms/pictures.h"
-#include "forms/screen.h"
+#include "forms/start.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    forms::Screen::takeOverScaling();
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("PALUNDRE"));
-    forms::app().setTitle(QStringLiteral("PALUNDRE"));
-    forms::screen().readFromSystem();
+    const auto application = forms::startApplication(argc, argv, QStringLiteral("PALUNDRE"));
     // Its title picture is decoded on another core while the window is built.
     forms::preloadPictures({QStringLiteral("\\ImPalundre\\Titre.bmp")});
 
     auto& main = forms::form<basics::KMgene>();
     forms::setMainForm(&main);
     main.Show();
-    return application.exec();
+    return application->exec();
 }

@@ -3,16 +3,13 @@
 #include "forms/app.h"
 #include "forms/form.h"
 #include "forms/pictures.h"
-#include "forms/screen.h"
+#include "forms/start.h"
 #include "refrigerants/departtv.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("TAVERNO"));
-    forms::app().setTitle(QStringLiteral("TAVERNO"));
-    forms::screen().readFromSystem();
+    const auto application = forms::startApplication(argc, argv, QStringLiteral("TAVERNO"));
     common::setProgramFolder(forms::app().Path());
     // The splash picture and the image list are decoded on another core while the frame is built.
     forms::preloadPictures(refrigerants::DepartTV::PremieresImages());
@@ -20,5 +17,5 @@ int main(int argc, char** argv) {
     auto& main = forms::form<refrigerants::DepartTV>();
     forms::setMainForm(&main);
     main.Show();
-    return application.exec();
+    return application->exec();
 }

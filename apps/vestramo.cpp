@@ -2,16 +2,12 @@
 #include "installation/frame/vestramo.h"
 #include "forms/app.h"
 #include "forms/form.h"
-#include "forms/screen.h"
+#include "forms/start.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    forms::Screen::takeOverScaling();
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("VESTRAMO"));
-    forms::app().setTitle(QStringLiteral("VESTRAMO"));
-    forms::screen().readFromSystem();
+    const auto application = forms::startApplication(argc, argv, QStringLiteral("VESTRAMO"));
 
     auto& main = forms::form<installation::Vestramo>();
     forms::setMainForm(&main);
@@ -19,5 +15,5 @@ int main(int argc, char** argv) {
     // a module whose animation could not run.
     main.Show();
     if (forms::Ended()) return 0;
-    return application.exec();
+    return application->exec();
 }

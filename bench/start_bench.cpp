@@ -189,22 +189,24 @@ int main(int argc, char** argv) {
     // Interleaved, so that whatever else the machine does weighs on every program alike.
     for (int i = 0; i < runs; ++i)
         for (Program& p : programs) {
-            // The refrigerants module starts only as the launcher starts it: with the launch flag
-            // set (its first read clears it again).
-            if (p.name == QLatin1String("TAVERNO")) setLaunchFlag(copy.path());
+            // The two modules start only as the launcher starts them: with the launch flag set
+            // (their first read clears it again).
+            if (p.name == QLatin1String("TAVERNO") || p.name == QLatin1String("PALUNDRE"))
+                setLaunchFlag(copy.path());
             const Run r = measure(p.path, copy.path(), watch);
             if (r.showMs >= 0) p.show.push_back(r.showMs);
             p.idle.push_back(r.idleCpuMs);
             p.libs = r.libs;
         }
 
-    const double bare = median(programs.front().show);
+    const double bare = median(programs[0].show), label = median(programs[1].show);
     std::printf("%d runs each, medians; start = process start to the X map of its window\n", runs);
-    std::printf("%-18s %10s %8s %10s %16s\n", "program", "start ms", "ratio", "libraries", "idle CPU ms/2 s");
+    std::printf("%-18s %10s %8s %8s %10s %16s\n", "program", "start ms", "ratio", "/ label", "libraries",
+                "idle CPU ms/2 s");
     for (const Program& p : programs) {
         const double m = median(p.show);
-        std::printf("%-18s %10.1f %8.2f %10d %16.1f\n", qPrintable(p.name), m, bare > 0 ? m / bare : 0.0,
-                    p.libs, median(p.idle));
+        std::printf("%-18s %10.1f %8.2f %8.2f %10d %16.1f\n", qPrintable(p.name), m,
+                    bare > 0 ? m / bare : 0.0, label > 0 ? m / label : 0.0, p.libs, median(p.idle));
     }
     // The installation module shows its window after the one-second pause of its first score
     // display, which its design asks for: its start is also given without it.

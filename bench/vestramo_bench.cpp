@@ -1,7 +1,8 @@
 // Measures the installation module as a trainee meets it: the time from the start of the process to
 // the first paint of its main window, and the processor time it spends while the installation is
 // animated with nothing clicked, while the answer box waits, and while the trainee turns the
-// expansion valve's adjusting screw (its gauges, frost line and screwdriver changing).
+// expansion valve's adjusting screw (its gauges, frost line and screwdriver changing), and the time
+// each pointer move of a drag takes in the two exercises built on dragging.
 // Usage: vestramo_bench PROGRAM_FOLDER [--grab DIR]   (under a display or QT_QPA_PLATFORM=offscreen)
 // With --grab, it also writes pictures of the main window, the answer box, each notes page and the
 // calculator into DIR.
@@ -12,6 +13,8 @@
 #include "forms/form.h"
 #include "forms/screen.h"
 #include "forms/testing.h"
+#include "installation/exercises/compschema.h"
+#include "installation/exercises/condenseur2.h"
 #include "installation/exercises/detendeurs.h"
 #include "installation/frame/bouteilleanticoups1.h"
 #include "installation/frame/cfvoyant2.h"
@@ -26,10 +29,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <QWindow>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -39,6 +46,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -66,6 +74,104 @@ double screwTurning(double seconds) {
     const double share = (benchkit::cpuSeconds() - cpu) / (forms::Monotonic() - wall);
     s.Unload();
     return share;
+}
+
+// Counts the paints of the drag's outline: the one child of a window's client area that is no
+// control and lets the mouse through.
+struct OutlinePaints : QObject {
+    explicit OutlinePaints(forms::Form& f) : form(f) {}
+    forms::Form& form;
+    int count = 0;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint && o->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(o);
+            const auto& controls = form.controls();
+            const bool control = std::any_of(controls.begin(), controls.end(), [w](const forms::Control* c) {
+                return forms::testing::widget(*c) == w;
+            });
+            if (w->testAttribute(Qt::WA_TransparentForMouseEvents) &&
+                w->parentWidget() == forms::testing::clientArea(form) && !control)
+                ++count;
+        }
+        return false;
+    }
+};
+
+// Sends a mouse event to the window as the window system delivers it: to its native window, which
+// routes it to the widget under the pointer or to the one holding the press.
+void sendMouse(QWidget* top, QEvent::Type type, QPointF at, Qt::MouseButton button,
+               Qt::MouseButtons buttons) {
+    QMouseEvent e(type, at, at, top->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(top->windowHandle(), &e);
+}
+
+// The processor time of this thread, in milliseconds.
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// The time each pointer move of a drag takes, from its arrival to the outline drawn at its new
+// place: `source` pressed, then `moves` moves of a few pixels sweeping the window's drawing to and
+// fro, each followed by the paint it asks for; the button let go outside the window at the end
+// (no drop). Prints the median and the worst, in elapsed and in processor time (on a busy machine
+// the elapsed worst includes the time others took the core), and how many moves drew the outline.
+void dragMoves(const char* name, forms::Form& f, forms::Control& source, int moves) {
+    QWidget* top = forms::testing::window(f);
+    QApplication::processEvents();
+    QWidget* w = forms::testing::widget(source);
+    const QPointF from = w->mapTo(top, QRectF(w->rect()).center());
+    OutlinePaints paints(f);
+    qApp->installEventFilter(&paints);
+    sendMouse(top, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    QApplication::processEvents();
+    paints.count = 0;
+    std::vector<double> elapsed, cpu;
+    const double width = top->width() - 20, height = top->height() - 20;
+    QPointF at = from;
+    double dx = -4, dy = 3;
+    for (int i = 0; i < moves; ++i) {
+        if (at.x() + dx < 10 || at.x() + dx > width) dx = -dx;
+        if (at.y() + dy < 10 || at.y() + dy > height) dy = -dy;
+        at += QPointF(dx, dy);
+        const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = threadCpuMs();
+        sendMouse(top, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+        QApplication::processEvents();
+        cpu.push_back(threadCpuMs() - c0);
+        elapsed.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    sendMouse(top, QEvent::MouseButtonRelease, QPointF(-50, -50), Qt::LeftButton, Qt::NoButton);
+    QApplication::processEvents();
+    qApp->removeEventFilter(&paints);
+    std::printf("%s, drag: each move handled and drawn in %.2f ms (median), %.2f ms (worst); processor time "
+                "%.2f ms (median), %.2f ms (worst); outline drawn %d times in %d moves\n",
+                name, median(elapsed), *std::max_element(elapsed.begin(), elapsed.end()), median(cpu),
+                *std::max_element(cpu.begin(), cpu.end()), paints.count, moves);
+    std::fflush(stdout);
+}
+
+// The labelling of the condenser and the compressor's schematic, each shown as its questions'
+// "&Suite" shows it, a label or a symbol dragged across its drawing.
+void dragging() {
+    using namespace installation;
+    auto& c = forms::form<Condenseur2>();
+    c.Show();
+    forms::Wait(0.3);
+    dragMoves("Condenseur2", c, c.Label6, 400);
+    c.Unload();
+    auto& s = forms::form<CompSchéma>();
+    s.Show();
+    forms::Wait(0.3);
+    dragMoves("CompSchéma", s, s.Image6, 400);
+    s.Unload();
 }
 
 // The processor share over `seconds` of the running program, measured from a scheduled action.
@@ -214,6 +320,7 @@ int main(int argc, char** argv) {
             risingGauges(main);
             std::printf("superheat setting, screw turning: %.2f %% of one core\n", screwTurning(5) * 100);
             std::fflush(stdout);
+            dragging();
             if (!grabDir.isEmpty()) grabAll(grabDir);
             forms::End();
         });

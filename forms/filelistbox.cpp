@@ -30,6 +30,11 @@ QStringList listFiles(const QString& folder, const QString& pattern) {
 
 FileListBox::FileListBox(Container* parent) : ListBox(parent) {
     setClicksOnEveryPick(true);
+    // A file name wider than the box is read by scrolling across, as on the platform: a narrow
+    // list of names that differ at their end ("GROUPE1.KM4", "GROUPE12.KM4") would read alike.
+    // Each entry is measured for it, not the first one only.
+    detail::listOf(*this)->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    detail::listOf(*this)->setUniformItemSizes(false);
 }
 
 void FileListBox::setPath(const QString& folder) {

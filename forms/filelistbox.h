@@ -2,7 +2,8 @@
 // File list box: the files of a folder that match a pattern ("*.KM4", "*.kor;*.txt"), matched and
 // sorted whatever the case of their names, which are shown as they are on disk. Selecting an entry
 // by code or by the keyboard runs Click as a mouse click does, and every click on an entry runs
-// Click, on the selected one too.
+// Click, on the selected one too. Unlike a list box, it scrolls across (a scroll bar at its
+// bottom) when a name is wider than the box.
 //
 // Design defaults: the list box's (forms/listbox.h); Pattern "*.*"; no Path; Click on every
 // click, on the entry already selected too.

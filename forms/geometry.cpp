@@ -196,9 +196,10 @@ void Form::setMovable(bool on) {
 void Form::setCaption(const QString& c) {
     const bool hadBar = frame().caption > 0;
     caption_ = c;
-    if (mdiChild_ && d_->window->parentWidget())
+    if (mdiChild_ && d_->window->parentWidget()) {
         d_->window->setWindowTitle(c);
-    else
+        detail::mdiChildChanged(*this); // its caption bar and the window lists
+    } else
         applyTitle(d_->window.get(), c);
     if (hadBar != (frame().caption > 0)) {
         applyFlags();

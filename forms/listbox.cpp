@@ -5,6 +5,7 @@
 
 #include <QCollator>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -53,6 +54,14 @@ class ListWidget : public QListWidget {
             row(hit) == before && currentRow() == before)
             box_.raise(box_.Click);
     }
+    // The space bar ticks the current item of a check-box list, as a click on it does.
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Space && box_.Style() == ListStyle::Checkbox && currentItem()) {
+            emit itemClicked(currentItem());
+            return;
+        }
+        QListWidget::keyPressEvent(e);
+    }
 
   private:
     ListBox& box_;
@@ -77,7 +86,34 @@ ListBox::ListBox(Container* parent) : Control(parent) {
     l->setSelectionMode(QAbstractItemView::SingleSelection);
     l->setUniformItemSizes(true);
     QObject::connect(l, &QListWidget::currentRowChanged, l, [this] { raise(Click); });
+    // A click anywhere on an item ticks it, not only on its box: the items are not checkable for
+    // Qt (whose own toggling on the box would tick twice); their check state is drawn all the same.
+    QObject::connect(l, &QListWidget::itemClicked, l, [this, l](QListWidgetItem* item) {
+        if (style_ == ListStyle::Checkbox) setSelected(l->row(item), !Selected(l->row(item)));
+    });
     detail::attach(*this, l);
+}
+
+bool ListBox::Selected(int index) const {
+    const QListWidgetItem* item = detail::listOf(*this)->item(index);
+    if (!item) return false;
+    if (style_ == ListStyle::Checkbox) return item->data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    return index == ListIndex();
+}
+
+void ListBox::setSelected(int index, bool on) {
+    QListWidgetItem* item = detail::listOf(*this)->item(index);
+    if (!item) return;
+    if (style_ != ListStyle::Checkbox) {
+        if (on)
+            setListIndex(index);
+        else if (index == ListIndex())
+            setListIndex(-1);
+        return;
+    }
+    if (Selected(index) == on) return;
+    item->setData(Qt::CheckStateRole, on ? Qt::Checked : Qt::Unchecked);
+    raise(ItemCheck, index);
 }
 
 QListWidget* detail::listOf(const ListBox& l) {
@@ -88,6 +124,11 @@ void ListBox::AddItem(const QString& item, int index) {
     if (sorted_) index = detail::sortedPosition(itemsOf(detail::listOf(*this)), item);
     if (index < 0 || index > detail::listOf(*this)->count()) index = detail::listOf(*this)->count();
     detail::listOf(*this)->insertItem(index, item);
+    if (style_ == ListStyle::Checkbox) {
+        QListWidgetItem* added = detail::listOf(*this)->item(index);
+        added->setFlags(added->flags() & ~Qt::ItemIsUserCheckable);
+        added->setData(Qt::CheckStateRole, Qt::Unchecked);
+    }
 }
 
 void ListBox::RemoveItem(int index) {
@@ -208,8 +249,10 @@ std::function<void()> ListBox::designRestorer() {
     QStringList items;
     for (int i = 0; i < ListCount(); ++i)
         items << List(i);
-    return [this, base = Control::designRestorer(), items, index = ListIndex(), sorted = sorted_] {
+    return [this, base = Control::designRestorer(), items, index = ListIndex(), sorted = sorted_,
+            style = style_] {
         Clear();
+        style_ = style;
         sorted_ = false; // the items are in their order already
         for (const QString& item : items)
             AddItem(item);

@@ -3,6 +3,9 @@
 // too). A sorted list orders its items as the platform does, ignoring case, accents after their
 // letter. Click runs whenever the selected item changes: by the user (mouse or keyboard) or by
 // code setting ListIndex; a combo box's also at every pick in its list, of the selected item too.
+// A list box of the check-box style draws a check box before each item: a click on the item (or
+// the space bar on the current one) ticks or unticks it, and ItemCheck tells which item's tick
+// changed, by the user or by code.
 //
 // Design defaults: the control's (forms/control.h), but BackColor Window. ListBox: no items,
 // ListIndex -1, Sorted off, single selection, no horizontal scroll bar (a long item is cut at the edge).
@@ -10,6 +13,8 @@
 #include "forms/control.h"
 
 namespace forms {
+
+enum class ListStyle { Standard = 0, Checkbox = 1 };
 
 class ListBox : public Control {
   public:
@@ -29,6 +34,14 @@ class ListBox : public Control {
     QString Text() const;
     bool Sorted() const { return sorted_; }
     void setSorted(bool on) { sorted_ = on; }
+    // Set before the items are added.
+    ListStyle Style() const { return style_; }
+    void setStyle(ListStyle s) { style_ = s; }
+    // The item's tick in the check-box style; in the standard style, whether it is the selected one.
+    bool Selected(int index) const;
+    void setSelected(int index, bool on);
+
+    Event<int> ItemCheck; // the index of the item whose tick changed
 
     // Layer use: whether a click on the entry already selected runs Click too.
     bool clicksOnEveryPick() const { return clicksOnEveryPick_; }
@@ -38,6 +51,7 @@ class ListBox : public Control {
 
   private:
     bool sorted_ = false, clicksOnEveryPick_ = false;
+    ListStyle style_ = ListStyle::Standard;
 };
 
 enum class ComboStyle { DropDownCombo = 0, Simple = 1, DropDownList = 2 };

@@ -2,6 +2,7 @@
 #include "forms/detail/formlayer.h"
 #include "forms/detail/widgets.h"
 #include "forms/dock.h"
+#include "forms/menu.h"
 #include <QApplication>
 #include <QEvent>
 #include <QMenuBar>
@@ -138,6 +139,9 @@ class Watcher : public QObject {
         }
         for (auto& [child, frame] : frames())
             if (frame && detail::windowOf(*child) == o) frame->follow();
+        if ((e->type() == QEvent::Show || e->type() == QEvent::Hide) &&
+            o->parent() == detail::childAreaOf(parent_))
+            detail::refreshWindowLists();
         if (o == detail::clientWidget(parent_) ||
             (o != detail::childAreaOf(parent_) && o->parent() == detail::clientWidget(parent_)))
             parent_.layoutArea();
@@ -258,6 +262,7 @@ void MDIForm::forget(Form& child) {
         }
         frames().erase(it);
     }
+    detail::refreshWindowLists();
 }
 
 void MDIForm::activateChild(Form& child) {
@@ -279,6 +284,7 @@ void MDIForm::activateChild(Form& child) {
     std::erase(recency_, &child);
     recency_.push_back(&child);
     showMenusOf(&child);
+    detail::refreshWindowLists();
     for (auto& [c, frame] : frames())
         if (frame) frame->update();
     if (previous && previous->Loaded()) {
@@ -299,6 +305,7 @@ void MDIForm::childHidden(Form& child) {
     }
     activeChild_ = nullptr;
     showMenusOf(nullptr);
+    detail::refreshWindowLists();
     if (closingChildren_) return;
     for (auto it = recency_.rbegin(); it != recency_.rend(); ++it) {
         Form* next = *it;
@@ -392,6 +399,7 @@ void mdiChildHidden(Form& child) {
 
 void mdiChildChanged(Form& child) {
     if (auto it = frames().find(&child); it != frames().end() && it->second) it->second->follow();
+    refreshWindowLists();
 }
 
 bool mdiParentTakesInput(const Form& child) {
@@ -405,6 +413,15 @@ bool menusTakeInput(const Form& f) {
     if (!p || detail::windowOf(f)->parentWidget() != detail::childAreaOf(*p)) return f.acceptsInput();
     // A disabled child keeps its menus: they stand in the parent's bar.
     return f.Loaded() && inputAllowed(&f) && p->acceptsInput();
+}
+
+bool menusShownInBar(const Form& f) {
+    const MDIForm* p = mdiParent();
+    if (!p) return true;
+    if (&f == p) return p->ownMenusShown();
+    if (f.MDIChild() && detail::windowOf(f)->parentWidget() == detail::childAreaOf(*p))
+        return p->menusShownOf(f);
+    return true;
 }
 
 } // namespace detail

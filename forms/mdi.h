@@ -20,7 +20,8 @@
 // active). Closing a top-level window or a message box makes the parent active again (its own
 // Form_Activate runs) and leaves the active child as it was, without its Activate.
 //
-// Menus: while the active child has menus of its own, they take the place of the parent's in the
+// Menus: a menu of the parent or of a child can carry the list of the visible children (Menu's
+// WindowList). While the active child has menus of its own, they take the place of the parent's in the
 // parent's menu bar, and follow it as it shows and hides them; the parent's come back when the
 // active child has none visible or no child is active.
 // A child's menus act while the parent takes input, even when the child itself is disabled.
@@ -55,6 +56,10 @@ class MDIForm : public Form {
     void childHidden(Form& child);
     void layoutArea();
     void showMenusOf(Form* child);
+    // Whether the bar shows the parent's own menus (no child's stand in their place).
+    bool ownMenusShown() const { return menusShown_ == nullptr; }
+    // Whether the bar shows this child's menus.
+    bool menusShownOf(const Form& child) const { return menusShown_ == &child; }
 
   private:
     friend struct detail::Access;
@@ -83,6 +88,8 @@ void mdiChildMenusChanged(Form& child); // one of its bar entries was shown or h
 bool mdiParentTakesInput(const Form& child);
 // Whether a window's menus act now (a child's while its parent takes input).
 bool menusTakeInput(const Form& f);
+// Whether a window's menus stand in a bar now (an MDI parent's or a child's may be displaced).
+bool menusShownInBar(const Form& f);
 } // namespace detail
 
 } // namespace forms

@@ -1,4 +1,5 @@
 #include "forms/menu.h"
+#include "forms/detail/formlayer.h"
 #include "forms/detail/widgets.h"
 #include "forms/form.h"
 #include "forms/mdi.h"
@@ -21,7 +22,29 @@ std::vector<Menu*>& menus() {
     static std::vector<Menu*> all;
     return all;
 }
+
+// Marks the actions a window list added to a drop-down, and the child each one stands for.
+constexpr const char* kListedChild = "forms_listedChild";
+
+std::vector<QAction*> listedActions(const QMenu* m) {
+    std::vector<QAction*> out;
+    if (m)
+        for (QAction* a : m->actions())
+            if (a->property(kListedChild).isValid()) out.push_back(a);
+    return out;
+}
+
+void pickWindow(const Form& owner, Form* child) {
+    if (!detail::menusTakeInput(owner) || !Layer::get().exists(child) || !child->Loaded()) return;
+    detail::FormHold hold(*child);
+    child->SetFocus();
+}
 } // namespace
+
+void detail::refreshWindowLists() {
+    for (Menu* m : menus())
+        if (m->windowList_) m->fillWindowList();
+}
 
 std::vector<std::function<void()>> detail::menuRestorers(Form& f) {
     std::vector<std::function<void()>> out;
@@ -59,6 +82,8 @@ Menu::Menu(Menu* parent, const QString& caption)
 
 Menu::~Menu() {
     std::erase(menus(), this);
+    for (QAction* a : listedActions(qt_->action->menu()))
+        QObject::disconnect(a, nullptr, nullptr, nullptr);
     if (parent_) std::erase(parent_->entries_, this);
     // The action belongs to the window's widgets; it only has to stop calling this menu.
     QObject::disconnect(qt_->action, nullptr, qt_->action, nullptr);
@@ -72,7 +97,74 @@ void Menu::ensureSubmenu() {
     m->setTitle(caption_);
     qt_->action->setMenu(m);
     // Opening a menu is choosing its entry: its Click runs first.
-    QObject::connect(m, &QMenu::aboutToShow, m, [this] { userChose(); });
+    QObject::connect(m, &QMenu::aboutToShow, m, [this, m] {
+        userChose();
+        // Its Click may have put another window's menus in the bar: nothing is left to pick from.
+        if (!detail::menusShownInBar(*form_))
+            QMetaObject::invokeMethod(m, &QMenu::close, Qt::QueuedConnection);
+    });
+}
+
+void Menu::setWindowList(bool on) {
+    windowList_ = on;
+    if (on) ensureSubmenu();
+    fillWindowList();
+}
+
+void Menu::fillWindowList() {
+    QMenu* m = qt_->action->menu();
+    if (!m) return;
+    for (QAction* a : listedActions(m)) {
+        m->removeAction(a);
+        QObject::disconnect(a, nullptr, nullptr, nullptr);
+        // It may be the entry being chosen right now.
+        a->deleteLater();
+    }
+    const MDIForm* parent = mdiParent();
+    if (!windowList_ || !parent) return;
+    std::vector<Form*> shown;
+    for (Form* c : parent->children())
+        if (c->isVisible()) shown.push_back(c);
+    if (shown.empty()) return;
+    const bool ownEntries =
+        std::any_of(entries_.begin(), entries_.end(), [](const Menu* e) { return e->visible_; });
+    if (ownEntries) m->addSeparator()->setProperty(kListedChild, QVariant::fromValue<quintptr>(0));
+    int n = 0;
+    for (Form* c : shown) {
+        QString caption = c->Caption();
+        caption.replace(QLatin1Char('&'), QLatin1String("&&"));
+        QAction* a = m->addAction(QStringLiteral("&%1 %2").arg(++n).arg(caption));
+        a->setProperty(kListedChild, QVariant::fromValue(reinterpret_cast<quintptr>(c)));
+        a->setCheckable(true);
+        a->setChecked(c == parent->ActiveForm());
+        QObject::connect(a, &QAction::triggered, a, [owner = form_, c] { pickWindow(*owner, c); });
+    }
+}
+
+std::vector<Menu::WindowEntry> Menu::windowEntries() const {
+    std::vector<WindowEntry> out;
+    for (QAction* a : listedActions(qt_->action->menu()))
+        if (!a->isSeparator()) {
+            QString text = a->text();
+            // "&&" stands for "&", a lone "&" marks the accelerator.
+            QString shown;
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
+                shown += text[i];
+            }
+            out.push_back({shown, a->isChecked()});
+        }
+    return out;
+}
+
+void Menu::chooseWindow(int i) {
+    if (!choosable()) return;
+    choose();
+    if (!choosable() || !detail::menusShownInBar(*form_)) return;
+    std::vector<QAction*> picks;
+    for (QAction* a : listedActions(qt_->action->menu()))
+        if (!a->isSeparator()) picks.push_back(a);
+    if (i >= 0 && i < static_cast<int>(picks.size())) picks[static_cast<std::size_t>(i)]->trigger();
 }
 
 void Menu::userChose() {

@@ -4,6 +4,13 @@
 // ("&Quitter", "?"); one with entries drops them down (its own Click runs first, as on the
 // platform). A caption "-" makes a separator. "&" marks the accelerator. A disabled window's
 // menus do nothing.
+//
+// A window list (setWindowList(true), on a menu of the MDI parent or of a child) follows the
+// menu's own entries with a separator and one entry per visible child window, numbered in the
+// order they were loaded ("&1 " and the caption), the active child checked; choosing one makes
+// that child active. A top-level entry with a window list drops down like one with entries: its
+// Click runs when it drops down, before the user picks; when that Click puts another window's
+// menus in the bar, the list closes without a pick.
 #include "forms/event.h"
 #include <QString>
 #include <functional>
@@ -18,6 +25,9 @@ namespace detail {
 struct Access;
 // Functions that put the window's menus back as they are now (caption, enabled, visible, checked).
 std::vector<std::function<void()>> menuRestorers(Form& f);
+// Puts every window list back in step with the MDI parent's children: after a child was shown,
+// hidden, activated, renamed or unloaded.
+void refreshWindowLists();
 } // namespace detail
 
 class Menu {
@@ -39,6 +49,18 @@ class Menu {
     int Index() const { return index_; }
     void setIndex(int i) { index_ = i; }
 
+    bool WindowList() const { return windowList_; }
+    void setWindowList(bool on);
+    // The list's entries as the drop-down shows them: text without the accelerator mark ("1 Fluide").
+    struct WindowEntry {
+        QString text;
+        bool checked = false;
+    };
+    std::vector<WindowEntry> windowEntries() const;
+    // Drops the menu down as the user would (parents' Click first) and picks entry i (from 0) of
+    // its window list; no pick when the menu cannot be chosen or left the bar meanwhile.
+    void chooseWindow(int i);
+
     Event<> Click;
 
     Form& form() const { return *form_; }
@@ -54,13 +76,15 @@ class Menu {
   private:
     friend struct detail::Access;
     friend std::vector<std::function<void()>> detail::menuRestorers(Form& f);
+    friend void detail::refreshWindowLists();
+    void fillWindowList();
     void ensureSubmenu();
     void userChose(); // through the widgets: the bar, a dropped-down menu, an accelerator
     void apply();
     Form* form_;
     Menu* parent_ = nullptr;
     QString caption_;
-    bool enabled_ = true, visible_ = true, checked_ = false;
+    bool enabled_ = true, visible_ = true, checked_ = false, windowList_ = false;
     int index_ = -1;
     std::vector<Menu*> entries_;
     struct Widgets; // its action, owned by the window's widgets

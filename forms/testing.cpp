@@ -8,6 +8,7 @@
 #include "forms/screen.h"
 #include "forms/surface.h"
 #include "forms/toolbar.h"
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -231,6 +232,15 @@ void tick(Control& checkbox) {
     click(checkbox);
 }
 
+void clickItem(Control& list, int index) {
+    auto* view = qobject_cast<QAbstractItemView*>(detail::widgetOf(list));
+    if (!view || !view->model()) return;
+    const QModelIndex item = view->model()->index(index, 0);
+    if (!item.isValid()) return;
+    view->scrollTo(item);
+    clickAt(view->viewport(), QRectF(view->visualRect(item)).center(), false);
+}
+
 void closeBox(Form& f) {
     if (f.isVisible()) detail::windowOf(f)->close();
 }
@@ -280,6 +290,9 @@ void keyForm(Form& f, int keyCode, int shift) {
 
 void choose(Menu& m) {
     m.choose();
+}
+void chooseWindow(Menu& m, int i) {
+    m.chooseWindow(i);
 }
 
 void advance(double seconds) {

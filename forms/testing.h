@@ -68,12 +68,16 @@ void type(Control& c, const QString& text);       // typed characters, one key e
 void key(Control& c, int keyCode, int shift = 0); // a key by its key code (13, 27, 37...)
 void keyForm(Form& f, int keyCode, int shift = 0);
 void tick(Control& checkbox);
+// A click on the middle of a list box's item (scrolled into view first), as on its text.
+void clickItem(Control& list, int index);
 // Drags `source` as a user would: a press at its centre, moves over to the centre of `target` (or
 // to (x, y) of a window's client area, in its units) and the release there; then lets the drop's
 // handler run, as the event loop would right after the release.
 void drag(Control& source, Control& target);
 void drag(Control& source, Form& f, double x, double y);
 void choose(Menu& m);
+// Drops a menu with a window list down and picks entry i (from 0) of the list.
+void chooseWindow(Menu& m, int i);
 
 // Time.
 void advance(double seconds);

@@ -106,6 +106,8 @@ DepartTV::DepartTV() {
     Menu_quitter.Click = [this] { Menu_quitter_Click(); };
     Menu_Cours.Click = [this] { Menu_Cours_Click(); };
     Menu_fluides.Click = [this] { Menu_fluides_Click(); };
+    // It drops down the open child windows; its Click, which opens the grid, runs as it drops down.
+    Menu_fluides.setWindowList(true);
     Menu_Diag410A.Click = [this] { Menu_Diag410A_Click(); };
     Menu_Diag134a.Click = [this] { Menu_Diag134a_Click(); };
     Menu_Cycle427A.Click = [this] { Menu_Cycle427A_Click(); };

@@ -112,15 +112,9 @@ Diag134a::Diag134a() {
     Frame1.Move(0, 0, 2100, 1900);
     Frame1.setVisible(false);
     List1.setBackColor(jauneClair);
+    List1.setStyle(forms::ListStyle::Checkbox);
     List1.Move(0, 225, 2100, 1380);
-    for (std::size_t i = 0; i < 6; ++i) {
-        forms::CheckBox& c = List1Items[i];
-        c.setBackColor(jauneClair);
-        c.Move(30, 20 + 220.0 * static_cast<double>(i), 2000, 215);
-        c.setCaption(QString::fromUtf8(textesListe[i]));
-        // The item's tick flag follows its tick, also when code unticks it.
-        c.Click = [this, i] { coches[i] = List1Items[i].Value() == 1; };
-    }
+    List1.setVisible(false);
     B_OK.setCaption(QStringLiteral("OK"));
     B_OK.Move(10, 1590, 2070, 300);
 
@@ -154,6 +148,7 @@ Diag134a::Diag134a() {
     Img_Ref.Click = [this] { cliquerPoint(PointMesure::Refoulement); };
     Img_EntDet.Click = [this] { cliquerPoint(PointMesure::EntreeDetendeur); };
     Img_SorEva.Click = [this] { cliquerPoint(PointMesure::SortieEvaporateur); };
+    List1.ItemCheck = [this](int item) { List1_ItemCheck(item); };
     B_OK.Click = [this] { B_OK_Click(); };
     Picture1.MouseMove = [this](int, int, double x, double y) { Picture1_MouseMove(x, y); };
     Picture1.MouseDown = [this](int, int, double x, double y) { Picture1_MouseDown(x, y); };
@@ -186,6 +181,9 @@ void Diag134a::Form_Load() {
     Picture2.setPictureFile(dossierImages + (forms::screen().TwipsPerPixelX() == 12
                                                  ? QStringLiteral("TVQ12_circuit_125.bmp")
                                                  : QStringLiteral("TVQ12 circuit.bmp")));
+    List1.Clear();
+    for (const char* texte : textesListe)
+        List1.AddItem(QString::fromUtf8(texte));
     for (forms::Image* i : {&Img_aspiration, &Img_Ref, &Img_EntDet, &Img_SorEva})
         i->setToolTipText(QStringLiteral("Cliquez"));
     L_TeEnDet.setToolTipText(QStringLiteral("Température du liquide à l'entrée du détendeur"));
@@ -576,9 +574,15 @@ void Diag134a::B_OK_Click() {
     e.PointsGagnes = static_cast<qint16>(score);
     ModFluide::CompterPoints();
     Frame1.setVisible(false);
-    for (forms::CheckBox& item : List1Items)
-        item.setValue(0);
+    for (int i = 0; i < List1.ListCount(); ++i)
+        List1.setSelected(i, false);
     reprendre();
+}
+
+void Diag134a::List1_ItemCheck(int item) {
+    // The flag follows the tick, also when code unticks it.
+    if (item >= 0 && item < static_cast<int>(coches.size()))
+        coches[static_cast<std::size_t>(item)] = List1.Selected(item);
 }
 
 void Diag134a::Picture1_MouseMove(double x, double y) {

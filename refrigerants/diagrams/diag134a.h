@@ -3,13 +3,13 @@
 // confirmed measuring point and each traced point is an answer worth 10 points.
 #pragma once
 
-#include "forms/checkbox.h"
 #include "forms/commandbutton.h"
 #include "forms/form.h"
 #include "forms/frame.h"
 #include "forms/image.h"
 #include "forms/label.h"
 #include "forms/line.h"
+#include "forms/listbox.h"
 #include "forms/menu.h"
 #include "forms/picturebox.h"
 #include "refrigerants/diagrams/lecture134a.h"
@@ -35,11 +35,7 @@ class Diag134a : public forms::Form {
     forms::PictureBox Picture1{this}; // the diagram
     forms::Label L_Pression{&Picture1}, L_Enthalpie{&Picture1};
     forms::Frame Frame1{this};
-    // The list of the six kinds of measurement, a check box for each item.
-    forms::PictureBox List1{&Frame1};
-    std::array<forms::CheckBox, 6> List1Items{forms::CheckBox{&List1}, forms::CheckBox{&List1},
-                                              forms::CheckBox{&List1}, forms::CheckBox{&List1},
-                                              forms::CheckBox{&List1}, forms::CheckBox{&List1}};
+    forms::ListBox List1{&Frame1}; // the six kinds of measurement, a check box for each item
     forms::CommandButton B_OK{&Frame1};
     forms::Label Label1{this}, Label2{this}, Label3{this}, Label5{this}, Label8{this}, Label10{this},
         Label11{this}, Label12{this}, Label13{this}, Label14{this}, Label15{this};
@@ -53,6 +49,7 @@ class Diag134a : public forms::Form {
     void Form_Unload(int& Cancel) override;
     void Picture1_MouseMove(double x, double y);
     void Picture1_MouseDown(double x, double y);
+    void List1_ItemCheck(int Item);
     void B_OK_Click();
     void MenuDiag134a_Aide_Click();
 

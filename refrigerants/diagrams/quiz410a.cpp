@@ -17,7 +17,8 @@ struct Cas {
 
 // The expected answers are what the diagram shows, read through the window's readout: where an
 // answer stood outside its own tolerance of the physically right diagram (saturated vapour above
-// 10 degC, several two-phase states, latent heats), it takes the reading, the tolerance unchanged.
+// 10 degC, several two-phase states, latent heats, and the differences of enthalpies between the
+// panels' states of questions 7 to 9), it takes the reading, the tolerance unchanged.
 const std::vector<std::vector<Cas>> cas = {
     // 1: T -> liquid enthalpy
     {{-20, 0, 170.6f}, {-10, 0, 185.2f}, {0, 0, 200}, {10, 0, 215.4f}, {20, 0, 231.2f}, {30, 0, 247.8f}},
@@ -60,9 +61,9 @@ const std::vector<std::vector<Cas>> cas = {
      {30, 7.7, 0.04f},
      {40, 10.5, 0.03f},
      {50, 15.3, 0.02f}},
-    {{0, 0, 184}, {0, 0, 165}, {0, 0, 174}, {0, 0, 205}},        // 7
-    {{0, 0, 28}, {0, 0, 36}, {0, 0, 65}, {0, 0, 17}},            // 8
-    {{0, 0, 199}, {0, 0, 205}, {0, 0, 213}, {0, 0, 218}},        // 9
+    {{0, 0, 180}, {0, 0, 164}, {0, 0, 172}, {0, 0, 203}},        // 7
+    {{0, 0, 28}, {0, 0, 34}, {0, 0, 62}, {0, 0, 17}},            // 8
+    {{0, 0, 195}, {0, 0, 205}, {0, 0, 211}, {0, 0, 215}},        // 9
     {{0, 0, -5}, {0, 0, -10}, {0, 0, 5}, {0, 0, 10}, {0, 0, 0}}, // 10
 };
 const float fractionVapeur[] = {4, 13, 10, 15, 30}; // question 12, by question 10's case

@@ -31,7 +31,7 @@ class Diag134aTest : public RefrigerantsTest {
     void mesurer(forms::Image& point, std::initializer_list<int> items) {
         click(point);
         for (int i : items)
-            forms::testing::tick(fenetre().List1Items[static_cast<std::size_t>(i)]);
+            forms::testing::clickItem(fenetre().List1, i);
         click(fenetre().B_OK);
     }
     void mesurerTout() {
@@ -149,12 +149,13 @@ TEST_F(Diag134aTest, ClicksOutsideTheirTimeDoNothing) {
     EXPECT_TRUE(w.Img_Ref.Visible());
     EXPECT_TRUE(w.Img_Ref.Enabled());
     // "OK" shows the values whatever was ticked, and unticks every item.
-    forms::testing::tick(w.List1Items[1]);
-    forms::testing::tick(w.List1Items[3]);
+    forms::testing::clickItem(w.List1, 1);
+    forms::testing::clickItem(w.List1, 3);
     click(w.B_OK);
     EXPECT_EQ(w.L_PreAsp.Caption(), "1,5 b");
-    for (const auto& item : w.List1Items)
-        EXPECT_EQ(item.Value(), 0);
+    ASSERT_EQ(w.List1.ListCount(), 6);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_FALSE(w.List1.Selected(i)) << i;
     for (bool c : w.coches)
         EXPECT_FALSE(c);
     EXPECT_EQ(w.confirmations, 1);

@@ -54,7 +54,7 @@ TEST_F(Diag410ATest, TwelveQuestionsScoredByTheirTolerances) {
         bool juste;
     } reponses[] = {
         {"199.01", true}, {"429", false}, {"418.8", true}, {"183.1", false}, {"159", true},
-        {"0.02", true},   {"205", true},  {"16", true},    {"200", true},    {"-10.04", true},
+        {"0.02", true},   {"203", true},  {"16", true},    {"195", true},    {"-10.04", true},
     };
     int attendu = depart;
     for (int q = 1; q <= 10; ++q) {

@@ -72,6 +72,41 @@ TEST(Physique, R410AAnswersReadOffTheDiagram) {
         const auto sat = r410a.saturationT(q5[c - 1] + K);
         verifier(5, c, lue(sat.vapour.h) - lue(sat.liquid.h));
     }
+
+    // Questions 7 to 12 on the panels' measurements (gauge pressures, bar; temperatures, degC). The
+    // trainee marks each state at its absolute pressure (gauge + 1 bar) on its isotherm and reads the
+    // two marks' enthalpies.
+    struct Mesure {
+        double p1, t1, p2, t2;
+    };
+    auto h = [&](double relative, double t) { return lue(r410a.atPT(relative + 1, t + K).h); };
+    const Mesure evaporateur[] = {
+        {9, 11, 24.1, 30}, {8, 10, 30.6, 40}, {3, -10, 25.1, 32}, {10.2, 20, 16.1, 20}};
+    const Mesure compresseur[] = {
+        {8.9, 15, 24.2, 65}, {8, 15, 30.5, 80}, {3, -5, 24, 90}, {9.5, 25, 16.8, 52}};
+    const Mesure condenseur[] = {
+        {24, 60, 24, 36}, {30.4, 80, 30.4, 40}, {25.2, 80, 25.1, 40}, {17, 50, 16.9, 25}};
+    for (int c = 1; c <= 4; ++c) {
+        const Mesure& e = evaporateur[c - 1];
+        verifier(7, c, h(e.p1, e.t1) - h(e.p2, e.t2)); // evaporator outlet less the liquid
+        const Mesure& k = compresseur[c - 1];
+        verifier(8, c, h(k.p2, k.t2) - h(k.p1, k.t1)); // discharge less suction
+        const Mesure& d = condenseur[c - 1];
+        verifier(9, c, h(d.p1, d.t1) - h(d.p2, d.t2)); // condenser inlet less outlet
+    }
+    // The expansion valve: point A, after it, is two-phase at the low pressure; its temperature is
+    // read to the whole degree between the isotherms; the liquid enters at the valve at its own
+    // temperature and the high pressure, and leaves at the same enthalpy.
+    const Mesure detendeur[] = {
+        {5.9, 0, 15, 0}, {4.8, 10, 13, 0}, {8.4, 20, 18.5, 0}, {9.9, 30, 24, 0}, {7, 40, 29, 0}};
+    for (int c = 1; c <= 5; ++c) {
+        const Mesure& d = detendeur[c - 1];
+        const auto rosee = r410a.saturationP(d.p1 + 1, true), bulle = r410a.saturationP(d.p1 + 1, false);
+        const double t = (rosee.vapour.T + bulle.liquid.T) / 2 - K;
+        EXPECT_NEAR(t, attendu410A(10, c).attendu, 0.5) << "Q10 case " << c;
+        const int hA = h(d.p2, d.t1), hl = lue(bulle.liquid.h), hv = lue(rosee.vapour.h);
+        verifier(12, c, 100.0f * static_cast<float>(hA - hl) / static_cast<float>(hv - hl));
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "forms/testing.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <QWidget>
@@ -271,4 +272,105 @@ TEST(Mdi, AChildsDrawnCloseBoxClosesItAndOnlyAMovableChildMovesByItsCaption) {
     QTest::mouseClick(drawn, Qt::LeftButton, {}, close);
     EXPECT_EQ(journal, (QStringList{u"About query 0"_s, u"About unload"_s}));
     EXPECT_FALSE(about.Loaded());
+}
+
+namespace {
+using Entries = std::vector<std::pair<QString, bool>>;
+Entries listed(const Menu& m) {
+    Entries out;
+    for (const Menu::WindowEntry& e : m.windowEntries())
+        out.emplace_back(e.text, e.checked);
+    return out;
+}
+// What the drop-down of a bar entry holds, separators as "-".
+QStringList dropDown(Form& f, const QString& caption) {
+    QStringList out;
+    for (QAction* a : forms::detail::menuBarOf(f)->actions())
+        if (a->text() == caption && a->menu())
+            for (QAction* e : a->menu()->actions())
+                if (e->isVisible()) out << (e->isSeparator() ? u"-"_s : e->text());
+    return out;
+}
+
+struct ListFrame : Frame {
+    Menu Fenetre{this, u"Fenêtre"_s};
+    Menu Cascade{&Fenetre, u"Cascade"_s};
+    ListFrame() { Fenetre.setWindowList(true); }
+};
+
+struct Titled : Child {
+    explicit Titled(const QString& caption) : Child(caption) { setCaption(caption); }
+};
+} // namespace
+
+// The list follows the children: shown in load order, the active one checked, a pick activates,
+// a rename, a hide and an unload follow.
+TEST(MdiWindowList, ListsTheVisibleChildrenAndAPickActivatesOne) {
+    forms::testing::Session session;
+    journal.clear();
+    ListFrame frame;
+    Titled fluide(u"Fluide"_s), cours(u"Cours & co"_s), diagramme(u"Diagramme"_s);
+    frame.Show();
+    EXPECT_TRUE(listed(frame.Fenetre).empty());
+    EXPECT_EQ(dropDown(frame, u"Fenêtre"_s), QStringList{u"Cascade"_s});
+    fluide.Show();
+    cours.Show();
+    diagramme.Show();
+    EXPECT_EQ(listed(frame.Fenetre),
+              (Entries{{u"1 Fluide"_s, false}, {u"2 Cours & co"_s, false}, {u"3 Diagramme"_s, true}}));
+    EXPECT_EQ(dropDown(frame, u"Fenêtre"_s),
+              (QStringList{u"Cascade"_s, u"-"_s, u"&1 Fluide"_s, u"&2 Cours && co"_s, u"&3 Diagramme"_s}));
+
+    journal.clear();
+    forms::testing::chooseWindow(frame.Fenetre, 1);
+    EXPECT_EQ(frame.ActiveForm(), &cours);
+    EXPECT_EQ(journal, QStringList{u"Cours & co activate"_s});
+    EXPECT_EQ(listed(frame.Fenetre),
+              (Entries{{u"1 Fluide"_s, false}, {u"2 Cours & co"_s, true}, {u"3 Diagramme"_s, false}}));
+
+    cours.setCaption(u"Cours"_s);
+    diagramme.Hide();
+    EXPECT_EQ(listed(frame.Fenetre), (Entries{{u"1 Fluide"_s, false}, {u"2 Cours"_s, true}}));
+    diagramme.Show();
+    fluide.Unload();
+    EXPECT_EQ(listed(frame.Fenetre), (Entries{{u"1 Cours"_s, false}, {u"2 Diagramme"_s, true}}));
+    // An entry past the list, or a pick while the parent takes no input, does nothing.
+    forms::testing::chooseWindow(frame.Fenetre, 5);
+    frame.setEnabled(false);
+    forms::testing::chooseWindow(frame.Fenetre, 0);
+    EXPECT_EQ(frame.ActiveForm(), &diagramme);
+}
+
+// A top-level entry with no entries of its own but a window list: its Click runs when it drops down;
+// the list has no separator; when the Click shows a child whose menus take the bar, nothing is picked.
+TEST(MdiWindowList, ATopLevelEntryRunsItsClickFirstAndPicksOnlyWhileItStandsInTheBar) {
+    forms::testing::Session session;
+    journal.clear();
+    Frame frame;
+    Menu Menu_fluides{&frame, u"Fluides"_s};
+    Menu_fluides.setWindowList(true);
+    Titled splash(u"Splash"_s), other(u"Other"_s);
+    Exercise exercise;
+    exercise.setCaption(u"Exercise"_s);
+    bool opens = false;
+    Menu_fluides.Click = [&] {
+        journal << u"Fluides"_s;
+        if (opens) exercise.Show();
+    };
+    splash.Show();
+    other.Show();
+    EXPECT_EQ(dropDown(frame, u"Fluides"_s), (QStringList{u"&1 Splash"_s, u"&2 Other"_s}));
+    journal.clear();
+    forms::testing::chooseWindow(Menu_fluides, 0);
+    EXPECT_EQ(journal, (QStringList{u"Fluides"_s, u"Splash activate"_s}));
+    EXPECT_EQ(frame.ActiveForm(), &splash);
+
+    opens = true;
+    journal.clear();
+    forms::testing::chooseWindow(Menu_fluides, 1);
+    EXPECT_EQ(journal, (QStringList{u"Fluides"_s, u"Exercise activate"_s}));
+    EXPECT_EQ(frame.ActiveForm(), &exercise);
+    EXPECT_EQ(barEntries(frame), QStringList{u"Fermer"_s});
+    EXPECT_EQ(listed(Menu_fluides),
+              (Entries{{u"1 Splash"_s, false}, {u"2 Other"_s, false}, {u"3 Exercise"_s, true}}));
 }

@@ -4,6 +4,7 @@
 #include "installation_fixture.h"
 
 #include "forms/icon.h"
+#include "forms/screen.h"
 #include "installation/exercises/cf_vem2.h"
 #include "support/pixels.h"
 
@@ -41,7 +42,20 @@ struct CfVem2Test : InstallationTest {
     }
 };
 
-TEST_F(CfVem2Test, EachTargetTakesItsOneSymbolMovedIntoLineAndEveryOtherOneOutOfLine) {
+// On a screen of 15 twips a pixel (Echelle 1) and of 12 (120 dots per inch, Echelle 0.8): the
+// targets stand over a picture drawn in pixels, so their places and moves follow it.
+struct Ecran {
+    double twipsParPixel, echelle;
+};
+struct CfVem2Ecran : CfVem2Test, ::testing::WithParamInterface<Ecran> {
+    void SetUp() override {
+        CfVem2Test::SetUp();
+        forms::screen().setTwipsPerPixel(GetParam().twipsParPixel);
+    }
+};
+
+TEST_P(CfVem2Ecran, EachTargetTakesItsOneSymbolMovedIntoLineAndEveryOtherOneOutOfLine) {
+    const double echelle = GetParam().echelle;
     // Target, its right symbol, the move (twips) that symbol makes; and a wrong symbol there.
     struct Cas {
         const char* cible;
@@ -80,8 +94,8 @@ TEST_F(CfVem2Test, EachTargetTakesItsOneSymbolMovedIntoLineAndEveryOtherOneOutOf
             points = static_cast<qint16>(points + 10);
             EXPECT_EQ(e().PointsActuels, points);
             EXPECT_EQ(ft::beeps(), bips);
-            EXPECT_NEAR(cible.Left(), left + c.dx, 1e-6);
-            EXPECT_NEAR(cible.Top(), top + c.dy, 1e-6);
+            EXPECT_NEAR(cible.Left(), left + c.dx * echelle, 1e-3);
+            EXPECT_NEAR(cible.Top(), top + c.dy * echelle, 1e-3);
             // Solved: nothing more is taken there.
             ft::drag(nomme(c.faux), cible);
             EXPECT_EQ(e().PointsActuels, points);
@@ -167,7 +181,7 @@ TEST_F(CfVem2Test, TheReferenceSchematicMissingSaysSoAndStillGivesTheMainWindowB
 // Every right symbol, once moved, has its two terminals on the schematic's wire: the wire's
 // column is found on the drawing just above where the symbol lands, and the symbol's top and
 // bottom rows are dark in that column, as is the drawing just below it.
-TEST_F(CfVem2Test, EveryRightSymbolPutsItsTerminalsOnTheWires) {
+TEST_P(CfVem2Ecran, EveryRightSymbolPutsItsTerminalsOnTheWires) {
     const std::pair<const char*, const char*> justes[] = {
         {"ImBP_s", "ImBPSrec"},   {"ImKM2_f", "ImKM2rec"}, {"ImKA1_o", "ImKA1rec"},   {"ImS1", "ImS1rec"},
         {"ImVem_Y1", "ImY1rec"},  {"ImRth_o", "ImRTHrec"}, {"ImKA3_f", "ImKA3rec"},   {"ImBP_f", "ImBPrec"},
@@ -192,5 +206,10 @@ TEST_F(CfVem2Test, EveryRightSymbolPutsItsTerminalsOnTheWires) {
         }
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(TwipsParPixel, CfVem2Ecran, ::testing::Values(Ecran{15, 1.0}, Ecran{12, 0.8}),
+                         [](const auto& i) {
+                             return std::to_string(static_cast<int>(i.param.twipsParPixel));
+                         });
 
 } // namespace

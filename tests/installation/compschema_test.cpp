@@ -3,6 +3,7 @@
 #include "installation_fixture.h"
 
 #include "forms/icon.h"
+#include "forms/screen.h"
 #include "installation/exercises/compschema.h"
 #include "support/pixels.h"
 
@@ -38,7 +39,20 @@ struct CompSchemaTest : InstallationTest {
     }
 };
 
-// The slot's Left after a drop, in design twips (at 15 twips a pixel, Echelle 1).
+// On a screen of 15 twips a pixel (Echelle 1) and of 12 (120 dots per inch, Echelle 0.8): the slots
+// stand over a picture drawn in pixels, so their places follow it.
+struct Ecran {
+    double twipsParPixel, echelle;
+};
+struct CompSchemaEcran : CompSchemaTest, ::testing::WithParamInterface<Ecran> {
+    void SetUp() override {
+        CompSchemaTest::SetUp();
+        forms::screen().setTwipsPerPixel(GetParam().twipsParPixel);
+    }
+    static double echelle() { return GetParam().echelle; }
+};
+
+// The slot's Left after a drop, in design twips (multiplied by Echelle on the screen).
 struct Cas {
     const char* symbole;
     const char* fente;
@@ -57,7 +71,7 @@ const Cas kCas[] = {
     {"Image18", "Image19", true, 2310}, {"Image17", "Image19", false, 2200},
 };
 
-TEST_F(CompSchemaTest, EachSlotJudgesTheSymbolDraggedAndPlacesIt) {
+TEST_P(CompSchemaEcran, EachSlotJudgesTheSymbolDraggedAndPlacesIt) {
     exercice([&] {
         for (const Cas& c : kCas) {
             SCOPED_TRACE(std::string(c.symbole) + " -> " + c.fente);
@@ -77,7 +91,7 @@ TEST_F(CompSchemaTest, EachSlotJudgesTheSymbolDraggedAndPlacesIt) {
             EXPECT_EQ(rire, c.juste);
             EXPECT_EQ(triste, !c.juste);
             EXPECT_EQ(ft::beeps() - bips, c.juste ? 0 : 1);
-            EXPECT_DOUBLE_EQ(f.Left(), c.left);
+            EXPECT_NEAR(f.Left(), c.left * echelle(), 1e-3);
             EXPECT_EQ(f.Width(), s.Width());
             // The symbol stays in the pool for another drag.
             EXPECT_TRUE(s.Visible());
@@ -143,7 +157,7 @@ TEST_F(CompSchemaTest, EightDropsClearTheInstructionsAndSuiteGivesTheMainWindowB
 // Every right symbol, once its slot has taken its Left, has its two terminals on the drawing's
 // wire: the wire's column is found on the drawing just above and below the slot, and the
 // symbol's top and bottom rows are dark in that column.
-TEST_F(CompSchemaTest, EveryRightSymbolPutsItsTerminalsOnTheWires) {
+TEST_P(CompSchemaEcran, EveryRightSymbolPutsItsTerminalsOnTheWires) {
     const std::pair<const char*, const char*> justes[] = {
         {"Image6", "Image9"},   {"Image8", "Image11"}, {"Image2", "Image12"}, {"Image5", "Image13"},
         {"Image7", "Image14"},  {"Image4", "Image15"}, {"Image3", "Image16"}, {"Image18", "Image19"},
@@ -171,5 +185,10 @@ TEST_F(CompSchemaTest, EveryRightSymbolPutsItsTerminalsOnTheWires) {
         }
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(TwipsParPixel, CompSchemaEcran, ::testing::Values(Ecran{15, 1.0}, Ecran{12, 0.8}),
+                         [](const auto& i) {
+                             return std::to_string(static_cast<int>(i.param.twipsParPixel));
+                         });
 
 } // namespace

@@ -4,6 +4,9 @@
 #include "launcher/grputili.h"
 #include "launcher/login1.h"
 
+#include <QApplication>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QtEndian>
 #include <cstring>
 
@@ -273,3 +276,30 @@ TEST_F(GroupEditor, WithoutAnyGroupFileOnlyThePasswordCanBeChanged) {
 }
 
 } // namespace
+
+// With five groups the narrow list scrolls across: every name, the widest included, can be read
+// whole, where a vertical scroll bar alone left "GROUPE1." of each.
+TEST_F(GroupEditor, EveryGroupNameCanBeReadWholeByScrollingAcross) {
+    const QByteArray demo = readFile(groupFile("DEMO.KM4"));
+    for (const char* name : {"GROUPE1.KM4", "GROUPE2.KM4", "GROUPE3.KM4", "GROUPEMAI.KM4"})
+        writeFile(groupFile(name), demo);
+    open();
+    auto& e = editor();
+    ASSERT_EQ(e.File1.ListCount(), 5);
+    auto* view = qobject_cast<QListWidget*>(forms::testing::widget(e.File1));
+    ASSERT_TRUE(view);
+    QApplication::processEvents(); // the view lays its entries out
+    QScrollBar* across = view->horizontalScrollBar();
+    ASSERT_TRUE(across->isVisible());
+    across->setValue(across->maximum());
+    const QFontMetrics fm(view->font());
+    for (int i = 0; i < e.File1.ListCount(); ++i) {
+        QListWidgetItem* item = view->item(i);
+        view->scrollToItem(item, QAbstractItemView::EnsureVisible); // its row, by the scroll bar down
+        across->setValue(across->maximum());
+        const QRect r = view->visualItemRect(item);
+        // The text stands a few pixels in from the entry's left edge.
+        EXPECT_LE(r.left() + 3 + fm.horizontalAdvance(item->text()), view->viewport()->width())
+            << item->text().toStdString();
+    }
+}

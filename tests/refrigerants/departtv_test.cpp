@@ -1,6 +1,7 @@
 // The main window: its start, its status bar, the menus that open one exercise at a time, the
 // one-second refresh of the menus and the close of the program.
 #include "forms/screen.h"
+#include "refrigerants/accueil.h"
 #include "refrigerants/departtv.h"
 #include "refrigerants/fenetres.h"
 #include "refrigerants/modfluide.h"
@@ -181,3 +182,29 @@ TEST_F(Frame, TheDiagramMenusNameThePictureOfTheScreen) {
 }
 
 } // namespace
+
+// "Fluides" carries the list of the open child windows; choosing it drops the list down after its
+// Click has run, which closes the list of exercises and opens the grid: its menus then take the
+// bar and nothing is picked.
+TEST_F(Frame, FluidesListsTheOpenChildWindowsAndItsClickStillOpensTheGrid) {
+    entrer(Fenetre::Fluide, accesDe<Exercise>()); // stands for the grid
+    startWith(groupBytes(70, 100));
+    start();
+    forms::Menu& fluides = main().Menu_fluides;
+    auto& grid = forms::form<Exercise>();
+    grid.setCaption(QStringLiteral("Fluides frigorigènes"));
+    ASSERT_EQ(fluides.windowEntries().size(), 1u); // the splash picture
+    EXPECT_TRUE(fluides.windowEntries()[0].checked);
+    t::choose(main().Menu_apropos);
+    ASSERT_EQ(fluides.windowEntries().size(), 2u);
+    EXPECT_FALSE(fluides.windowEntries()[0].checked);
+    EXPECT_TRUE(fluides.windowEntries()[1].checked);
+
+    t::chooseWindow(fluides, 0);
+    EXPECT_FALSE(forms::form<Accueil>().Loaded());
+    EXPECT_TRUE(grid.isVisible());
+    EXPECT_EQ(main().ActiveForm(), &grid);
+    ASSERT_EQ(fluides.windowEntries().size(), 2u);
+    EXPECT_EQ(fluides.windowEntries()[1].text, QStringLiteral("2 Fluides frigorigènes"));
+    EXPECT_TRUE(fluides.windowEntries()[1].checked);
+}

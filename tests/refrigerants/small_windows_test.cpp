@@ -110,3 +110,61 @@ TEST_F(SmallWindows, TheBookletViewerGoesByTopicAndByPageWithinItsBounds) {
 }
 
 } // namespace
+
+namespace {
+
+// The booklet's pages as the build draws them: which page shows which picture, and where.
+TEST_F(SmallWindows, TheBookletPagesFitTheViewersLayout) {
+    QDir(folder.path()).mkpath(QStringLiteral("ImTaverno"));
+    const QStringList names = {"Nor ChoFlu 6-0.JPG", "Nor ChoFlu 6-1.JPG", "Nor ChoFlu 6-2.JPG",
+                               "KDT M026.JPG",       "KDT M037.JPG",       "KDT M054.JPG",
+                               "KDT M055.JPG",       "KDT M056.JPG"};
+    for (const QString& name : names)
+        ASSERT_TRUE(QFile::copy(QStringLiteral(PROGRAM_DIR "/ImTaverno/") + name, path("ImTaverno/" + name)))
+            << name.toStdString();
+    const auto image = [this](const char* name) { return QImage(path(QStringLiteral("ImTaverno/") + name)); };
+
+    start(groupBytes(0, 0), piloteBytes(1, 0));
+    Normes& n = forms::form<Normes>();
+    n.Show();
+    const double twips = forms::screen().TwipsPerPixelX();
+    struct Case {
+        int page;
+        const char* frame;      // the page frame's picture after the page is shown
+        const char* background; // the window's, nullptr: none yet
+    };
+    // Pages between the named ones change no picture: what the previous row left stays.
+    const Case cases[] = {
+        {0, "Nor ChoFlu 6-0.JPG", nullptr},         {1, "Nor ChoFlu 6-1.JPG", nullptr},
+        {2, "Nor ChoFlu 6-2.JPG", nullptr},         {3, "Nor ChoFlu 6-2.JPG", nullptr},
+        {26, "Nor ChoFlu 6-2.JPG", "KDT M026.JPG"}, {27, "Nor ChoFlu 6-2.JPG", "KDT M026.JPG"},
+        {37, "Nor ChoFlu 6-2.JPG", "KDT M037.JPG"}, {54, "Nor ChoFlu 6-2.JPG", "KDT M054.JPG"},
+        {55, "Nor ChoFlu 6-2.JPG", "KDT M055.JPG"}, {56, "Nor ChoFlu 6-2.JPG", "KDT M056.JPG"},
+        {57, "Nor ChoFlu 6-2.JPG", "KDT M056.JPG"}, {0, "Nor ChoFlu 6-0.JPG", "KDT M056.JPG"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        if (c.page > 0) {
+            n.Page = c.page - 1;
+            t::click(n.B_Pag_S);
+        } else {
+            n.Page = 1;
+            t::click(n.B_Pag_P);
+        }
+        ASSERT_EQ(n.Label1.Caption(), QString::number(c.page));
+        EXPECT_EQ(forms::testing::image(n.Picture1.Picture()), image(c.frame));
+        if (c.background)
+            EXPECT_EQ(forms::testing::image(n.Picture()), image(c.background));
+        else
+            EXPECT_TRUE(n.Picture().isNull());
+    }
+    // The frame's pages leave a column for the page buttons; the background fills the window.
+    EXPECT_LE(n.Picture1.Top() + n.Picture1.Height(), n.Height());
+    EXPECT_GE(n.B_Pag_P.Left(), n.Picture1.Left() + n.Picture1.Width());
+    EXPECT_LE(n.B_Pag_S.Left() + n.B_Pag_S.Width(), n.Width());
+    EXPECT_NEAR(n.Picture().widthPixels() * twips, n.Width(), twips);
+    EXPECT_NEAR(n.Picture().heightPixels() * twips, n.Height(), twips);
+    EXPECT_TRUE(t::msgBoxes().empty());
+}
+
+} // namespace

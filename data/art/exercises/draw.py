@@ -291,9 +291,14 @@ def hline(x1, x2, y, w=2):
     return line(x1, y + w / 2, x2, y + w / 2, INK, w)
 
 
-def symbol(w, h, tx, kind, label="", side="right", actuator=None):
-    """A contact drawn upright in a w x h tile whose terminals are at column tx, top and bottom rows."""
-    s = [rect(0, 0, w, h, "#ffffff", "none", 0)]
+def symbol(w, h, tx, kind, label="", side="right", actuator=None, opaque=None):
+    """A contact drawn upright in a w x h tile whose terminals are at column tx, top and bottom rows.
+
+    The tile is white (it hides the red cross it is dropped on) over its first `opaque` columns, all
+    of them by default; past those it is transparent, so that a wire running beside it still shows.
+    A tile of None draws no background at all (a part fixed on a drawing that is white already).
+    """
+    s = [] if opaque == 0 else [rect(0, 0, opaque or w, h, "#ffffff", "none", 0)]
     ya, yb = round(h * 0.3), round(h * 0.72)
     if kind in ("make", "break"):
         s.append(vline(tx, 0, ya))
@@ -422,9 +427,10 @@ def accumulator():
 
 
 # ---------------------------------------------------------------- the solenoid valve's schematic (CF_VEM2)
-def coil(w, h, tx, label, kind="coil"):
+def coil(w, h, tx, label, kind="coil", tile=True):
     """A coil, lamp or clock motor drawn upright with its terminals at column tx."""
-    s = [rect(0, 0, w, h, "#ffffff", "none", 0)]
+    s = [rect(0, 0, w, h, "#ffffff", "none", 0)] if tile else []
+    lx = tx + 13
     cx = tx + 1
     if kind == "coil":
         s.append(vline(tx, 0, 6))
@@ -448,7 +454,8 @@ def coil(w, h, tx, label, kind="coil"):
         s.append(line(cx, h / 2, cx, h / 2 - r + 4, INK, 1.4))
         s.append(line(cx, h / 2, cx + r - 6, h / 2 + 2, INK, 1.4))
         s.append(text(cx, h / 2 + r - 3, "M", 6, INK, anchor="middle"))
-    s.append(text(cx + 12, h / 2 + 3, label, 7, INK))
+        lx = cx + r + 3  # beside the dial, not on it
+    s.append(text(lx, h / 2 + 3, label, 7, INK))
     return svg(w, h, "".join(s))
 
 
@@ -471,14 +478,17 @@ VEM_TARGETS = [
 ]
 VEM_SYMBOLS = {
     # name: file, width, height, terminal column, kind, label, actuator
-    "ImBP_f": ("VemBPf.gif", 51, 22, 8, "make", "BP>", (20, 10)),
+    # The compressor's wire runs at this symbol's terminal column, just right of KA3's contact in the
+    # evaporator's group: far enough right that KA3's label stands clear of it.
+    "ImBP_f": ("VemBPf.gif", 51, 22, 20, "make", "BP>", (18, 10)),
     "ImBP_s": ("VemBPs.gif", 64, 28, 20, "break", "BP<", (22, 11)),
     "ImH1": ("VemH1.gif", 36, 28, 10, "lamp", "H1", None),
     "ImHP_s": ("VemHPs.gif", 64, 31, 20, "break", "HP>", (22, 11)),
     "ImKA1_f": ("VemKA1f.gif", 46, 26, 8, "make", "KA1", None),
     "ImKA1_o": ("VemKA1o.gif", 45, 31, 8, "break", "KA1", None),
     "ImKA2_f": ("VemKA2f.gif", 43, 28, 8, "make", "KA2", None),
-    "ImKA3_f": ("VemKA3f.gif", 40, 27, 8, "make", "KA3", None),
+    # Opaque up to its label only: its right edge overlaps the compressor's wire.
+    "ImKA3_f": ("VemKA3f.gif", 40, 27, 8, "make", "KA3", None, 34),
     "ImKA3_o": ("VemKA3o.gif", 45, 25, 8, "break", "KA3", None),
     "ImPendule": ("VemPendule.gif", 51, 44, 16, "clock", "P", None),
     "ImRth_o": ("VemRtho.gif", 53, 32, 8, "break", "F1", (16, 10)),
@@ -495,10 +505,10 @@ VEM_TOP, VEM_BOTTOM = 92, 404
 
 
 def vem_symbol(name):
-    dest, w, h, tx, kind, label, act = VEM_SYMBOLS[name]
+    dest, w, h, tx, kind, label, act, *opaque = VEM_SYMBOLS[name]
     if kind in ("coil", "lamp", "clock"):
         return coil(w, h, tx, label, kind)
-    return symbol(w, h, tx, kind, label, "right", act)
+    return symbol(w, h, tx, kind, label, "right", act, opaque[0] if opaque else None)
 
 
 def vem_placed(target):
@@ -511,8 +521,8 @@ def vem_placed(target):
 
 def element(s, x, y, w, h, tx, kind, label, act=None):
     """A fixed element of the schematic drawn at (x, y) with its terminals at column x + tx."""
-    inner = (coil(w, h, tx, label, kind) if kind in ("coil", "lamp", "clock")
-             else symbol(w, h, tx, kind, label, "right", act))
+    inner = (coil(w, h, tx, label, kind, tile=False) if kind in ("coil", "lamp", "clock")
+             else symbol(w, h, tx, kind, label, "right", act, opaque=0))
     body = inner[inner.index(">") + 1:inner.rindex("</svg>")]
     s.append(f'<g transform="translate({x},{y})">{body}</g>')
     return (y, y + h)
@@ -576,7 +586,8 @@ def vem_schematic(reference=False):
     # The evaporator's contactor: three paths in parallel, then the missing overload contact.
     km1 = c["ImRTHrec"]
     ka3 = c["ImKA3rec"]
-    mid = (km1 + ka3) // 2
+    # The middle path's contact leans left: it stands nearer KA3 so that KM1's label clears it.
+    mid = ka3 - 19
     join_top, join_bottom = 140, 214
     s.append(hline(km1, ka3 + 2, join_top))
     s.append(hline(km1, ka3 + 2, join_bottom))
@@ -605,8 +616,9 @@ def vem_pictures():
     add("cf_vem2.svg", "CF_VEM2.gif", 775, 418, vem_schematic())
     # The reference, every symbol in its place, fitted to the reference window's height.
     add("schema4.svg", "schéma4.bmp", 712, 384, vem_schematic(reference=True), "palette")
-    for name, (dest, *_rest) in VEM_SYMBOLS.items():
-        add(f"vem_{name.lower()}.svg", dest, VEM_SYMBOLS[name][1], VEM_SYMBOLS[name][2], vem_symbol(name))
+    for name, (dest, w, h, *rest) in VEM_SYMBOLS.items():
+        partly_clear = len(rest) > 4
+        add(f"vem_{name.lower()}.svg", dest, w, h, vem_symbol(name), "transparent" if partly_clear else "")
 
 
 # ---------------------------------------------------------------- the oil differential pressure switch
@@ -634,15 +646,16 @@ def oil_switch(reference):
     s.append(text(bx + 235, by + 58, "Temporisation", 9, INK, anchor="middle"))
     s.append(text(bx + 235, by + 74, "chauffage 3-4", 8, INK, anchor="middle", weight="normal"))
     s.append(text(bx + 235, by + 88, "contacts 95-96 / 97-98", 8, INK, anchor="middle", weight="normal"))
-    # The terminal strip along the bottom of the case.
+    # The terminal strip along the bottom of the case, its numbers above it: the wires come in from
+    # below and must leave them readable.
     step = (bw - 40) / (len(OIL_TERMINALS) - 1)
     term = {}
     for i, n in enumerate(OIL_TERMINALS):
         x = bx + 20 + i * step
         term[n] = x
+        s.append(text(x, by + bh - 76, n, 10, "#000080", anchor="middle"))
         s.append(rect(x - 10, by + bh - 70, 20, 24, "#ffffff", "#303030", 1))
         s.append(f'<circle cx="{x}" cy="{by + bh - 58}" r="4" fill="#c0c0c0" stroke="#303030"/>')
-        s.append(text(x, by + bh - 34, n, 10, "#000080", anchor="middle"))
     # The wire ends to connect, on the left.
     ends = {}
     for i, (letter, what) in enumerate(OIL_ENDS):
@@ -654,13 +667,21 @@ def oil_switch(reference):
         s.append(text(20, y + 4, what, 9, "#303030", weight="normal"))
     if reference:
         colours = ["#c00000", "#0050c0", "#008000", "#a05000", "#800080", "#007070", "#606000"]
+        wires, tags = [], []
         for k, (letter, n) in enumerate(sorted(OIL_KEY.items())):
             y = ends[letter]
             x = term[n]
-            lane = 232 + k * 16
-            ybot = by + bh + 4 + k * 4
-            s.append(f'<path d="M228,{y} H{lane} V{ybot} H{x} V{by + bh - 58}" fill="none" '
-                     f'stroke="{colours[k]}" stroke-width="2"/>')
+            # Each wire runs right of every marker before it turns down, so that no wire crosses a
+            # marker; under the case the runs are 5 pixels apart.
+            lane = 288 + k * 10
+            ybot = by + bh + 6 + k * 5
+            wires.append(f'<path d="M228,{y} H{lane} V{ybot} H{x} V{by + bh - 58}" fill="none" '
+                         f'stroke="{colours[k]}" stroke-width="2"/>')
+            # The wire's marker, as an electrician rings the end of a wire: its letter and terminal.
+            tags.append(rect(238, y - 7, 38, 14, "#ffffff", colours[k], 1.2, 'rx="2"'))
+            tags.append(text(257, y + 4, f"{letter}-{n}", 9, colours[k], anchor="middle"))
+        s.extend(wires)
+        s.extend(tags)
         s.append(text(20, 340, "C : reste libre (non raccordé)", 9, "#800000"))
     return svg(W, H, "".join(s), "#ffffc0")
 

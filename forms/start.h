@@ -1,0 +1,17 @@
+#pragma once
+// The start of a program: the layer's own scaling, the application object and the program's names.
+
+#include <QString>
+#include <memory>
+
+class QApplication;
+
+namespace forms {
+
+// Makes the program's application object, named `title`, after Screen::takeOverScaling, and reads
+// the screen. A display that cannot be opened (no DISPLAY, a platform that fails) ends the program
+// with a French message on the error output and status 1: Qt itself would abort, leaving a core
+// dump and no word the trainee can read.
+std::unique_ptr<QApplication> startApplication(int& argc, char** argv, const QString& title);
+
+} // namespace forms
