@@ -12,6 +12,7 @@
 #include "forms/app.h"
 #include "forms/form.h"
 #include "forms/screen.h"
+#include "forms/testing.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -54,13 +55,15 @@ int main(int argc, char** argv) {
     main.Show();
     // The exercises started, the elementary circuit done with: SUITE opens the air-conditioning
     // circuit.
-    main.Toolbar1.Buttons(QStringLiteral("EXERCICES")).widget()->click();
+    static_cast<QAbstractButton*>(forms::testing::widget(main.Toolbar1.Buttons(QStringLiteral("EXERCICES"))))
+        ->click();
     basics::etat().EtapeExercice = 1;
     basics::ModGene::ActiverSuite();
-    main.Toolbar1.Buttons(QStringLiteral("SUITE")).widget()->click();
+    static_cast<QAbstractButton*>(forms::testing::widget(main.Toolbar1.Buttons(QStringLiteral("SUITE"))))
+        ->click();
     auto& clim = forms::form<basics::CirClim>();
     benchkit::run(1.2); // the first question is up
-    if (auto* b = qobject_cast<QAbstractButton*>(clim.B_Manos.widget())) b->click();
+    if (auto* b = qobject_cast<QAbstractButton*>(forms::testing::widget(clim.B_Manos))) b->click();
     clim.PiTheEle.Move(3500, 2400); // on the capillary inlet
     benchkit::run(1);
 

@@ -8,6 +8,7 @@
 #include "forms/clock.h"
 #include "forms/form.h"
 #include "forms/screen.h"
+#include "forms/testing.h"
 #include "launcher/bienvenue.h"
 #include "launcher/etatlanceur.h"
 #include "launcher/modulkorm.h"
@@ -61,7 +62,7 @@ int main(int argc, char** argv) {
 
     auto& main = forms::form<launcher::Bienvenue>();
     benchkit::FirstPaint paint;
-    paint.watch(main.window());
+    paint.watch(forms::testing::window(main));
     const double beforeShow = benchkit::processAge();
     main.Show();
     QElapsedTimer guard;

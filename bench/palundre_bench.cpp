@@ -11,6 +11,7 @@
 #include "forms/app.h"
 #include "forms/form.h"
 #include "forms/screen.h"
+#include "forms/testing.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,7 +44,7 @@
 namespace {
 
 void press(basics::KMgene& w, const char* key) {
-    w.Toolbar1.Buttons(QLatin1String(key)).widget()->click();
+    static_cast<QAbstractButton*>(forms::testing::widget(w.Toolbar1.Buttons(QLatin1String(key))))->click();
 }
 
 } // namespace
@@ -95,7 +96,7 @@ int main(int argc, char** argv) {
     auto& main = forms::form<basics::KMgene>();
     forms::setMainForm(&main);
     benchkit::FirstPaint paint;
-    paint.watch(main.window());
+    paint.watch(forms::testing::window(main));
     main.Show();
     QElapsedTimer guard;
     guard.start();
@@ -131,6 +132,8 @@ int main(int argc, char** argv) {
     const double cpu = benchkit::cpuSeconds() - cpuBefore;
 
     std::printf("process start to main(): %.0f ms\n", atMain * 1000);
+    // 15 at 96 dpi, 12 at 120 dpi (QT_FONT_DPI=120 or QT_SCALE_FACTOR=1.25): the "_125" pictures.
+    std::printf("twips per pixel: %g\n", forms::screen().TwipsPerPixelX());
     std::printf("process start to the first paint of the main window: %.0f ms\n", paint.age * 1000);
     std::printf("molecule at 4 ms ticks: %.1f s elapsed, %.0f ms of processor time (%.1f %% of one core)\n",
                 elapsed, cpu * 1000, 100 * cpu / elapsed);

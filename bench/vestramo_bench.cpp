@@ -12,6 +12,7 @@
 #include "forms/clock.h"
 #include "forms/form.h"
 #include "forms/screen.h"
+#include "forms/testing.h"
 #include "installation/exercises/compschema.h"
 #include "installation/exercises/condenseur2.h"
 #include "installation/exercises/detendeurs.h"
@@ -75,14 +76,22 @@ double screwTurning(double seconds) {
     return share;
 }
 
-// Counts the paints of the drag's outline: the one child of a window that is no control and lets
-// the mouse through.
+// Counts the paints of the drag's outline: the one child of a window's client area that is no
+// control and lets the mouse through.
 struct OutlinePaints : QObject {
+    explicit OutlinePaints(forms::Form& f) : form(f) {}
+    forms::Form& form;
     int count = 0;
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::Paint && o->isWidgetType()) {
             auto* w = static_cast<QWidget*>(o);
-            if (w->testAttribute(Qt::WA_TransparentForMouseEvents) && !forms::Control::of(w)) ++count;
+            const auto& controls = form.controls();
+            const bool control = std::any_of(controls.begin(), controls.end(), [w](const forms::Control* c) {
+                return forms::testing::widget(*c) == w;
+            });
+            if (w->testAttribute(Qt::WA_TransparentForMouseEvents) &&
+                w->parentWidget() == forms::testing::clientArea(form) && !control)
+                ++count;
         }
         return false;
     }
@@ -114,11 +123,11 @@ double median(std::vector<double> v) {
 // (no drop). Prints the median and the worst, in elapsed and in processor time (on a busy machine
 // the elapsed worst includes the time others took the core), and how many moves drew the outline.
 void dragMoves(const char* name, forms::Form& f, forms::Control& source, int moves) {
-    QWidget* top = f.window();
+    QWidget* top = forms::testing::window(f);
     QApplication::processEvents();
-    QWidget* w = source.widget();
+    QWidget* w = forms::testing::widget(source);
     const QPointF from = w->mapTo(top, QRectF(w->rect()).center());
-    OutlinePaints paints;
+    OutlinePaints paints(f);
     qApp->installEventFilter(&paints);
     sendMouse(top, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
     QApplication::processEvents();
@@ -175,7 +184,7 @@ void measure(double seconds, const std::function<void(double share)>& done) {
 
 void grab(forms::Form& f, const QString& dir, const QString& name) {
     QApplication::processEvents();
-    f.window()->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+    forms::testing::window(f)->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
 }
 
 // Opens each window over the running main window and grabs it.
@@ -291,7 +300,7 @@ int main(int argc, char** argv) {
     auto& main = forms::form<installation::Vestramo>();
     forms::setMainForm(&main);
     benchkit::FirstPaint paint;
-    paint.watch(main.window());
+    paint.watch(forms::testing::window(main));
 
     // Everything below runs inside the main window's load, as the module's own events do.
     forms::clock().schedule(2, [&] {

@@ -1,5 +1,5 @@
 // Which window is active: decided here only, never by the window system.
-#include "forms/formlayer.h"
+#include "forms/detail/formlayer.h"
 #include "forms/mdi.h"
 #include <QApplication>
 
@@ -12,7 +12,7 @@ void Layer::activate(Form& f) {
         detail::activateMdiChild(f);
         return;
     }
-    if (QWidget* w = f.window()) {
+    if (QWidget* w = detail::windowOf(f)) {
         w->raise();
         w->activateWindow();
         // Qt's own activation arrives later, if ever (offscreen): focus and its events follow ours.

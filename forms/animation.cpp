@@ -1,6 +1,7 @@
 #include "forms/animation.h"
 #include "forms/clock.h"
 #include "forms/container.h"
+#include "forms/detail/widgets.h"
 #include "forms/pictures.h"
 #include "forms/screen.h"
 #include <QImageReader>
@@ -21,7 +22,7 @@ class AnimationWidget : public QWidget {
         const Picture f = anim_.frame();
         if (f.isNull()) return;
         QPainter p(this);
-        p.drawImage(0, 0, f.image());
+        p.drawImage(0, 0, detail::imageOf(f));
     }
 
   private:
@@ -31,8 +32,8 @@ class AnimationWidget : public QWidget {
 AnimatedPicture::AnimatedPicture(Container* parent) : Control(parent) {
     setClickOnRelease(true);
     auto* w = new AnimationWidget(*this);
-    w->setParent(parent->clientWidget());
-    attach(w);
+    w->setParent(detail::clientWidget(*parent));
+    detail::attach(*this, w);
 }
 
 AnimatedPicture::~AnimatedPicture() {
@@ -58,7 +59,7 @@ bool AnimatedPicture::setFile(const QString& name) {
     }
     fit();
     schedule();
-    if (widget()) widget()->update();
+    if (detail::widgetOf(*this)) detail::widgetOf(*this)->update();
     return ok;
 }
 
@@ -69,7 +70,7 @@ std::function<void()> AnimatedPicture::designRestorer() {
         if (file != file_) setFile(file);
         current_ = 0;
         schedule();
-        if (widget()) widget()->update();
+        if (detail::widgetOf(*this)) detail::widgetOf(*this)->update();
     };
 }
 
@@ -98,7 +99,8 @@ void AnimatedPicture::fit() {
 void AnimatedPicture::schedule() {
     if (scheduled_) clock().cancel(scheduled_);
     scheduled_ = 0;
-    if (!playing_ || frames_.size() < 2 || !widget() || !widget()->isVisible()) return;
+    if (!playing_ || frames_.size() < 2 || !detail::widgetOf(*this) || !detail::widgetOf(*this)->isVisible())
+        return;
     scheduled_ =
         clock().schedule(frames_[static_cast<size_t>(current_)].delayMs / 1000.0, [this] { next(); });
 }
@@ -106,7 +108,7 @@ void AnimatedPicture::schedule() {
 void AnimatedPicture::next() {
     scheduled_ = 0;
     current_ = (current_ + 1) % frameCount();
-    if (widget()) widget()->update();
+    if (detail::widgetOf(*this)) detail::widgetOf(*this)->update();
     schedule();
 }
 

@@ -4,6 +4,9 @@
 // on a hidden or unloaded window it stops where it is (back to its first frame at the Unload). It takes the
 // size of its frames and clips them to its own size when it is smaller (a banner in a frame). A still picture
 // or a file that cannot be read shows as it is (or empty) without failing.
+//
+// Design defaults: the control's (forms/control.h); no file; AutoSize on; plays as soon as it
+// has a file. Click on a plain press and release.
 #include "forms/control.h"
 #include "forms/surface.h"
 #include <vector>

@@ -2,8 +2,8 @@
 
 #include "common/paths.h"
 
+#include "forms/detail/services.h"
 #include "forms/form.h"
-#include "forms/services.h"
 #include "forms/testing.h"
 
 #include <QApplication>

@@ -1,5 +1,6 @@
 #include "forms/checkbox.h"
-#include "forms/choicewidget.h"
+#include "forms/detail/choicewidget.h"
+#include "forms/detail/widgets.h"
 
 #include "forms/container.h"
 
@@ -64,8 +65,8 @@ void ChoiceWidget::keyPressEvent(QKeyEvent* e) {
 
 CheckBox::CheckBox(Container* parent) : Control(parent) {
     box_ = new detail::ChoiceWidget(false, [this] { setValue(value_ ? 0 : 1); });
-    box_->setParent(parent->clientWidget());
-    attach(box_);
+    box_->setParent(detail::clientWidget(*parent));
+    detail::attach(*this, box_);
 }
 
 void CheckBox::setCaption(const QString& c) {

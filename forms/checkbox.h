@@ -1,9 +1,11 @@
 #pragma once
-// Check box (it shares its box-and-caption drawing with option buttons: forms/choicewidget.h).
+// Check box (it shares its box-and-caption drawing with option buttons: forms/detail/choicewidget.h).
 //
 // Click runs whenever the value changes, by the user or by code (not when code sets the value it
 // already has). The caption wraps at the control's width, centred in its height, so a long
 // question fits in a fixed two-line box.
+//
+// Design defaults: the control's (forms/control.h); Value 0 (unticked); no caption.
 #include "forms/control.h"
 
 #include <functional>

@@ -1,4 +1,5 @@
 #include "forms/commandbutton.h"
+#include "forms/detail/widgets.h"
 #include "forms/form.h"
 #include <QKeySequence>
 #include <QPixmap>
@@ -63,10 +64,10 @@ class ButtonWidget : public QPushButton {
 } // namespace
 
 CommandButton::CommandButton(Container* parent) : Control(parent) {
-    auto* b = new ButtonWidget(parent->clientWidget());
+    auto* b = new ButtonWidget(detail::clientWidget(*parent));
     b->setAutoDefault(false);
     QObject::connect(b, &QPushButton::clicked, b, [this] { raise(Click); });
-    attach(b);
+    detail::attach(*this, b);
 }
 
 CommandButton::~CommandButton() {
@@ -76,7 +77,7 @@ CommandButton::~CommandButton() {
 
 void CommandButton::setCaption(const QString& c) {
     caption_ = c;
-    if (auto* b = static_cast<QPushButton*>(widget())) {
+    if (auto* b = static_cast<QPushButton*>(detail::widgetOf(*this))) {
         b->setText(c);
         // The window handles the access keys of all its captions (Form's key dispatch), in tab
         // order; Qt's own mnemonic would press this button alone, and later.
@@ -92,7 +93,7 @@ void CommandButton::setDefault(bool on) {
         form().setDefaultButton(this);
     else if (Default())
         form().setDefaultButton(nullptr);
-    if (auto* b = static_cast<QPushButton*>(widget())) b->setDefault(on);
+    if (auto* b = static_cast<QPushButton*>(detail::widgetOf(*this))) b->setDefault(on);
 }
 
 bool CommandButton::Cancel() const {
@@ -126,7 +127,7 @@ void CommandButton::applyColors() {
 
 // The standard style ignores the back colour and the picture, as on the platform.
 void CommandButton::applyLook() {
-    auto* b = static_cast<ButtonWidget*>(widget());
+    auto* b = static_cast<ButtonWidget*>(detail::widgetOf(*this));
     if (!b) return;
     b->graphical = style_ == ButtonStyle::Graphical;
     if (style_ == ButtonStyle::Standard) {
@@ -150,14 +151,14 @@ void CommandButton::applyLook() {
                          .arg(grey.r)
                          .arg(grey.g)
                          .arg(grey.b));
-    b->captionColour = toQColor(fore);
-    b->disabledColour = toQColor(grey);
-    b->picture = picture_.isNull() ? QPixmap() : QPixmap::fromImage(picture_.image());
+    b->captionColour = detail::toQColor(fore);
+    b->disabledColour = detail::toQColor(grey);
+    b->picture = picture_.isNull() ? QPixmap() : QPixmap::fromImage(detail::imageOf(picture_));
     b->update();
 }
 
 void CommandButton::press() {
-    auto* b = static_cast<QPushButton*>(widget());
+    auto* b = static_cast<QPushButton*>(detail::widgetOf(*this));
     if (!b || !Enabled() || !Visible() || !form().acceptsInput()) return;
     b->click();
 }
@@ -172,7 +173,7 @@ std::function<void()> CommandButton::designRestorer() {
 }
 
 void CommandButton::cancelPress() {
-    if (auto* b = static_cast<QPushButton*>(widget())) b->setDown(false);
+    if (auto* b = static_cast<QPushButton*>(detail::widgetOf(*this))) b->setDown(false);
 }
 
 } // namespace forms

@@ -1,6 +1,9 @@
 #pragma once
 // Command button: "&" caption, Default (Enter in its window) and Cancel (Esc), graphical style
 // with a back colour and a picture.
+//
+// Design defaults: the control's (forms/control.h); no caption; Style Standard; neither the
+// window's default nor its cancel button.
 #include "forms/control.h"
 #include "forms/surface.h"
 

@@ -1,11 +1,9 @@
 #pragma once
-// What holds controls: a window, a frame, a picture box. A container has a client area (the Qt
-// widget its controls live in) and a scale; controls keep their geometry in twips relative to
+// What holds controls: a window, a frame, a picture box. A container has a client area (where
+// its controls live) and a scale; controls keep their geometry in twips relative to
 // the client area's top left corner and read and write it in the container's units.
 #include "forms/scale.h"
 #include <vector>
-
-class QWidget;
 
 namespace forms {
 
@@ -18,8 +16,7 @@ class Container {
     Container(const Container&) = delete;
     Container& operator=(const Container&) = delete;
 
-    // The widget the controls live in, and the window that holds this container.
-    virtual QWidget* clientWidget() const = 0;
+    // The window that holds this container.
     virtual Form& parentForm() = 0;
     // Client area size in twips (fractional: what was set, not what the pixels round to).
     virtual double clientWidthTwips() const = 0;

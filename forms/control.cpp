@@ -2,6 +2,7 @@
 #include "forms/checkbox.h"
 #include "forms/commandbutton.h"
 #include "forms/container.h"
+#include "forms/detail/widgets.h"
 #include "forms/form.h"
 #include "forms/frame.h"
 #include "forms/label.h"
@@ -67,6 +68,10 @@ QRect pixelRect(double x, double y, double w, double h) {
 }
 } // namespace
 
+void detail::applyPointer(QWidget* w, MousePointer p) {
+    applyPointer(w, p, {});
+}
+
 void detail::applyPointer(QWidget* w, MousePointer p, const PointerIcon& icon) {
     if (!w) return;
     if (p == MousePointer::Default || (p == MousePointer::Custom && icon.picture.isNull()))
@@ -90,15 +95,15 @@ Control::~Control() {
     }
 }
 
-QWidget* Control::widget() const {
-    return widget_->p.data();
+QWidget* detail::Access::widget(const Control& c) {
+    return c.widget_->p.data();
 }
 
 Form& Control::form() const {
     return parent_->parentForm();
 }
 
-Control* Control::of(const QWidget* w) {
+Control* detail::controlOf(const QWidget* w) {
     for (; w; w = w->parentWidget()) {
         const QVariant v = w->property(controlProperty);
         if (v.isValid()) return static_cast<Control*>(v.value<void*>());
@@ -107,10 +112,16 @@ Control* Control::of(const QWidget* w) {
     return nullptr;
 }
 
-void Control::attach(QWidget* w) {
-    widget_->p = w;
-    w->setProperty(controlProperty, QVariant::fromValue(static_cast<void*>(this)));
-    if (parent_ && w->parentWidget() != parent_->clientWidget()) w->setParent(parent_->clientWidget());
+void detail::Access::attach(Control& c, QWidget* w) {
+    c.widget_->p = w;
+    w->setProperty(controlProperty, QVariant::fromValue(static_cast<void*>(&c)));
+    c.attached();
+}
+
+void Control::attached() {
+    QWidget* w = widget_->p.data();
+    if (parent_ && w->parentWidget() != detail::clientWidget(*parent_))
+        w->setParent(detail::clientWidget(*parent_));
     applyFont();
     applyColors();
     w->setToolTip(toolTip_);
@@ -177,7 +188,7 @@ void Control::applyGeometry() {
 }
 
 void Control::applyFont() {
-    if (widget_->p) widget_->p->setFont(toQFont(Font()));
+    if (widget_->p) widget_->p->setFont(detail::toQFont(Font()));
 }
 
 void Control::applyColors() {
@@ -185,12 +196,12 @@ void Control::applyColors() {
     QPalette p = widget_->p->palette();
     // A disabled control shows its text in the platform's grey, whatever its fore colour.
     for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
-        p.setColor(QPalette::Active, role, toQColor(ForeColor()));
-        p.setColor(QPalette::Inactive, role, toQColor(ForeColor()));
-        p.setColor(QPalette::Disabled, role, toQColor(systemColor(SystemColor::GrayText)));
+        p.setColor(QPalette::Active, role, detail::toQColor(ForeColor()));
+        p.setColor(QPalette::Inactive, role, detail::toQColor(ForeColor()));
+        p.setColor(QPalette::Disabled, role, detail::toQColor(systemColor(SystemColor::GrayText)));
     }
     for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base})
-        p.setColor(role, toQColor(back_));
+        p.setColor(role, detail::toQColor(back_));
     widget_->p->setPalette(p);
 }
 
@@ -200,8 +211,8 @@ void Control::applyVisibility() {
 
 bool detail::onScreen(const QWidget* w) {
     if (!w || !w->isVisible()) return false;
-    for (const Control* c = Control::of(w); c;
-         c = c->widget() ? Control::of(c->widget()->parentWidget()) : nullptr)
+    for (const Control* c = detail::controlOf(w); c;
+         c = detail::widgetOf(*c) ? detail::controlOf(detail::widgetOf(*c)->parentWidget()) : nullptr)
         if (!c->Visible()) return false;
     return true;
 }
@@ -308,13 +319,13 @@ std::vector<Control*> tabOrder(const Form& f) {
 }
 
 bool reachable(const Control& c) {
-    for (const QWidget* w = c.widget(); w && !w->isWindow(); w = w->parentWidget())
+    for (const QWidget* w = detail::widgetOf(c); w && !w->isWindow(); w = w->parentWidget())
         if (!w->isVisibleTo(w->parentWidget()) || !w->isEnabled()) return false;
-    return c.widget() != nullptr;
+    return detail::widgetOf(c) != nullptr;
 }
 
 bool takesFocus(const Control& c) {
-    return reachable(c) && (c.widget()->focusPolicy() & Qt::TabFocus);
+    return reachable(c) && (detail::widgetOf(c)->focusPolicy() & Qt::TabFocus);
 }
 
 QString captionOf(const Control& c) {
@@ -339,8 +350,8 @@ QChar detail::accessKeyOf(const QString& caption) {
 bool detail::pressAccessKey(Form& f, QChar key) {
     key = key.toUpper();
     const std::vector<Control*> order = tabOrder(f);
-    const QWidget* focused = f.window() ? f.window()->focusWidget() : nullptr;
-    const Control* from = focused ? Control::of(focused) : nullptr;
+    const QWidget* focused = detail::windowOf(f) ? detail::windowOf(f)->focusWidget() : nullptr;
+    const Control* from = focused ? detail::controlOf(focused) : nullptr;
     const auto start = std::find(order.begin(), order.end(), from);
     const size_t first = start == order.end() ? 0 : static_cast<size_t>(start - order.begin()) + 1;
     for (size_t n = 0; n < order.size(); ++n) {
@@ -371,11 +382,11 @@ bool detail::pressAccessKey(Form& f, QChar key) {
 }
 
 void detail::focusFirstTabStop(Form& f) {
-    QWidget* win = f.window();
+    QWidget* win = detail::windowOf(f);
     if (!win || win->focusWidget()) return;
     for (Control* c : tabOrder(f))
         if (takesFocus(*c)) {
-            c->widget()->setFocus(Qt::TabFocusReason);
+            detail::widgetOf(*c)->setFocus(Qt::TabFocusReason);
             return;
         }
 }

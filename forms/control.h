@@ -6,11 +6,16 @@
 // Events are raised through the handler guard while the control's window is held busy, so a
 // window released during its own handler is destroyed only after the handler returns.
 //
-// A derived control creates its Qt widget as a child of container().clientWidget() and hands it
-// to attach(); from then on the base places it, shows it, applies font, colours, tooltip and
+// A derived control creates its widget in the layer's sources (forms/detail/widgets.h) and hands
+// it to its base; from then on the base places it, shows it, applies font, colours, tooltip and
 // pointer, and raises the mouse, focus and key events for it. Controls whose Click is a plain
 // press-and-release (labels, images, frames, picture boxes) call setClickOnRelease(true);
 // the others raise Click themselves (a button's clicked signal, a check box's value change).
+//
+// Design defaults of every control (each control's header lists what it changes): 1200 x 495 twips
+// at (0, 0) of its container; Enabled, Visible; BackColor ButtonFace, ForeColor ButtonText; font
+// "MS Sans Serif" 8.25 pt, plain; MousePointer Default, no MouseIcon; DragMode Manual; empty
+// ToolTipText, Tag and Name; Index and TabIndex -1.
 #include "forms/event.h"
 #include "forms/fonts.h"
 #include "forms/mouseicon.h"
@@ -19,13 +24,13 @@
 #include <QString>
 #include <memory>
 
-class QObject;
-class QWidget;
-
 namespace forms {
 
 class Container;
 class Form;
+namespace detail {
+struct Access;
+}
 
 enum class MousePointer {
     Default = 0,
@@ -111,9 +116,6 @@ class Control : public virtual TextStyle {
 
     Container& container() const { return *parent_; }
     Form& form() const;
-    QWidget* widget() const;
-    // The control a Qt widget belongs to (the widget or one of its ancestors), or nullptr.
-    static Control* of(const QWidget* w);
 
     Event<> Click;
     Event<> DblClick;
@@ -153,7 +155,6 @@ class Control : public virtual TextStyle {
 
   protected:
     explicit Control(Container* parent);
-    void attach(QWidget* w);
     void setClickOnRelease(bool on) { clickOnRelease_ = on; }
 
     // Geometry in twips relative to the container's client area.
@@ -176,6 +177,9 @@ class Control : public virtual TextStyle {
     virtual void applyVisibility();
 
   private:
+    friend struct detail::Access;
+    // Its widget was just handed over: place it, show it, give it font, colours and pointer.
+    void attached();
     Container* parent_;
     struct WidgetRef; // a guarded pointer to the widget
     std::unique_ptr<WidgetRef> widget_;
@@ -190,11 +194,6 @@ class Control : public virtual TextStyle {
 };
 
 namespace detail {
-// Whether a control's widget (or a widget inside it) is on screen for the user: shown by Qt and not
-// hidden in place by its control (see Image).
-bool onScreen(const QWidget* w);
-// Custom shows the icon (the default pointer while it has no picture).
-void applyPointer(QWidget* w, MousePointer p, const PointerIcon& icon = {});
 // The access key a caption marks ("&S" in "&Suite"; "&&" is a plain "&"), or a null QChar.
 QChar accessKeyOf(const QString& caption);
 // Alt+key in a window: the first control after the focused one, in tab order, whose caption

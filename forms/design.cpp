@@ -1,6 +1,6 @@
 // A window's design: taken once it is constructed, put back at each Unload, so that every Load
 // starts from the window as its author made it while the window's own variables live on.
-#include "forms/formlayer.h"
+#include "forms/detail/formlayer.h"
 #include "forms/menu.h"
 #include "forms/timer.h"
 

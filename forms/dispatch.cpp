@@ -1,8 +1,8 @@
 // Input dispatch: input blocking, activation on click, the platform's events turned into the
 // windows' and controls' events.
 #include "forms/commandbutton.h"
+#include "forms/detail/formlayer.h"
 #include "forms/drag.h"
-#include "forms/formlayer.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -38,7 +38,8 @@ void FormWindow::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
     if (e->type() != QEvent::ActivationChange || !isActiveWindow() || form_.Enabled() || Ended()) return;
     Form* active = ActiveForm();
-    QPointer<QWidget> back = active && active != &form_ && active->Visible() ? active->window() : nullptr;
+    QPointer<QWidget> back =
+        active && active != &form_ && active->Visible() ? detail::windowOf(*active) : nullptr;
     if (!back || !back->isVisible()) return;
     // A window without a minimise button that the window manager minimised anyway comes back too:
     // nothing else of the program would bring it back.
@@ -113,8 +114,9 @@ bool Dispatcher::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
         const auto reason = static_cast<QFocusEvent*>(e)->reason();
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
-        Control* c = Control::of(w);
-        if (c && c->widget() == w) c->raise(e->type() == QEvent::FocusIn ? c->GotFocus : c->LostFocus);
+        Control* c = detail::controlOf(w);
+        if (c && detail::widgetOf(*c) == w)
+            c->raise(e->type() == QEvent::FocusIn ? c->GotFocus : c->LostFocus);
         return false;
     }
     if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease ||
@@ -153,9 +155,9 @@ bool Dispatcher::mouse(QWidget* w, Form& f, QMouseEvent* e) {
     const QPointF pos = e->position();
     const double tx = pos.x() * screen().TwipsPerPixelX(), ty = pos.y() * screen().TwipsPerPixelY();
 
-    if (Control* c = Control::of(w)) {
+    if (Control* c = detail::controlOf(w)) {
         if (!c->Enabled()) return false;
-        QWidget* cw = c->widget();
+        QWidget* cw = detail::widgetOf(*c);
         const QPointF cp = cw == w ? pos : w->mapTo(cw, pos);
         const QPointF units = c->mouseUnits(cp);
         const double x = units.x(), y = units.y();
@@ -188,7 +190,7 @@ bool Dispatcher::mouse(QWidget* w, Form& f, QMouseEvent* e) {
         // Controls the layer draws itself take their mouse events here, so none reaches the window.
         return c->clickOnRelease();
     }
-    if (w != f.clientWidget()) return false;
+    if (w != detail::clientWidget(f)) return false;
     const ScaleUnits s = f.scale();
     const double x = s.fromTwipsX(tx), y = s.fromTwipsY(ty);
     detail::FormHold hold(f);
@@ -222,7 +224,7 @@ bool Dispatcher::keyPress(QWidget* w, Form& f, QKeyEvent* e) {
         Layer::get().activate(f);
         if (!f.acceptsInput()) return true;
     }
-    Control* c = Control::of(w);
+    Control* c = detail::controlOf(w);
     if (c && !c->Enabled()) c = nullptr;
     const int shift = shiftOf(e->modifiers());
     int code = keyCodeOf(e);
@@ -271,7 +273,7 @@ bool Dispatcher::keyPress(QWidget* w, Form& f, QKeyEvent* e) {
 }
 
 bool Dispatcher::keyRelease(QWidget* w, Form& f, QKeyEvent* e) {
-    Control* c = Control::of(w);
+    Control* c = detail::controlOf(w);
     if (c && !c->Enabled()) c = nullptr;
     int code = keyCodeOf(e);
     if (!code) return false;

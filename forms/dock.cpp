@@ -1,6 +1,7 @@
 #include "forms/dock.h"
 #include "forms/container.h"
 #include "forms/control.h"
+#include "forms/detail/widgets.h"
 #include "forms/form.h"
 #include "forms/mdi.h"
 #include <QEvent>
@@ -62,13 +63,13 @@ double clientHeight(const Container& c) {
 void setAlign(Control& c, Align a) {
     auto& list = listOf(c.container());
     std::erase_if(list, [&](const Docked& d) { return d.control == &c; });
-    if (a != Align::None) list.push_back({&c, c.widget(), a});
+    if (a != Align::None) list.push_back({&c, detail::widgetOf(c), a});
     Container& parent = c.container();
     auto& watcher = registry().watchers[&parent];
-    if (!watcher && parent.clientWidget()) {
+    if (!watcher && detail::clientWidget(parent)) {
         watcher = new Watcher(parent);
-        watcher->setParent(parent.clientWidget());
-        parent.clientWidget()->installEventFilter(watcher);
+        watcher->setParent(detail::clientWidget(parent));
+        detail::clientWidget(parent)->installEventFilter(watcher);
     }
     dock(parent);
 }

@@ -1,5 +1,5 @@
 #include "forms/drag.h"
-#include "forms/formlayer.h"
+#include "forms/detail/formlayer.h"
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -54,16 +54,16 @@ Drag& drag() {
 // (nullptr with `onForm`), or nothing outside the client area.
 Control* targetAt(Form& f, QPoint inWindow, bool& onForm) {
     onForm = false;
-    QWidget* top = f.window();
+    QWidget* top = detail::windowOf(f);
     if (!top->rect().contains(inWindow)) return nullptr;
     QWidget* hit = top->childAt(inWindow);
     if (!hit) return nullptr;
-    if (Control* c = Control::of(hit)) {
+    if (Control* c = detail::controlOf(hit)) {
         if (c->Enabled() && &c->form() == &f) return c;
         return nullptr;
     }
     for (QWidget* w = hit; w && w != top; w = w->parentWidget())
-        if (w == f.clientWidget()) {
+        if (w == detail::clientWidget(f)) {
             onForm = true;
             return nullptr;
         }
@@ -74,11 +74,12 @@ void start(Control& c, Form& f, QPoint grip) {
     Drag& d = drag();
     d.stop();
     d.source = &c;
-    d.sourceWidget = c.widget();
+    d.sourceWidget = detail::widgetOf(c);
     d.form = &f;
     d.grip = grip;
-    auto* outline = new Outline(f.clientWidget());
-    outline->setGeometry(QRect(c.widget()->mapTo(f.clientWidget(), QPoint(0, 0)), c.widget()->size()));
+    auto* outline = new Outline(detail::clientWidget(f));
+    outline->setGeometry(QRect(detail::widgetOf(c)->mapTo(detail::clientWidget(f), QPoint(0, 0)),
+                               detail::widgetOf(c)->size()));
     outline->show();
     outline->raise();
     d.outline = outline;
@@ -100,9 +101,9 @@ void drop(QPoint global) {
     d.stop();
     if (!f || !f->acceptsInput()) return;
     bool onForm = false;
-    Control* target = targetAt(*f, f->window()->mapFromGlobal(global), onForm);
+    Control* target = targetAt(*f, detail::windowOf(*f)->mapFromGlobal(global), onForm);
     if (!target && !onForm) return;
-    QPointer<QWidget> targetWidget = target ? target->widget() : f->clientWidget();
+    QPointer<QWidget> targetWidget = target ? detail::widgetOf(*target) : detail::clientWidget(*f);
     // Runs after the release: the handler may wait, and the mouse is already up.
     QTimer::singleShot(0, targetWidget, [=] {
         if (!sourceWidget || !targetWidget || !Layer::get().exists(f) || !f->acceptsInput()) return;
@@ -153,15 +154,15 @@ bool dragEvent(QWidget* w, Form& f, QMouseEvent* e) {
         }
     }
     if (type != QEvent::MouseButtonPress || e->button() != Qt::LeftButton) return false;
-    Control* c = Control::of(w);
+    Control* c = detail::controlOf(w);
     if (!c || c->DragMode() != DragMode::Automatic || !c->Enabled() || !w->isEnabled()) return false;
     if (!f.acceptsInput()) return false;
     if (ActiveForm() != &f) {
         Layer::get().activate(f);
         if (!f.acceptsInput()) return true;
     }
-    if (!detail::onScreen(c->widget())) return true;
-    start(*c, f, w->mapTo(c->widget(), e->position().toPoint()));
+    if (!detail::onScreen(detail::widgetOf(*c))) return true;
+    start(*c, f, w->mapTo(detail::widgetOf(*c), e->position().toPoint()));
     return true;
 }
 

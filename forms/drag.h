@@ -13,17 +13,12 @@
 // drag may start meanwhile. A window disabled, locked, hidden or closed during the drag, or a
 // source disabled or hidden, ends the drag at once: the outline goes and nothing is dropped. A
 // move with the button up ends it too (a release that never reached the window).
-class QMouseEvent;
-class QWidget;
-
 namespace forms {
 
 class Control;
 class Form;
 
 namespace detail {
-// The dispatcher's hook, before a window's own input check: true when the drag took the event.
-bool dragEvent(QWidget* w, Form& f, QMouseEvent* e);
 // Whether a drag is under way (its source), for tests and the layer.
 Control* dragSource();
 // Ends the drag under way, dropping nothing, when its source or window no longer takes input.

@@ -1,4 +1,5 @@
 #include "forms/filelistbox.h"
+#include "forms/detail/widgets.h"
 
 #include "forms/app.h"
 
@@ -32,8 +33,8 @@ FileListBox::FileListBox(Container* parent) : ListBox(parent) {
     // A file name wider than the box is read by scrolling across, as on the platform: a narrow
     // list of names that differ at their end ("GROUPE1.KM4", "GROUPE12.KM4") would read alike.
     // Each entry is measured for it, not the first one only.
-    list()->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    list()->setUniformItemSizes(false);
+    detail::listOf(*this)->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    detail::listOf(*this)->setUniformItemSizes(false);
 }
 
 void FileListBox::setPath(const QString& folder) {
@@ -48,7 +49,7 @@ void FileListBox::setPattern(const QString& pattern) {
 
 void FileListBox::Refresh() {
     const QString selected = FileName();
-    QListWidget* l = list();
+    QListWidget* l = detail::listOf(*this);
     {
         const QSignalBlocker quiet(l);
         l->clear();

@@ -4,6 +4,9 @@
 // by code or by the keyboard runs Click as a mouse click does, and every click on an entry runs
 // Click, on the selected one too. Unlike a list box, it scrolls across (a scroll bar at its
 // bottom) when a name is wider than the box.
+//
+// Design defaults: the list box's (forms/listbox.h); Pattern "*.*"; no Path; Click on every
+// click, on the entry already selected too.
 #include "forms/listbox.h"
 
 namespace forms {

@@ -1,4 +1,5 @@
 #include "forms/fonts.h"
+#include "forms/detail/widgets.h"
 #include "forms/screen.h"
 #include <QColor>
 #include <QFont>
@@ -62,7 +63,7 @@ int pixelSize(double points) {
     return px < 1 ? 1 : px;
 }
 
-double averageCharWidth(const QFontMetricsF& m) {
+double detail::averageCharWidth(const QFontMetricsF& m) {
     // The weights of a-z, then the space; they add up to 1000.
     static constexpr std::array<int, 26> letters{64, 14, 27, 35, 100, 20, 14, 42, 63, 3,  6, 35, 20,
                                                  56, 56, 17, 4,  49,  56, 71, 31, 10, 18, 3, 18, 2};
@@ -72,7 +73,7 @@ double averageCharWidth(const QFontMetricsF& m) {
     return sum / 1000;
 }
 
-QFont toQFont(const Font& f) {
+QFont detail::toQFont(const Font& f) {
     QFont q(mappedFamily(f.name));
     q.setPixelSize(pixelSize(f.size));
     q.setBold(f.bold);
@@ -84,10 +85,10 @@ QFont toQFont(const Font& f) {
     return q;
 }
 
-QColor toQColor(Color c) {
+QColor detail::toQColor(Color c) {
     return QColor(c.r, c.g, c.b);
 }
-Color fromQColor(const QColor& c) {
+Color detail::fromQColor(const QColor& c) {
     return Color(c.red(), c.green(), c.blue());
 }
 

@@ -4,10 +4,6 @@
 #include <QString>
 #include <cstdint>
 
-class QColor;
-class QFont;
-class QFontMetricsF;
-
 namespace forms {
 
 // An RGB colour. Colours written &H00BBGGRR& in the window descriptions go through fromBGR.
@@ -93,15 +89,5 @@ QString mappedFamily(const QString& platformName);
 // Pixel height of the em: points x 20 / twips per pixel, rounded as the platform does
 // (8.25 pt -> 11 px at 15 twips per pixel).
 int pixelSize(double points);
-
-// Qt forms of the above, for code inside forms/ (include <QFont>/<QColor> to use them).
-QFont toQFont(const Font& f);
-QColor toQColor(Color c);
-Color fromQColor(const QColor& c);
-// The average character width the platform gives a font, which sets the width of its print
-// columns: the mean of the lower-case letters and the space weighted by their frequency in text,
-// as the platform's fonts carry it (Qt's own average is taken over every glyph of the font and comes
-// out a quarter wider for the fonts that stand in for the platform's).
-double averageCharWidth(const QFontMetricsF& metrics);
 
 } // namespace forms

@@ -1,5 +1,6 @@
 // A window's construction and its own properties.
-#include "forms/formlayer.h"
+#include "forms/detail/formlayer.h"
+#include "forms/detail/widgets.h"
 #include "forms/mdi.h"
 #include <QCoreApplication>
 #include <cstdlib>
@@ -14,7 +15,7 @@ Form::Form() : d_(std::make_unique<Impl>(*this)) {
     d_->window = std::make_unique<detail::FormWindow>(*this);
     d_->window->setProperty(detail::formProperty, QVariant::fromValue(static_cast<void*>(this)));
     d_->window->setAttribute(Qt::WA_DeleteOnClose, false);
-    d_->client = makeSurfaceWidget(d_->window.get());
+    d_->client = detail::makeSurfaceWidget(*this, d_->window.get());
     d_->client->setMouseTracking(true);
     setSurfaceBackground(back_, picture_);
     applyFlags();
@@ -32,26 +33,21 @@ Form::~Form() {
     if (l.main == this) l.main = nullptr;
 }
 
-QWidget* Form::window() const {
-    return d_->window.get();
-}
-QWidget* Form::clientWidget() const {
-    return d_->client;
-}
-QWidget* Form::surfaceWidget() const {
-    return d_ ? d_->client : nullptr;
+QWidget* detail::windowOf(const Form& f) {
+    return f.impl().window.get();
 }
 
-QMenuBar* Form::menuBar() {
-    if (!d_->menuBar) {
+QMenuBar* detail::menuBarOf(Form& f) {
+    Form::Impl& d = f.impl();
+    if (!d.menuBar) {
         // A window's menu bar is always its own, never a desktop's global one: said for the whole
         // application before the first is made, or Qt asks the session bus for a global menu
         // service on making it, which holds the window back by a round trip or a failed connection.
         QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-        d_->menuBar = new QMenuBar(d_->window.get());
-        d_->menuBar->setNativeMenuBar(false);
+        d.menuBar = new QMenuBar(d.window.get());
+        d.menuBar->setNativeMenuBar(false);
     }
-    return d_->menuBar;
+    return d.menuBar;
 }
 
 QString Form::Name() const {

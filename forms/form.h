@@ -42,6 +42,11 @@
 // on the platform at its classic metrics, plus the menu bar when the window has one. The client
 // area (what setClientSize sets and ScaleWidth/ScaleHeight measure) is the outer size less the
 // frame. Positions are kept fractional and rounded to pixels only when the window is placed.
+//
+// Design defaults: client area 4680 x 3195 twips at (0, 0); BorderStyle Sizable; ControlBox on,
+// MinButton and MaxButton off; Moveable; ShowInTaskbar; KeyPreview off; StartUpPosition Manual;
+// WindowState Normal; BackColor ButtonFace; font "MS Sans Serif" 8.25 pt; scale twips; no
+// picture, caption or menus; MousePointer Default.
 #include "forms/container.h"
 #include "forms/control.h"
 #include "forms/surface.h"
@@ -49,8 +54,6 @@
 #include <memory>
 #include <typeindex>
 #include <vector>
-
-class QMenuBar;
 
 namespace forms {
 
@@ -179,10 +182,7 @@ class Form : public Container, public Surface {
     void setName(const QString& n) { name_ = n; }
 
     // Container.
-    QWidget* clientWidget() const override;
     Form& parentForm() override { return *this; }
-    QWidget* window() const;
-    QMenuBar* menuBar(); // created on first use
 
     // Default and Cancel buttons (Enter and Esc anywhere in the window).
     void setDefaultButton(CommandButton* b) { defaultButton_ = b; }
@@ -235,7 +235,6 @@ class Form : public Container, public Surface {
 
   protected:
     const Container& surfaceContainer() const override { return *this; }
-    QWidget* surfaceWidget() const override;
 
   private:
     friend class detail::FormHold;

@@ -1,4 +1,5 @@
 #include "forms/frame.h"
+#include "forms/detail/widgets.h"
 
 #include <QPainter>
 #include <QWidget>
@@ -18,9 +19,9 @@ class FrameWidget : public QWidget {
         if (frame_.border_) {
             // The platform's etched edge, drawn here so that no style shades the back colour.
             const QRect r = rect().adjusted(0, top, -1, -1);
-            p.setPen(toQColor(systemColor(SystemColor::ButtonShadow)));
+            p.setPen(detail::toQColor(systemColor(SystemColor::ButtonShadow)));
             p.drawRect(r.adjusted(0, 0, -1, -1));
-            p.setPen(toQColor(systemColor(SystemColor::ButtonHighlight)));
+            p.setPen(detail::toQColor(systemColor(SystemColor::ButtonHighlight)));
             p.drawRect(r.adjusted(1, 1, 0, 0));
         }
         if (frame_.caption_.isEmpty()) return;
@@ -38,18 +39,18 @@ class FrameWidget : public QWidget {
 Frame::Frame(Container* parent) : Control(parent) {
     setClickOnRelease(true);
     auto* w = new FrameWidget(*this);
-    w->setParent(parent->clientWidget());
-    attach(w);
+    w->setParent(detail::clientWidget(*parent));
+    detail::attach(*this, w);
 }
 
 void Frame::setCaption(const QString& c) {
     caption_ = c;
-    if (widget()) widget()->update();
+    if (detail::widgetOf(*this)) detail::widgetOf(*this)->update();
 }
 
 void Frame::setBorderStyle(int b) {
     border_ = b;
-    if (widget()) widget()->update();
+    if (detail::widgetOf(*this)) detail::widgetOf(*this)->update();
 }
 
 ScaleUnits Frame::scale() const {

@@ -1,6 +1,9 @@
 #pragma once
 // Frame: a captioned (or bare) border that holds controls. Its controls are placed relative to
 // its top left corner in its container's units.
+//
+// Design defaults: the control's (forms/control.h); no caption; BorderStyle 1 (etched). Click
+// on a plain press and release.
 #include "forms/container.h"
 #include "forms/control.h"
 
@@ -16,7 +19,6 @@ class Frame : public Control, public Container {
     int BorderStyle() const { return border_; }
     void setBorderStyle(int b);
 
-    QWidget* clientWidget() const override { return widget(); }
     Form& parentForm() override { return form(); }
     double clientWidthTwips() const override { return widthTwips(); }
     double clientHeightTwips() const override { return heightTwips(); }

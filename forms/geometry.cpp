@@ -1,7 +1,7 @@
 // Where a window is and what frame it has: twips kept fractional, rounded only when placed.
 #include "forms/clock.h"
+#include "forms/detail/formlayer.h"
 #include "forms/dock.h"
-#include "forms/formlayer.h"
 #include "forms/mdi.h"
 #include <QFontMetrics>
 #include <QMoveEvent>

@@ -1,4 +1,5 @@
 #include "forms/icon.h"
+#include "forms/detail/widgets.h"
 
 #include "forms/form.h"
 
@@ -9,12 +10,12 @@
 namespace forms {
 
 void setIcon(Form& f, const Picture& icon) {
-    if (QWidget* w = f.window())
-        w->setWindowIcon(icon.isNull() ? QIcon() : QIcon(QPixmap::fromImage(icon.image())));
+    if (QWidget* w = detail::windowOf(f))
+        w->setWindowIcon(icon.isNull() ? QIcon() : QIcon(QPixmap::fromImage(detail::imageOf(icon))));
 }
 
 Picture icon(const Form& f) {
-    const QWidget* w = f.window();
+    const QWidget* w = detail::windowOf(f);
     if (!w || w->windowIcon().isNull()) return {};
     const QIcon i = w->windowIcon();
     return Picture::fromImage(i.pixmap(i.availableSizes().value(0, QSize(32, 32))).toImage());

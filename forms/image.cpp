@@ -1,4 +1,5 @@
 #include "forms/image.h"
+#include "forms/detail/widgets.h"
 
 #include "forms/container.h"
 #include "forms/pictures.h"
@@ -20,7 +21,7 @@ class ImageWidget : public QWidget {
         const int b = image_.border_ ? 1 : 0;
         const QRect inside = rect().adjusted(b, b, -b, -b);
         if (!image_.picture_.isNull()) {
-            const QImage& img = image_.picture_.image();
+            const QImage& img = detail::imageOf(image_.picture_);
             if (image_.stretch_)
                 p.drawImage(inside, img);
             else
@@ -39,12 +40,12 @@ class ImageWidget : public QWidget {
 Image::Image(Container* parent) : Control(parent) {
     setClickOnRelease(true);
     auto* w = new ImageWidget(*this);
-    w->setParent(parent->clientWidget());
-    attach(w);
+    w->setParent(detail::clientWidget(*parent));
+    detail::attach(*this, w);
 }
 
 void Image::fit() {
-    if (widget()) widget()->update();
+    if (detail::widgetOf(*this)) detail::widgetOf(*this)->update();
     if (stretch_ || picture_.isNull()) return;
     const int b = border_ ? 2 : 0;
     setGeometryTwips(leftTwips(), topTwips(), (picture_.widthPixels() + b) * screen().TwipsPerPixelX(),
@@ -74,7 +75,8 @@ void Image::setBorderStyle(int b) {
 
 void Image::setEnabled(bool on) {
     Control::setEnabled(on);
-    if (widget()) widget()->setAttribute(Qt::WA_TransparentForMouseEvents, !on || !Visible());
+    if (detail::widgetOf(*this))
+        detail::widgetOf(*this)->setAttribute(Qt::WA_TransparentForMouseEvents, !on || !Visible());
 }
 
 // An image has no window of its own: hidden, it stays in place for Qt, painting nothing and letting
@@ -82,7 +84,7 @@ void Image::setEnabled(bool on) {
 // picture: Qt then asks the X server where the pointer is (a round trip) whenever the pointer is
 // over the window.
 void Image::applyVisibility() {
-    if (QWidget* w = widget()) {
+    if (QWidget* w = detail::widgetOf(*this)) {
         w->setAttribute(Qt::WA_TransparentForMouseEvents, !Enabled() || !Visible());
         w->update();
     }

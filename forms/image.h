@@ -3,6 +3,9 @@
 // draws the picture at the control's size. With no picture it shows nothing but still takes
 // clicks (hot spots over a drawing); a disabled image takes none: the mouse reaches what is
 // under it.
+//
+// Design defaults: the control's (forms/control.h); no picture; Stretch off (it takes its
+// picture's size); BorderStyle 0. Click on a plain press and release.
 #include "forms/control.h"
 #include "forms/surface.h"
 

@@ -1,5 +1,5 @@
+#include "forms/detail/formlayer.h"
 #include "forms/event.h"
-#include "forms/formlayer.h"
 #include <QKeyEvent>
 #include <map>
 

@@ -1,5 +1,6 @@
 #include "forms/label.h"
 #include "forms/container.h"
+#include "forms/detail/widgets.h"
 #include "forms/screen.h"
 #include <QFontMetrics>
 #include <QPainter>
@@ -43,25 +44,25 @@ class LabelWidget : public QWidget {
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         const int b = label_.borderStyle_ ? Label::borderPixels : 0;
-        if (label_.backStyle_ == BackStyle::Opaque) p.fillRect(rect(), toQColor(label_.BackColor()));
+        if (label_.backStyle_ == BackStyle::Opaque) p.fillRect(rect(), detail::toQColor(label_.BackColor()));
         if (b) {
             // A sunken edge: shadow and dark shadow above and left, highlight and light below and right.
             const QRect r = rect().adjusted(0, 0, -1, -1);
-            p.setPen(toQColor(systemColor(SystemColor::ButtonShadow)));
+            p.setPen(detail::toQColor(systemColor(SystemColor::ButtonShadow)));
             p.drawLine(r.topLeft(), r.topRight());
             p.drawLine(r.topLeft(), r.bottomLeft());
-            p.setPen(toQColor(systemColor(SystemColor::ButtonHighlight)));
+            p.setPen(detail::toQColor(systemColor(SystemColor::ButtonHighlight)));
             p.drawLine(r.bottomLeft(), r.bottomRight());
             p.drawLine(r.topRight(), r.bottomRight());
             const QRect in = r.adjusted(1, 1, -1, -1);
-            p.setPen(toQColor(systemColor(SystemColor::DarkShadow3D)));
+            p.setPen(detail::toQColor(systemColor(SystemColor::DarkShadow3D)));
             p.drawLine(in.topLeft(), in.topRight());
             p.drawLine(in.topLeft(), in.bottomLeft());
-            p.setPen(toQColor(systemColor(SystemColor::Light3D)));
+            p.setPen(detail::toQColor(systemColor(SystemColor::Light3D)));
             p.drawLine(in.bottomLeft(), in.bottomRight());
             p.drawLine(in.topRight(), in.bottomRight());
         }
-        const QFont f = toQFont(label_.Font());
+        const QFont f = detail::toQFont(label_.Font());
         const QFontMetrics fm(f);
         p.setFont(f);
         p.setClipRect(rect().adjusted(b, b, -b, -b));
@@ -83,13 +84,13 @@ class LabelWidget : public QWidget {
         for (const QString& line : lines) {
             const QRect r(b, y, width() - 2 * b, fm.height());
             if (label_.Enabled()) {
-                p.setPen(toQColor(label_.ForeColor()));
+                p.setPen(detail::toQColor(label_.ForeColor()));
                 p.drawText(r, flags, line);
             } else {
                 // Disabled text is embossed, as on the platform.
-                p.setPen(toQColor(systemColor(SystemColor::ButtonHighlight)));
+                p.setPen(detail::toQColor(systemColor(SystemColor::ButtonHighlight)));
                 p.drawText(r.translated(1, 1), flags, line);
-                p.setPen(toQColor(systemColor(SystemColor::GrayText)));
+                p.setPen(detail::toQColor(systemColor(SystemColor::GrayText)));
                 p.drawText(r, flags, line);
             }
             y += fm.height();
@@ -102,9 +103,9 @@ class LabelWidget : public QWidget {
 
 Label::Label(Container* parent) : Control(parent) {
     setClickOnRelease(true);
-    auto* w = new LabelWidget(parent->clientWidget(), *this);
+    auto* w = new LabelWidget(detail::clientWidget(*parent), *this);
     w->setMouseTracking(true);
-    attach(w);
+    detail::attach(*this, w);
 }
 
 QString Label::shownText() const {
@@ -124,7 +125,7 @@ QStringList Label::lines() const {
 QStringList Label::rawLines() const {
     const QStringList paras = paragraphs(caption_);
     if (autoSize_ && !wordWrap_) return paras;
-    const QFontMetrics fm(toQFont(Font()));
+    const QFontMetrics fm(detail::toQFont(Font()));
     const int b = borderStyle_ ? borderPixels : 0;
     const int avail = static_cast<int>(std::lround(screen().toPixelsX(widthTwips()))) - 2 * b;
     auto width = [&](const QString& s) { return fm.horizontalAdvance(mnemonic_ ? stripMnemonics(s) : s); };
@@ -162,7 +163,7 @@ void Label::setWordWrap(bool on) {
 }
 void Label::setAlignment(forms::Alignment a) {
     align_ = a;
-    if (widget()) widget()->update();
+    if (detail::widgetOf(*this)) detail::widgetOf(*this)->update();
 }
 void Label::setBorderStyle(int s) {
     borderStyle_ = s ? 1 : 0;
@@ -170,7 +171,7 @@ void Label::setBorderStyle(int s) {
 }
 void Label::setBackStyle(forms::BackStyle s) {
     backStyle_ = s;
-    if (widget()) widget()->update();
+    if (detail::widgetOf(*this)) detail::widgetOf(*this)->update();
 }
 void Label::setUseMnemonic(bool on) {
     mnemonic_ = on;
@@ -191,7 +192,7 @@ void Label::resize() {
     if (sizing_) return;
     sizing_ = true;
     if (autoSize_) {
-        const QFontMetrics fm(toQFont(Font()));
+        const QFontMetrics fm(detail::toQFont(Font()));
         const int b = borderStyle_ ? borderPixels : 0;
         const QStringList ls = lines();
         const double tppX = screen().TwipsPerPixelX(), tppY = screen().TwipsPerPixelY();
@@ -214,7 +215,7 @@ void Label::resize() {
         setGeometryTwips(x, topTwips(), w, h);
     }
     sizing_ = false;
-    if (widget()) widget()->update();
+    if (detail::widgetOf(*this)) detail::widgetOf(*this)->update();
 }
 
 std::function<void()> Label::designRestorer() {

@@ -6,6 +6,9 @@
 // Without AutoSize the text wraps at the width and is clipped at the height. An auto-sized label
 // aligned right keeps its right edge, centred its centre. A transparent label lets the window's
 // drawing show through. "&" marks the access key ("&&" is a plain "&").
+//
+// Design defaults: the control's (forms/control.h); no caption; Alignment Left; AutoSize and
+// WordWrap off; UseMnemonic on; BorderStyle 0; BackStyle Opaque. Click on a plain press and release.
 #include "forms/control.h"
 
 namespace forms {

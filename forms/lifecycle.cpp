@@ -1,6 +1,6 @@
 // Load, Show, Hide and Unload of a window; modal windows.
 #include "forms/clock.h"
-#include "forms/formlayer.h"
+#include "forms/detail/formlayer.h"
 #include "forms/mdi.h"
 #include "forms/timer.h"
 #include <QWindow>
@@ -37,10 +37,10 @@ void Form::Show(Modal modal) {
         locked.emplace(this);
         // Its owner is the window it was shown from: a window manager keeps it above that one.
         owner = l.active && l.active != this ? l.active : l.main != this ? l.main : nullptr;
-        if (owner && !visible_ && owner->window()->isVisible()) {
+        if (owner && !visible_ && detail::windowOf(*owner)->isVisible()) {
             d_->window->winId();
             owned = d_->window->windowHandle();
-            if (owned) owned->setTransientParent(owner->window()->windowHandle());
+            if (owned) owned->setTransientParent(detail::windowOf(*owner)->windowHandle());
         }
     }
     if (!visible_) {

@@ -1,4 +1,5 @@
 #include "forms/line.h"
+#include "forms/detail/widgets.h"
 
 #include "forms/container.h"
 #include "forms/screen.h"
@@ -25,7 +26,7 @@ class LineWidget : public QWidget {
         QPainter p(this);
         // A wide pen has round ends on the platform: a band that stops short of the window's edge
         // still reaches it with its rounded end.
-        p.setPen(QPen(toQColor(l_.color_), l_.width_, penStyle(l_.style_), Qt::RoundCap));
+        p.setPen(QPen(detail::toQColor(l_.color_), l_.width_, penStyle(l_.style_), Qt::RoundCap));
         p.drawLine(a, b);
     }
 
@@ -35,8 +36,8 @@ class LineWidget : public QWidget {
 
 Line::Line(Container* parent) : Control(parent) {
     auto* w = new LineWidget(*this);
-    w->setParent(parent->clientWidget());
-    attach(w);
+    w->setParent(detail::clientWidget(*parent));
+    detail::attach(*this, w);
     place();
 }
 
@@ -51,7 +52,7 @@ void Line::place() {
     const double right = std::ceil(std::max(ax, bx) + pad), bottom = std::ceil(std::max(ay, by) + pad);
     setGeometryTwips(left * sc.TwipsPerPixelX(), top * sc.TwipsPerPixelY(),
                      (right - left) * sc.TwipsPerPixelX(), (bottom - top) * sc.TwipsPerPixelY());
-    if (auto* w = static_cast<LineWidget*>(widget())) {
+    if (auto* w = static_cast<LineWidget*>(detail::widgetOf(*this))) {
         w->a = QPointF(ax - left, ay - top);
         w->b = QPointF(bx - left, by - top);
         w->update();
@@ -76,14 +77,14 @@ void Line::setEnds(double x1, double y1, double x2, double y2) {
 }
 void Line::setBorderColor(Color c) {
     color_ = c;
-    if (widget()) widget()->update();
+    if (detail::widgetOf(*this)) detail::widgetOf(*this)->update();
 }
 void Line::setBorderWidth(int px) {
     width_ = std::max(1, px), place();
 }
 void Line::setBorderStyle(LineStyle s) {
     style_ = s;
-    if (widget()) widget()->update();
+    if (detail::widgetOf(*this)) detail::widgetOf(*this)->update();
 }
 
 std::function<void()> Line::designRestorer() {

@@ -1,5 +1,8 @@
 #pragma once
 // Line: a drawing among the controls, like Shape (untouched by Cls, no mouse input).
+//
+// Design defaults: from (0, 0) to (0, 0); BorderWidth 1 pixel; BorderStyle Solid; BorderColor
+// black.
 #include "forms/shape.h"
 
 namespace forms {

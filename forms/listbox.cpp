@@ -1,4 +1,5 @@
 #include "forms/listbox.h"
+#include "forms/detail/widgets.h"
 
 #include "forms/container.h"
 
@@ -79,7 +80,7 @@ ListBox::ListBox(Container* parent) : Control(parent) {
     // edge, as on the platform, rather than shortened with an ellipsis (which makes names that
     // differ at their end alike) or given a scroll bar that would hide the last row.
     setBackColor(systemColor(SystemColor::Window));
-    auto* l = new ListWidget(parent->clientWidget(), *this);
+    auto* l = new ListWidget(detail::clientWidget(*parent), *this);
     l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     l->setTextElideMode(Qt::ElideNone);
     l->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -90,18 +91,18 @@ ListBox::ListBox(Container* parent) : Control(parent) {
     QObject::connect(l, &QListWidget::itemClicked, l, [this, l](QListWidgetItem* item) {
         if (style_ == ListStyle::Checkbox) setSelected(l->row(item), !Selected(l->row(item)));
     });
-    attach(l);
+    detail::attach(*this, l);
 }
 
 bool ListBox::Selected(int index) const {
-    const QListWidgetItem* item = list()->item(index);
+    const QListWidgetItem* item = detail::listOf(*this)->item(index);
     if (!item) return false;
     if (style_ == ListStyle::Checkbox) return item->data(Qt::CheckStateRole).toInt() == Qt::Checked;
     return index == ListIndex();
 }
 
 void ListBox::setSelected(int index, bool on) {
-    QListWidgetItem* item = list()->item(index);
+    QListWidgetItem* item = detail::listOf(*this)->item(index);
     if (!item) return;
     if (style_ != ListStyle::Checkbox) {
         if (on)
@@ -115,53 +116,53 @@ void ListBox::setSelected(int index, bool on) {
     raise(ItemCheck, index);
 }
 
-QListWidget* ListBox::list() const {
-    return static_cast<QListWidget*>(widget());
+QListWidget* detail::listOf(const ListBox& l) {
+    return static_cast<QListWidget*>(widgetOf(l));
 }
 
 void ListBox::AddItem(const QString& item, int index) {
-    if (sorted_) index = detail::sortedPosition(itemsOf(list()), item);
-    if (index < 0 || index > list()->count()) index = list()->count();
-    list()->insertItem(index, item);
+    if (sorted_) index = detail::sortedPosition(itemsOf(detail::listOf(*this)), item);
+    if (index < 0 || index > detail::listOf(*this)->count()) index = detail::listOf(*this)->count();
+    detail::listOf(*this)->insertItem(index, item);
     if (style_ == ListStyle::Checkbox) {
-        QListWidgetItem* added = list()->item(index);
+        QListWidgetItem* added = detail::listOf(*this)->item(index);
         added->setFlags(added->flags() & ~Qt::ItemIsUserCheckable);
         added->setData(Qt::CheckStateRole, Qt::Unchecked);
     }
 }
 
 void ListBox::RemoveItem(int index) {
-    if (index >= 0 && index < list()->count()) delete list()->takeItem(index);
+    if (index >= 0 && index < detail::listOf(*this)->count()) delete detail::listOf(*this)->takeItem(index);
 }
 
 void ListBox::Clear() {
-    const QSignalBlocker quiet(list()); // emptying the list is no Click
-    list()->clear();
+    const QSignalBlocker quiet(detail::listOf(*this)); // emptying the list is no Click
+    detail::listOf(*this)->clear();
 }
 
 QString ListBox::List(int index) const {
-    const auto* item = list()->item(index);
+    const auto* item = detail::listOf(*this)->item(index);
     return item ? item->text() : QString();
 }
 
 void ListBox::setList(int index, const QString& text) {
-    if (auto* item = list()->item(index)) item->setText(text);
+    if (auto* item = detail::listOf(*this)->item(index)) item->setText(text);
 }
 
 int ListBox::ListCount() const {
-    return list()->count();
+    return detail::listOf(*this)->count();
 }
 int ListBox::ListIndex() const {
-    return list()->currentRow();
+    return detail::listOf(*this)->currentRow();
 }
 
 void ListBox::setListIndex(int index) {
-    if (index < -1 || index >= list()->count()) return;
+    if (index < -1 || index >= detail::listOf(*this)->count()) return;
     if (index == -1) {
-        list()->setCurrentRow(-1, QItemSelectionModel::Clear);
+        detail::listOf(*this)->setCurrentRow(-1, QItemSelectionModel::Clear);
         return;
     }
-    list()->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+    detail::listOf(*this)->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
 }
 
 QString ListBox::Text() const {
@@ -170,7 +171,7 @@ QString ListBox::Text() const {
 
 ComboBox::ComboBox(Container* parent) : Control(parent) {
     setBackColor(systemColor(SystemColor::Window));
-    auto* c = new QComboBox(parent->clientWidget());
+    auto* c = new QComboBox(detail::clientWidget(*parent));
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
     // Click runs when the selection changes, and also when the user picks the item already
@@ -185,62 +186,63 @@ ComboBox::ComboBox(Container* parent) : Control(parent) {
         if (!std::exchange(changedJustNow_, false)) raise(Click);
     });
     QObject::connect(c, &QComboBox::editTextChanged, c, [this] { raise(Change); });
-    attach(c);
+    detail::attach(*this, c);
 }
 
-QComboBox* ComboBox::combo() const {
-    return static_cast<QComboBox*>(widget());
+QComboBox* detail::comboOf(const ComboBox& c) {
+    return static_cast<QComboBox*>(widgetOf(c));
 }
 
 void ComboBox::setStyle(ComboStyle s) {
     style_ = s;
-    combo()->setEditable(s != ComboStyle::DropDownList);
-    if (combo()->lineEdit()) combo()->setInsertPolicy(QComboBox::NoInsert);
+    detail::comboOf(*this)->setEditable(s != ComboStyle::DropDownList);
+    if (detail::comboOf(*this)->lineEdit()) detail::comboOf(*this)->setInsertPolicy(QComboBox::NoInsert);
 }
 
 void ComboBox::AddItem(const QString& item, int index) {
     QStringList items;
-    for (int i = 0; i < combo()->count(); ++i)
-        items << combo()->itemText(i);
+    for (int i = 0; i < detail::comboOf(*this)->count(); ++i)
+        items << detail::comboOf(*this)->itemText(i);
     if (sorted_) index = detail::sortedPosition(items, item);
-    if (index < 0 || index > combo()->count()) index = combo()->count();
+    if (index < 0 || index > detail::comboOf(*this)->count()) index = detail::comboOf(*this)->count();
     // Adding to an empty combo must not select the item (no Click, no text).
-    const QSignalBlocker quiet(combo());
-    const QString text = combo()->currentText();
-    const int current = combo()->currentIndex();
-    combo()->insertItem(index, item);
-    combo()->setCurrentIndex(current < 0 ? -1 : current + (index <= current ? 1 : 0));
-    if (combo()->isEditable()) combo()->setEditText(text);
+    const QSignalBlocker quiet(detail::comboOf(*this));
+    const QString text = detail::comboOf(*this)->currentText();
+    const int current = detail::comboOf(*this)->currentIndex();
+    detail::comboOf(*this)->insertItem(index, item);
+    detail::comboOf(*this)->setCurrentIndex(current < 0 ? -1 : current + (index <= current ? 1 : 0));
+    if (detail::comboOf(*this)->isEditable()) detail::comboOf(*this)->setEditText(text);
 }
 
 void ComboBox::RemoveItem(int index) {
-    if (index >= 0 && index < combo()->count()) combo()->removeItem(index);
+    if (index >= 0 && index < detail::comboOf(*this)->count()) detail::comboOf(*this)->removeItem(index);
 }
 
 void ComboBox::Clear() {
-    const QSignalBlocker quiet(combo()); // emptying the list is no Click, as in a list box
-    combo()->clear();
+    const QSignalBlocker quiet(detail::comboOf(*this)); // emptying the list is no Click, as in a list box
+    detail::comboOf(*this)->clear();
 }
 QString ComboBox::List(int index) const {
-    return combo()->itemText(index);
+    return detail::comboOf(*this)->itemText(index);
 }
 int ComboBox::ListCount() const {
-    return combo()->count();
+    return detail::comboOf(*this)->count();
 }
 int ComboBox::ListIndex() const {
-    return combo()->currentIndex();
+    return detail::comboOf(*this)->currentIndex();
 }
 void ComboBox::setListIndex(int index) {
-    if (index >= -1 && index < combo()->count()) combo()->setCurrentIndex(index);
+    if (index >= -1 && index < detail::comboOf(*this)->count())
+        detail::comboOf(*this)->setCurrentIndex(index);
 }
 QString ComboBox::Text() const {
-    return combo()->currentText();
+    return detail::comboOf(*this)->currentText();
 }
 void ComboBox::setText(const QString& t) {
-    if (combo()->isEditable())
-        combo()->setEditText(t);
+    if (detail::comboOf(*this)->isEditable())
+        detail::comboOf(*this)->setEditText(t);
     else
-        setListIndex(combo()->findText(t, Qt::MatchFixedString));
+        setListIndex(detail::comboOf(*this)->findText(t, Qt::MatchFixedString));
 }
 
 std::function<void()> ListBox::designRestorer() {

@@ -6,10 +6,11 @@
 // A list box of the check-box style draws a check box before each item: a click on the item (or
 // the space bar on the current one) ticks or unticks it, and ItemCheck tells which item's tick
 // changed, by the user or by code.
+//
+// Design defaults: the control's (forms/control.h), but BackColor Window. ListBox: no items,
+// ListIndex -1, Sorted off, single selection, no horizontal scroll bar (a long item is cut at the edge).
+// ComboBox: Style DropDownCombo (editable), no items, empty text, Sorted off.
 #include "forms/control.h"
-
-class QListWidget;
-class QComboBox;
 
 namespace forms {
 
@@ -46,7 +47,6 @@ class ListBox : public Control {
     bool clicksOnEveryPick() const { return clicksOnEveryPick_; }
 
   protected:
-    QListWidget* list() const;
     void setClicksOnEveryPick(bool on) { clicksOnEveryPick_ = on; }
 
   private:
@@ -78,7 +78,6 @@ class ComboBox : public Control {
     Event<> Change; // the edited text changed
 
   private:
-    QComboBox* combo() const;
     bool sorted_ = false, changedJustNow_ = false;
     ComboStyle style_ = ComboStyle::DropDownCombo;
 };

@@ -1,6 +1,7 @@
 #include "forms/mdi.h"
+#include "forms/detail/formlayer.h"
+#include "forms/detail/widgets.h"
 #include "forms/dock.h"
-#include "forms/formlayer.h"
 #include "forms/menu.h"
 #include <QApplication>
 #include <QEvent>
@@ -27,7 +28,7 @@ class ChildFrame : public QWidget {
     ChildFrame(QWidget* area, Form& child) : QWidget(area), child_(child) {}
 
     void follow() {
-        QWidget* win = child_.window();
+        QWidget* win = detail::windowOf(child_);
         const FrameMetrics fm = child_.frame();
         if (!win || fm.border == 0) {
             hide();
@@ -137,11 +138,12 @@ class Watcher : public QObject {
             return false;
         }
         for (auto& [child, frame] : frames())
-            if (frame && child->window() == o) frame->follow();
-        if ((e->type() == QEvent::Show || e->type() == QEvent::Hide) && o->parent() == parent_.childArea())
+            if (frame && detail::windowOf(*child) == o) frame->follow();
+        if ((e->type() == QEvent::Show || e->type() == QEvent::Hide) &&
+            o->parent() == detail::childAreaOf(parent_))
             detail::refreshWindowLists();
-        if (o == parent_.clientWidget() ||
-            (o != parent_.childArea() && o->parent() == parent_.clientWidget()))
+        if (o == detail::clientWidget(parent_) ||
+            (o != detail::childAreaOf(parent_) && o->parent() == detail::clientWidget(parent_)))
             parent_.layoutArea();
         return false;
     }
@@ -159,25 +161,35 @@ MDIForm* mdiParent() {
     return theParent();
 }
 
-MDIForm::MDIForm() {
+struct MDIForm::Widgets {
+    QWidget* area = nullptr;        // the free area, in the client widget
+    std::vector<QAction*> ownMenus; // the parent's own entries while a child's are shown
+    QObject* watcher = nullptr;
+};
+
+QWidget* detail::Access::childArea(const MDIForm& f) {
+    return f.qt_->area;
+}
+
+MDIForm::MDIForm() : qt_(std::make_unique<Widgets>()) {
     theParent() = this;
-    area_ = new QWidget(clientWidget());
-    area_->setObjectName(QStringLiteral("mdiArea"));
-    watcher_ = new Watcher(*this);
-    watcher_->setParent(area_);
-    clientWidget()->installEventFilter(watcher_);
+    qt_->area = new QWidget(detail::clientWidget(*this));
+    qt_->area->setObjectName(QStringLiteral("mdiArea"));
+    qt_->watcher = new Watcher(*this);
+    qt_->watcher->setParent(qt_->area);
+    detail::clientWidget(*this)->installEventFilter(qt_->watcher);
     layoutArea();
 }
 
 MDIForm::~MDIForm() {
     // Its widgets go after it: nothing of theirs may reach it any more.
-    delete watcher_;
-    watcher_ = nullptr;
+    delete qt_->watcher;
+    qt_->watcher = nullptr;
     // The children's widgets are theirs: they leave the parent's before it goes.
     for (Form* c : children_)
-        if (isLive(c) && c->window()) {
-            c->window()->hide();
-            c->window()->setParent(nullptr);
+        if (isLive(c) && detail::windowOf(*c)) {
+            detail::windowOf(*c)->hide();
+            detail::windowOf(*c)->setParent(nullptr);
             if (auto it = frames().find(c); it != frames().end()) {
                 if (it->second) {
                     it->second->hide();
@@ -197,17 +209,17 @@ double MDIForm::clientHeightTwips() const {
 }
 
 void MDIForm::layoutArea() {
-    if (!area_ || !watcher_) return;
+    if (!qt_->area || !qt_->watcher) return;
     for (Control* c : controls())
-        if (c->widget()) c->widget()->installEventFilter(watcher_);
+        if (detail::widgetOf(*c)) detail::widgetOf(*c)->installEventFilter(qt_->watcher);
     const QRectF r = detail::freeArea(*this);
     const Screen& s = screen();
     const int l = static_cast<int>(std::lround(s.toPixelsX(r.left())));
     const int t = static_cast<int>(std::lround(s.toPixelsY(r.top())));
     const int rr = static_cast<int>(std::lround(s.toPixelsX(r.right())));
     const int b = static_cast<int>(std::lround(s.toPixelsY(r.bottom())));
-    area_->setGeometry(l, t, rr - l, b - t);
-    area_->lower();
+    qt_->area->setGeometry(l, t, rr - l, b - t);
+    qt_->area->lower();
 }
 
 Form* MDIForm::ActiveForm() const {
@@ -223,14 +235,14 @@ std::vector<Form*> MDIForm::children() const {
 
 void MDIForm::attach(Form& child) {
     if (std::find(children_.begin(), children_.end(), &child) == children_.end()) children_.push_back(&child);
-    QWidget* win = child.window();
-    if (win->parentWidget() != area_) {
+    QWidget* win = detail::windowOf(child);
+    if (win->parentWidget() != qt_->area) {
         win->hide();
-        win->setParent(area_, Qt::Widget);
-        win->installEventFilter(watcher_);
+        win->setParent(qt_->area, Qt::Widget);
+        win->installEventFilter(qt_->watcher);
     }
     auto& frame = frames()[&child];
-    if (!frame) frame = new ChildFrame(area_, child);
+    if (!frame) frame = new ChildFrame(qt_->area, child);
     child.placeWindow();
     frame->follow();
 }
@@ -258,11 +270,13 @@ void MDIForm::activateChild(Form& child) {
     // The parent becomes the program's active window (its own Activate if it was not).
     if (l.active != this) l.activate(*this);
     if (!child.Loaded() || !child.isVisible() || !child.acceptsInput() || l.ended) return;
-    child.window()->raise();
+    detail::windowOf(child)->raise();
     // Keys go to the active child: to the control focused in it last, or to the child itself.
-    if (QWidget* focus = QApplication::focusWidget(); !focus || !child.window()->isAncestorOf(focus)) {
-        QWidget* last = child.window()->focusWidget();
-        (last && last->isVisible() ? last : child.clientWidget())->setFocus(Qt::ActiveWindowFocusReason);
+    if (QWidget* focus = QApplication::focusWidget();
+        !focus || !detail::windowOf(child)->isAncestorOf(focus)) {
+        QWidget* last = detail::windowOf(child)->focusWidget();
+        (last && last->isVisible() ? last : detail::clientWidget(child))
+            ->setFocus(Qt::ActiveWindowFocusReason);
     }
     if (activeChild_ == &child) return;
     Form* previous = ActiveForm();
@@ -303,7 +317,7 @@ void MDIForm::childHidden(Form& child) {
 }
 
 void MDIForm::showMenusOf(Form* child) {
-    QMenuBar* bar = menuBar();
+    QMenuBar* bar = detail::menuBarOf(*this);
     const bool hadMenu = impl().hasMenu();
     // All of the child's entries, the hidden ones included (they appear when it shows them), as
     // long as one of them is visible.
@@ -316,14 +330,14 @@ void MDIForm::showMenusOf(Form* child) {
     if (menusShown_) {
         for (QAction* a : bar->actions())
             bar->removeAction(a);
-        for (QAction* a : ownMenus_)
+        for (QAction* a : qt_->ownMenus)
             bar->addAction(a);
-        ownMenus_.clear();
+        qt_->ownMenus.clear();
         menusShown_ = nullptr;
     }
     if (!wanted.empty()) {
         const auto own = bar->actions();
-        ownMenus_.assign(own.begin(), own.end());
+        qt_->ownMenus.assign(own.begin(), own.end());
         for (QAction* a : own)
             bar->removeAction(a);
         for (QAction* a : wanted)
@@ -376,7 +390,7 @@ void mdiChildMenusChanged(Form& child) {
 
 void activateMdiChild(Form& child) {
     MDIForm* p = mdiParent();
-    if (p && child.window()->parentWidget() == p->childArea()) p->activateChild(child);
+    if (p && detail::windowOf(child)->parentWidget() == detail::childAreaOf(*p)) p->activateChild(child);
 }
 
 void mdiChildHidden(Form& child) {
@@ -390,13 +404,13 @@ void mdiChildChanged(Form& child) {
 
 bool mdiParentTakesInput(const Form& child) {
     const MDIForm* p = mdiParent();
-    return !p || child.window()->parentWidget() != p->childArea() || p->acceptsInput();
+    return !p || detail::windowOf(child)->parentWidget() != detail::childAreaOf(*p) || p->acceptsInput();
 }
 
 bool menusTakeInput(const Form& f) {
     if (!f.MDIChild()) return f.acceptsInput();
     const MDIForm* p = mdiParent();
-    if (!p || f.window()->parentWidget() != p->childArea()) return f.acceptsInput();
+    if (!p || detail::windowOf(f)->parentWidget() != detail::childAreaOf(*p)) return f.acceptsInput();
     // A disabled child keeps its menus: they stand in the parent's bar.
     return f.Loaded() && inputAllowed(&f) && p->acceptsInput();
 }

@@ -32,8 +32,6 @@
 #include "forms/form.h"
 #include <vector>
 
-class QAction;
-
 namespace forms {
 
 class MDIForm : public Form {
@@ -51,7 +49,6 @@ class MDIForm : public Form {
     double clientHeightTwips() const override;
 
     // Layer use.
-    QWidget* childArea() const { return area_; }
     bool unloadChildren(int mode);
     void attach(Form& child);
     void forget(Form& child);
@@ -61,14 +58,16 @@ class MDIForm : public Form {
     void showMenusOf(Form* child);
 
   private:
-    QWidget* area_ = nullptr;     // the free area, in the client widget
+    friend struct detail::Access;
+    // The free area in the client widget, the parent's own menu entries while a child's are shown,
+    // and what watches the client widget for the area's size.
+    struct Widgets;
+    std::unique_ptr<Widgets> qt_;
     std::vector<Form*> children_; // attached, oldest first
     std::vector<Form*> recency_;  // activation order of the children, most recent last
     Form* activeChild_ = nullptr;
-    bool closingChildren_ = false;   // no child takes over while they all close
-    Form* menusShown_ = nullptr;     // the child whose menus are in the bar
-    std::vector<QAction*> ownMenus_; // the parent's own entries while a child's are shown
-    QObject* watcher_ = nullptr;
+    bool closingChildren_ = false; // no child takes over while they all close
+    Form* menusShown_ = nullptr;   // the child whose menus are in the bar
 };
 
 // The program's MDI parent, or nullptr.

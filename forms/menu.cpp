@@ -1,12 +1,21 @@
 #include "forms/menu.h"
+#include "forms/detail/formlayer.h"
+#include "forms/detail/widgets.h"
 #include "forms/form.h"
-#include "forms/formlayer.h"
 #include "forms/mdi.h"
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 
 namespace forms {
+
+struct Menu::Widgets {
+    QAction* action = nullptr;
+};
+
+QAction* detail::Access::action(const Menu& m) {
+    return m.qt_->action;
+}
 
 namespace {
 std::vector<Menu*>& menus() {
@@ -52,39 +61,41 @@ std::vector<std::function<void()>> detail::menuRestorers(Form& f) {
     return out;
 }
 
-Menu::Menu(Form* form, const QString& caption) : form_(form), caption_(caption) {
+Menu::Menu(Form* form, const QString& caption)
+    : form_(form), caption_(caption), qt_(std::make_unique<Widgets>()) {
     menus().push_back(this);
-    QMenuBar* bar = form_->menuBar();
-    action_ = caption_ == QLatin1String("-") ? bar->addSeparator() : bar->addAction(caption_);
-    QObject::connect(action_, &QAction::triggered, action_, [this] { userChose(); });
+    QMenuBar* bar = detail::menuBarOf(*form_);
+    qt_->action = caption_ == QLatin1String("-") ? bar->addSeparator() : bar->addAction(caption_);
+    QObject::connect(qt_->action, &QAction::triggered, qt_->action, [this] { userChose(); });
     form_->placeWindow();
 }
 
-Menu::Menu(Menu* parent, const QString& caption) : form_(parent->form_), parent_(parent), caption_(caption) {
+Menu::Menu(Menu* parent, const QString& caption)
+    : form_(parent->form_), parent_(parent), caption_(caption), qt_(std::make_unique<Widgets>()) {
     menus().push_back(this);
     parent_->ensureSubmenu();
-    QMenu* m = parent_->action_->menu();
-    action_ = isSeparator() ? m->addSeparator() : m->addAction(caption_);
-    QObject::connect(action_, &QAction::triggered, action_, [this] { userChose(); });
+    QMenu* m = parent_->qt_->action->menu();
+    qt_->action = isSeparator() ? m->addSeparator() : m->addAction(caption_);
+    QObject::connect(qt_->action, &QAction::triggered, qt_->action, [this] { userChose(); });
     parent_->entries_.push_back(this);
 }
 
 Menu::~Menu() {
     std::erase(menus(), this);
-    for (QAction* a : listedActions(action_->menu()))
+    for (QAction* a : listedActions(qt_->action->menu()))
         QObject::disconnect(a, nullptr, nullptr, nullptr);
     if (parent_) std::erase(parent_->entries_, this);
     // The action belongs to the window's widgets; it only has to stop calling this menu.
-    QObject::disconnect(action_, nullptr, action_, nullptr);
-    if (QMenu* m = action_->menu()) QObject::disconnect(m, nullptr, nullptr, nullptr);
-    action_->setVisible(false);
+    QObject::disconnect(qt_->action, nullptr, qt_->action, nullptr);
+    if (QMenu* m = qt_->action->menu()) QObject::disconnect(m, nullptr, nullptr, nullptr);
+    qt_->action->setVisible(false);
 }
 
 void Menu::ensureSubmenu() {
-    if (action_->menu()) return;
-    auto* m = new QMenu(form_->window());
+    if (qt_->action->menu()) return;
+    auto* m = new QMenu(detail::windowOf(*form_));
     m->setTitle(caption_);
-    action_->setMenu(m);
+    qt_->action->setMenu(m);
     // Opening a menu is choosing its entry: its Click runs first.
     QObject::connect(m, &QMenu::aboutToShow, m, [this] { userChose(); });
 }
@@ -96,7 +107,7 @@ void Menu::setWindowList(bool on) {
 }
 
 void Menu::fillWindowList() {
-    QMenu* m = action_->menu();
+    QMenu* m = qt_->action->menu();
     if (!m) return;
     for (QAction* a : listedActions(m)) {
         m->removeAction(a);
@@ -132,7 +143,7 @@ void Menu::fillWindowList() {
 
 std::vector<Menu::WindowEntry> Menu::windowEntries() const {
     std::vector<WindowEntry> out;
-    for (QAction* a : listedActions(action_->menu()))
+    for (QAction* a : listedActions(qt_->action->menu()))
         if (!a->isSeparator()) {
             QString text = a->text();
             // "&&" stands for "&", a lone "&" marks the accelerator.
@@ -151,7 +162,7 @@ void Menu::chooseWindow(int i) {
     choose();
     if (!choosable()) return;
     std::vector<QAction*> picks;
-    for (QAction* a : listedActions(action_->menu()))
+    for (QAction* a : listedActions(qt_->action->menu()))
         if (!a->isSeparator()) picks.push_back(a);
     if (i >= 0 && i < static_cast<int>(picks.size())) picks[static_cast<std::size_t>(i)]->trigger();
 }
@@ -169,18 +180,18 @@ void Menu::userChose() {
 
 void Menu::setCaption(const QString& c) {
     caption_ = c;
-    action_->setText(c);
-    if (QMenu* m = action_->menu()) m->setTitle(c);
+    qt_->action->setText(c);
+    if (QMenu* m = qt_->action->menu()) m->setTitle(c);
 }
 
 void Menu::setEnabled(bool on) {
     enabled_ = on;
-    action_->setEnabled(on);
+    qt_->action->setEnabled(on);
 }
 
 void Menu::setVisible(bool on) {
     visible_ = on;
-    action_->setVisible(on);
+    qt_->action->setVisible(on);
     if (!parent_) {
         form_->placeWindow();
         // A child's bar entries stand in its MDI parent's bar while it is the active child.
@@ -190,8 +201,8 @@ void Menu::setVisible(bool on) {
 
 void Menu::setChecked(bool on) {
     checked_ = on;
-    action_->setCheckable(on || action_->isCheckable());
-    action_->setChecked(on);
+    qt_->action->setCheckable(on || qt_->action->isCheckable());
+    qt_->action->setChecked(on);
 }
 
 bool Menu::choosable() const {

@@ -17,13 +17,12 @@
 #include <memory>
 #include <vector>
 
-class QAction;
-
 namespace forms {
 
 class Form;
 
 namespace detail {
+struct Access;
 // Functions that put the window's menus back as they are now (caption, enabled, visible, checked).
 std::vector<std::function<void()>> menuRestorers(Form& f);
 // Puts every window list back in step with the MDI parent's children: after a child was shown,
@@ -73,9 +72,9 @@ class Menu {
     bool choosable() const;
     // Chooses it as the user would (parents' Click first); nothing when not choosable.
     void choose();
-    QAction* action() const { return action_; }
 
   private:
+    friend struct detail::Access;
     friend std::vector<std::function<void()>> detail::menuRestorers(Form& f);
     friend void detail::refreshWindowLists();
     void fillWindowList();
@@ -88,7 +87,8 @@ class Menu {
     bool enabled_ = true, visible_ = true, checked_ = false, windowList_ = false;
     int index_ = -1;
     std::vector<Menu*> entries_;
-    QAction* action_ = nullptr; // owned by the window's widgets
+    struct Widgets; // its action, owned by the window's widgets
+    std::unique_ptr<Widgets> qt_;
 };
 
 } // namespace forms

@@ -1,6 +1,6 @@
 #include "forms/mouseicon.h"
 #include "forms/control.h"
-#include "forms/formlayer.h"
+#include "forms/detail/formlayer.h"
 #include <QCursor>
 #include <QPixmap>
 #include <QWidget>
@@ -8,7 +8,7 @@
 namespace forms {
 
 void detail::applyIcon(QWidget* w, const PointerIcon& icon) {
-    w->setCursor(QCursor(QPixmap::fromImage(icon.picture.image()), icon.hotX, icon.hotY));
+    w->setCursor(QCursor(QPixmap::fromImage(detail::imageOf(icon.picture)), icon.hotX, icon.hotY));
 }
 
 void Control::setMouseIcon(const forms::Picture& icon, int hotX, int hotY) {
@@ -17,7 +17,8 @@ void Control::setMouseIcon(const forms::Picture& icon, int hotX, int hotY) {
 
 void Control::setPointerIcon(const PointerIcon& icon) {
     icon_ = icon;
-    if (pointer_ == forms::MousePointer::Custom) detail::applyPointer(widget(), pointer_, icon_);
+    if (pointer_ == forms::MousePointer::Custom)
+        detail::applyPointer(detail::widgetOf(*this), pointer_, icon_);
 }
 
 void Form::setMouseIcon(const forms::Picture& icon, int hotX, int hotY) {

@@ -4,18 +4,11 @@
 // as for an icon, unless the program gives one (pixels from the picture's top left).
 #include "forms/surface.h"
 
-class QWidget;
-
 namespace forms {
 
 struct PointerIcon {
     Picture picture;
     int hotX = -1, hotY = -1; // -1: the centre
 };
-
-namespace detail {
-// Shows the icon's picture as the widget's pointer.
-void applyIcon(QWidget* w, const PointerIcon& icon);
-} // namespace detail
 
 } // namespace forms

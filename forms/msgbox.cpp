@@ -1,5 +1,6 @@
 #include "forms/msgbox.h"
 #include "forms/app.h"
+#include "forms/detail/widgets.h"
 #include "forms/form.h"
 #include "forms/testing.h"
 #include <QFontMetrics>
@@ -74,7 +75,7 @@ int realMsgBox(const MsgBoxRecord& r) {
     }
     static const QRegularExpression breaks(QStringLiteral("\r\n|\r"));
     QMessageBox box(icon, r.title, QString(r.text).replace(breaks, QStringLiteral("\n")),
-                    QMessageBox::NoButton, ActiveForm() ? ActiveForm()->window() : nullptr);
+                    QMessageBox::NoButton, ActiveForm() ? detail::windowOf(*ActiveForm()) : nullptr);
     box.setTextFormat(Qt::PlainText);
     // The window manager sizes the caption bar to the box, not to its title: the box is made wide
     // enough for the whole title in a bold caption font, beside a close box.

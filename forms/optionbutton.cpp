@@ -1,5 +1,6 @@
 #include "forms/optionbutton.h"
-#include "forms/choicewidget.h"
+#include "forms/detail/choicewidget.h"
+#include "forms/detail/widgets.h"
 
 #include "forms/container.h"
 
@@ -7,8 +8,8 @@ namespace forms {
 
 OptionButton::OptionButton(Container* parent) : Control(parent) {
     box_ = new detail::ChoiceWidget(true, [this] { setValue(true); });
-    box_->setParent(parent->clientWidget());
-    attach(box_);
+    box_->setParent(detail::clientWidget(*parent));
+    detail::attach(*this, box_);
 }
 
 void OptionButton::setCaption(const QString& c) {

@@ -3,6 +3,8 @@
 // the window). Selecting one clears the others; setting Value false by code leaves the group
 // with no selection, which the user cannot do. Click runs when it becomes selected, by the user
 // or by code.
+//
+// Design defaults: the control's (forms/control.h); Value false; no caption.
 #include "forms/checkbox.h"
 
 namespace forms {

@@ -1,4 +1,5 @@
 #include "forms/picturebox.h"
+#include "forms/detail/widgets.h"
 
 #include "forms/pictures.h"
 #include "forms/screen.h"
@@ -29,10 +30,10 @@ class BorderWidget : public QWidget {
 PictureBox::PictureBox(Container* parent) : Control(parent) {
     setClickOnRelease(true);
     auto* outer = new BorderWidget(*this);
-    outer->setParent(parent->clientWidget());
-    client_ = makeSurfaceWidget(outer);
+    outer->setParent(detail::clientWidget(*parent));
+    detail::makeSurfaceWidget(*this, outer);
     setSurfaceBackground(BackColor(), picture_);
-    attach(outer);
+    detail::attach(*this, outer);
 }
 
 double PictureBox::clientWidthTwips() const {
@@ -56,10 +57,11 @@ QPointF PictureBox::pixelsAt(double x, double y) const {
 
 void PictureBox::applyGeometry() {
     Control::applyGeometry();
-    if (!widget() || !client_) return;
+    QWidget* outer = detail::widgetOf(*this);
+    QWidget* client = detail::surfaceWidgetOf(*this);
+    if (!outer || !client) return;
     const int b = borderPixels();
-    client_->setGeometry(b, b, std::max(0, widget()->width() - 2 * b),
-                         std::max(0, widget()->height() - 2 * b));
+    client->setGeometry(b, b, std::max(0, outer->width() - 2 * b), std::max(0, outer->height() - 2 * b));
 }
 
 void PictureBox::fit() {
@@ -90,7 +92,7 @@ void PictureBox::setBorderStyle(int b) {
     border_ = b ? 1 : 0;
     fit();
     applyGeometry();
-    if (widget()) widget()->update();
+    if (detail::widgetOf(*this)) detail::widgetOf(*this)->update();
 }
 
 void PictureBox::setBackColor(Color c) {

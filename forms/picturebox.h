@@ -4,6 +4,9 @@
 // border). It has its own scale (twips, pixels, millimetres, user). A disabled picture box, and
 // what it holds, passes the mouse to its container, as the platform's disabled windows do: a
 // window drags a disabled picture box by its own MouseDown and MouseMove, whatever blinks beneath.
+//
+// Design defaults: the control's (forms/control.h); no picture; AutoSize off; BorderStyle 1
+// (a sunken edge of 2 pixels); Align None; scale twips. Click on a plain press and release.
 #include "forms/container.h"
 #include "forms/control.h"
 #include "forms/dock.h"
@@ -33,7 +36,6 @@ class PictureBox : public Control, public Container, public Surface {
     void setBackColor(Color c) override;
     // Its one font and fore colour (TextStyle) serve both the control and its drawing.
 
-    QWidget* clientWidget() const override { return client_; }
     Form& parentForm() override { return form(); }
     double clientWidthTwips() const override;
     double clientHeightTwips() const override;
@@ -44,12 +46,10 @@ class PictureBox : public Control, public Container, public Surface {
   protected:
     void applyGeometry() override;
     const Container& surfaceContainer() const override { return *this; }
-    QWidget* surfaceWidget() const override { return client_; }
 
   private:
     void fit();
     forms::Picture picture_;
-    QWidget* client_ = nullptr;
     bool autoSize_ = false;
     int border_ = 1;
 };

@@ -1,6 +1,6 @@
 #include "forms/press.h"
+#include "forms/detail/formlayer.h"
 #include "forms/drag.h"
-#include "forms/formlayer.h"
 #include <QPointer>
 
 namespace forms::detail {
@@ -34,7 +34,8 @@ QWidget* pressedWidget() {
 
 bool takesPress(const Control& c) {
     const Form& f = c.form();
-    return Layer::get().exists(&f) && f.Visible() && f.acceptsInput() && c.Enabled() && onScreen(c.widget());
+    return Layer::get().exists(&f) && f.Visible() && f.acceptsInput() && c.Enabled() &&
+           onScreen(detail::widgetOf(c));
 }
 
 void cancelPress() {

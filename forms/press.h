@@ -8,22 +8,13 @@
 // such a press running - the release goes to a window that takes no input, so the control never
 // sees it - and an arrow would repeat on an unloaded window. A press ended so raises nothing more:
 // the control's cancelPress() stops what it started and puts a dragged thumb back.
-class QWidget;
-
 namespace forms {
 
 class Control;
 class Form;
 
 namespace detail {
-// The dispatcher's records: a press reached `w` (of control `c`, or the window's surface); the
-// second press of a double click makes no Click at its release.
-void pressStarted(QWidget* w, Control* c, Form& f, bool clicks = true);
-// A release reached `w`: ends the press under way when it started there. True when that press
-// makes a Click.
-bool releasePress(const QWidget* w);
-// The widget the press under way started on, or nullptr.
-QWidget* pressedWidget();
+// (The dispatcher's records of presses: forms/detail/widgets.h.)
 // Ends the press under way (and a drag and drop) if its control or window no longer takes input.
 // The layer calls it wherever input may stop: locks, disabling, hiding, unloading.
 void endPressIfBlocked();

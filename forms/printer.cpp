@@ -1,11 +1,12 @@
 #include "forms/printer.h"
 
 #include "forms/app.h"
+#include "forms/detail/services.h"
 #include "forms/form.h"
 #include "forms/screen.h"
-#include "forms/services.h"
 #include "forms/testing.h"
 
+#include "forms/detail/widgets.h"
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -145,17 +146,18 @@ void Printer::draw(PrintedItem item) {
     QPainter& p = d.painter;
     if (item.kind == PrintedItem::Text) {
         p.setFont(d.font(item.font));
-        p.setPen(toQColor(item.color));
+        p.setPen(detail::toQColor(item.color));
         p.drawText(a + QPointF(0, QFontMetricsF(p.font()).ascent()), item.text);
         return;
     }
-    QPen pen(toQColor(item.color), item.width, item.dotted ? Qt::DotLine : Qt::SolidLine, Qt::FlatCap);
+    QPen pen(detail::toQColor(item.color), item.width, item.dotted ? Qt::DotLine : Qt::SolidLine,
+             Qt::FlatCap);
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
     if (item.kind == PrintedItem::Line)
         p.drawLine(a, b);
     else if (item.filled)
-        p.fillRect(QRectF(a, b).normalized(), toQColor(item.color));
+        p.fillRect(QRectF(a, b).normalized(), detail::toQColor(item.color));
     else
         p.drawRect(QRectF(a, b).normalized());
 }
@@ -174,7 +176,7 @@ void Printer::Print(const QString& text) {
 
 void Printer::PrintColumn(int n, const QString& text) {
     const QFontMetricsF m(doc().font(font_));
-    cx_ = (mode_ == Mode::User ? left_ : 0) + std::max(0, n - 1) * averageCharWidth(m) / unitX();
+    cx_ = (mode_ == Mode::User ? left_ : 0) + std::max(0, n - 1) * detail::averageCharWidth(m) / unitX();
     Print(text);
 }
 
@@ -190,7 +192,8 @@ void Printer::Box(double x1, double y1, double x2, double y2, Color color, bool 
     cx_ = x2, cy_ = y2;
 }
 
-void Printer::PrintWidget(QWidget* widget) {
+void Printer::PrintForm(Form& form) {
+    QWidget* widget = detail::clientWidget(form);
     if (!widget) return;
     Doc& d = doc();
     const double w = widget->width() * screen().TwipsPerPixelX() * d.dpi / 1440 / unitX();
@@ -202,10 +205,6 @@ void Printer::PrintWidget(QWidget* widget) {
     const double ox = mode_ == Mode::User ? left_ : 0, oy = mode_ == Mode::User ? top_ : 0;
     const QRectF target((item.x - ox) * unitX(), (item.y - oy) * unitY(), w * unitX(), h * unitY());
     d.painter.drawPixmap(target, widget->grab(), QRectF());
-}
-
-void Printer::PrintForm(Form& form) {
-    PrintWidget(form.clientWidget());
 }
 
 void Printer::NewPage() {

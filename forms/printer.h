@@ -15,8 +15,6 @@
 #include <memory>
 #include <vector>
 
-class QWidget;
-
 namespace forms {
 
 class Form;
@@ -81,9 +79,8 @@ class Printer {
     void Line(double x1, double y1, double x2, double y2);
     void Line(double x1, double y1, double x2, double y2, Color color);
     void Box(double x1, double y1, double x2, double y2, Color color, bool filled = false);
-    // The image of a window or widget as it is on screen, at the print position, at its screen
+    // The image of a window's client area as it is on screen, at the print position, at its screen
     // size (twips).
-    void PrintWidget(QWidget* widget);
     void PrintForm(Form& form);
 
     void NewPage();

@@ -1,6 +1,6 @@
 // The end of the program: every window gone at once, waits broken, the process exits.
 #include "forms/clock.h"
-#include "forms/formlayer.h"
+#include "forms/detail/formlayer.h"
 #include <cstdio>
 #include <cstdlib>
 
@@ -26,7 +26,7 @@ void Layer::end() {
     for (Form* f : l.all) {
         f->loaded_ = false;
         f->visible_ = false;
-        if (QWidget* w = f->window()) w->hide();
+        if (QWidget* w = detail::windowOf(*f)) w->hide();
     }
     l.active = nullptr;
     clock().breakAllWaits();

@@ -1,6 +1,6 @@
 // The registry of windows: instances per window class, release and collection, input locks.
 #include "forms/clock.h"
-#include "forms/formlayer.h"
+#include "forms/detail/formlayer.h"
 #include "forms/timer.h"
 #include <QApplication>
 

@@ -1,6 +1,7 @@
 #include "forms/scrollbar.h"
 #include "forms/clock.h"
 #include "forms/container.h"
+#include "forms/detail/widgets.h"
 #include "forms/press.h"
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -258,8 +259,8 @@ class ScrollBarWidget : public QWidget {
 
 ScrollBar::ScrollBar(Container* parent, Orientation o) : Control(parent), orientation_(o) {
     auto* w = new ScrollBarWidget(*this);
-    w->setParent(parent->clientWidget());
-    attach(w);
+    w->setParent(detail::clientWidget(*parent));
+    detail::attach(*this, w);
 }
 
 int ScrollBar::span() const {
@@ -273,13 +274,13 @@ int ScrollBar::position() const {
 void ScrollBar::setMin(int v) {
     min_ = v;
     setValueRaising(value_, true);
-    if (widget()) widget()->update();
+    if (detail::widgetOf(*this)) detail::widgetOf(*this)->update();
 }
 
 void ScrollBar::setMax(int v) {
     max_ = v;
     setValueRaising(value_, true);
-    if (widget()) widget()->update();
+    if (detail::widgetOf(*this)) detail::widgetOf(*this)->update();
 }
 
 void ScrollBar::setValue(int v) {
@@ -291,7 +292,7 @@ void ScrollBar::setValueRaising(int v, bool change) {
     const int clamped = std::clamp(v, std::min(min_, max_), std::max(min_, max_));
     if (clamped == value_) return;
     value_ = clamped;
-    if (widget()) widget()->update();
+    if (detail::widgetOf(*this)) detail::widgetOf(*this)->update();
     if (change) raise(Change);
 }
 
@@ -309,7 +310,7 @@ std::function<void()> ScrollBar::designRestorer() {
         base();
         dragging_ = false;
         min_ = min, max_ = max, value_ = value, small_ = small, large_ = large;
-        if (widget()) widget()->update();
+        if (detail::widgetOf(*this)) detail::widgetOf(*this)->update();
     };
 }
 
@@ -321,19 +322,19 @@ void ScrollBar::dragTo(int position) {
     const int v = min_ + (max_ >= min_ ? 1 : -1) * std::clamp(position, 0, span());
     if (v == value_) return;
     value_ = v;
-    if (widget()) widget()->update();
+    if (detail::widgetOf(*this)) detail::widgetOf(*this)->update();
     raise(Scroll);
 }
 
 void ScrollBar::cancelPress() {
-    if (auto* w = static_cast<ScrollBarWidget*>(widget())) w->cancelPress();
+    if (auto* w = static_cast<ScrollBarWidget*>(detail::widgetOf(*this))) w->cancelPress();
 }
 
 void ScrollBar::cancelDrag() {
     if (!dragging_) return;
     dragging_ = false;
     value_ = dragStart_;
-    if (widget()) widget()->update();
+    if (detail::widgetOf(*this)) detail::widgetOf(*this)->update();
 }
 
 void ScrollBar::endDrag() {

@@ -17,6 +17,9 @@
 // The bar is drawn by the layer at any size: its arrows are squares of its thickness, shrunk to
 // half its length on a bar shorter than two of them, and the thumb shows only where there is room
 // for it to move (on a short track it takes half of it).
+//
+// Design defaults: the control's (forms/control.h); Min 0, Max 32767, Value 0, SmallChange 1,
+// LargeChange 1.
 #include "forms/control.h"
 
 namespace forms {

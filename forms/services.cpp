@@ -1,4 +1,4 @@
-#include "forms/services.h"
+#include "forms/detail/services.h"
 #include "forms/app.h"
 #include <QCoreApplication>
 #include <QDir>

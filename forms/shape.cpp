@@ -1,4 +1,5 @@
 #include "forms/shape.h"
+#include "forms/detail/widgets.h"
 
 #include "forms/container.h"
 #include "forms/screen.h"
@@ -88,12 +89,14 @@ class ShapeWidget : public QWidget {
         };
         p.setPen(Qt::NoPen);
         if (s_.backStyle_) {
-            p.setBrush(toQColor(s_.BackColor()));
+            p.setBrush(detail::toQColor(s_.BackColor()));
             outline();
         }
-        p.setBrush(s_.fillStyle_ == FillStyle::Solid ? QBrush(toQColor(s_.fill_)) : QBrush(Qt::NoBrush));
+        p.setBrush(s_.fillStyle_ == FillStyle::Solid ? QBrush(detail::toQColor(s_.fill_))
+                                                     : QBrush(Qt::NoBrush));
         if (w > 0)
-            p.setPen(QPen(toQColor(s_.border_), w, penStyle(s_.borderStyle_), Qt::SquareCap, Qt::MiterJoin));
+            p.setPen(QPen(detail::toQColor(s_.border_), w, penStyle(s_.borderStyle_), Qt::SquareCap,
+                          Qt::MiterJoin));
         outline();
     }
 
@@ -103,12 +106,12 @@ class ShapeWidget : public QWidget {
 
 Shape::Shape(Container* parent) : Control(parent) {
     auto* w = new ShapeWidget(*this);
-    w->setParent(parent->clientWidget());
-    attach(w);
+    w->setParent(detail::clientWidget(*parent));
+    detail::attach(*this, w);
 }
 
 void Shape::changed() {
-    if (auto* w = static_cast<ShapeWidget*>(widget())) {
+    if (auto* w = static_cast<ShapeWidget*>(detail::widgetOf(*this))) {
         w->forget();
         w->update();
     }

@@ -1,6 +1,10 @@
 #pragma once
 // Shape: a drawing that stands among the controls (above the window's printed drawing, untouched
 // by Cls) and takes no mouse input.
+//
+// Design defaults: the control's (forms/control.h); Shape Rectangle; FillStyle Transparent;
+// BackStyle 0 (transparent); BorderWidth 1 pixel; BorderStyle Solid; BorderColor and FillColor
+// black.
 #include "forms/control.h"
 
 namespace forms {

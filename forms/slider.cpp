@@ -1,6 +1,7 @@
 #include "forms/slider.h"
 #include "forms/clock.h"
 #include "forms/container.h"
+#include "forms/detail/widgets.h"
 #include "forms/press.h"
 #include <QMouseEvent>
 #include <QPointer>
@@ -88,7 +89,7 @@ class SliderWidget : public QSlider {
 };
 
 Slider::Slider(Container* parent) : Control(parent) {
-    auto* s = new SliderWidget(*this, parent->clientWidget());
+    auto* s = new SliderWidget(*this, detail::clientWidget(*parent));
     // Qt's value changes when the thumb is let go; during the drag the control's Value follows the
     // thumb and Scroll reports each move, as a scroll bar's does.
     s->setTracking(false);
@@ -108,12 +109,12 @@ Slider::Slider(Container* parent) : Control(parent) {
         if (value_ != dragStart_) raise(Change);
     });
     setGeometryTwips(0, 0, 2400, 630);
-    attach(s);
+    detail::attach(*this, s);
     apply();
 }
 
 void Slider::apply() {
-    auto* s = static_cast<QSlider*>(widget());
+    auto* s = static_cast<QSlider*>(detail::widgetOf(*this));
     if (!s) return;
     const QSignalBlocker block(s);
     s->setRange(min_, max_);
@@ -125,7 +126,7 @@ void Slider::apply() {
 }
 
 void Slider::cancelPress() {
-    if (auto* s = static_cast<SliderWidget*>(widget())) s->cancelPress();
+    if (auto* s = static_cast<SliderWidget*>(detail::widgetOf(*this))) s->cancelPress();
     if (std::exchange(dragging_, false)) value_ = dragStart_;
     apply();
 }

@@ -7,6 +7,9 @@
 // release if the value moved - as on a scroll bar. Holding the track pages towards the pointer.
 // A press that ends otherwise than by its release (forms/press.h) stops paging and puts a dragged
 // thumb back, raising nothing. Values set out of range are taken to the nearer end.
+//
+// Design defaults: the control's (forms/control.h); Min 0, Max 10, Value 0, SmallChange 1,
+// LargeChange 5, TickFrequency 1, ticks below.
 #include "forms/control.h"
 
 namespace forms {

@@ -1,6 +1,7 @@
 #include "forms/statusbar.h"
 #include "forms/clock.h"
 #include "forms/container.h"
+#include "forms/detail/widgets.h"
 #include "forms/screen.h"
 #include <QEvent>
 #include <QHelpEvent>
@@ -96,7 +97,7 @@ class StatusBarWidget : public QWidget {
             p.save();
             p.setClipRect(r.adjusted(1, 1, -1, -1));
             if (!panel.Picture().isNull()) {
-                const QImage& img = panel.Picture().image();
+                const QImage& img = detail::imageOf(panel.Picture());
                 p.drawImage(inside.left(), inside.top() + (inside.height() - img.height()) / 2, img);
                 inside.setLeft(inside.left() + img.width() + 2);
             }
@@ -117,14 +118,14 @@ class StatusBarWidget : public QWidget {
 };
 
 void Panel::changed() const {
-    if (auto* w = static_cast<StatusBarWidget*>(bar_.widget())) {
+    if (auto* w = static_cast<StatusBarWidget*>(detail::widgetOf(bar_))) {
         w->update();
         w->arm();
     }
 }
 
 bool StatusBar::clockTimerRuns() const {
-    auto* w = static_cast<StatusBarWidget*>(widget());
+    auto* w = static_cast<StatusBarWidget*>(detail::widgetOf(*this));
     return w && w->ticking();
 }
 
@@ -173,9 +174,9 @@ QString Panel::shownText() const {
 }
 
 StatusBar::StatusBar(Container* parent) : Control(parent) {
-    auto* w = new StatusBarWidget(parent->clientWidget(), *this);
+    auto* w = new StatusBarWidget(detail::clientWidget(*parent), *this);
     setGeometryTwips(0, 0, parent->clientWidthTwips(), 375);
-    attach(w);
+    detail::attach(*this, w);
     detail::setAlign(*this, forms::Align::Bottom);
 }
 
@@ -205,7 +206,7 @@ std::function<void()> StatusBar::designRestorer() {
             p.style_ = k.style_, p.text_ = k.text_, p.toolTip_ = k.toolTip_, p.key_ = k.key_;
             p.picture_ = k.picture_, p.width_ = k.width_, p.minWidth_ = k.minWidth_, p.align_ = k.align_;
         }
-        if (widget()) widget()->update();
+        if (detail::widgetOf(*this)) detail::widgetOf(*this)->update();
     };
 }
 
@@ -216,7 +217,7 @@ Panel& StatusBar::Panels(int index) const {
 }
 
 Panel* StatusBar::panelAt(int x) const {
-    auto* w = static_cast<StatusBarWidget*>(widget());
+    auto* w = static_cast<StatusBarWidget*>(detail::widgetOf(*this));
     if (!w) return nullptr;
     const auto rects = w->panelRects();
     for (size_t i = 0; i < rects.size(); ++i)

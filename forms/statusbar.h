@@ -7,6 +7,9 @@
 // capitals lock is on and grey while it is off. Any panel shows its Picture (at its left, centred
 // in its height) before its text. Widths are in twips; a panel is never narrower than MinWidth.
 // Each panel has its own tooltip.
+//
+// Design defaults: docked at the bottom of its window, 375 twips high, the window's width; no
+// panels. A panel: Style Text, 1440 twips wide, MinWidth 0, Alignment Left.
 #include "forms/control.h"
 #include "forms/dock.h"
 #include "forms/label.h"

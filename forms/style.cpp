@@ -3,7 +3,7 @@
 // from image files at a window's creation (a menu bar's overflow chevron). Reading them makes Qt
 // load every image plugin to find one for the file, which costs every program with a menu bar a
 // good part of its start; they are drawn here instead.
-#include "forms/formlayer.h"
+#include "forms/detail/formlayer.h"
 #include <QApplication>
 #include <QIcon>
 #include <QPainter>

@@ -1,10 +1,13 @@
 #include "forms/surface.h"
 #include "forms/container.h"
+#include "forms/control.h"
+#include "forms/detail/widgets.h"
 #include "forms/screen.h"
 #include <QFontMetrics>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QWidget>
 #include <cmath>
@@ -33,14 +36,14 @@ bool Picture::isNull() const {
     return !image_;
 }
 int Picture::widthPixels() const {
-    return image_ ? image_->width() : 0;
+    return detail::imageOf(*this).width();
 }
 int Picture::heightPixels() const {
-    return image_ ? image_->height() : 0;
+    return detail::imageOf(*this).height();
 }
-const QImage& Picture::image() const {
+const QImage& detail::Access::image(const Picture& p) {
     static const QImage empty;
-    return image_ ? *image_ : empty;
+    return p.image_ ? *static_cast<const QImage*>(p.image_.get()) : empty;
 }
 
 // --- Surface ---------------------------------------------------------------------------------
@@ -73,7 +76,7 @@ class SurfaceWidget : public QWidget {
         const bool several = region.rectCount() > 1;
         for (const QRect& r : region) {
             if (several) p.setClipRect(r);
-            surface_.paintSurface(p, r & rect());
+            detail::paintSurface(surface_, p, r & rect());
         }
     }
 
@@ -83,7 +86,8 @@ class SurfaceWidget : public QWidget {
 } // namespace
 
 struct Surface::Store {
-    QImage image; // the drawing, transparent where nothing was drawn
+    QPointer<QWidget> widget; // what shows the drawing, made by makeSurfaceWidget
+    QImage image;             // the drawing, transparent where nothing was drawn
     Color back = colors::ButtonFace;
     Picture picture;
 
@@ -126,23 +130,37 @@ Color Surface::surfaceBackColor() const {
     return store_->back;
 }
 
-void Surface::paintSurface(QPainter& p, const QRect& r) const {
+void detail::Access::paintSurface(const Surface& s, QPainter& p, const QRect& r) {
     if (r.isEmpty()) return;
-    const QImage& picture = store_->picture.image();
+    const Surface::Store* store_ = s.store_.get();
+    const QImage& picture = detail::imageOf(store_->picture);
     const QRect underPicture = picture.rect() & r;
     // The back colour shows around the picture and through its transparent parts.
-    if (underPicture != r || picture.hasAlphaChannel()) p.fillRect(r, toQColor(store_->back));
+    if (underPicture != r || picture.hasAlphaChannel()) p.fillRect(r, detail::toQColor(store_->back));
     if (!underPicture.isEmpty()) p.drawImage(underPicture.topLeft(), picture, underPicture);
     const QRect underDrawing = store_->image.rect() & r;
     if (!underDrawing.isEmpty()) p.drawImage(underDrawing.topLeft(), store_->image, underDrawing);
 }
 
-QWidget* Surface::makeSurfaceWidget(QWidget* parent) {
-    return new SurfaceWidget(parent, *this);
+QWidget* detail::Access::makeSurfaceWidget(Surface& s, QWidget* parent) {
+    auto* w = new SurfaceWidget(parent, s);
+    s.store_->widget = w;
+    return w;
+}
+
+QWidget* detail::Access::surfaceWidget(const Surface& s) {
+    return s.store_ ? s.store_->widget.data() : nullptr;
+}
+
+// A window and a picture box show their controls on their drawing; a frame, on itself.
+QWidget* detail::clientWidget(const Container& c) {
+    if (const auto* s = dynamic_cast<const Surface*>(&c)) return surfaceWidgetOf(*s);
+    if (const auto* control = dynamic_cast<const Control*>(&c)) return widgetOf(*control);
+    return nullptr;
 }
 
 void Surface::updateWidget() {
-    if (QWidget* w = surfaceWidget()) w->update();
+    if (QWidget* w = detail::surfaceWidgetOf(*this)) w->update();
 }
 
 void Surface::record(SurfaceItem item) {
@@ -158,13 +176,13 @@ QStringList Surface::printedTexts() const {
 }
 
 double Surface::TextHeight(const QString& text) const {
-    const QFontMetrics fm(toQFont(surfaceStyle().Font()));
+    const QFontMetrics fm(detail::toQFont(surfaceStyle().Font()));
     const auto n = splitLines(text).size();
     return surfaceContainer().ScaleY(fm.height() * n * screen().TwipsPerPixelY());
 }
 
 double Surface::TextWidth(const QString& text) const {
-    const QFontMetrics fm(toQFont(surfaceStyle().Font()));
+    const QFontMetrics fm(detail::toQFont(surfaceStyle().Font()));
     int widest = 0;
     for (const QString& line : splitLines(text))
         widest = std::max(widest, fm.horizontalAdvance(line));
@@ -179,14 +197,14 @@ void Surface::PrintInline(const QString& text) {
 }
 
 void Surface::PrintColumn(int n, const QString& text) {
-    const QFontMetrics fm(toQFont(surfaceStyle().Font()));
+    const QFontMetrics fm(detail::toQFont(surfaceStyle().Font()));
     const ScaleUnits s = surfaceContainer().scale();
     cx_ = s.left + s.lengthFromTwipsX(std::max(0, n - 1) * fm.averageCharWidth() * screen().TwipsPerPixelX());
     printLines(text, true);
 }
 
 void Surface::printLines(const QString& text, bool newline) {
-    const QFont qf = toQFont(surfaceStyle().Font());
+    const QFont qf = detail::toQFont(surfaceStyle().Font());
     const QFontMetrics fm(qf);
     const ScaleUnits s = surfaceContainer().scale();
     const double lineHeight = s.lengthFromTwipsY(fm.height() * screen().TwipsPerPixelY());
@@ -201,10 +219,10 @@ void Surface::printLines(const QString& text, bool newline) {
             drawn |= QRectF(px, py, fm.horizontalAdvance(lines[i]), fm.height());
         }
     }
-    QImage& img = store_->canvas(surfaceWidget(), drawn);
+    QImage& img = store_->canvas(detail::surfaceWidgetOf(*this), drawn);
     QPainter p(&img);
     p.setFont(qf);
-    p.setPen(toQColor(surfaceStyle().ForeColor()));
+    p.setPen(detail::toQColor(surfaceStyle().ForeColor()));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString& line = lines[i];
         if (i > 0) {
@@ -262,10 +280,10 @@ void Surface::drawLine(double x1, double y1, double x2, double y2, Color c, bool
     const Screen& sc = screen();
     const QPointF a(std::round(sc.toPixelsX(s.toTwipsX(x1))), std::round(sc.toPixelsY(s.toTwipsY(y1))));
     const QPointF b(std::round(sc.toPixelsX(s.toTwipsX(x2))), std::round(sc.toPixelsY(s.toTwipsY(y2))));
-    QImage& img =
-        store_->canvas(surfaceWidget(), QRectF(a, b).normalized().adjusted(0, 0, drawWidth_, drawWidth_));
+    QImage& img = store_->canvas(detail::surfaceWidgetOf(*this),
+                                 QRectF(a, b).normalized().adjusted(0, 0, drawWidth_, drawWidth_));
     QPainter p(&img);
-    QPen pen(toQColor(c));
+    QPen pen(detail::toQColor(c));
     pen.setWidth(drawWidth_);
     // Wide pens are always solid, as on the platform.
     if (drawWidth_ == 1) {
@@ -294,7 +312,7 @@ void Surface::drawLine(double x1, double y1, double x2, double y2, Color c, bool
     if (isBox) {
         const QRectF r = QRectF(a, b).normalized();
         if (filled)
-            p.fillRect(r.adjusted(0, 0, 1, 1), toQColor(c));
+            p.fillRect(r.adjusted(0, 0, 1, 1), detail::toQColor(c));
         else
             p.drawRect(r);
     } else {
@@ -318,14 +336,14 @@ void Surface::PSet(double x, double y, Color color) {
     const ScaleUnits s = surfaceContainer().scale();
     const QPointF a(std::round(screen().toPixelsX(s.toTwipsX(x))),
                     std::round(screen().toPixelsY(s.toTwipsY(y))));
-    QImage& img = store_->canvas(surfaceWidget(), QRectF(a, QSizeF(drawWidth_, drawWidth_)));
+    QImage& img = store_->canvas(detail::surfaceWidgetOf(*this), QRectF(a, QSizeF(drawWidth_, drawWidth_)));
     QPainter p(&img);
     if (drawWidth_ <= 1) {
-        p.fillRect(QRectF(a, QSizeF(1, 1)), toQColor(color));
+        p.fillRect(QRectF(a, QSizeF(1, 1)), detail::toQColor(color));
     } else {
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(Qt::NoPen);
-        p.setBrush(toQColor(color));
+        p.setBrush(detail::toQColor(color));
         p.drawEllipse(a, drawWidth_ / 2.0, drawWidth_ / 2.0);
     }
     record({SurfaceItem::Point, x, y, x, y, {}, surfaceStyle().Font(), color, true, drawWidth_});

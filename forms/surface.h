@@ -16,14 +16,16 @@
 #include <utility>
 #include <vector>
 
+// The one toolkit type of the layer's interface: code that draws a picture of its own (a diagram)
+// paints it on an image and hands that over (Picture::fromImage).
 class QImage;
-class QPainter;
-class QRect;
-class QWidget;
 
 namespace forms {
 
 class Container;
+namespace detail {
+struct Access;
+}
 
 // A picture in memory (loaded by the pictures service or made by code). Sizes are in pixels.
 class Picture {
@@ -37,10 +39,10 @@ class Picture {
     bool isNull() const;
     int widthPixels() const;
     int heightPixels() const;
-    const QImage& image() const; // an empty image when null
 
   private:
-    std::shared_ptr<const QImage> image_;
+    friend struct detail::Access;
+    std::shared_ptr<const void> image_; // a QImage (forms/detail/widgets.h)
 };
 
 enum class DrawStyle {
@@ -111,11 +113,8 @@ class Surface : public virtual TextStyle {
     // The texts printed since the last Cls, one per line, in order.
     QStringList printedTexts() const;
 
-    // Layer use: paints the part r (pixels) of the standard widget of a drawing area: back colour,
-    // picture at the top left, the drawing; and makes that widget. The owner keeps its back colour
-    // and picture with setSurfaceBackground.
-    void paintSurface(QPainter& p, const QRect& r) const;
-    QWidget* makeSurfaceWidget(QWidget* parent);
+    // Layer use: the owner keeps the back colour and picture of its drawing area with
+    // setSurfaceBackground (its widget: forms/detail/widgets.h).
     void setSurfaceBackground(Color back, const Picture& picture);
     Color surfaceBackColor() const;
     // The size of the stored drawing (0 x 0 until something is drawn).
@@ -128,9 +127,9 @@ class Surface : public virtual TextStyle {
     // The owner: its scale (units), its font and fore colour, and the widget that shows the drawing.
     virtual const Container& surfaceContainer() const = 0;
     const TextStyle& surfaceStyle() const { return *this; }
-    virtual QWidget* surfaceWidget() const = 0;
 
   private:
+    friend struct detail::Access;
     void printLines(const QString& text, bool newline);
     void drawLine(double x1, double y1, double x2, double y2, Color c, bool isBox, bool filled);
     void record(SurfaceItem item);

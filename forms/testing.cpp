@@ -2,14 +2,18 @@
 #include "forms/clock.h"
 #include "forms/container.h"
 #include "forms/control.h"
+#include "forms/detail/widgets.h"
 #include "forms/form.h"
 #include "forms/menu.h"
 #include "forms/screen.h"
+#include "forms/surface.h"
+#include "forms/toolbar.h"
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QToolButton>
 #include <QWidget>
 #include <cmath>
 #include <deque>
@@ -152,13 +156,13 @@ void sendKeyCode(QWidget* w, int code, int shift) {
 } // namespace
 
 void click(Control& c) {
-    if (QWidget* w = c.widget()) clickAt(w, QRectF(w->rect()).center(), false);
+    if (QWidget* w = detail::widgetOf(c)) clickAt(w, QRectF(w->rect()).center(), false);
 }
 void dblClick(Control& c) {
-    if (QWidget* w = c.widget()) clickAt(w, QRectF(w->rect()).center(), true);
+    if (QWidget* w = detail::widgetOf(c)) clickAt(w, QRectF(w->rect()).center(), true);
 }
 void mouseDown(Control& c, double x, double y) {
-    QWidget* w = c.widget();
+    QWidget* w = detail::widgetOf(c);
     if (!w) return;
     clickAt(w, c.pixelsAt(x, y), false);
 }
@@ -175,7 +179,7 @@ Held& held() {
 } // namespace
 
 void press(Control& c, double x, double y) {
-    QWidget* w = c.widget();
+    QWidget* w = detail::widgetOf(c);
     if (!detail::onScreen(w)) return;
     Held& h = held();
     h.widget = w;
@@ -200,7 +204,7 @@ void release() {
 
 namespace {
 void dragTo(Control& source, QPoint global) {
-    QWidget* w = source.widget();
+    QWidget* w = detail::widgetOf(source);
     if (!detail::onScreen(w)) return;
     QPointer<QWidget> guard = w;
     const QPointF from = QRectF(w->rect()).center();
@@ -214,14 +218,14 @@ void dragTo(Control& source, QPoint global) {
 } // namespace
 
 void drag(Control& source, Control& target) {
-    if (QWidget* t = target.widget()) dragTo(source, t->mapToGlobal(t->rect().center()));
+    if (QWidget* t = detail::widgetOf(target)) dragTo(source, t->mapToGlobal(t->rect().center()));
 }
 
 void drag(Control& source, Form& f, double x, double y) {
     const ScaleUnits s = f.scale();
     const QPoint p(static_cast<int>(std::lround(s.toTwipsX(x) / screen().TwipsPerPixelX())),
                    static_cast<int>(std::lround(s.toTwipsY(y) / screen().TwipsPerPixelY())));
-    dragTo(source, f.clientWidget()->mapToGlobal(p));
+    dragTo(source, detail::clientWidget(f)->mapToGlobal(p));
 }
 
 void tick(Control& checkbox) {
@@ -229,7 +233,7 @@ void tick(Control& checkbox) {
 }
 
 void clickItem(Control& list, int index) {
-    auto* view = qobject_cast<QAbstractItemView*>(list.widget());
+    auto* view = qobject_cast<QAbstractItemView*>(detail::widgetOf(list));
     if (!view || !view->model()) return;
     const QModelIndex item = view->model()->index(index, 0);
     if (!item.isValid()) return;
@@ -238,18 +242,18 @@ void clickItem(Control& list, int index) {
 }
 
 void closeBox(Form& f) {
-    if (f.isVisible()) f.window()->close();
+    if (f.isVisible()) detail::windowOf(f)->close();
 }
 
 void clickForm(Form& f, double x, double y) {
     const ScaleUnits s = f.scale();
-    clickAt(f.clientWidget(),
+    clickAt(detail::clientWidget(f),
             QPointF(s.toTwipsX(x) / screen().TwipsPerPixelX(), s.toTwipsY(y) / screen().TwipsPerPixelY()),
             false);
 }
 
 void clickPoint(Container& c, double x, double y) {
-    QWidget* client = c.clientWidget();
+    QWidget* client = detail::clientWidget(c);
     if (!client || !client->isVisible()) return;
     const ScaleUnits s = c.scale();
     const QPointF at(s.toTwipsX(x) / screen().TwipsPerPixelX(), s.toTwipsY(y) / screen().TwipsPerPixelY());
@@ -260,7 +264,7 @@ void clickPoint(Container& c, double x, double y) {
 }
 
 void type(Control& c, const QString& text) {
-    QWidget* w = c.widget();
+    QWidget* w = detail::widgetOf(c);
     if (!w) return;
     if (QWidget* proxy = w->focusProxy()) w = proxy;
     for (QChar ch : text) {
@@ -274,14 +278,14 @@ void type(Control& c, const QString& text) {
 }
 
 void key(Control& c, int keyCode, int shift) {
-    QWidget* w = c.widget();
+    QWidget* w = detail::widgetOf(c);
     if (w && w->focusProxy()) w = w->focusProxy();
     sendKeyCode(w, keyCode, shift);
 }
 
 void keyForm(Form& f, int keyCode, int shift) {
-    QWidget* target = f.window()->focusWidget();
-    sendKeyCode(target ? target : f.window(), keyCode, shift);
+    QWidget* target = detail::windowOf(f)->focusWidget();
+    sendKeyCode(target ? target : detail::windowOf(f), keyCode, shift);
 }
 
 void choose(Menu& m) {
@@ -350,4 +354,27 @@ QStringList failures() {
 }
 
 } // namespace testing
+namespace testing {
+
+QWidget* widget(const Control& c) {
+    return detail::widgetOf(c);
+}
+QWidget* widget(const ToolbarButton& b) {
+    return detail::buttonOf(b);
+}
+QWidget* clientArea(const Container& c) {
+    return detail::clientWidget(c);
+}
+QWidget* window(const Form& f) {
+    return detail::windowOf(f);
+}
+const QImage& image(const Picture& p) {
+    return detail::imageOf(p);
+}
+QColor qColor(Color c) {
+    return detail::toQColor(c);
+}
+
+} // namespace testing
+
 } // namespace forms

@@ -17,11 +17,18 @@
 #include <optional>
 #include <vector>
 
+class QColor;
+class QImage;
+class QWidget;
+
 namespace forms {
 class Container;
 class Control;
 class Form;
 class Menu;
+class Picture;
+class ToolbarButton;
+struct Color;
 } // namespace forms
 
 namespace forms::testing {
@@ -107,6 +114,15 @@ inline bool ended() {
 // Fixed random draws, consumed in order by the random service before it draws itself.
 void fixRandom(std::vector<double> values);
 std::optional<double> takeFixedRandom();
+
+// The toolkit behind the controls, for tests that look at pixels, pointers and places on screen
+// or send input of their own (the layer's own tests use forms/detail/widgets.h).
+QWidget* widget(const Control& c);
+QWidget* widget(const ToolbarButton& b);
+QWidget* clientArea(const Container& c); // where the controls and the drawing are
+QWidget* window(const Form& f);          // the top-level widget
+const QImage& image(const Picture& p);
+QColor qColor(Color c);
 
 // Failures.
 void setFailureReporter(std::function<void(const QString&)> reporter);

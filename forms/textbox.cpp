@@ -1,4 +1,5 @@
 #include "forms/textbox.h"
+#include "forms/detail/widgets.h"
 
 #include "forms/container.h"
 
@@ -15,8 +16,8 @@ TextBox::TextBox(Container* parent) : Control(parent) {
 }
 
 void TextBox::build() {
-    const QString text = widget() ? Text() : QString();
-    QWidget* old = widget();
+    const QString text = detail::widgetOf(*this) ? Text() : QString();
+    QWidget* old = detail::widgetOf(*this);
     QWidget* w;
     if (multiLine_) {
         auto* e = new QPlainTextEdit;
@@ -42,29 +43,30 @@ void TextBox::build() {
         QObject::connect(e, &QLineEdit::textChanged, e, [this] { raise(Change); });
         w = e;
     }
-    w->setParent(container().clientWidget());
-    attach(w);
+    w->setParent(detail::clientWidget(container()));
+    detail::attach(*this, w);
     delete old;
 }
 
 QString TextBox::Text() const {
-    if (auto* e = qobject_cast<QLineEdit*>(widget())) return e->text();
-    if (auto* e = qobject_cast<QPlainTextEdit*>(widget()))
+    if (auto* e = qobject_cast<QLineEdit*>(detail::widgetOf(*this))) return e->text();
+    if (auto* e = qobject_cast<QPlainTextEdit*>(detail::widgetOf(*this)))
         return e->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
     return {};
 }
 
 void TextBox::setText(const QString& t) {
     if (t == Text()) return;
-    if (auto* e = qobject_cast<QLineEdit*>(widget()))
+    if (auto* e = qobject_cast<QLineEdit*>(detail::widgetOf(*this)))
         e->setText(t);
-    else if (auto* e = qobject_cast<QPlainTextEdit*>(widget()))
+    else if (auto* e = qobject_cast<QPlainTextEdit*>(detail::widgetOf(*this)))
         e->setPlainText(QString(t).remove(u'\r'));
 }
 
 void TextBox::setMaxLength(int n) {
     maxLength_ = std::max(0, n);
-    if (auto* e = qobject_cast<QLineEdit*>(widget())) e->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
+    if (auto* e = qobject_cast<QLineEdit*>(detail::widgetOf(*this)))
+        e->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
 }
 
 void TextBox::setPasswordChar(const QString& c) {
@@ -80,9 +82,9 @@ void TextBox::setMultiLine(bool on) {
 
 void TextBox::setLocked(bool on) {
     locked_ = on;
-    if (auto* e = qobject_cast<QLineEdit*>(widget()))
+    if (auto* e = qobject_cast<QLineEdit*>(detail::widgetOf(*this)))
         e->setReadOnly(on);
-    else if (auto* e = qobject_cast<QPlainTextEdit*>(widget()))
+    else if (auto* e = qobject_cast<QPlainTextEdit*>(detail::widgetOf(*this)))
         e->setReadOnly(on);
 }
 
@@ -92,15 +94,16 @@ void TextBox::setAlignment(forms::Alignment a) {
 }
 
 int TextBox::SelStart() const {
-    if (auto* e = qobject_cast<QLineEdit*>(widget()))
+    if (auto* e = qobject_cast<QLineEdit*>(detail::widgetOf(*this)))
         return e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
-    if (auto* e = qobject_cast<QPlainTextEdit*>(widget())) return e->textCursor().selectionStart();
+    if (auto* e = qobject_cast<QPlainTextEdit*>(detail::widgetOf(*this)))
+        return e->textCursor().selectionStart();
     return 0;
 }
 
 int TextBox::SelLength() const {
-    if (auto* e = qobject_cast<QLineEdit*>(widget())) return e->selectionLength();
-    if (auto* e = qobject_cast<QPlainTextEdit*>(widget()))
+    if (auto* e = qobject_cast<QLineEdit*>(detail::widgetOf(*this))) return e->selectionLength();
+    if (auto* e = qobject_cast<QPlainTextEdit*>(detail::widgetOf(*this)))
         return e->textCursor().selectionEnd() - e->textCursor().selectionStart();
     return 0;
 }
@@ -111,9 +114,9 @@ QString TextBox::SelText() const {
 
 void TextBox::setSelStart(int i) {
     i = std::clamp(i, 0, int(Text().size()));
-    if (auto* e = qobject_cast<QLineEdit*>(widget()))
+    if (auto* e = qobject_cast<QLineEdit*>(detail::widgetOf(*this)))
         e->setCursorPosition(i);
-    else if (auto* e = qobject_cast<QPlainTextEdit*>(widget())) {
+    else if (auto* e = qobject_cast<QPlainTextEdit*>(detail::widgetOf(*this))) {
         QTextCursor c = e->textCursor();
         c.setPosition(i);
         e->setTextCursor(c);
@@ -123,9 +126,9 @@ void TextBox::setSelStart(int i) {
 void TextBox::setSelLength(int n) {
     const int start = SelStart();
     n = std::clamp(n, 0, int(Text().size()) - start);
-    if (auto* e = qobject_cast<QLineEdit*>(widget()))
+    if (auto* e = qobject_cast<QLineEdit*>(detail::widgetOf(*this)))
         e->setSelection(start, n);
-    else if (auto* e = qobject_cast<QPlainTextEdit*>(widget())) {
+    else if (auto* e = qobject_cast<QPlainTextEdit*>(detail::widgetOf(*this))) {
         QTextCursor c = e->textCursor();
         c.setPosition(start);
         c.setPosition(start + n, QTextCursor::KeepAnchor);

@@ -2,6 +2,9 @@
 // Text box: one line (or several with MultiLine, chosen at creation), MaxLength, a password
 // character, selection by code, Locked. Change runs on every change of the text, typed or set
 // by code; GotFocus runs whichever way the focus comes (click, Tab, SetFocus).
+//
+// Design defaults: the control's (forms/control.h), but BackColor Window; empty text; one line
+// (MultiLine off); Locked off; MaxLength 0 (no limit); Alignment Left.
 #include "forms/control.h"
 #include "forms/label.h"
 

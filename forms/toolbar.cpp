@@ -1,5 +1,6 @@
 #include "forms/toolbar.h"
 #include "forms/container.h"
+#include "forms/detail/widgets.h"
 #include "forms/imagelist.h"
 #include <QHBoxLayout>
 #include <QPixmap>
@@ -9,18 +10,30 @@
 
 namespace forms {
 
+struct ToolbarButton::Widgets {
+    QToolButton* button = nullptr;
+};
+
+ToolbarButton::ToolbarButton(Toolbar& bar, int index)
+    : bar_(bar), index_(index), qt_(std::make_unique<Widgets>()) {}
+ToolbarButton::~ToolbarButton() = default;
+
+QToolButton* detail::Access::button(const ToolbarButton& b) {
+    return b.qt_->button;
+}
+
 void ToolbarButton::setCaption(const QString& c) {
     caption_ = c;
-    if (button_) {
+    if (qt_->button) {
         // "&" marks an access key on the platform; the toolbar shows it underlined, Qt's way.
-        button_->setText(c);
-        button_->setToolButtonStyle(c.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+        qt_->button->setText(c);
+        qt_->button->setToolButtonStyle(c.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
     }
 }
 
 void ToolbarButton::setToolTipText(const QString& t) {
     toolTip_ = t;
-    if (button_) button_->setToolTip(t);
+    if (qt_->button) qt_->button->setToolTip(t);
 }
 
 void ToolbarButton::setImage(const QString& keyOrIndex) {
@@ -29,35 +42,35 @@ void ToolbarButton::setImage(const QString& keyOrIndex) {
 }
 
 void ToolbarButton::applyImage() {
-    if (!button_) return;
+    if (!qt_->button) return;
     Picture p;
     if (const ImageList* list = bar_.images_) {
         bool isNumber = false;
         const int n = image_.toInt(&isNumber);
         p = isNumber ? list->ListImages(n) : list->ListImages(image_);
     }
-    button_->setIcon(p.isNull() ? QIcon() : QIcon(QPixmap::fromImage(p.image())));
+    qt_->button->setIcon(p.isNull() ? QIcon() : QIcon(QPixmap::fromImage(detail::imageOf(p))));
 }
 
 void ToolbarButton::setEnabled(bool on) {
     enabled_ = on;
-    if (button_) button_->setEnabled(on);
+    if (qt_->button) qt_->button->setEnabled(on);
 }
 
 void ToolbarButton::setVisible(bool on) {
     visible_ = on;
-    if (button_) button_->setVisible(on);
+    if (qt_->button) qt_->button->setVisible(on);
 }
 
 Toolbar::Toolbar(Container* parent) : Control(parent) {
-    auto* w = new QWidget(parent->clientWidget());
+    auto* w = new QWidget(detail::clientWidget(*parent));
     auto* layout = new QHBoxLayout(w);
     layout->setContentsMargins(2, 1, 2, 1);
     layout->setSpacing(1);
     layout->addStretch(1);
     w->setAutoFillBackground(true);
     setGeometryTwips(0, 0, parent->clientWidthTwips(), 405);
-    attach(w);
+    detail::attach(*this, w);
     detail::setAlign(*this, forms::Align::Top);
 }
 
@@ -67,14 +80,15 @@ Toolbar::~Toolbar() {
 
 ToolbarButton& Toolbar::addButton(const QString& caption, const QString& key, const QString& toolTip,
                                   const QString& image) {
-    auto* tb = new QToolButton(widget());
+    auto* tb = new QToolButton(detail::widgetOf(*this));
     tb->setAutoRaise(true);
     tb->setFocusPolicy(Qt::NoFocus);
     tb->setIconSize(QSize(16, 16));
-    auto* layout = static_cast<QHBoxLayout*>(widget()->layout());
+    auto* layout = static_cast<QHBoxLayout*>(detail::widgetOf(*this)->layout());
     layout->insertWidget(layout->count() - 1, tb);
-    buttons_.push_back(std::unique_ptr<ToolbarButton>(new ToolbarButton(*this, ButtonCount() + 1, tb)));
+    buttons_.push_back(std::unique_ptr<ToolbarButton>(new ToolbarButton(*this, ButtonCount() + 1)));
     ToolbarButton& b = *buttons_.back();
+    b.qt_->button = tb;
     QObject::connect(tb, &QToolButton::clicked, tb, [this, &b] { raise(ButtonClick, b); });
     b.setCaption(caption);
     b.setKey(key);

@@ -4,12 +4,13 @@
 // Buttons are addressed by index (from 1, in the order they were added) and told apart by key;
 // each has a caption, a tooltip and a picture taken from the toolbar's image list by key or by
 // index. A click on an enabled button of an enabled window raises ButtonClick with the button.
+//
+// Design defaults: docked at the top of its window, 405 twips high, the window's width; no buttons,
+// no image list. A button: enabled, visible, no caption, tooltip, picture or tag.
 #include "forms/control.h"
 #include "forms/dock.h"
 #include <memory>
 #include <vector>
-
-class QToolButton;
 
 namespace forms {
 
@@ -36,23 +37,25 @@ class ToolbarButton {
     QString Tag() const { return tag_; }
     void setTag(const QString& t) { tag_ = t; }
 
-    // Layer and tests: the widget that shows it.
-    QToolButton* widget() const { return button_; }
+    ~ToolbarButton();
+    ToolbarButton(const ToolbarButton&) = delete;
+    ToolbarButton& operator=(const ToolbarButton&) = delete;
 
   private:
     friend class Toolbar;
-    ToolbarButton(Toolbar& bar, int index, QToolButton* button) : bar_(bar), index_(index), button_(button) {}
+    friend struct detail::Access;
+    ToolbarButton(Toolbar& bar, int index);
     void applyImage();
     Toolbar& bar_;
     int index_;
-    QToolButton* button_; // owned by the toolbar's widget, which outlives the buttons
+    struct Widgets; // its button, owned by the toolbar's widget, which outlives the buttons
+    std::unique_ptr<Widgets> qt_;
     QString caption_, key_, toolTip_, image_, tag_;
     bool enabled_ = true, visible_ = true;
 };
 
 class Toolbar : public Control {
   public:
-    // Design defaults: docked at the top, 405 twips high.
     explicit Toolbar(Container* parent);
     ~Toolbar() override;
 

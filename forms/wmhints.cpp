@@ -3,7 +3,7 @@
 // the Motif hints are written again with exactly the window's functions and decorations, without
 // the move function for a window the layer calls not movable (X11 only; elsewhere the layer puts a
 // moved window back where it belongs).
-#include "forms/formlayer.h"
+#include "forms/detail/formlayer.h"
 #include <QGuiApplication>
 #include <QWidget>
 #include <cstdint>
@@ -89,9 +89,9 @@ void applyOwnerHint(Form& f, Form* owner) {
     // Qt writes WM_TRANSIENT_FOR for dialog-type windows only; a window that shows in the task bar
     // is of the normal type, and its owner is told here.
     constexpr uint32_t transientFor = 68, windowType = 33; // predefined atoms
-    const auto id = static_cast<uint32_t>(f.window()->winId());
+    const auto id = static_cast<uint32_t>(detail::windowOf(f)->winId());
     if (owner) {
-        const auto ownerId = static_cast<uint32_t>(owner->window()->winId());
+        const auto ownerId = static_cast<uint32_t>(detail::windowOf(*owner)->winId());
         x->changeProperty(connection, 0, id, transientFor, windowType, 32, 1, &ownerId);
     } else {
         x->deleteProperty(connection, id, transientFor);
@@ -100,7 +100,7 @@ void applyOwnerHint(Form& f, Form* owner) {
 }
 
 void applyWindowManagerHints(Form& f) {
-    QWidget* win = f.window();
+    QWidget* win = detail::windowOf(f);
     if (!win) return;
     void* connection = nullptr;
     Xcb* xp = x11(&connection);

@@ -1,6 +1,6 @@
 // The services a program needs only now and then - playing a sound, printing - with the libraries
 // they bring (multimedia, audio, network, print system). A program loads this module the first time
-// it plays or prints, so that its start loads no more than a bare window does (forms/services.h).
+// it plays or prints, so that its start loads no more than a bare window does (forms/detail/services.h).
 #include <QCoreApplication>
 #include <QPagedPaintDevice>
 #include <QPrinter>

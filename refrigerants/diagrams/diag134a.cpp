@@ -7,7 +7,6 @@
 #include "forms/pictures.h"
 #include "forms/random.h"
 #include "forms/screen.h"
-#include "forms/services.h"
 #include "refrigerants/departtv.h"
 #include "refrigerants/etatsession.h"
 

@@ -58,10 +58,10 @@ class AirCondTest : public BasicsWindowsTest {
     // Where a point of the window (twips) lies on the screen's top-level window, in pixels: the
     // mouse goes through the window system's entry, as a user's would.
     QPoint ecran(double x, double y) {
-        QWidget* w = clim().window();
+        QWidget* w = forms::testing::window(clim());
         return w->mapTo(w->window(), QPoint(int(x / 15), int(y / 15)));
     }
-    QWindow* fenetre() { return clim().window()->window()->windowHandle(); }
+    QWindow* fenetre() { return forms::testing::window(clim())->window()->windowHandle(); }
     // Drags the thermometer with the window's own mouse events, from its middle to (x, y) twips.
     void dragThermometer(double x, double y) {
         auto& th = clim().PiTheEle;

@@ -275,7 +275,7 @@ TEST_F(AirCond, TheThermometerIsDraggedAndMeasuresOnlyWhileAQuestionWaits) {
 TEST_F(AirCond, WhileAQuestionWaitsThePointerIsTheWindowsSightOtherwiseTheHourglass) {
     open(5);
     auto& c = clim();
-    const QWidget* fond = c.clientWidget();
+    const QWidget* fond = forms::testing::clientArea(c);
     EXPECT_EQ(fond->cursor().shape(), Qt::WaitCursor);
     untilQuestion();
     t::advance(0.03);
@@ -283,14 +283,15 @@ TEST_F(AirCond, WhileAQuestionWaitsThePointerIsTheWindowsSightOtherwiseTheHourgl
     EXPECT_EQ(fond->cursor().shape(), Qt::BitmapCursor);
     EXPECT_EQ(fond->cursor().pixmap().size(), QSize(32, 32));
     EXPECT_EQ(fond->cursor().hotSpot(), QPoint(16, 16));
-    EXPECT_EQ(c.MouseIcon().image(), forms::LoadPicture(QStringLiteral("\\ImPalundre\\Viseur.png")).image());
+    EXPECT_EQ(forms::testing::image(c.MouseIcon()),
+              forms::testing::image(forms::LoadPicture(QStringLiteral("\\ImPalundre\\Viseur.png"))));
     answerRight();
     t::advance(0.03);
     EXPECT_EQ(fond->cursor().shape(), Qt::WaitCursor);
     // The thermometer's own pointer, kept although it takes no mouse input.
     EXPECT_EQ(c.PiTheEle.MousePointer(), forms::MousePointer::Custom);
-    EXPECT_EQ(c.PiTheEle.MouseIcon().image(),
-              forms::LoadPicture(QStringLiteral("\\ImPalundre\\MainOuverte.png")).image());
+    EXPECT_EQ(forms::testing::image(c.PiTheEle.MouseIcon()),
+              forms::testing::image(forms::LoadPicture(QStringLiteral("\\ImPalundre\\MainOuverte.png"))));
 }
 
 TEST_F(AirCond, TheGaugesClimbOnceMountedAndTheAdviceChangesOutOfTheHolder) {

@@ -93,8 +93,8 @@ TEST_F(Circuit, TheLabelsPointWithTheHandsFingerTip) {
     for (int n : {1, 20}) {
         const forms::Label& l = circuit().Etiquette(n);
         EXPECT_EQ(l.MousePointer(), forms::MousePointer::Custom);
-        EXPECT_EQ(l.MouseIcon().image(), main.image());
-        const QCursor pointeur = l.widget()->cursor();
+        EXPECT_EQ(forms::testing::image(l.MouseIcon()), forms::testing::image(main));
+        const QCursor pointeur = forms::testing::widget(l)->cursor();
         EXPECT_EQ(pointeur.shape(), Qt::BitmapCursor);
         EXPECT_EQ(pointeur.pixmap().size(), QSize(32, 32));
         EXPECT_EQ(pointeur.hotSpot(), QPoint(11, 2));

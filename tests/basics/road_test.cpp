@@ -51,7 +51,7 @@ struct PalundreRoad : ::testing::Test, ProgramCopy {
 };
 
 void press(KMgene& w, const char* key) {
-    QTest::mouseClick(w.Toolbar1.Buttons(QLatin1String(key)).widget(), Qt::LeftButton);
+    QTest::mouseClick(forms::testing::widget(w.Toolbar1.Buttons(QLatin1String(key))), Qt::LeftButton);
 }
 
 TEST_F(PalundreRoad, AnEvaluationRunsTheAirConditionerAndTheResultsViewShowsIt) {

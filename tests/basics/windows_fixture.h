@@ -52,7 +52,9 @@ class BasicsWindowsTest : public BasicsTest {
         forms::testing::advance(0.03);
         ASSERT_EQ(basics::etat().EtapeExercice, 1);
     }
-    void pressButton(const char* key) { QTest::mouseClick(button(key).widget(), Qt::LeftButton); }
+    void pressButton(const char* key) {
+        QTest::mouseClick(forms::testing::widget(button(key)), Qt::LeftButton);
+    }
     // Runs the timer until the lap reaches this tick.
     void untilLapTick(int n) {
         for (int i = 0; i < 2000 && circuit().CompteurTrajet() != n; ++i)

@@ -1,5 +1,6 @@
 #include "forms/animation.h"
 #include "forms/app.h"
+#include "forms/detail/widgets.h"
 #include "forms/form.h"
 #include "forms/imagelist.h"
 #include "forms/picturebox.h"
@@ -56,7 +57,9 @@ TEST(Toolbar, AClickRaisesButtonClickWithTheButtonUnlessItOrItsWindowIsDisabled)
     forms::testing::Session session;
     Main f;
     f.Show();
-    auto click = [&](int i) { QTest::mouseClick(f.Toolbar1.Buttons(i).widget(), Qt::LeftButton); };
+    auto click = [&](int i) {
+        QTest::mouseClick(forms::detail::buttonOf(f.Toolbar1.Buttons(i)), Qt::LeftButton);
+    };
     click(1);
     click(2); // disabled
     f.Toolbar1.Buttons(u"SUITE"_s).setEnabled(true);
@@ -67,9 +70,9 @@ TEST(Toolbar, AClickRaisesButtonClickWithTheButtonUnlessItOrItsWindowIsDisabled)
     EXPECT_EQ(f.Toolbar1.Buttons(3).Key(), u"KORMILAN"_s);
     EXPECT_EQ(f.Toolbar1.Buttons(2).ToolTipText(), u"Continuer"_s);
     // Pictures come from the image list by key or by index; an unknown one leaves the button bare.
-    EXPECT_FALSE(f.Toolbar1.Buttons(1).widget()->icon().isNull());
-    EXPECT_FALSE(f.Toolbar1.Buttons(2).widget()->icon().isNull());
-    EXPECT_TRUE(f.Toolbar1.Buttons(3).widget()->icon().isNull());
+    EXPECT_FALSE(forms::detail::buttonOf(f.Toolbar1.Buttons(1))->icon().isNull());
+    EXPECT_FALSE(forms::detail::buttonOf(f.Toolbar1.Buttons(2))->icon().isNull());
+    EXPECT_TRUE(forms::detail::buttonOf(f.Toolbar1.Buttons(3))->icon().isNull());
     // A button that is not there is the program's mistake, reported by the handler guard.
     EXPECT_FALSE(guard([&] { f.Toolbar1.Buttons(7); }));
 }
@@ -208,6 +211,6 @@ TEST(Toolbar, EachLoadFindsTheBarsButtonsAndPanelsAsDesigned) {
     EXPECT_EQ(f.Screw.Value(), 260);
     EXPECT_EQ(f.Speed.Value(), 23);
     EXPECT_FALSE(f.Toolbar1.Buttons(2).Enabled());
-    EXPECT_TRUE(f.Toolbar1.Buttons(1).widget()->isEnabled());
+    EXPECT_TRUE(forms::detail::buttonOf(f.Toolbar1.Buttons(1))->isEnabled());
     EXPECT_EQ(f.StatusBar1.Panels(3).Text(), u"Nom"_s);
 }

@@ -105,14 +105,14 @@ TEST(CommandButton, AccessKeysPressTheControlTheirCaptionMarks) {
     forms::testing::key(f.Text1, 'D', vbAltMask);
     forms::testing::key(f.Text1, 'A', vbAltMask);
     EXPECT_EQ(f.clicks, (QStringList{u"Aide"_s, u"Annuler"_s}));
-    EXPECT_EQ(f.window()->focusWidget(), f.B_Annuler.widget());
+    EXPECT_EQ(forms::testing::window(f)->focusWidget(), forms::testing::widget(f.B_Annuler));
     forms::testing::keyForm(f, 'S', vbAltMask);
     EXPECT_EQ(Son.Value(), 1);
     forms::testing::keyForm(f, 'L', vbAltMask);
     EXPECT_TRUE(Liquide.Value());
     // A frame's key sends the focus on to the next control, here the first option in it.
     forms::testing::keyForm(f, 'T', vbAltMask);
-    EXPECT_EQ(f.window()->focusWidget(), Gaz.widget());
+    EXPECT_EQ(forms::testing::window(f)->focusWidget(), forms::testing::widget(Gaz));
     EXPECT_EQ(f.Text1.Text(), u""_s);
 
     // A caption changed at run time takes its new key. Two controls with one key: the first after
@@ -132,7 +132,7 @@ TEST(CommandButton, AccessKeysPressTheControlTheirCaptionMarks) {
     forms::testing::keyForm(f, 'D', vbAltMask);
     EXPECT_TRUE(f.clicks.isEmpty());
     // The button's own caption keeps its marker for the platform's underline.
-    EXPECT_EQ(static_cast<QPushButton*>(f.B_OK.widget())->text(), u"&Suite"_s);
+    EXPECT_EQ(static_cast<QPushButton*>(forms::testing::widget(f.B_OK))->text(), u"&Suite"_s);
 }
 
 TEST(CommandButton, DisabledOrHiddenButtonTakesNoClick) {
@@ -198,7 +198,7 @@ TEST(CommandButton, GraphicalStylePutsThePictureAboveTheWrappedCaption) {
             if (img.pixelColor(x, y).lightness() < 60) ink |= QRect(x, y, 1, 1);
     ASSERT_FALSE(ink.isEmpty());
     EXPECT_GT(ink.top(), picture.bottom());
-    EXPECT_GT(ink.height(), 2 * QFontMetrics(f.B_Aide.widget()->font()).ascent());
+    EXPECT_GT(ink.height(), 2 * QFontMetrics(forms::testing::widget(f.B_Aide)->font()).ascent());
     EXPECT_GT(ink.left(), inside.left());
     EXPECT_LT(ink.right(), inside.right());
     EXPECT_LT(ink.bottom(), inside.bottom());

@@ -55,7 +55,7 @@ TEST(CheckBox, LongCaptionWrapsInsideItsHeight) {
     f.Check1.setCaption(u"Le détendeur thermostatique règle la surchauffe des vapeurs à la sortie de "
                         u"l'évaporateur, quelle que soit la charge de l'installation frigorifique."_s);
     f.Show();
-    QWidget* w = f.Check1.widget();
+    QWidget* w = forms::testing::widget(f.Check1);
     ASSERT_EQ(w->height(), 37); // 562 twips
     const QImage img = w->grab().toImage();
     // Dark text pixels in the upper and the lower half of the box: two lines, both visible.

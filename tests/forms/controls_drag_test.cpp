@@ -1,4 +1,5 @@
 #include "forms/clock.h"
+#include "forms/detail/widgets.h"
 #include "forms/drag.h"
 #include "forms/form.h"
 #include "forms/image.h"
@@ -56,8 +57,8 @@ struct Board : Form {
 };
 
 QWidget* outlineOf(Form& f) {
-    for (QWidget* w : f.clientWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!Control::of(w) && w->isVisible()) return w;
+    for (QWidget* w : forms::testing::clientArea(f)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!forms::detail::controlOf(w) && w->isVisible()) return w;
     return nullptr;
 }
 
@@ -88,19 +89,19 @@ TEST(DragDrop, DroppingATileRaisesDragDropOnTheTargetWithTheSourceLeftInPlace) {
     // A picture dropped on an empty slot in a picture box: the slot shows the very same picture.
     forms::testing::drag(f.Symbol, f.Slot);
     EXPECT_EQ(f.log.back(), u"Slot"_s);
-    EXPECT_EQ(&f.Slot.Picture().image(), &f.Symbol.Picture().image());
+    EXPECT_EQ(&forms::testing::image(f.Slot.Picture()), &forms::testing::image(f.Symbol.Picture()));
 }
 
 TEST(DragDrop, OutlineFollowsThePointerAndTheDropRunsAfterTheRelease) {
     forms::testing::Session session;
     Board f;
     f.Show();
-    QWidget* tile = f.Tile.widget(); // 60 x 20 pixels at (20, 20)
+    QWidget* tile = forms::testing::widget(f.Tile); // 60 x 20 pixels at (20, 20)
     send(tile, QEvent::MouseButtonPress, QPoint(10, 5), Qt::LeftButton);
     QWidget* outline = outlineOf(f);
     ASSERT_NE(outline, nullptr);
     EXPECT_EQ(outline->geometry(), QRect(20, 20, 60, 20));
-    const QPoint overCell = tile->mapFromGlobal(f.Cell.widget()->mapToGlobal(QPoint(30, 10)));
+    const QPoint overCell = tile->mapFromGlobal(forms::testing::widget(f.Cell)->mapToGlobal(QPoint(30, 10)));
     send(tile, QEvent::MouseMove, overCell, Qt::LeftButton);
     EXPECT_EQ(outline->geometry(), QRect(20 + 30 - 10, 133 + 10 - 5, 60, 20));
     send(tile, QEvent::MouseButtonRelease, overCell, Qt::NoButton);
@@ -123,11 +124,11 @@ TEST(DragDrop, NothingIsDraggedFromADisabledWindowOrADisabledSource) {
     EXPECT_TRUE(f.log.isEmpty());
     // A window disabled during the drag (a score display) drops nothing and keeps no outline.
     f.Tile.setEnabled(true);
-    QWidget* tile = f.Tile.widget();
+    QWidget* tile = forms::testing::widget(f.Tile);
     send(tile, QEvent::MouseButtonPress, QPoint(10, 5), Qt::LeftButton);
     f.setEnabled(false);
-    send(tile, QEvent::MouseButtonRelease, tile->mapFromGlobal(f.Cell.widget()->mapToGlobal(QPoint(5, 5))),
-         Qt::NoButton);
+    send(tile, QEvent::MouseButtonRelease,
+         tile->mapFromGlobal(forms::testing::widget(f.Cell)->mapToGlobal(QPoint(5, 5))), Qt::NoButton);
     QCoreApplication::processEvents();
     EXPECT_TRUE(f.log.isEmpty());
     EXPECT_EQ(outlineOf(f), nullptr);

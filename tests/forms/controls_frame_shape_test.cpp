@@ -54,7 +54,7 @@ TEST(Shape, FilledRectangleWithItsBorderInsideAndNoMouse) {
     f.Label2.setVisible(false);
     f.Show();
     EXPECT_EQ(f.Shape1.Height(), 900); // the placement formulas read it
-    const QImage img = f.Shape1.widget()->grab().toImage();
+    const QImage img = forms::testing::widget(f.Shape1)->grab().toImage();
     ASSERT_EQ(img.size(), QSize(200, 60));
     const QColor navy(0, 0, 128), silver(192, 192, 192);
     for (QPoint p : {QPoint(0, 0), QPoint(1, 1), QPoint(199, 59), QPoint(198, 30), QPoint(100, 58)})
@@ -62,7 +62,7 @@ TEST(Shape, FilledRectangleWithItsBorderInsideAndNoMouse) {
     for (QPoint p : {QPoint(2, 2), QPoint(100, 30), QPoint(197, 57)})
         EXPECT_EQ(img.pixelColor(p), silver) << p.x() << "," << p.y();
     // A click on the shape falls to the window, not to the shape.
-    EXPECT_TRUE(f.Shape1.widget()->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_TRUE(forms::testing::widget(f.Shape1)->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
 TEST(Frame, HoldsControlsAtRelativePlacesAndTakesClicks) {
@@ -70,11 +70,13 @@ TEST(Frame, HoldsControlsAtRelativePlacesAndTakesClicks) {
     Installation f;
     f.Show();
     EXPECT_EQ(f.Label3.Left(), 300);
-    EXPECT_EQ(f.Label3.widget()->mapTo(f.clientWidget(), QPoint(0, 0)), QPoint(320, 60));
+    EXPECT_EQ(forms::testing::widget(f.Label3)->mapTo(forms::testing::clientArea(f), QPoint(0, 0)),
+              QPoint(320, 60));
     // Moving the frame carries its controls along.
     f.Frame1.setLeft(3000);
-    EXPECT_EQ(f.Label3.widget()->mapTo(f.clientWidget(), QPoint(0, 0)), QPoint(220, 60));
-    const QImage img = f.Frame1.widget()->grab().toImage();
+    EXPECT_EQ(forms::testing::widget(f.Label3)->mapTo(forms::testing::clientArea(f), QPoint(0, 0)),
+              QPoint(220, 60));
+    const QImage img = forms::testing::widget(f.Frame1)->grab().toImage();
     EXPECT_EQ(img.pixelColor(150, 100), QColor(Qt::yellow));
     forms::testing::click(f.Frame1);
     forms::testing::click(f.Label3);
@@ -88,11 +90,11 @@ TEST(Label, BroughtToTheFrontItCoversTheOneItOverlaps) {
     f.Label2.setBackColor(colors::Green);
     f.Show();
     const QPoint middle(60, 320);
-    auto onTop = [&] { return f.clientWidget()->grab().toImage().pixelColor(middle); };
-    EXPECT_EQ(f.clientWidget()->childAt(middle), f.Label2.widget());
+    auto onTop = [&] { return forms::testing::clientArea(f)->grab().toImage().pixelColor(middle); };
+    EXPECT_EQ(forms::testing::clientArea(f)->childAt(middle), forms::testing::widget(f.Label2));
     EXPECT_EQ(onTop(), QColor(Qt::green));
     f.Label1.ZOrder(0);
-    EXPECT_EQ(f.clientWidget()->childAt(middle), f.Label1.widget());
+    EXPECT_EQ(forms::testing::clientArea(f)->childAt(middle), forms::testing::widget(f.Label1));
     EXPECT_EQ(onTop(), QColor(Qt::red));
     f.Label1.ZOrder(1);
     EXPECT_EQ(onTop(), QColor(Qt::green));
@@ -106,12 +108,12 @@ TEST(Control, PointersAndTooltipsReachTheWidget) {
     f.Image4.setMousePointer(MousePointer::Arrow);
     f.Image4.setToolTipText(u"Cliquer"_s);
     f.Show();
-    EXPECT_EQ(f.Label1.widget()->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_EQ(f.B_Aide.widget()->cursor().shape(), Qt::WhatsThisCursor);
-    EXPECT_EQ(f.Image4.widget()->cursor().shape(), Qt::ArrowCursor);
-    EXPECT_EQ(f.Image4.widget()->toolTip(), u"Cliquer"_s);
+    EXPECT_EQ(forms::testing::widget(f.Label1)->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(forms::testing::widget(f.B_Aide)->cursor().shape(), Qt::WhatsThisCursor);
+    EXPECT_EQ(forms::testing::widget(f.Image4)->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(forms::testing::widget(f.Image4)->toolTip(), u"Cliquer"_s);
     f.Image4.setToolTipText(u""_s);
-    EXPECT_EQ(f.Image4.widget()->toolTip(), u""_s);
+    EXPECT_EQ(forms::testing::widget(f.Image4)->toolTip(), u""_s);
     f.Label1.setMousePointer(MousePointer::Default);
-    EXPECT_FALSE(f.Label1.widget()->testAttribute(Qt::WA_SetCursor));
+    EXPECT_FALSE(forms::testing::widget(f.Label1)->testAttribute(Qt::WA_SetCursor));
 }

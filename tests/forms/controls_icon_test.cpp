@@ -15,7 +15,7 @@ TEST(WindowIcon, AWindowShowsItsOwnIconAndGoesBackToTheProgramsWithout) {
     f.Show();
     const forms::Picture shown = forms::icon(f);
     ASSERT_FALSE(shown.isNull());
-    EXPECT_EQ(shown.image().pixelColor(16, 16), QColor(Qt::red));
+    EXPECT_EQ(forms::testing::image(shown).pixelColor(16, 16), QColor(Qt::red));
     forms::setIcon(f, {});
     EXPECT_TRUE(forms::icon(f).isNull());
 }

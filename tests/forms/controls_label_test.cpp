@@ -1,3 +1,4 @@
+#include "forms/detail/widgets.h"
 #include "forms/form.h"
 #include "forms/label.h"
 #include "forms/screen.h"
@@ -81,7 +82,7 @@ TEST(Label, AutoSizeTakesTheCaptionWithItsBlanksAndBorder) {
     EXPECT_EQ(f.Label1.Width(), fm.horizontalAdvance(u"à tous les techniciens"_s) * 15.0);
     EXPECT_EQ(f.Label1.Height(), 2 * fm.height() * 15.0);
     // The widget takes the same size in pixels.
-    EXPECT_EQ(f.Label1.widget()->width(), fm.horizontalAdvance(u"à tous les techniciens"_s));
+    EXPECT_EQ(forms::testing::widget(f.Label1)->width(), fm.horizontalAdvance(u"à tous les techniciens"_s));
 }
 
 TEST(Label, AutoSizeKeepsTheWholeLastLetterOfAnItalicCaption) {
@@ -96,11 +97,12 @@ TEST(Label, AutoSizeKeepsTheWholeLastLetterOfAnItalicCaption) {
     f.Label1.setAutoSize(true);
     f.Label1.setCaption(u"Fichier inexistant"_s);
     // The same caption drawn with room to spare: its ink is as wide as the label's.
-    QImage free(f.Label1.widget()->width() + 40, f.Label1.widget()->height(), QImage::Format_RGB32);
+    QImage free(forms::testing::widget(f.Label1)->width() + 40, forms::testing::widget(f.Label1)->height(),
+                QImage::Format_RGB32);
     free.fill(QColor(255, 255, 128));
     {
         QPainter p(&free);
-        p.setFont(toQFont(f.Label1.Font()));
+        p.setFont(forms::detail::toQFont(f.Label1.Font()));
         p.setPen(QColor(128, 0, 0));
         p.drawText(QRect(20, 0, free.width() - 20, free.height()), Qt::AlignLeft | Qt::AlignTop,
                    f.Label1.Caption());
@@ -133,8 +135,8 @@ TEST(Label, AutoSizeMeasuresInTheScreensTwipsPerPixel) {
     f.Label1.setCaption(u"Pression de refoulement"_s);
     EXPECT_EQ(f.Label1.Width(), fm.horizontalAdvance(u"Pression de refoulement"_s) * 12.0);
     EXPECT_EQ(f.Label1.Height(), fm.height() * 12.0);
-    EXPECT_EQ(f.Label1.widget()->width(), fm.horizontalAdvance(u"Pression de refoulement"_s));
-    EXPECT_EQ(f.Label1.widget()->height(), fm.height());
+    EXPECT_EQ(forms::testing::widget(f.Label1)->width(), fm.horizontalAdvance(u"Pression de refoulement"_s));
+    EXPECT_EQ(forms::testing::widget(f.Label1)->height(), fm.height());
 }
 
 TEST(Label, AutoSizeWithWordWrapKeepsTheWidthAndGrowsTheHeight) {
@@ -220,11 +222,11 @@ TEST(Label, AccessKeyMovesTheFocusToTheNextControlInTabOrder) {
     EXPECT_EQ(f.Label2.shownText(), u"Froid & Clim"_s);
     f.Text2.SetFocus();
     forms::testing::keyForm(f, 'V', vbAltMask);
-    EXPECT_EQ(f.window()->focusWidget(), f.Text1.widget());
+    EXPECT_EQ(forms::testing::window(f)->focusWidget(), forms::testing::widget(f.Text1));
     EXPECT_EQ(f.Text2.Text(), u""_s);
     // "&&" marks no key, and a key no caption marks types nothing.
     forms::testing::keyForm(f, 'C', vbAltMask);
-    EXPECT_EQ(f.window()->focusWidget(), f.Text1.widget());
+    EXPECT_EQ(forms::testing::window(f)->focusWidget(), forms::testing::widget(f.Text1));
     EXPECT_EQ(f.Text1.Text(), u""_s);
 }
 

@@ -58,7 +58,7 @@ TEST(PictureBox, OneFontAndForeColourServeTheBoxAndWhatItPrints) {
     EXPECT_TRUE(printed.font.underline);
     EXPECT_DOUBLE_EQ(printed.font.size, 14);
     EXPECT_EQ(printed.color, colors::Red);
-    EXPECT_TRUE(f.Picture1.widget()->font().italic());
+    EXPECT_TRUE(forms::testing::widget(f.Picture1)->font().italic());
     EXPECT_TRUE(f.Picture1.FontItalic());
 }
 
@@ -96,7 +96,7 @@ TEST(Line, WideLineIsCentredOnItsEndsWithRoundCaps) {
     f.Line1.setBorderWidth(10);
     f.Line1.setEnds(1500, 3000, 4500, 3000); // 100 to 300 px, y = 200 px
     f.Show();
-    const QImage img = f.clientWidget()->grab().toImage();
+    const QImage img = forms::testing::clientArea(f)->grab().toImage();
     auto blue = [&](int x, int y) { return img.pixelColor(x, y) == QColor(Qt::blue); };
     EXPECT_TRUE(blue(100, 196));
     EXPECT_TRUE(blue(299, 204));
@@ -155,12 +155,14 @@ TEST(PictureBox, RealMouseEventsArriveInTheBoxsOwnScale) {
         QPointF units;
     } cases[] = {{{2, 2}, {100, 500}}, {{202, 152}, {300, 350}}, {{302, 32}, {400, 470}}};
     for (const auto& c : cases) {
-        QMouseEvent press(QEvent::MouseButtonPress, c.pixel, f.Picture1.widget()->mapToGlobal(c.pixel),
-                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(f.Picture1.widget(), &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, c.pixel, f.Picture1.widget()->mapToGlobal(c.pixel),
-                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(f.Picture1.widget(), &release);
+        QMouseEvent press(QEvent::MouseButtonPress, c.pixel,
+                          forms::testing::widget(f.Picture1)->mapToGlobal(c.pixel), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(forms::testing::widget(f.Picture1), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, c.pixel,
+                            forms::testing::widget(f.Picture1)->mapToGlobal(c.pixel), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(forms::testing::widget(f.Picture1), &release);
     }
     ASSERT_EQ(f.downs.size(), 3);
     for (int i = 0; i < 3; ++i) {

@@ -40,13 +40,13 @@ struct Bars : Form {
 };
 
 void clickAt(Control& c, QPoint p) {
-    QTest::mouseClick(c.widget(), Qt::LeftButton, {}, p);
+    QTest::mouseClick(forms::testing::widget(c), Qt::LeftButton, {}, p);
 }
 QPoint lessArrow(Control&) {
     return QPoint(2, 2);
 }
 QPoint moreArrow(Control& c) {
-    return QPoint(c.widget()->width() - 3, c.widget()->height() - 3);
+    return QPoint(forms::testing::widget(c)->width() - 3, forms::testing::widget(c)->height() - 3);
 }
 } // namespace
 
@@ -54,8 +54,8 @@ TEST(ScrollBar, ArrowsOfTinyBarsStepTowardsTheirEndsWhateverTheRangeOrder) {
     forms::testing::Session session;
     Bars f;
     f.Show();
-    ASSERT_EQ(f.Screw.widget()->size(), QSize(30, 12));
-    ASSERT_EQ(f.Volume.widget()->size(), QSize(18, 23));
+    ASSERT_EQ(forms::testing::widget(f.Screw)->size(), QSize(30, 12));
+    ASSERT_EQ(forms::testing::widget(f.Volume)->size(), QSize(18, 23));
     struct Case {
         Control* bar;
         bool more;
@@ -83,7 +83,7 @@ TEST(ScrollBar, ThumbDragScrollsAndChangesOnceAtTheRelease) {
     forms::testing::Session session;
     Bars f;
     f.Show();
-    QWidget* w = f.Wide.widget();
+    QWidget* w = forms::testing::widget(f.Wide);
     // Thumb of 17 pixels after the 17-pixel left arrow; the track leaves it 149 pixels of travel.
     QTest::mousePress(w, Qt::LeftButton, {}, QPoint(25, 8));
     QTest::mouseMove(w, QPoint(25 + 30, 8));
@@ -125,7 +125,7 @@ TEST(ScrollBar, TheThumbOfAShortBarStillDragsFromEndToEnd) {
         QStringList changes;
         f.Bar.Change = [&] { changes << QString::number(f.Bar.Value()); };
         f.Show();
-        QWidget* w = f.Bar.widget();
+        QWidget* w = forms::testing::widget(f.Bar);
         const int thickness = w->height(), y = thickness / 2;
         // At Min the thumb stands just after the left arrow; dragged past the right end it stops at Max.
         QTest::mousePress(w, Qt::LeftButton, {}, QPoint(thickness + 1, y));

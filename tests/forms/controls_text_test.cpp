@@ -52,11 +52,12 @@ TEST(TextBox, MaxLengthPasswordSelectionAndEvents) {
     f.txtName.setSelStart(0);
     f.txtName.setSelLength(f.txtName.Text().size());
     EXPECT_EQ(f.txtName.SelText(), u"Léa"_s);
-    auto* pw = qobject_cast<QLineEdit*>(f.txtPassword.widget());
+    auto* pw = qobject_cast<QLineEdit*>(forms::testing::widget(f.txtPassword));
     ASSERT_TRUE(pw);
     EXPECT_EQ(pw->echoMode(), QLineEdit::Password);
     f.txtPassword.SetFocus();
-    EXPECT_EQ(f.txtPassword.widget()->window()->focusWidget(), f.txtPassword.widget());
+    EXPECT_EQ(forms::testing::widget(f.txtPassword)->window()->focusWidget(),
+              forms::testing::widget(f.txtPassword));
 }
 
 TEST(TextBox, TextAndListBoxesStandOnTheWindowColourUnlessGivenOne) {
@@ -69,10 +70,11 @@ TEST(TextBox, TextAndListBoxesStandOnTheWindowColourUnlessGivenOne) {
     const QColor white(255, 255, 255);
     for (Control* c :
          std::initializer_list<Control*>{&f.txtName, &f.txtPassword, &f.List1, &f.File1, &combo}) {
-        EXPECT_EQ(c->BackColor(), systemColor(SystemColor::Window)) << c->widget()->metaObject()->className();
+        EXPECT_EQ(c->BackColor(), systemColor(SystemColor::Window))
+            << forms::testing::widget(*c)->metaObject()->className();
         const QImage shown = pixels::grab(*c);
         EXPECT_GT(pixels::count(shown, white), shown.width() * shown.height() / 2)
-            << c->widget()->metaObject()->className();
+            << forms::testing::widget(*c)->metaObject()->className();
     }
     // A colour of the program's own still shows.
     f.List1.setBackColor(RGB(220, 240, 241));
@@ -86,7 +88,7 @@ TEST(ListBox, AnItemWiderThanTheBoxIsCutWithoutAScrollBarAcross) {
     f.Show();
     f.List1.AddItem(u"GROUPE1.KM4 de la session de printemps"_s);
     QApplication::processEvents(); // the view lays its items out
-    auto* area = qobject_cast<QAbstractScrollArea*>(f.List1.widget());
+    auto* area = qobject_cast<QAbstractScrollArea*>(forms::testing::widget(f.List1));
     ASSERT_TRUE(area);
     EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
     // Its start shows as it is, with no ellipsis put in.
@@ -120,7 +122,7 @@ TEST(ListBox, TakingTheFocusSelectsNothing) {
     f.List1.AddItem(u"Hugo"_s);
     f.events.clear();
     f.List1.SetFocus();
-    EXPECT_EQ(f.List1.widget()->window()->focusWidget(), f.List1.widget());
+    EXPECT_EQ(forms::testing::widget(f.List1)->window()->focusWidget(), forms::testing::widget(f.List1));
     EXPECT_EQ(f.List1.ListIndex(), -1);
     EXPECT_TRUE(f.events.isEmpty());
 }
@@ -190,11 +192,11 @@ TEST(FileListBox, EveryClickOnAnEntryClicksTheSelectedOneTooAndEveryComboPickCli
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
                           view->visualRect(view->model()->index(row, 0)).center());
     };
-    clickRow(f.File1.widget(), 1);
-    clickRow(f.File1.widget(), 1);
-    clickRow(f.List1.widget(), 0);
-    clickRow(f.List1.widget(), 0); // a plain list box: a change of selection only
-    auto* c = static_cast<QComboBox*>(combo.widget());
+    clickRow(forms::testing::widget(f.File1), 1);
+    clickRow(forms::testing::widget(f.File1), 1);
+    clickRow(forms::testing::widget(f.List1), 0);
+    clickRow(forms::testing::widget(f.List1), 0); // a plain list box: a change of selection only
+    auto* c = static_cast<QComboBox*>(forms::testing::widget(combo));
     for (int pick : {1, 1}) {
         c->showPopup();
         clickRow(c->view(), pick);

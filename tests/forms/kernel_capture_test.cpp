@@ -42,7 +42,7 @@ TEST(Capture, PressesOverADisabledPictureReachTheWindowWhichKeepsThePointerUntil
     forms::testing::Session session;
     Circuit f;
     f.Show();
-    QWindow* win = f.window()->windowHandle();
+    QWindow* win = forms::testing::window(f)->windowHandle();
     ASSERT_NE(win, nullptr);
     // Through the window system's entry: Qt finds the widget under the pointer and grabs it.
     const QPoint overLabel(40 + 5, 40 + 7); // LaTerElec inside PiTheEle

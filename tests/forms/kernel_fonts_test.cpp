@@ -1,3 +1,4 @@
+#include "forms/detail/widgets.h"
 #include "forms/fonts.h"
 #include "forms/form.h"
 #include "forms/label.h"
@@ -39,7 +40,7 @@ TEST(KernelFonts, PlatformNamesMapToCloseFamiliesAndKeepFractionalSizes) {
         f.Label1.setFontSize(c.points);
         EXPECT_EQ(f.Label1.FontSize(), c.points);
         EXPECT_EQ(f.Label1.FontName(), name);
-        const QFont shown = f.Label1.widget()->font();
+        const QFont shown = forms::testing::widget(f.Label1)->font();
         EXPECT_EQ(shown.pixelSize(), c.pixels);
         EXPECT_EQ(QFontInfo(shown).family(), c.family); // installed, not a fallback
         f.setFontName(name);
@@ -93,7 +94,7 @@ TEST(KernelFonts, SystemColoursShowAsTheirFixedValues) {
         }
     } f;
     f.Show();
-    const QImage img = f.Label1.widget()->grab().toImage();
+    const QImage img = forms::testing::widget(f.Label1)->grab().toImage();
     EXPECT_EQ(img.pixelColor(img.width() / 2, img.height() / 2), QColor(255, 255, 225));
 }
 
@@ -103,6 +104,6 @@ TEST(KernelFonts, AverageCharacterWidthIsThePlatforms) {
     QFont arial(forms::mappedFamily(QStringLiteral("Arial")));
     arial.setPixelSize(2048);
     const QFontMetricsF m(arial);
-    EXPECT_NEAR(forms::averageCharWidth(m), 904, 3);
+    EXPECT_NEAR(forms::detail::averageCharWidth(m), 904, 3);
     EXPECT_GT(m.averageCharWidth(), 1000);
 }

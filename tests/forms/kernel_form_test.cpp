@@ -240,7 +240,8 @@ TEST_F(KernelForm, CentredOnTheScreenByOuterSizeAndKeepsFractionalPositions) {
     EXPECT_DOUBLE_EQ(f.Top(), (768 * 15 - 4375) / 2.0);
     f.Move(3224.44, 100.5);
     EXPECT_DOUBLE_EQ(f.Left(), 3224.44);
-    EXPECT_EQ(f.window()->geometry().x(), 215 + 3); // rounded only when placed, plus the border
+    EXPECT_EQ(forms::testing::window(f)->geometry().x(),
+              215 + 3); // rounded only when placed, plus the border
     screen().setTwipsPerPixel(12);
     EXPECT_DOUBLE_EQ(screen().Width(), 1024 * 12);
     screen().setTwipsPerPixel(15);
@@ -254,10 +255,10 @@ TEST_F(KernelForm, UserScalesMeasureControlsWhileTheWindowStaysInTwips) {
     f.Scale(0, 0, 5000, 4000); // 1.08 twips per unit across and down
     l.Move(1000, 500, 2000, 250);
     EXPECT_DOUBLE_EQ(l.Left(), 1000);
-    EXPECT_DOUBLE_EQ(l.widget()->x(), 72);      // 1080 twips
-    EXPECT_DOUBLE_EQ(l.widget()->width(), 144); // 2160 twips
-    EXPECT_DOUBLE_EQ(f.Width(), 5490);          // the window's own size stays in twips
-    f.setWidth(f.Width() + 1080);               // growing keeps the unit size
+    EXPECT_DOUBLE_EQ(forms::testing::widget(l)->x(), 72);      // 1080 twips
+    EXPECT_DOUBLE_EQ(forms::testing::widget(l)->width(), 144); // 2160 twips
+    EXPECT_DOUBLE_EQ(f.Width(), 5490);                         // the window's own size stays in twips
+    f.setWidth(f.Width() + 1080);                              // growing keeps the unit size
     EXPECT_DOUBLE_EQ(f.ScaleWidth(), 6000);
     EXPECT_DOUBLE_EQ(l.Left(), 1000);
 
@@ -267,7 +268,7 @@ TEST_F(KernelForm, UserScalesMeasureControlsWhileTheWindowStaysInTwips) {
     EXPECT_DOUBLE_EQ(l.Left(), 72);
     f.Scale(-100, 0, 5900, 4320); // an origin shifted left: x = -100 is the left edge
     l.setLeft(-100);
-    EXPECT_EQ(l.widget()->x(), 0);
+    EXPECT_EQ(forms::testing::widget(l)->x(), 0);
 }
 
 // On a 120 dpi screen a pixel is 12 twips: the pixel scale and the controls' pixels follow it.
@@ -280,12 +281,12 @@ TEST_F(KernelForm, ThePixelScaleFollowsTheScreensTwipsPerPixel) {
     f.setClientSize(6000, 4800);
     Label l(&f);
     l.Move(1200, 600, 2400, 360);
-    EXPECT_EQ(l.widget()->geometry(), QRect(100, 50, 200, 30));
+    EXPECT_EQ(forms::testing::widget(l)->geometry(), QRect(100, 50, 200, 30));
     f.setScaleMode(ScaleMode::Pixels);
     EXPECT_DOUBLE_EQ(f.ScaleWidth(), 500);
     EXPECT_DOUBLE_EQ(f.ScaleHeight(), 400);
     EXPECT_DOUBLE_EQ(l.Left(), 100);
     EXPECT_DOUBLE_EQ(l.Width(), 200);
     l.Move(10, 20, 30, 40);
-    EXPECT_EQ(l.widget()->geometry(), QRect(10, 20, 30, 40));
+    EXPECT_EQ(forms::testing::widget(l)->geometry(), QRect(10, 20, 30, 40));
 }

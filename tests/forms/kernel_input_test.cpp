@@ -58,7 +58,7 @@ struct Login : Form {
         txtPassword.GotFocus = [this] { events << u"txtPassword.GotFocus"_s; };
         txtName.LostFocus = [this] { events << u"txtName.LostFocus"_s; };
     }
-    QWidget* focus() const { return window()->focusWidget(); }
+    QWidget* focus() const { return forms::testing::window(*this)->focusWidget(); }
 };
 } // namespace
 
@@ -111,13 +111,13 @@ TEST(KernelInput, FocusStartsAtTheFirstTabStopAndFollowsTheTabOrder) {
     forms::testing::Session session;
     Login f;
     f.Show();
-    EXPECT_EQ(f.focus(), f.txtName.widget());
+    EXPECT_EQ(f.focus(), forms::testing::widget(f.txtName));
     forms::testing::keyForm(f, 9);
-    EXPECT_EQ(f.focus(), f.txtPassword.widget());
+    EXPECT_EQ(f.focus(), forms::testing::widget(f.txtPassword));
     forms::testing::keyForm(f, 9);
-    EXPECT_EQ(f.focus(), f.cmdOK.widget());
+    EXPECT_EQ(f.focus(), forms::testing::widget(f.cmdOK));
     forms::testing::keyForm(f, 9, vbShiftMask);
-    EXPECT_EQ(f.focus(), f.txtPassword.widget());
+    EXPECT_EQ(f.focus(), forms::testing::widget(f.txtPassword));
     EXPECT_EQ(f.events,
               (QStringList{u"txtName.LostFocus"_s, u"txtPassword.GotFocus"_s, u"txtPassword.GotFocus"_s}));
     // Focus moved by code raises the same events; a disabled or hidden control takes none.
@@ -129,12 +129,12 @@ TEST(KernelInput, FocusStartsAtTheFirstTabStopAndFollowsTheTabOrder) {
     f.txtName.SetFocus();
     f.cmdOK.setVisible(false);
     f.cmdOK.SetFocus();
-    EXPECT_EQ(f.focus(), f.txtPassword.widget());
+    EXPECT_EQ(f.focus(), forms::testing::widget(f.txtPassword));
     // The tab order skips them too.
     forms::testing::keyForm(f, 9);
-    EXPECT_EQ(f.focus(), f.cmdCancel.widget());
+    EXPECT_EQ(f.focus(), forms::testing::widget(f.cmdCancel));
     forms::testing::keyForm(f, 9);
-    EXPECT_EQ(f.focus(), f.txtPassword.widget());
+    EXPECT_EQ(f.focus(), forms::testing::widget(f.txtPassword));
 }
 
 TEST(KernelInput, FocusStartsAtTheFirstTabStopWhicheverControlWasMadeFirst) {
@@ -153,7 +153,7 @@ TEST(KernelInput, FocusStartsAtTheFirstTabStopWhicheverControlWasMadeFirst) {
             File1.setTabIndex(2);
             B_Fermer.setTabIndex(3);
         }
-        QWidget* focus() const { return window()->focusWidget(); }
+        QWidget* focus() const { return forms::testing::window(*this)->focusWidget(); }
     };
     for (bool firstEnabled : {true, false}) {
         SCOPED_TRACE(firstEnabled ? "first tab stop enabled" : "first tab stop disabled");
@@ -161,7 +161,7 @@ TEST(KernelInput, FocusStartsAtTheFirstTabStopWhicheverControlWasMadeFirst) {
         Editor f;
         f.Text1.setEnabled(firstEnabled);
         f.Show();
-        EXPECT_EQ(f.focus(), (firstEnabled ? f.Text1 : f.Text2).widget());
+        EXPECT_EQ(f.focus(), forms::testing::widget((firstEnabled ? f.Text1 : f.Text2)));
     }
     // Focus the program gives while loading stays where it put it.
     struct Chosen : Editor {
@@ -170,7 +170,7 @@ TEST(KernelInput, FocusStartsAtTheFirstTabStopWhicheverControlWasMadeFirst) {
     forms::testing::Session session;
     Chosen f;
     f.Show();
-    EXPECT_EQ(f.focus(), f.File1.widget());
+    EXPECT_EQ(f.focus(), forms::testing::widget(f.File1));
 }
 
 TEST(KernelInput, AShownAgainWindowStartsAtItsFirstTabStop) {
@@ -180,5 +180,5 @@ TEST(KernelInput, AShownAgainWindowStartsAtItsFirstTabStop) {
     f.cmdCancel.SetFocus();
     f.Unload();
     f.Show();
-    EXPECT_EQ(f.focus(), f.txtName.widget());
+    EXPECT_EQ(f.focus(), forms::testing::widget(f.txtName));
 }

@@ -136,8 +136,9 @@ TEST_F(KernelLifetime, AWindowShownAboveAModalOneTakesNoInputAndTheModalOneHasAn
     a.Show();
     bool ownerKept = false;
     ft::at(1, [&] {
-        ownerKept = b.window()->windowHandle() &&
-                    b.window()->windowHandle()->transientParent() == a.window()->windowHandle();
+        ownerKept = forms::testing::window(b)->windowHandle() &&
+                    forms::testing::window(b)->windowHandle()->transientParent() ==
+                        forms::testing::window(a)->windowHandle();
         c.Show(); // shown from a timer while the modal window is up
         ft::click(c.B);
         ft::click(a.B);

@@ -1,3 +1,4 @@
+#include "forms/detail/widgets.h"
 #include "forms/mdi.h"
 #include "forms/menu.h"
 #include "forms/msgbox.h"
@@ -66,7 +67,7 @@ struct Calculator : Form {
 
 QStringList barEntries(Frame& f) {
     QStringList out;
-    for (QAction* a : f.menuBar()->actions())
+    for (QAction* a : forms::detail::menuBarOf(f)->actions())
         if (a->isVisible()) out << a->text();
     return out;
 }
@@ -85,22 +86,23 @@ TEST(Mdi, ChildrenStandInTheFreeAreaOfTheParentWhichLoadsFirst) {
     EXPECT_TRUE(frame.Loaded());
     EXPECT_TRUE(frame.isVisible());
     EXPECT_EQ(journal, (QStringList{u"Frame activate"_s, u"Splash activate"_s}));
-    EXPECT_FALSE(splash.window()->isWindow());
+    EXPECT_FALSE(forms::testing::window(splash)->isWindow());
     // The free area starts under the docked picture and ends over the status bar; the parent's
     // ScaleHeight measures it.
     EXPECT_EQ(frame.ScaleHeight(), 9000 - 900 - 375);
     EXPECT_EQ(frame.ScaleWidth(), 12000);
-    EXPECT_EQ(splash.clientWidget()->mapTo(frame.window(), QPoint(0, 0)),
-              frame.clientWidget()->mapTo(frame.window(), QPoint(40, 60 + 20)));
+    EXPECT_EQ(forms::testing::clientArea(splash)->mapTo(forms::testing::window(frame), QPoint(0, 0)),
+              forms::testing::clientArea(frame)->mapTo(forms::testing::window(frame), QPoint(40, 60 + 20)));
     // A child with a border has its frame drawn in the area, the client inside it.
     about.Move(0, 0);
     about.Show();
-    EXPECT_EQ(about.clientWidget()->mapTo(frame.window(), QPoint(0, 0)),
-              frame.clientWidget()->mapTo(
-                  frame.window(), QPoint(Form::fixedBorder, 60 + Form::fixedBorder + Form::captionHeight)));
+    EXPECT_EQ(forms::testing::clientArea(about)->mapTo(forms::testing::window(frame), QPoint(0, 0)),
+              forms::testing::clientArea(frame)->mapTo(
+                  forms::testing::window(frame),
+                  QPoint(Form::fixedBorder, 60 + Form::fixedBorder + Form::captionHeight)));
     // A child is clipped by the parent and hidden with it.
     frame.Hide();
-    EXPECT_FALSE(splash.window()->isVisible());
+    EXPECT_FALSE(forms::testing::window(splash)->isVisible());
 }
 
 TEST(Mdi, ChildActivateRunsWhenItBecomesTheActiveChildNotWhenATopLevelWindowCloses) {
@@ -251,8 +253,8 @@ TEST(Mdi, AChildsDrawnCloseBoxClosesItAndOnlyAMovableChildMovesByItsCaption) {
     about.Move(1500, 1500);
     about.Show();
     QWidget* drawn = nullptr;
-    for (QWidget* w : frame.childArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (w != about.window() && w->isVisible()) drawn = w;
+    for (QWidget* w : forms::detail::childAreaOf(frame)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != forms::testing::window(about) && w->isVisible()) drawn = w;
     ASSERT_NE(drawn, nullptr);
     const QPoint caption(20, Form::fixedBorder + 5);
     QTest::mousePress(drawn, Qt::LeftButton, {}, caption);
@@ -283,7 +285,7 @@ Entries listed(const Menu& m) {
 // What the drop-down of a bar entry holds, separators as "-".
 QStringList dropDown(Form& f, const QString& caption) {
     QStringList out;
-    for (QAction* a : f.menuBar()->actions())
+    for (QAction* a : forms::detail::menuBarOf(f)->actions())
         if (a->text() == caption && a->menu())
             for (QAction* e : a->menu()->actions())
                 if (e->isVisible()) out << (e->isSeparator() ? u"-"_s : e->text());

@@ -1,6 +1,7 @@
 // Menus: the bar, submenus and separators, entries that act directly, accelerators, and a
 // disabled window's menus.
 #include "forms/commandbutton.h"
+#include "forms/detail/widgets.h"
 #include "forms/form.h"
 #include "forms/menu.h"
 #include "forms/screen.h"
@@ -62,15 +63,16 @@ struct KernelMenu : ::testing::Test {
     void SetUp() override { events.clear(); }
     // The user's gestures on the real menu bar.
     static void clickBar(Main& m, Menu& entry) {
-        QMenuBar* bar = m.menuBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(entry.action()).center());
+        QMenuBar* bar = forms::detail::menuBarOf(m);
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          bar->actionGeometry(forms::detail::actionOf(entry)).center());
     }
     // The window system makes the window active first (its activation arrives as an event), as
     // when the user clicks its title bar: accelerators go to the window system's active window.
     static void altKey(Main& m, Qt::Key k) {
-        m.window()->activateWindow();
+        forms::testing::window(m)->activateWindow();
         QCoreApplication::processEvents();
-        QTest::keyClick(m.window(), k, Qt::AltModifier);
+        QTest::keyClick(forms::testing::window(m), k, Qt::AltModifier);
     }
     static void closePopups() {
         while (QWidget* p = QApplication::activePopupWidget())
@@ -82,18 +84,19 @@ struct KernelMenu : ::testing::Test {
 TEST_F(KernelMenu, BarHoldsDirectEntriesAndASubmenuWithASeparator) {
     auto& m = form<Main>();
     m.Show();
-    EXPECT_EQ(texts(m.menuBar()->actions()), (QStringList{u"&Quitter"_qs, u"&Gestion"_qs, u"?"_qs}));
-    EXPECT_EQ(m.Quitter.action()->menu(), nullptr); // acts directly, drops nothing down
-    EXPECT_EQ(m.Aide.action()->menu(), nullptr);
-    ASSERT_NE(m.Gestion.action()->menu(), nullptr);
-    EXPECT_EQ(texts(m.Gestion.action()->menu()->actions()),
+    EXPECT_EQ(texts(forms::detail::menuBarOf(m)->actions()),
+              (QStringList{u"&Quitter"_qs, u"&Gestion"_qs, u"?"_qs}));
+    EXPECT_EQ(forms::detail::actionOf(m.Quitter)->menu(), nullptr); // acts directly, drops nothing down
+    EXPECT_EQ(forms::detail::actionOf(m.Aide)->menu(), nullptr);
+    ASSERT_NE(forms::detail::actionOf(m.Gestion)->menu(), nullptr);
+    EXPECT_EQ(texts(forms::detail::actionOf(m.Gestion)->menu()->actions()),
               (QStringList{u"Nouvel utilisateur"_qs, u"Voir les résultats"_qs, u"-"_qs,
                            u"&Modifier les groupes"_qs}));
     EXPECT_TRUE(m.Sep.isSeparator());
     // The bar is part of the frame: the client area keeps its design size below it.
     EXPECT_DOUBLE_EQ(m.ScaleHeight(), 4000);
     EXPECT_DOUBLE_EQ(m.Height() - m.ScaleHeight(), (2 * 4 + 19 + 19) * 15.0);
-    EXPECT_EQ(m.clientWidget()->y(), Form::menuBarHeight);
+    EXPECT_EQ(forms::testing::clientArea(m)->y(), Form::menuBarHeight);
 }
 
 TEST_F(KernelMenu, ChoosingRunsTheParentsClickFirstAndSeparatorsDoNothing) {
@@ -129,7 +132,7 @@ TEST_F(KernelMenu, TheUserClicksAndAcceleratorsReachTheEntries) {
     events.clear();
     altKey(m, Qt::Key_G); // "&Gestion": Alt+G drops the menu down, its own Click runs
     EXPECT_EQ(events, QStringList{u"&Gestion"_qs});
-    QMenu* drop = m.Gestion.action()->menu();
+    QMenu* drop = forms::detail::actionOf(m.Gestion)->menu();
     EXPECT_TRUE(drop->isVisible());
     QTest::keyClick(drop, Qt::Key_M); // "&Modifier les groupes" inside the open menu
     EXPECT_EQ(events, (QStringList{u"&Gestion"_qs, u"&Modifier les groupes"_qs}));
@@ -168,12 +171,13 @@ TEST_F(KernelMenu, AMenuLeftOpenDoesNothingOnceItsWindowIsDisabled) {
     auto& m = form<Main>();
     m.Show();
     altKey(m, Qt::Key_G);
-    QMenu* drop = m.Gestion.action()->menu();
+    QMenu* drop = forms::detail::actionOf(m.Gestion)->menu();
     ASSERT_TRUE(drop->isVisible());
     events.clear();
     m.setEnabled(false); // by a timer or another window while the menu is down
     QTest::keyClick(drop, Qt::Key_M);
-    QTest::mouseClick(drop, Qt::LeftButton, {}, drop->actionGeometry(m.Nouveau.action()).center());
+    QTest::mouseClick(drop, Qt::LeftButton, {},
+                      drop->actionGeometry(forms::detail::actionOf(m.Nouveau)).center());
     closePopups();
     EXPECT_TRUE(events.isEmpty()) << events.join(u", ").toStdString();
 }
@@ -190,7 +194,7 @@ TEST(KernelMenu125, TheBarHoldsEveryEntryAtAQuarterLargerFont) {
             Aide{this, QStringLiteral("?")};
         Launcher() { setClientSize(9600 * 12 / 15.0, 7200 * 12 / 15.0); }
     } w;
-    QMenuBar* bar = w.menuBar();
+    QMenuBar* bar = forms::detail::menuBarOf(w);
     QFont large = bar->font();
     large.setPointSizeF(large.pointSizeF() * 1.25);
     bar->setFont(large);

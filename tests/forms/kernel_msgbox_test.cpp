@@ -8,6 +8,7 @@
 #include "forms/testing.h"
 #include "forms/timer.h"
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -231,4 +232,28 @@ TEST(KernelMsgBoxReal, ThreeButtonBoxesKeepTheirButtonOrder) {
         EXPECT_EQ(MsgBox(u"Enregistrer les modifications ?"_qs, c.style), c.enterAnswer) << c.style;
         EXPECT_EQ(shown, c.shown) << c.style;
     }
+}
+
+// The window manager sizes a box's caption bar to the box: a long title over a short text must
+// still show whole, in the bold caption font, beside the close box.
+TEST(KernelMsgBoxReal, ABoxIsWideEnoughForItsWholeTitle) {
+    ASSERT_FALSE(ft::active());
+    const QString title = u"Suppression définitive du groupe de stagiaires et de tous ses résultats"_qs;
+    int width = 0, titleWidth = 0;
+    QTimer::singleShot(0, qApp, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        QFont caption = box->font();
+        caption.setBold(true);
+        titleWidth = QFontMetrics(caption).horizontalAdvance(title);
+        width = box->width();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    QTimer::singleShot(5000, qApp, [] {
+        if (QWidget* w = QApplication::activeModalWidget()) w->close();
+    });
+    MsgBox(u"Sûr ?"_qs, vbOKOnly, title);
+    ASSERT_GT(titleWidth, 0) << "no box came up";
+    const int closeBox = 24; // the caption bar's close button and its margins, at the least
+    EXPECT_GE(width, titleWidth + closeBox);
 }

@@ -5,6 +5,7 @@
 #include "forms/app.h"
 #include "forms/clock.h"
 #include "forms/commandbutton.h"
+#include "forms/detail/widgets.h"
 #include "forms/drag.h"
 #include "forms/form.h"
 #include "forms/image.h"
@@ -66,7 +67,7 @@ constexpr double px = 15;
 constexpr double moreArrowX = 195 * px, barY = 8 * px;
 
 QRect sliderPart(Slider& s, QStyle::SubControl part) {
-    auto* q = static_cast<QSlider*>(s.widget());
+    auto* q = static_cast<QSlider*>(forms::testing::widget(s));
     QStyleOptionSlider opt;
     opt.initFrom(q);
     opt.orientation = q->orientation();
@@ -234,9 +235,9 @@ TEST(Press, AButtonPressedWhenInputIsLockedComesBackUpWithoutAClick) {
     f.OK.Click = [&] { ++clicks; };
     f.Show();
     t::press(f.OK, 600, 200);
-    EXPECT_TRUE(static_cast<QPushButton*>(f.OK.widget())->isDown());
+    EXPECT_TRUE(static_cast<QPushButton*>(forms::testing::widget(f.OK))->isDown());
     f.setEnabled(false);
-    EXPECT_FALSE(static_cast<QPushButton*>(f.OK.widget())->isDown());
+    EXPECT_FALSE(static_cast<QPushButton*>(forms::testing::widget(f.OK))->isDown());
     f.setEnabled(true);
     t::release();
     EXPECT_EQ(clicks, 0);
@@ -272,7 +273,7 @@ TEST(Press, ADragUnderWayDiesWithItsWindowAndWithAReleaseNeverSeen) {
     ASSERT_EQ(detail::dragSource(), &f.Tile);
     QMouseEvent move(QEvent::MouseMove, QPointF(10, 10), QPointF(10, 10), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
-    QCoreApplication::sendEvent(f.Tile.widget(), &move);
+    QCoreApplication::sendEvent(forms::testing::widget(f.Tile), &move);
     EXPECT_EQ(detail::dragSource(), nullptr);
 }
 
@@ -328,9 +329,9 @@ TEST(Press, ADisabledPictureBoxOverABlinkingPicturePassesEveryPressAndDragToItsW
     t::Session session;
     Holder f;
     f.Show();
-    QWindow* win = f.window()->windowHandle();
+    QWindow* win = forms::testing::window(f)->windowHandle();
     ASSERT_NE(win, nullptr);
-    const QPoint client = f.clientWidget()->mapTo(f.window(), QPoint(0, 0));
+    const QPoint client = forms::testing::clientArea(f)->mapTo(forms::testing::window(f), QPoint(0, 0));
     for (int k = 0; k < 8; ++k) {
         f.seen.clear();
         f.Fan.setVisible(k % 2 == 0); // the fan blinks under the thermometer

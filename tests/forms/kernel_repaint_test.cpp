@@ -61,16 +61,16 @@ struct Circuit : Form {
 // What the screen holds of the window's client area.
 QImage onScreen(Form& f) {
     QCoreApplication::processEvents();
-    QWidget* top = f.window()->window();
-    const QPoint at = f.clientWidget()->mapTo(top, QPoint(0, 0));
-    const QSize size = f.clientWidget()->size();
+    QWidget* top = forms::testing::window(f)->window();
+    const QPoint at = forms::testing::clientArea(f)->mapTo(top, QPoint(0, 0));
+    const QSize size = forms::testing::clientArea(f)->size();
     return top->screen()
         ->grabWindow(top->winId(), at.x(), at.y(), size.width(), size.height())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
 }
 QImage paintedAfresh(Form& f) {
-    return f.clientWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return forms::testing::clientArea(f)->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
@@ -138,10 +138,10 @@ void leavesNoTrail(double twipsPerPixel) {
     EXPECT_EQ(now, paintedAfresh(f));
     // The molecule stands where it was moved last and nowhere else: no trail along its way.
     const QColor red = QColor(255, 0, 0);
-    EXPECT_EQ(now.pixelColor(f.Molecule.widget()->geometry().center()), red);
+    EXPECT_EQ(now.pixelColor(forms::testing::widget(f.Molecule)->geometry().center()), red);
     EXPECT_EQ(now.pixelColor(30, 30), QColor(pattern(300, 200, QImage::Format_RGB32).pixel(30, 30)));
     // The fan, hidden at the last step, left the back colour where it stood.
     ASSERT_FALSE(f.Fan.Visible());
-    EXPECT_EQ(now.pixelColor(f.Fan.widget()->geometry().center()), QColor(74, 80, 187));
+    EXPECT_EQ(now.pixelColor(forms::testing::widget(f.Fan)->geometry().center()), QColor(74, 80, 187));
 }
 } // namespace

@@ -177,7 +177,7 @@ TEST(KernelSurface, ClsErasesTheDrawingAndThePositionButKeepsFontColourAndContro
     EXPECT_TRUE(extent(img, Qt::red).isEmpty());
     EXPECT_TRUE(extent(img, Qt::blue).isEmpty());
     EXPECT_EQ(extent(img, Qt::green), QRect(20 + 1, 200 + 1, 100 - 2, 60 - 2)); // inside its border
-    EXPECT_TRUE(f.B_OK.widget()->isVisible());
+    EXPECT_TRUE(forms::testing::widget(f.B_OK)->isVisible());
 
     f.Print(u"Page 2"_s);
     ASSERT_EQ(f.items().size(), 1u);
@@ -258,7 +258,7 @@ TEST(KernelSurface, DrawingSurvivesRepaintsCoveringAndGrowing) {
     cover.Show();
     cover.Unload();
     f.Refresh();
-    f.window()->repaint();
+    forms::testing::window(f)->repaint();
     EXPECT_EQ(grab(f), before);
 
     f.setWidth(f.Width() + 1500);

@@ -3,8 +3,8 @@
 // handlers that fail.
 #include "forms/clock.h"
 #include "forms/commandbutton.h"
+#include "forms/detail/formlayer.h"
 #include "forms/form.h"
-#include "forms/formlayer.h"
 #include "forms/label.h"
 #include "forms/screen.h"
 #include "forms/testing.h"
@@ -110,7 +110,7 @@ TEST_F(KernelWindow, ClosingAClosedWindowAndTouchingItsControlsDoNotBringItBack)
     EXPECT_TRUE(events.isEmpty()) << events.join(u", ").toStdString();
     EXPECT_FALSE(a.Loaded());
     EXPECT_FALSE(a.isVisible());
-    EXPECT_FALSE(a.window()->isVisible());
+    EXPECT_FALSE(forms::testing::window(a)->isVisible());
     EXPECT_EQ(ActiveForm(), &b);
 }
 
@@ -124,11 +124,11 @@ TEST_F(KernelWindow, ShowOnAnOpenWindowActivatesItAndAsksTheWindowSystemToo) {
     EXPECT_EQ(events, (QStringList{u"W2.Deactivate"_qs, u"W1.Activate"_qs}));
     EXPECT_EQ(ActiveForm(), &a);
     QCoreApplication::processEvents(); // the window system's activation arrives as an event
-    EXPECT_EQ(QApplication::activeWindow(), a.window());
+    EXPECT_EQ(QApplication::activeWindow(), forms::testing::window(a));
     // The window system activating a window (the user switched with the window manager) is not
     // an activation of the program's.
     events.clear();
-    b.window()->activateWindow();
+    forms::testing::window(b)->activateWindow();
     QCoreApplication::processEvents();
     EXPECT_TRUE(events.isEmpty());
     EXPECT_EQ(ActiveForm(), &a);
@@ -186,26 +186,26 @@ TEST_F(KernelWindow, TheWindowSystemActivatingADisabledWindowGivesTheActivationB
     a.Show();
     b.Show();
     QCoreApplication::processEvents();
-    ASSERT_EQ(QApplication::activeWindow(), b.window());
+    ASSERT_EQ(QApplication::activeWindow(), forms::testing::window(b));
     events.clear();
-    QApplication::setActiveWindow(a.window()); // the user clicked the disabled window
-    QCoreApplication::processEvents();         // the layer hands the activation back...
-    QCoreApplication::processEvents();         // ...and the window system follows
-    EXPECT_EQ(QApplication::activeWindow(), b.window());
+    QApplication::setActiveWindow(forms::testing::window(a)); // the user clicked the disabled window
+    QCoreApplication::processEvents();                        // the layer hands the activation back...
+    QCoreApplication::processEvents();                        // ...and the window system follows
+    EXPECT_EQ(QApplication::activeWindow(), forms::testing::window(b));
     EXPECT_EQ(ActiveForm(), &b);
     EXPECT_TRUE(events.isEmpty()) << events.join(u", ").toStdString();
     // Minimised by the window manager although it has no minimise button, it comes back.
-    b.window()->showMinimized();
-    QApplication::setActiveWindow(a.window());
+    forms::testing::window(b)->showMinimized();
+    QApplication::setActiveWindow(forms::testing::window(a));
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
-    EXPECT_FALSE(b.window()->isMinimized());
+    EXPECT_FALSE(forms::testing::window(b)->isMinimized());
     EXPECT_EQ(ActiveForm(), &b);
     // Enabled, it comes forward as any window does.
     a.setEnabled(true);
-    QApplication::setActiveWindow(a.window());
+    QApplication::setActiveWindow(forms::testing::window(a));
     QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::activeWindow(), a.window());
+    EXPECT_EQ(QApplication::activeWindow(), forms::testing::window(a));
 }
 
 TEST_F(KernelWindow, BorderStylesGiveTheirFrameButtonsAndSizing) {
@@ -232,12 +232,14 @@ TEST_F(KernelWindow, BorderStylesGiveTheirFrameButtonsAndSizing) {
         f.setCaption(u"Titre"_qs);
         f.setClientSize(6000, 4000);
         f.Show();
-        const Qt::WindowFlags flags = f.window()->windowFlags();
+        const Qt::WindowFlags flags = forms::testing::window(f)->windowFlags();
         EXPECT_EQ((flags & Qt::WindowType_Mask) == Qt::Tool, c.tool) << c.what;
         EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), c.closeButton) << c.what;
         EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint)) << c.what;
         EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint)) << c.what;
-        EXPECT_EQ(f.window()->minimumSize() != f.window()->maximumSize(), c.sizable) << c.what;
+        EXPECT_EQ(forms::testing::window(f)->minimumSize() != forms::testing::window(f)->maximumSize(),
+                  c.sizable)
+            << c.what;
         EXPECT_DOUBLE_EQ(f.Width() - f.ScaleWidth(), c.dw) << c.what;
         EXPECT_DOUBLE_EQ(f.Height() - f.ScaleHeight(), c.dh) << c.what;
         ft::closeBox(f); // no close box, no closing by the user
@@ -253,13 +255,13 @@ TEST_F(KernelWindow, AWindowThatCannotBeMovedGoesBackWhenTheUserMovesIt) {
     a.Show();
     b.Show();
     QCoreApplication::processEvents();
-    const QPoint placed = a.window()->pos();
+    const QPoint placed = forms::testing::window(a)->pos();
     // The user drags both windows with the window manager.
-    a.window()->windowHandle()->setPosition(500, 400);
-    b.window()->windowHandle()->setPosition(500, 400);
+    forms::testing::window(a)->windowHandle()->setPosition(500, 400);
+    forms::testing::window(b)->windowHandle()->setPosition(500, 400);
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
-    EXPECT_EQ(a.window()->pos(), placed);
+    EXPECT_EQ(forms::testing::window(a)->pos(), placed);
     EXPECT_DOUBLE_EQ(a.Left(), 1000);
     EXPECT_DOUBLE_EQ(a.Top(), 500);
     // A window that can be moved reports where the user put it (outer frame, screen twips).
@@ -272,11 +274,11 @@ TEST_F(KernelWindow, WindowsLeftOutOfTheTaskBarAreNotApplicationWindows) {
     outOfBar.setShowInTaskbar(false);
     tool.setBorderStyle(Border::FixedToolWindow);
     tool.setShowInTaskbar(false);
-    EXPECT_EQ(inBar.window()->windowType(), Qt::Window);
-    EXPECT_EQ(outOfBar.window()->windowType(), Qt::Dialog);
-    EXPECT_EQ(tool.window()->windowType(), Qt::Tool);
+    EXPECT_EQ(forms::testing::window(inBar)->windowType(), Qt::Window);
+    EXPECT_EQ(forms::testing::window(outOfBar)->windowType(), Qt::Dialog);
+    EXPECT_EQ(forms::testing::window(tool)->windowType(), Qt::Tool);
     outOfBar.setShowInTaskbar(true);
-    EXPECT_EQ(outOfBar.window()->windowType(), Qt::Window);
+    EXPECT_EQ(forms::testing::window(outOfBar)->windowType(), Qt::Window);
 }
 
 TEST_F(KernelWindow, AMaximisedMainWindowFillsTheScreenAndComesBackWhenRestored) {
@@ -303,9 +305,9 @@ TEST_F(KernelWindow, CaptionsKeepTheirRunsOfBlanksAndTheWindowSystemGetsTheWords
         a.setCaption(c);
         EXPECT_EQ(a.Caption(), c);
     }
-    EXPECT_EQ(a.window()->windowTitle(), u"  deux  blancs  "_qs); // room enough: as it is
+    EXPECT_EQ(forms::testing::window(a)->windowTitle(), u"  deux  blancs  "_qs); // room enough: as it is
     // A caption bar too narrow for the padding keeps the words, with fewer blanks between them.
-    const QFontMetrics fm(a.window()->font());
+    const QFontMetrics fm(forms::testing::window(a)->font());
     struct Case {
         QString caption, shown;
         int room;
@@ -355,7 +357,7 @@ TEST_F(KernelWindow, RefreshPaintsAtOnce) {
             return false;
         }
     } paints;
-    a.clientWidget()->installEventFilter(&paints);
+    forms::testing::clientArea(a)->installEventFilter(&paints);
     a.Print(u"Chargement..."_qs);
     EXPECT_EQ(paints.n, 0); // drawn at the next turn of the event loop
     a.Refresh();

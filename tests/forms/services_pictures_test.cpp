@@ -1,5 +1,6 @@
 #include "forms/app.h"
 #include "forms/pictures.h"
+#include "forms/testing.h"
 
 #include <QFile>
 #include <QImage>
@@ -83,7 +84,7 @@ TEST_F(Pictures, APreloadedPictureIsTakenOnceAndTheFileReadAgainAfter) {
     const Picture first = LoadPicture(u"ImQcm/vanne.PNG"_s, &ok);
     EXPECT_TRUE(ok);
     EXPECT_EQ(first.widthPixels(), 30);
-    EXPECT_EQ(first.image().pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(forms::testing::image(first).pixelColor(0, 0), QColor(Qt::red));
     // The file changed since: it is read again, not served from the preload.
     QImage blue(12, 8, QImage::Format_RGB32);
     blue.fill(Qt::blue);
@@ -91,7 +92,7 @@ TEST_F(Pictures, APreloadedPictureIsTakenOnceAndTheFileReadAgainAfter) {
     const Picture second = LoadPicture(u"ImQcm/Vanne.png"_s, &ok);
     EXPECT_TRUE(ok);
     EXPECT_EQ(second.widthPixels(), 12);
-    EXPECT_EQ(second.image().pixelColor(0, 0), QColor(Qt::blue));
+    EXPECT_EQ(forms::testing::image(second).pixelColor(0, 0), QColor(Qt::blue));
     // Missing, unreadable and refused names fail as without a preload.
     for (const char* name : {"ImQcm/Absent.bmp", "ImQcm/Abîmé.bmp", "..\\x.bmp"}) {
         EXPECT_TRUE(LoadPicture(QString::fromUtf8(name), &ok).isNull()) << name;

@@ -194,7 +194,7 @@ TEST_P(CfVem2Ecran, EveryRightSymbolPutsItsTerminalsOnTheWires) {
             forms::Image& c = nomme(cible);
             ft::drag(nomme(symbole), c);
             const QImage img = pixels::grab(w());
-            const QRect r = c.widget()->geometry();
+            const QRect r = forms::testing::widget(c)->geometry();
             QList<int> colonnes;
             for (int x = r.left(); x <= r.right(); ++x)
                 if (vide.pixelColor(x, r.top() - 1).lightness() < 100) colonnes << x;

@@ -168,10 +168,10 @@ TEST_P(CompSchemaEcran, EveryRightSymbolPutsItsTerminalsOnTheWires) {
             ouvrirNeuf();
             forms::Image& f = nomme(QString::fromUtf8(fente));
             const QImage vide = pixels::grab(w());
-            const QRect place = f.widget()->geometry();
+            const QRect place = forms::testing::widget(f)->geometry();
             ft::drag(nomme(QString::fromUtf8(symbole)), f);
             const QImage img = pixels::grab(w());
-            const QRect r = f.widget()->geometry();
+            const QRect r = forms::testing::widget(f)->geometry();
             ASSERT_FALSE(r.isEmpty());
             // The wire's columns above the slot, on the drawing without the symbol.
             QList<int> colonnes;

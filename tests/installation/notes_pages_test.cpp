@@ -268,7 +268,7 @@ TEST_F(Notes, TheBandBehindTheButtonsReachesTheBottomEdge) {
         w.Show();
         const QImage img = pixels::grab(w);
         const int x = int(band.X1() / 15);
-        EXPECT_EQ(img.pixelColor(x, img.height() - 1), forms::toQColor(band.BorderColor()))
+        EXPECT_EQ(img.pixelColor(x, img.height() - 1), forms::testing::qColor(band.BorderColor()))
             << w.Name().toStdString();
         w.Unload();
     };

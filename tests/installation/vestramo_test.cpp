@@ -147,7 +147,7 @@ TEST_F(Main, TheControlPanelLampBlinksAboveTheCompressor) {
     for (int i = 0; i < 6; ++i)
         ft::at(2 + 0.1 * i, [&] {
             ASSERT_FALSE(w.ImCompresseur.Picture().isNull());
-            const QImage shown = w.Picture1.clientWidget()->grab().toImage();
+            const QImage shown = forms::testing::clientArea(w.Picture1)->grab().toImage();
             seen << shown.pixel(int((1940 + 47) / 15), int((6260 + 7) / 15));
         });
     ft::at(3, [&] { ft::closeBox(w); });
@@ -200,7 +200,8 @@ TEST_F(Main, TheExpansionValveOpensOnlyOnceTheFrontAndTheEvaporatorAreOpen) {
     });
     // The evaporator alternates its two pictures every half pass.
     for (int i = 0; i < 4; ++i)
-        ft::at(2.525 + 0.05 * i, [&] { frames.push_back(w.Image6.Picture().image().cacheKey()); });
+        ft::at(2.525 + 0.05 * i,
+               [&] { frames.push_back(forms::testing::image(w.Image6.Picture()).cacheKey()); });
     ft::at(3, [&] {
         ft::click(w.Image6);
         EXPECT_EQ(w.EtapeEvaporateur, 2);
@@ -260,7 +261,7 @@ TEST_F(Main, StatusBandBoxesHoldTheNameAndThePoints) {
         // The widest performances stand before the "%" of their title, in dark red beside black.
         for (const QString& valeur : {QStringLiteral("100"), QStringLiteral("-10"), QStringLiteral("0")}) {
             w.Label7.setCaption(valeur);
-            const QImage img = w.clientWidget()->grab().toImage();
+            const QImage img = forms::testing::clientArea(w)->grab().toImage();
             const QRect titre(int(w.Label6.Left() / 15), int(w.Label6.Top() / 15), int(w.Label6.Width() / 15),
                               int(w.Label6.Height() / 15));
             auto rouge = [](QColor c) { return c.red() - c.green() > 40; };

@@ -286,7 +286,7 @@ TEST_F(GroupEditor, EveryGroupNameCanBeReadWholeByScrollingAcross) {
     open();
     auto& e = editor();
     ASSERT_EQ(e.File1.ListCount(), 5);
-    auto* view = qobject_cast<QListWidget*>(e.File1.widget());
+    auto* view = qobject_cast<QListWidget*>(forms::testing::widget(e.File1));
     ASSERT_TRUE(view);
     QApplication::processEvents(); // the view lays its entries out
     QScrollBar* across = view->horizontalScrollBar();

@@ -152,9 +152,9 @@ TEST_F(SmallWindows, TheBookletPagesFitTheViewersLayout) {
             t::click(n.B_Pag_P);
         }
         ASSERT_EQ(n.Label1.Caption(), QString::number(c.page));
-        EXPECT_EQ(n.Picture1.Picture().image(), image(c.frame));
+        EXPECT_EQ(forms::testing::image(n.Picture1.Picture()), image(c.frame));
         if (c.background)
-            EXPECT_EQ(n.Picture().image(), image(c.background));
+            EXPECT_EQ(forms::testing::image(n.Picture()), image(c.background));
         else
             EXPECT_TRUE(n.Picture().isNull());
     }

@@ -9,10 +9,10 @@
 namespace pixels {
 
 inline QImage grab(forms::Form& f) {
-    return f.clientWidget()->grab().toImage();
+    return forms::testing::clientArea(f)->grab().toImage();
 }
 inline QImage grab(forms::Control& c) {
-    return c.widget()->grab().toImage();
+    return forms::testing::widget(c)->grab().toImage();
 }
 
 // How many pixels of the rectangle (the whole image when it is null) satisfy the test.

@@ -1,6 +1,7 @@
 #pragma once
 // The layer's own view of its windows: the registry every window is in, the top-level widget of a
 // window and its private state. Only the forms layer's sources include this.
+#include "forms/detail/widgets.h"
 #include "forms/form.h"
 #include "forms/press.h"
 #include "forms/screen.h"
