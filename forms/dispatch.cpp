@@ -3,6 +3,7 @@
 #include "forms/commandbutton.h"
 #include "forms/detail/formlayer.h"
 #include "forms/drag.h"
+#include "forms/mdi.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -216,16 +217,28 @@ bool Dispatcher::mouse(QWidget* w, Form& f, QMouseEvent* e) {
     return true;
 }
 
-bool Dispatcher::keyPress(QWidget* w, Form& f, QKeyEvent* e) {
-    detail::FormHold hold(f);
+// Keys that reach an MDI parent outside its own controls belong to its active child, as when
+// the child itself holds the focus: a child whose boxes are all disabled still hears its keys.
+Form& keysFormOf(Form& f, const Control* c) {
+    if (c) return f;
+    if (auto* parent = dynamic_cast<MDIForm*>(&f))
+        if (Form* child = parent->ActiveForm(); child && child->Loaded() && child->acceptsInput())
+            return *child;
+    return f;
+}
+
+bool Dispatcher::keyPress(QWidget* w, Form& active, QKeyEvent* e) {
+    detail::FormHold hold(active);
     // Keys reach the window the window system made active; when the user switched to it through
     // the window manager, the first key is what makes it the program's active window.
-    if (ActiveForm() != &f) {
-        Layer::get().activate(f);
-        if (!f.acceptsInput()) return true;
+    if (ActiveForm() != &active) {
+        Layer::get().activate(active);
+        if (!active.acceptsInput()) return true;
     }
     Control* c = detail::controlOf(w);
     if (c && !c->Enabled()) c = nullptr;
+    Form& f = keysFormOf(active, c);
+    detail::FormHold childHold(f);
     const int shift = shiftOf(e->modifiers());
     int code = keyCodeOf(e);
     if (code) {
@@ -272,9 +285,10 @@ bool Dispatcher::keyPress(QWidget* w, Form& f, QKeyEvent* e) {
     return passOn(w, e);
 }
 
-bool Dispatcher::keyRelease(QWidget* w, Form& f, QKeyEvent* e) {
+bool Dispatcher::keyRelease(QWidget* w, Form& active, QKeyEvent* e) {
     Control* c = detail::controlOf(w);
     if (c && !c->Enabled()) c = nullptr;
+    Form& f = keysFormOf(active, c);
     int code = keyCodeOf(e);
     if (!code) return false;
     detail::FormHold hold(f);

@@ -124,6 +124,11 @@ TEST(Mdi, ChildActivateRunsWhenItBecomesTheActiveChildNotWhenATopLevelWindowClos
     journal.clear();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
     EXPECT_EQ(journal, QStringList{u"Splash key 97"_s});
+    // Also when nothing in the child holds the focus (its one box disabled): the keys reach the
+    // parent's window, which hands them to its active child.
+    journal.clear();
+    QTest::keyClick(forms::testing::window(frame), Qt::Key_B);
+    EXPECT_EQ(journal, QStringList{u"Splash key 98"_s});
     journal.clear();
     calc.Show();
     forms::testing::closeBox(calc);

@@ -195,7 +195,7 @@ TEST_P(Condenseur2Ecran, EachValueBoxLiesOnTheDrawingsEmptyBox) {
         for (const char* nom :
              {"L_PrRe", "L_TeSoAir", "L_TeCon1", "L_TeCon2", "L_PrLiq", "L_TeEnAir", "L_TeLiq"}) {
             SCOPED_TRACE(nom);
-            const QRect r = nomme(nom).widget()->geometry();
+            const QRect r = forms::testing::widget(nomme(nom))->geometry();
             EXPECT_LT(img.pixelColor(r.topLeft()).lightness(), 100) << "frame";
             EXPECT_GT(img.pixelColor(r.topLeft() + QPoint(3, 3)).lightness(), 240) << "inside";
             EXPECT_GT(img.pixelColor(r.topLeft() + QPoint(20, 8)).lightness(), 240) << "inside";

@@ -94,10 +94,10 @@ TEST_F(Grid, AWholeGridStoresSeventyThreeAndSevenHundredTwenty) {
     for (int serie = 1; serie <= 9; ++serie) {
         EXPECT_EQ(grid().Label92.Caption(), QStringLiteral("Série : %1").arg(serie));
         EXPECT_FALSE(grid().MenuFluide_Continuer.Enabled());
-        if (serie == 2) t::fixRandom({0.7}); // row 2's second variant
         dropSeries(serie);
         ASSERT_TRUE(grid().MenuFluide_Continuer.Enabled()) << serie;
         EXPECT_FALSE(grid().Image1.Visible());
+        if (serie == 1) t::fixRandom({0.7}); // série 2 draws as it starts: row 2's second variant
         if (serie < 9) t::choose(grid().MenuFluide_Continuer);
     }
     EXPECT_EQ(etat().NumeroTirage, 2);
