@@ -1,4 +1,5 @@
 #include "thermo/scales.h"
+#include "thermo/bandes427a.h"
 
 #include <cmath>
 #include <limits>
@@ -82,22 +83,13 @@ DiagramScale r427aScale() {
     DiagramScale s;
     s.x0 = 126, s.wx = 555, s.hy = 450;
     s.hOffset = 61, s.hPerX = 1; // x = h + 61
-    const double rows[][3] = {
-        {406, 60, 407},  {394, 50, 395},  {379, 40, 380},  {370, 35, 370},  {362, 30, 364},  {350, 25, 350},
-        {336, 20, 337},  {332, 19, 333},  {328, 18, 329},  {325, 17, 326},  {321, 16, 322},  {318, 15, 319},
-        {313, 14, 312},  {308, 13, 308},  {303, 12, 303},  {298, 11, 298},  {291, 10, 293},  {285, 9, 285},
-        {278, 8, 280},   {269, 7, 270},   {259, 6, 260},   {256, 5.5, 256}, {247, 5, 249},   {243, 4.5, 244},
-        {233, 4, 236},   {227, 3.5, 227}, {215, 3, 216},   {210, 2.8, 211}, {205, 2.6, 206}, {200, 2.4, 201},
-        {195, 2.2, 196}, {190, 2, 191},   {186, 1.9, 187}, {182, 1.8, 183}, {179, 1.7, 180}, {175, 1.6, 176},
-        {172, 1.5, 173}, {166, 1.4, 167}, {161, 1.3, 162}, {156, 1.2, 157}, {151, 1.1, 152}, {146, 1, 147},
-        {139, 0.9, 140}, {132, 0.8, 133}, {123, 0.7, 124}, {114, 0.6, 115}, {103, 0.5, 104}, {90, 0.4, 91},
-        {70, 0.3, 71}};
     double upper = kInf;
-    for (const auto& r : rows) {
-        s.bands.push_back({r[0], upper, r[1] / r[2]});
-        upper = r[0];
+    for (const auto& r : bandesPression427A) {
+        s.bands.push_back({r.seuil, upper, r.c / r.b});
+        upper = r.seuil;
     }
-    s.bands.push_back({-kInf, 70.0, 0.2 / 47, false}); // "not above 70"
+    const auto& basse = bandeBassePression427A;
+    s.bands.push_back({-kInf, upper, basse.c / basse.b, false}); // "not above 70"
     return s;
 }
 
