@@ -7,6 +7,7 @@
 #include "basics/modgene.h"
 #include "basics/textes.h"
 #include "common/paths.h"
+#include "common/score.h"
 #include "forms/clock.h"
 #include "forms/numbers.h"
 #include "forms/pictures.h"
@@ -281,12 +282,12 @@ void CirClim::horloge() {
     // The exercise ended with its eleventh answer: a trainee who leaves it open loses nothing.
     if (ReponsesValidees_ >= 11) return;
     const qint64 maintenant = forms::TickCount() / 1000;
-    e.SecondesEcoulees = forms::sat16(maintenant - SecondesDebutMinute_);
+    e.SecondesEcoulees = common::sat16(maintenant - SecondesDebutMinute_);
     if (e.SecondesEcoulees > 60) {
         SecondesDebutMinute_ += 60;
         e.SecondesEcoulees = qint16(e.SecondesEcoulees - 60);
-        MinutesEcoulees_ = forms::add16(MinutesEcoulees_, 1);
-        if (MinutesEcoulees_ > 3) e.PointsActuels = forms::sub16(e.PointsActuels, 1);
+        MinutesEcoulees_ = common::add16(MinutesEcoulees_, 1);
+        if (MinutesEcoulees_ > 3) e.PointsActuels = common::sub16(e.PointsActuels, 1);
     }
     if (ReponsesValidees_ < 11 && e.Fenetre.panneau) {
         e.Fenetre.panneau(11, QString::number(MinutesEcoulees_));

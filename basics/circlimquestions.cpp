@@ -5,6 +5,7 @@
 #include "basics/etatsession.h"
 #include "basics/modgene.h"
 #include "basics/textes.h"
+#include "common/score.h"
 #include "forms/app.h"
 #include "forms/msgbox.h"
 #include "forms/numbers.h"
@@ -115,7 +116,7 @@ void CirClim::Timer4_Timer() {
 void CirClim::Timer3_Timer() {
     EtatSession& e = etat();
     // The reminder counter stops at its limit, however long the window stays open.
-    e.CompteRappel = forms::add16(e.CompteRappel, 1);
+    e.CompteRappel = common::add16(e.CompteRappel, 1);
     if (e.CompteRappel == 10) {
         forms::MsgBox(QStringLiteral("Cliquez sur SUITE"), forms::vbOKOnly, forms::app().Title());
         e.CompteRappel = 100;
@@ -219,15 +220,15 @@ void CirClim::B_Valid_Click() {
         if (n == 6 || n == 8) forms::form<DiapTemEva>().Show();
     }
     if (MinutesEcoulees_ == 3) {
-        e.PointsGagnes = forms::sub16(e.PointsGagnes, 1);
+        e.PointsGagnes = common::sub16(e.PointsGagnes, 1);
     } else if (MinutesEcoulees_ > 3) {
-        e.PointsGagnes = forms::sub16(e.PointsGagnes, 2);
+        e.PointsGagnes = common::sub16(e.PointsGagnes, 2);
     }
     ModGene::CompterPoints();
     if (forms::Ended() || !Loaded()) return; // the module closed during the pause
 
     attente_ = Attente::Aucune;
-    ReponsesValidees_ = forms::add16(ReponsesValidees_, 1);
+    ReponsesValidees_ = common::add16(ReponsesValidees_, 1);
     if (ReponsesValidees_ > 10) {
         B_Valid.setVisible(false);
         attente_ = Attente::Finie;

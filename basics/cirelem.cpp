@@ -264,12 +264,12 @@ void CirElem::pasHorloge() {
     // The exercise ended with its twentieth answer: a trainee who leaves it open loses nothing.
     if (NombreReponses_ >= 20) return;
     e.SecondesEcoulees =
-        common::saturated(int(std::clamp<qint64>(secondes() - SecondesDebutMinute_, -32768, 32767)));
+        common::sat16(int(std::clamp<qint64>(secondes() - SecondesDebutMinute_, -32768, 32767)));
     if (e.SecondesEcoulees > 60) {
         SecondesDebutMinute_ += 60;
         e.SecondesEcoulees = qint16(e.SecondesEcoulees - 60);
         ++MinutesEcoulees_;
-        if (MinutesEcoulees_ > 1) e.PointsActuels = common::saturated(e.PointsActuels - 1);
+        if (MinutesEcoulees_ > 1) e.PointsActuels = common::sat16(e.PointsActuels - 1);
     }
 }
 

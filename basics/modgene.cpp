@@ -30,14 +30,6 @@ void prevenir(const QString& message) {
     forms::MsgBox(message, forms::vbExclamation);
 }
 
-// The percent of the points over the possible points, from the integer pair, so that 7 of 10 shows
-// 70 and not the 69 of its single-precision ratio.
-int pourcentage(int points, int possible, float performance) {
-    if (points == 0) return 0;
-    if (possible <= 0) return int(std::floor(double(performance) * 100));
-    return int(std::min(common::percentOf(points, possible), 100LL));
-}
-
 } // namespace
 
 bool LirePilote() {
@@ -89,10 +81,9 @@ void AfficherScore() {
     EtatSession& e = etat();
     common::FicheUtilisateur& u = e.Utilisateur;
     u.TotalPoints = e.PointsActuels;
-    if (u.TotalPossible > 0) u.Performance = float(double(e.PointsActuels) / double(u.TotalPossible));
-    if (u.Performance > 1) u.Performance = 1;
-    if (e.PointsActuels == 0) u.Performance = 0;
-    const int pour = pourcentage(e.PointsActuels, u.TotalPossible, u.Performance);
+    const common::ScorePair paire{e.PointsActuels, u.TotalPossible};
+    u.Performance = common::performance(paire, u.Performance, common::ScoreRule::Capped);
+    const auto pour = common::shownPercent(paire, u.Performance, common::ScoreRule::Capped).value_or(0);
     panneau(8, (pour < 0 ? QString::number(pour) : u' ' + QString::number(pour)) + QStringLiteral(" %"));
     panneau(6, QString::number(e.PointsActuels));
 }
@@ -112,10 +103,10 @@ void CompterPoints() {
         visage(kVisageSourire);
     }
     common::FicheUtilisateur& u = e.Utilisateur;
-    e.PointsActuels = common::saturated(e.PointsActuels + e.PointsGagnes);
-    u.TotalPossible = common::saturated(u.TotalPossible + e.PointsPossibles);
-    u.PointsPalundre = common::saturated(u.PointsPalundre + e.PointsGagnes);
-    u.PossiblePalundre = common::saturated(u.PossiblePalundre + e.PointsPossibles);
+    e.PointsActuels = common::sat16(e.PointsActuels + e.PointsGagnes);
+    u.TotalPossible = common::sat16(u.TotalPossible + e.PointsPossibles);
+    u.PointsPalundre = common::sat16(u.PointsPalundre + e.PointsGagnes);
+    u.PossiblePalundre = common::sat16(u.PossiblePalundre + e.PointsPossibles);
     AfficherScore();
 
     e.DureePause = 1500;
@@ -149,7 +140,7 @@ void EnregistrerResultats() {
     // Penalties counted since the last answer enter the totals before they go to file.
     AfficherScore();
     common::FicheUtilisateur& u = e.Utilisateur;
-    u.PointsPalundre = common::saturated(e.PointsActuels - e.PointsDepart);
+    u.PointsPalundre = common::sat16(e.PointsActuels - e.PointsDepart);
 
     const common::FileStatus groupe =
         common::writeModuleScore(e.FichierGroupe, e.NumeroStagiaire, common::Module::Basics, u);

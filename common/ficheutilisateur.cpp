@@ -31,11 +31,4 @@ QList<Loaded<FicheUtilisateur>> readGroup(const QString& groupFile) {
     return out;
 }
 
-long long percentOf(long long points, long long possible) {
-    const long long scaled = 100 * points;
-    long long q = scaled / possible;
-    if (scaled % possible != 0 && scaled < 0) --q;
-    return q;
-}
-
 } // namespace common

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/fichepilote.h"
+#include "common/score.h"
 
 #include <QList>
 #include <QString>
@@ -187,10 +188,5 @@ Loaded<FicheUtilisateur> readUserRecord(const QString& groupFile, int number);
 
 // Records 1 to 20 of a group file, read in one opening.
 QList<Loaded<FicheUtilisateur>> readGroup(const QString& groupFile);
-
-// The percent shown for a pair of points: the largest integer not above 100 × points / possible,
-// computed in integers so that 7 of 10 shows 70 and not the 69 of a single-precision ratio.
-// `possible` must be above 0.
-long long percentOf(long long points, long long possible);
 
 } // namespace common

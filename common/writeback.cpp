@@ -7,65 +7,49 @@
 namespace common {
 namespace {
 
-// The refrigerants module's groups: progress, points, possible.
-using Triple = std::array<qint16 FicheUtilisateur::*, 3>;
-const std::array<Triple, 6> kRefrigerantGroups = {{
-    {&FicheUtilisateur::AvancementFluide, &FicheUtilisateur::PointsFluide, &FicheUtilisateur::PossibleFluide},
-    {&FicheUtilisateur::AvancementCours, &FicheUtilisateur::PointsCours, &FicheUtilisateur::PossibleCours},
-    {&FicheUtilisateur::AvancementDiag134a, &FicheUtilisateur::PointsDiag134a,
-     &FicheUtilisateur::PossibleDiag134a},
-    {&FicheUtilisateur::AvancementDiag410A, &FicheUtilisateur::PointsDiag410A,
-     &FicheUtilisateur::PossibleDiag410A},
-    {&FicheUtilisateur::AvancementQCM, &FicheUtilisateur::PointsQCM, &FicheUtilisateur::PossibleQCM},
-    {&FicheUtilisateur::AvancementPratique, &FicheUtilisateur::PointsPratique,
-     &FicheUtilisateur::PossiblePratique},
-}};
+using U = FicheUtilisateur;
 
-void copyModuleFields(FicheUtilisateur& to, const FicheUtilisateur& from, Module module) {
-    switch (module) {
-    case Module::Installation:
-        to.PointsVestramo = from.PointsVestramo;
-        to.PossibleVestramo = from.PossibleVestramo;
-        break;
-    case Module::Basics:
-        to.PointsPalundre = from.PointsPalundre;
-        to.PossiblePalundre = from.PossiblePalundre;
-        break;
-    case Module::Refrigerants:
-        for (const Triple& t : kRefrigerantGroups)
-            for (auto field : t)
-                to.*field = from.*field;
-        break;
+const ScoreFields kInstallation[] = {{&U::PointsVestramo, &U::PossibleVestramo}};
+const ScoreFields kBasics[] = {{&U::PointsPalundre, &U::PossiblePalundre}};
+const ScoreFields kRefrigerants[] = {
+    {&U::PointsFluide, &U::PossibleFluide, &U::AvancementFluide},
+    {&U::PointsCours, &U::PossibleCours, &U::AvancementCours},
+    {&U::PointsDiag134a, &U::PossibleDiag134a, &U::AvancementDiag134a},
+    {&U::PointsDiag410A, &U::PossibleDiag410A, &U::AvancementDiag410A},
+    {&U::PointsQCM, &U::PossibleQCM, &U::AvancementQCM},
+    {&U::PointsPratique, &U::PossiblePratique, &U::AvancementPratique},
+};
+
+ScorePair pairOf(const FicheUtilisateur& r, std::span<const ScoreFields> parts) {
+    ScorePair sum;
+    for (const ScoreFields& f : parts) {
+        sum.points += r.*f.points;
+        sum.possible += r.*f.possible;
     }
+    return sum;
 }
 
 } // namespace
 
-ScorePair modulePair(const FicheUtilisateur& r, Module module) {
+std::span<const ScoreFields> moduleFields(Module module) {
     switch (module) {
     case Module::Installation:
-        return {r.PointsVestramo, r.PossibleVestramo};
+        return kInstallation;
     case Module::Basics:
-        return {r.PointsPalundre, r.PossiblePalundre};
-    case Module::Refrigerants: {
-        ScorePair sum;
-        for (const Triple& t : kRefrigerantGroups) {
-            sum.points += r.*t[1];
-            sum.possible += r.*t[2];
-        }
-        return sum;
-    }
+        return kBasics;
+    case Module::Refrigerants:
+        return kRefrigerants;
     }
     return {};
 }
 
-qint16 saturated(int value) {
-    return qint16(std::clamp(value, -32768, 32767));
+ScorePair modulePair(const FicheUtilisateur& r, Module module) {
+    return pairOf(r, moduleFields(module));
 }
 
 void takeOffPair(FicheUtilisateur& record, ScorePair pair) {
-    record.TotalPoints = saturated(std::max(0, record.TotalPoints - pair.points));
-    record.TotalPossible = saturated(std::max(0, record.TotalPossible - pair.possible));
+    record.TotalPoints = sat16(std::max(0, record.TotalPoints - pair.points));
+    record.TotalPossible = sat16(std::max(0, record.TotalPossible - pair.possible));
 }
 
 void takeOffModulePair(FicheUtilisateur& record, Module module) {
@@ -132,25 +116,32 @@ FileStatus resetUserRecord(const QString& groupFile, int number, FicheUtilisateu
 }
 
 float performanceFromTotals(const FicheUtilisateur& r) {
-    if (r.TotalPoints == 0) return 0.0f;
-    if (r.TotalPossible <= 0) return r.Performance;
-    return std::min(1.0f, float(double(r.TotalPoints) / double(r.TotalPossible)));
+    return performance({r.TotalPoints, r.TotalPossible}, r.Performance, ScoreRule::Capped);
+}
+
+FileStatus writeScore(const QString& groupFile, int number, std::span<const ScoreFields> parts,
+                      const FicheUtilisateur& image, const PerformanceRule& rule, FicheUtilisateur* written) {
+    return updateUserRecord(
+        groupFile, number,
+        [&](FicheUtilisateur& u) {
+            takeOffPair(u, pairOf(u, parts));
+            for (const ScoreFields& f : parts) {
+                u.*f.points = image.*f.points;
+                u.*f.possible = image.*f.possible;
+                if (f.progress) u.*f.progress = image.*f.progress;
+            }
+            const ScorePair after = pairOf(u, parts);
+            u.TotalPossible = sat16(std::max(0, u.TotalPossible + after.possible));
+            u.TotalPoints = sat16(std::max(0, u.TotalPoints + after.points));
+            u.Performance = rule(u);
+        },
+        written);
 }
 
 FileStatus writeModuleScore(const QString& groupFile, int number, Module module,
                             const FicheUtilisateur& image, const PerformanceRule& rule,
                             FicheUtilisateur* written) {
-    return updateUserRecord(
-        groupFile, number,
-        [&](FicheUtilisateur& u) {
-            takeOffModulePair(u, module);
-            copyModuleFields(u, image, module);
-            const ScorePair after = modulePair(u, module);
-            u.TotalPossible = saturated(std::max(0, u.TotalPossible + after.possible));
-            u.TotalPoints = saturated(std::max(0, u.TotalPoints + after.points));
-            u.Performance = rule(u);
-        },
-        written);
+    return writeScore(groupFile, number, moduleFields(module), image, rule, written);
 }
 
 } // namespace common

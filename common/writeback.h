@@ -10,6 +10,7 @@
 
 #include <QFlags>
 #include <functional>
+#include <span>
 
 namespace common {
 
@@ -35,16 +36,20 @@ Q_DECLARE_FLAGS(UserFields, UserField)
 // `PointsPalundre`/`PossiblePalundre`, the refrigerants module its six groups of three (offsets 58-93).
 enum class Module { Installation, Basics, Refrigerants };
 
-struct ScorePair {
-    int points = 0;
-    int possible = 0;
+// The fields of one scored part of a record: its points, its possible points and, for the
+// refrigerants module's exercises, its progress. A writer owns one or more of them.
+struct ScoreFields {
+    qint16 FicheUtilisateur::*points;
+    qint16 FicheUtilisateur::*possible;
+    qint16 FicheUtilisateur::*progress = nullptr;
 };
+
+// The parts a module owns: one for the installation and basics modules, the six exercises of the
+// refrigerants module.
+std::span<const ScoreFields> moduleFields(Module module);
 
 // A module's points on a record (the refrigerants module's six pairs summed).
 ScorePair modulePair(const FicheUtilisateur& record, Module module);
-
-// A sum stored in a 16-bit field stops at its limits instead of wrapping.
-qint16 saturated(int value);
 
 // Takes pair off the record's `TotalPoints` and `TotalPossible`, each clamped at 0: a record whose
 // totals are smaller than the pair (edited by hand, or written by an older version) would otherwise
@@ -78,12 +83,19 @@ FileStatus resetUserRecord(const QString& groupFile, int number, FicheUtilisateu
 // still as found on file).
 using PerformanceRule = std::function<float(const FicheUtilisateur&)>;
 
-// `TotalPoints` / `TotalPossible`, at most 1; 0 when there are no points; unchanged when nothing is
+// The totals' performance under the modules' rule (ScoreRule::Capped): `TotalPoints` /
+// `TotalPossible`, at most 1; 0 when there are no points; the stored one, at most 1, when nothing is
 // possible.
 float performanceFromTotals(const FicheUtilisateur& record);
 
-// A module's write-back: the pair on file taken off the totals (takeOffModulePair), its fields from
-// image, image's pair added (saturating, never below 0), then `Performance` from rule.
+// A write-back of the parts a writer owns: their pair on file taken off the totals (takeOffPair),
+// their fields from image, image's pair added (saturating, never below 0), then `Performance` from
+// rule.
+FileStatus writeScore(const QString& groupFile, int number, std::span<const ScoreFields> parts,
+                      const FicheUtilisateur& image, const PerformanceRule& rule = performanceFromTotals,
+                      FicheUtilisateur* written = nullptr);
+
+// writeScore with the parts module owns.
 FileStatus writeModuleScore(const QString& groupFile, int number, Module module,
                             const FicheUtilisateur& image,
                             const PerformanceRule& rule = performanceFromTotals,

@@ -70,15 +70,6 @@ std::int16_t CInt(double x) {
 std::int32_t CLng(double x) {
     return roundSaturate<std::int32_t>(x);
 }
-std::int16_t sat16(long long v) {
-    return static_cast<std::int16_t>(v < -32768 ? -32768 : v > 32767 ? 32767 : v);
-}
-std::int16_t add16(int a, int b) {
-    return sat16(static_cast<long long>(a) + b);
-}
-std::int16_t sub16(int a, int b) {
-    return sat16(static_cast<long long>(a) - b);
-}
 
 double Val(const QString& text) {
     std::string s;

@@ -1,7 +1,7 @@
 #pragma once
 // Number conversions and display formats of the platform the windows are written for: 16-bit
-// integers that round half to even and saturate, the lenient reading of typed numbers, and the
-// French display formats (decimal comma).
+// integers that round half to even and saturate (sums kept in 16-bit fields: common/score.h), the lenient
+// reading of typed numbers, and the French display formats (decimal comma).
 #include <QDate>
 #include <QString>
 #include <cstdint>
@@ -13,11 +13,6 @@ namespace forms {
 std::int16_t CInt(double x);
 // The same for a 32-bit integer.
 std::int32_t CLng(double x);
-// 16-bit sums and differences that stop at the limits.
-std::int16_t add16(int a, int b);
-std::int16_t sub16(int a, int b);
-// Clamps a wider integer into the 16-bit range.
-std::int16_t sat16(long long v);
 
 // Lenient reading of a typed number: blanks, tabs and line feeds are ignored, then an optional
 // sign, digits with one decimal point or comma, an optional exponent (E or D), or &H / &O for

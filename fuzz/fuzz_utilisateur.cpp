@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(mine.points == wanted.points && mine.possible == wanted.possible);
     const ScorePair before = modulePair(record, module);
     const auto moved = [](int total, int stored, int run) {
-        return saturated(std::max(0, saturated(std::max(0, total - stored)) + run));
+        return sat16(std::max(0, sat16(std::max(0, total - stored)) + run));
     };
     FUZZ_CHECK(written.TotalPoints == moved(record.TotalPoints, before.points, wanted.points));
     FUZZ_CHECK(written.TotalPossible == moved(record.TotalPossible, before.possible, wanted.possible));

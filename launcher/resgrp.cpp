@@ -1,5 +1,6 @@
 #include "launcher/resgrp.h"
 
+#include "common/score.h"
 #include "forms/app.h"
 #include "forms/clock.h"
 #include "forms/msgbox.h"
@@ -42,8 +43,8 @@ QList<std::pair<int, QString>> elements(const LigneResultat& l, const Colonnes& 
 void garderDansUtilisateur(const common::FicheUtilisateur& fiche, const LigneResultat& l) {
     common::FicheUtilisateur& u = etat().Utilisateur;
     u = fiche;
-    u.TotalPoints = forms::sat16(l.totalPoints);
-    u.TotalPossible = forms::sat16(l.totalPossible);
+    u.TotalPoints = common::sat16(l.totalPoints);
+    u.TotalPossible = common::sat16(l.totalPossible);
     if (l.totalPossible > 0) u.Performance = l.performance;
 }
 

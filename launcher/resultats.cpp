@@ -26,18 +26,11 @@ LigneResultat calculerLigne(const common::FicheUtilisateur& f, int numero) {
                         f.PossibleDiag410A + f.PossibleQCM + f.PossiblePratique;
     l.totalPoints = l.pointsPalundre + l.pointsVestramo + l.pointsTaverno;
     l.totalPossible = l.possiblePalundre + l.possibleVestramo + l.possibleTaverno;
-    if (l.totalPossible > 0) {
-        l.performance = float(double(l.totalPoints) / double(l.totalPossible));
-        // From the integers themselves: 7 of 10 is 70 %, whatever a float makes of 0.7.
-        l.pourcent = nombre(common::percentOf(l.totalPoints, l.totalPossible)) + u'%';
-        return l;
-    }
-    l.performance = f.Performance;
-    const double centieme = std::floor(double(f.Performance) * 100.0);
-    if (!std::isfinite(centieme) || std::fabs(centieme) > 1e15)
-        l.pourcent = QStringLiteral("—");
-    else
-        l.pourcent = nombre(static_cast<long long>(centieme)) + u'%';
+    // The view shows the pair as the file holds it: a percent above 100 or below 0 is shown as it is.
+    const common::ScorePair paire{int(l.totalPoints), int(l.totalPossible)};
+    l.performance = common::performance(paire, f.Performance, common::ScoreRule::AsStored);
+    const auto percent = common::shownPercent(paire, f.Performance, common::ScoreRule::AsStored);
+    l.pourcent = percent ? nombre(*percent) + u'%' : QStringLiteral("—");
     return l;
 }
 

@@ -33,15 +33,9 @@ const std::array<RegleTentative, 7> kRegles = {{
 }};
 // clang-format on
 
-qint16 sat(int v) {
-    return common::saturated(v);
-}
-
-// The performance of a pair: nothing is possible, or more points than possible (totals that another
-// program left inconsistent), gives 0; never above 1.
+// The module's rule: totals that another program left inconsistent give 0.
 float performance(int points, int possible) {
-    if (possible <= 0 || possible < points) return 0.0f;
-    return std::min(1.0f, float(points) / float(possible));
+    return common::performance({points, possible}, 0.0f, common::ScoreRule::ZeroWhenInconsistent);
 }
 
 void prevenir(const QString& message) {
@@ -137,16 +131,11 @@ void EnregistrerResultats(Exercice exercice) {
     if (e.NumeroStagiaire == 0 || e.FichierGroupe.isEmpty()) return;
     const RegleTentative& r = regle(exercice);
     const U& u = e.Utilisateur;
-    const common::FileStatus st = common::updateUserRecord(e.FichierGroupe, e.NumeroStagiaire, [&](U& fiche) {
-        // The attempt on file leaves the totals (each stops at 0), the new one enters them.
-        common::takeOffPair(fiche, {fiche.*r.points, fiche.*r.possible});
-        fiche.TotalPoints = sat(fiche.TotalPoints + u.*r.points);
-        fiche.TotalPossible = sat(fiche.TotalPossible + u.*r.possible);
-        fiche.*r.avancement = u.*r.avancement;
-        fiche.*r.points = u.*r.points;
-        fiche.*r.possible = u.*r.possible;
-        fiche.Performance = performance(fiche.TotalPoints, fiche.TotalPossible);
-    });
+    const common::ScoreFields attempt[] = {{r.points, r.possible, r.avancement}};
+    const common::FileStatus st =
+        common::writeScore(e.FichierGroupe, e.NumeroStagiaire, attempt, u, [](const U& fiche) {
+            return performance(fiche.TotalPoints, fiche.TotalPossible);
+        });
     if (!st.ok) prevenir(st.message);
 }
 
@@ -158,11 +147,11 @@ void CompterPoints() {
     }
     U& u = e.Utilisateur;
     if (e.PointsGagnes > 0 || e.PointsGagnes == -1) {
-        e.PointsActuels = sat(e.PointsActuels + e.PointsGagnes);
+        e.PointsActuels = common::sat16(e.PointsActuels + e.PointsGagnes);
         u.TotalPoints = e.PointsActuels;
     }
     if (u.TotalPossible < 0) u.TotalPossible = 0;
-    if (e.PointsPossibles > 0) u.TotalPossible = sat(u.TotalPossible + e.PointsPossibles);
+    if (e.PointsPossibles > 0) u.TotalPossible = common::sat16(u.TotalPossible + e.PointsPossibles);
 
     if (const RegleTentative* r = premierOuvert()) {
         u.*r->avancement = avancement(r->exercice);
@@ -194,8 +183,8 @@ void CompterPoints() {
 }
 
 int Pourcentage(int points, int possible) {
-    if (possible <= 0 || possible < points) return 0;
-    return int(common::percentOf(points, possible));
+    return int(
+        common::shownPercent({points, possible}, 0.0f, common::ScoreRule::ZeroWhenInconsistent).value_or(0));
 }
 
 void AfficherScore() {
@@ -273,8 +262,8 @@ void Fermeture(Exercice exercice, Tentative& t) {
                                 t.TotalPossibleAvant - t.TotalPossibleApres == t.AnciensPossibles;
     // A net loss or fewer possible points than the attempt on file: the new attempt is stored, never
     // below 0, so that the next first activation takes off only what the totals hold.
-    const qint16 nouveauxPoints = sat(std::max(0, e.PointsActuels - e.PointsDepart));
-    const qint16 nouveauxPossibles = sat(std::max(0, u.TotalPossible - t.TotalPossibleApres));
+    const qint16 nouveauxPoints = common::sat16(std::max(0, e.PointsActuels - e.PointsDepart));
+    const qint16 nouveauxPossibles = common::sat16(std::max(0, u.TotalPossible - t.TotalPossibleApres));
     if (r.regleQCM) {
         if (memesPoints && memesPossibles) {
             u.*r.points = t.AnciensPoints;

@@ -87,7 +87,8 @@ void ArmerRafraichissement();
 void PremiereActivation(Exercice exercice, Tentative& t);
 void Fermeture(Exercice exercice, Tentative& t);
 
-// The percent shown for a pair (D11: from the integers), 0 when it has no meaning.
+// The percent shown for a pair, from the integers; 0 where the pair has no meaning (the module's rule,
+// common::ScoreRule::ZeroWhenInconsistent).
 int Pourcentage(int points, int possible);
 
 // Faces of the main window's image list.

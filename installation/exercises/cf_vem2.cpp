@@ -1,5 +1,6 @@
 #include "installation/exercises/cf_vem2.h"
 
+#include "common/score.h"
 #include "forms/app.h"
 #include "forms/icon.h"
 #include "forms/numbers.h"
@@ -207,8 +208,8 @@ void CF_VEM2::NoterSymbole(bool juste) {
     const qint16 gagnes = juste ? kPoints : -1;
     // The drop counts as it is judged, whatever happens during the two seconds that follow.
     enNote_ = true;
-    e.PointsActuels = forms::add16(e.PointsActuels, gagnes);
-    e.Utilisateur.PossibleVestramo = forms::add16(e.Utilisateur.PossibleVestramo, kPoints);
+    e.PointsActuels = common::add16(e.PointsActuels, gagnes);
+    e.Utilisateur.PossibleVestramo = common::add16(e.Utilisateur.PossibleVestramo, kPoints);
     e.answerScored = true;
     if (juste) {
         montrerVisage(Visage::Rire);

@@ -1,5 +1,6 @@
 #include "installation/exercises/compschema.h"
 
+#include "common/score.h"
 #include "forms/app.h"
 #include "forms/icon.h"
 #include "forms/numbers.h"
@@ -181,8 +182,8 @@ void CompSchéma::deposer(std::size_t fente, forms::Control& source) {
     enNote_ = true;
     setEnabled(false);
     const qint16 gagnes = estJuste ? e.PointsPossibles : -1;
-    e.PointsActuels = forms::add16(e.PointsActuels, gagnes);
-    e.Utilisateur.PossibleVestramo = forms::add16(e.Utilisateur.PossibleVestramo, e.PointsPossibles);
+    e.PointsActuels = common::add16(e.PointsActuels, gagnes);
+    e.Utilisateur.PossibleVestramo = common::add16(e.Utilisateur.PossibleVestramo, e.PointsPossibles);
     e.answerScored = true;
     if (estJuste) {
         montrerVisage(Visage::Rire);

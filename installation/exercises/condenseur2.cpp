@@ -1,5 +1,6 @@
 #include "installation/exercises/condenseur2.h"
 
+#include "common/score.h"
 #include "forms/app.h"
 #include "forms/numbers.h"
 #include "forms/pictures.h"
@@ -157,14 +158,14 @@ void Condenseur2::deposer(std::size_t i, forms::Control& source) {
     cible.setCaption(etiquette->Caption());
     if (cible.Caption() == QString::fromUtf8(kCibles[i].juste)) {
         e.PointsGagnes = e.PointsPossibles;
-        e.PointsActuels = forms::add16(e.PointsActuels, e.PointsGagnes);
+        e.PointsActuels = common::add16(e.PointsActuels, e.PointsGagnes);
         cible.setForeColor(kVert);
     } else {
         if ((&cible == &L_TeLiq || &cible == &L_TeSoAir) && !e.SonCoupe) forms::app().Beep();
-        e.PointsActuels = forms::add16(e.PointsActuels, -1);
+        e.PointsActuels = common::add16(e.PointsActuels, -1);
         cible.setForeColor(kRouge);
     }
-    e.Utilisateur.PossibleVestramo = forms::add16(e.Utilisateur.PossibleVestramo, 10);
+    e.Utilisateur.PossibleVestramo = common::add16(e.Utilisateur.PossibleVestramo, 10);
     ++NombreDepots;
     // Held for the score's second: no drag starts and the button does nothing until it is shown.
     setEnabled(false);

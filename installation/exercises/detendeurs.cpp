@@ -1,5 +1,6 @@
 #include "installation/exercises/detendeurs.h"
 
+#include "common/score.h"
 #include "forms/app.h"
 #include "forms/numbers.h"
 #include "forms/pictures.h"
@@ -232,11 +233,11 @@ void DétendeurS::B_OK_Click() {
     e.PointsPossibles = 10;
     if (juste) {
         e.PointsGagnes = 10;
-        e.PointsActuels = forms::add16(e.PointsActuels, 10);
+        e.PointsActuels = common::add16(e.PointsActuels, 10);
     } else {
-        e.PointsActuels = forms::add16(e.PointsActuels, -1);
+        e.PointsActuels = common::add16(e.PointsActuels, -1);
     }
-    e.Utilisateur.PossibleVestramo = forms::add16(e.Utilisateur.PossibleVestramo, 10);
+    e.Utilisateur.PossibleVestramo = common::add16(e.Utilisateur.PossibleVestramo, 10);
     B_OK.setEnabled(false);
     HScroll1.setEnabled(false);
 

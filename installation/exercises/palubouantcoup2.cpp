@@ -1,5 +1,6 @@
 #include "installation/exercises/palubouantcoup2.h"
 
+#include "common/score.h"
 #include "forms/numbers.h"
 #include "forms/random.h"
 #include "installation/exercises/exercice.h"
@@ -174,16 +175,16 @@ void PaluBouAntCoup2::B_OK_Click() {
     enNote_ = true;
     EtatSession& e = etat();
     // The answer counts as it is given, whatever happens during the waits that follow.
-    e.Utilisateur.PossibleVestramo = forms::add16(e.Utilisateur.PossibleVestramo, 10);
+    e.Utilisateur.PossibleVestramo = common::add16(e.Utilisateur.PossibleVestramo, 10);
     B_Calculatrice.setEnabled(false);
     B_OK.setEnabled(false);
     VScroll1.setEnabled(false);
     const bool juste = volumeJuste(VolumeAttendu, VScroll1.Value());
     if (juste) {
-        e.PointsActuels = forms::add16(e.PointsActuels, 10);
+        e.PointsActuels = common::add16(e.PointsActuels, 10);
         montrerVisage(Visage::Rire);
     } else {
-        e.PointsActuels = forms::add16(e.PointsActuels, -1);
+        e.PointsActuels = common::add16(e.PointsActuels, -1);
         setForeColor(forms::QBColor(12));
         setCurrentX(1000);
         setCurrentY(CurrentY() + 555);

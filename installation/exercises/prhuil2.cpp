@@ -1,5 +1,6 @@
 #include "installation/exercises/prhuil2.h"
 
+#include "common/score.h"
 #include "forms/icon.h"
 #include "forms/numbers.h"
 #include "forms/pictures.h"
@@ -202,8 +203,8 @@ void PrHuil2::B_OK_Click() {
         montrerVisage(Visage::Sourire);
     else
         montrerVisage(Visage::Triste);
-    e.Utilisateur.PossibleVestramo = forms::add16(e.Utilisateur.PossibleVestramo, 80);
-    e.PointsActuels = forms::add16(e.PointsActuels, gagnes);
+    e.Utilisateur.PossibleVestramo = common::add16(e.Utilisateur.PossibleVestramo, 80);
+    e.PointsActuels = common::add16(e.PointsActuels, gagnes);
     e.answerScored = true;
     Pause1s();
     if (Loaded()) setEnabled(false);

@@ -80,7 +80,7 @@ void EnregistrerResultats() {
     if (!e.evaluation || e.Pilote.NumUtilisateur == 0) return;
     if (!e.answerScored) return;
     common::FicheUtilisateur image = e.Utilisateur;
-    image.PointsVestramo = common::saturated(e.PointsActuels - e.PointsDepart);
+    image.PointsVestramo = common::sat16(e.PointsActuels - e.PointsDepart);
     const common::FileStatus user =
         common::writeModuleScore(e.groupFile, e.userNumber, common::Module::Installation, image);
     if (!user.ok) {
@@ -94,8 +94,7 @@ void EnregistrerResultats() {
 }
 
 int pourcentage(int points, int possible) {
-    if (points == 0 || possible <= 0) return 0;
-    return static_cast<int>(std::min<long long>(common::percentOf(points, possible), 100));
+    return int(common::shownPercent({points, possible}, 0.0f, common::ScoreRule::Capped).value_or(0));
 }
 
 void AfficherScore() {
@@ -114,14 +113,10 @@ void AfficherScore() {
     }
     if (u.PossibleVestramo != 0) e.answerScored = true;
     u.TotalPoints = e.PointsActuels;
-    const int possible = e.PossiblesAutres + u.PossibleVestramo;
-    if (possible > 0) u.Performance = static_cast<float>(double(e.PointsActuels) / double(possible));
-    if (u.Performance > 1.0f) u.Performance = 1.0f;
-    if (e.PointsActuels == 0) u.Performance = 0.0f;
-    // The percent comes from the integer pair (7 of 10 is 70); with nothing possible yet, from the
-    // performance found on file.
-    const int percent = possible > 0 ? pourcentage(e.PointsActuels, possible)
-                                     : static_cast<int>(std::floor(100.0 * double(u.Performance)));
+    // With nothing possible yet, the performance and the percent are those found on file.
+    const common::ScorePair paire{e.PointsActuels, e.PossiblesAutres + u.PossibleVestramo};
+    u.Performance = common::performance(paire, u.Performance, common::ScoreRule::Capped);
+    const auto percent = common::shownPercent(paire, u.Performance, common::ScoreRule::Capped).value_or(0);
 
     if (forms::exists<Vestramo>()) {
         Vestramo& w = forms::form<Vestramo>();

@@ -1,5 +1,6 @@
 #include "installation/questions/formulairequestions.h"
 
+#include "common/score.h"
 #include "forms/clock.h"
 #include "forms/numbers.h"
 #include "forms/pictures.h"
@@ -238,10 +239,10 @@ void FormulaireQuestions::Check_Click(int n) {
     EtatSession& e = etat();
     const bool juste = BonneCase[static_cast<std::size_t>(n - 1)] == n;
     if (c.Value() == 1) {
-        e.PointsGagnes = forms::add16(e.PointsGagnes, juste ? 10 : -1);
+        e.PointsGagnes = common::add16(e.PointsGagnes, juste ? 10 : -1);
         B_OK.setEnabled(true);
     } else {
-        e.PointsGagnes = forms::add16(e.PointsGagnes, juste ? -10 : 1);
+        e.PointsGagnes = common::add16(e.PointsGagnes, juste ? -10 : 1);
     }
 }
 
@@ -275,8 +276,8 @@ void FormulaireQuestions::EnchainerQuestion() {
     BonneCase.fill(0);
 
     // The answer counts now, whole, whatever happens during the waits that follow.
-    e.Utilisateur.PossibleVestramo = forms::add16(e.Utilisateur.PossibleVestramo, e.PointsPossibles);
-    e.PointsActuels = forms::add16(e.PointsActuels, e.PointsGagnes);
+    e.Utilisateur.PossibleVestramo = common::add16(e.Utilisateur.PossibleVestramo, e.PointsPossibles);
+    e.PointsActuels = common::add16(e.PointsActuels, e.PointsGagnes);
     e.answerScored = true;
     markDone(drapeaux_.fait);
 

@@ -1,6 +1,7 @@
 #include "installation/switches/cfprsebpsch.h"
 
 #include "common/paths.h"
+#include "common/score.h"
 #include "forms/app.h"
 #include "forms/numbers.h"
 #include "forms/pictures.h"
@@ -263,7 +264,7 @@ void CfPrSeBPsch::Timer1_Timer() {
     }
 
     // Saturates: the counter only tells the help rule that twenty seconds have passed.
-    SecondesEcoulees = forms::add16(SecondesEcoulees, 1);
+    SecondesEcoulees = common::add16(SecondesEcoulees, 1);
     if (Etape == 0 && (SecondesEcoulees == 6 || SecondesEcoulees == 12)) {
         Picture1.setCurrentY(1968);
         Picture1.setForeColor(forms::QBColor(SecondesEcoulees == 6 ? 0 : 12));
@@ -315,7 +316,7 @@ void CfPrSeBPsch::B_OK_Click() {
     if (!Picture1.setPictureFile(fichier)) return;
     EtatAide = EtatAide == 0 ? 1 : 0;
     EtatSession& e = etat();
-    e.PointsActuels = forms::sub16(e.PointsActuels, 10);
+    e.PointsActuels = common::sub16(e.PointsActuels, 10);
     ++enCours_;
     setEnabled(false);
     AfficherScore();
@@ -328,7 +329,7 @@ void CfPrSeBPsch::Image_MouseDown(int n) {
         zoneMessage();
         return;
     }
-    if (n >= 47 && n <= 50) ClicsBornes47a50 = forms::add16(ClicsBornes47a50, 1);
+    if (n >= 47 && n <= 50) ClicsBornes47a50 = common::add16(ClicsBornes47a50, 1);
     const s::Borne& b = s::borne(n);
     if (b.couleur != s::Couleur::Aucune) setForeColor(couleur(n));
     const float E = etat().Echelle;
@@ -345,7 +346,7 @@ void CfPrSeBPsch::Image_MouseDown(int n) {
             return;
         }
         tracer(t.premiere, t.seconde);
-        if (tri) compteur(tri) = forms::add16(compteur(tri), 1);
+        if (tri) compteur(tri) = common::add16(compteur(tri), 1);
         CodeConnexion = static_cast<qint16>(t.code);
         NoterConnexion();
         return;
@@ -398,17 +399,17 @@ void CfPrSeBPsch::NoterConnexion() {
     const int i = s::indexCode(CodeConnexion);
     if (i >= 0) {
         if (!ConnexionFaite[static_cast<std::size_t>(i)]) {
-            e.PointsActuels = forms::add16(e.PointsActuels, e.PointsPossibles);
+            e.PointsActuels = common::add16(e.PointsActuels, e.PointsPossibles);
             ConnexionNouvelle = -1;
             ConnexionFaite[static_cast<std::size_t>(i)] = -1;
-            NbConnexions = forms::add16(NbConnexions, 1);
+            NbConnexions = common::add16(NbConnexions, 1);
         }
     } else {
-        e.PointsActuels = forms::sub16(e.PointsActuels, 1);
-        e.Utilisateur.PossibleVestramo = forms::sub16(e.Utilisateur.PossibleVestramo, e.PointsPossibles);
+        e.PointsActuels = common::sub16(e.PointsActuels, 1);
+        e.Utilisateur.PossibleVestramo = common::sub16(e.Utilisateur.PossibleVestramo, e.PointsPossibles);
         AfficherDefaut();
     }
-    e.Utilisateur.PossibleVestramo = forms::add16(e.Utilisateur.PossibleVestramo, e.PointsPossibles);
+    e.Utilisateur.PossibleVestramo = common::add16(e.Utilisateur.PossibleVestramo, e.PointsPossibles);
     // The attempt is booked whole before the waits below.
     e.PressBPFait = 1;
     e.answerScored = true;
@@ -427,7 +428,7 @@ void CfPrSeBPsch::NoterConnexion() {
     if (Loaded() && !forms::Ended()) {
         setEnabled(true);
         CodeConnexion = 0;
-        NbEssais = forms::add16(NbEssais, 1);
+        NbEssais = common::add16(NbEssais, 1);
         if (Etape == 0) {
             Etape = 1;
             Form_Activate();
@@ -471,7 +472,7 @@ void CfPrSeBPsch::zoneMessage() {
     z.setStretch(false);
     z.setPictureFile(QStringLiteral("PrSeBPMsg1.bmp"));
     EtatSession& e = etat();
-    e.PointsActuels = forms::sub16(e.PointsActuels, 1);
+    e.PointsActuels = common::sub16(e.PointsActuels, 1);
     setEnabled(false);
     AfficherScore();
     if (Loaded()) setEnabled(true);

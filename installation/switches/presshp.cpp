@@ -1,5 +1,6 @@
 #include "installation/switches/presshp.h"
 
+#include "common/score.h"
 #include "forms/app.h"
 #include "forms/clock.h"
 #include "forms/numbers.h"
@@ -242,9 +243,9 @@ void PressHP::Check_Click(int n) {
     const bool juste = BonneCase[static_cast<std::size_t>(n - 1)] == n;
     if (cases()[static_cast<std::size_t>(n - 1)]->Value() == 1) {
         B_OK.setEnabled(true);
-        e.PointsGagnes = forms::add16(e.PointsGagnes, juste ? 10 : -1);
+        e.PointsGagnes = common::add16(e.PointsGagnes, juste ? 10 : -1);
     } else {
-        e.PointsGagnes = forms::add16(e.PointsGagnes, juste ? -10 : 1);
+        e.PointsGagnes = common::add16(e.PointsGagnes, juste ? -10 : 1);
     }
 }
 
@@ -334,8 +335,8 @@ void PressHP::PressostatHP() {
 
 void PressHP::queue() {
     EtatSession& e = etat();
-    e.NumeroQuestion = forms::add16(e.NumeroQuestion, 1);
-    e.PointsActuels = forms::add16(e.PointsActuels, e.PointsGagnes);
+    e.NumeroQuestion = common::add16(e.NumeroQuestion, 1);
+    e.PointsActuels = common::add16(e.PointsActuels, e.PointsGagnes);
     setEnabled(false);
     AfficherScore();
     if (forms::Ended()) return;
@@ -360,7 +361,7 @@ bool PressHP::etape1() {
     EtatSession& e = etat();
     markDone(&EtatSession::PressHPFait);
     setCaption(Texte(274));
-    e.Utilisateur.PossibleVestramo = forms::add16(e.Utilisateur.PossibleVestramo, PointsQuestion);
+    e.Utilisateur.PossibleVestramo = common::add16(e.Utilisateur.PossibleVestramo, PointsQuestion);
     e.TexteReponse = Texte(274);
     if (e.PointsGagnes < PointsQuestion && !montrerReponse()) return false;
     if (!pause(Pause1s)) return false;
@@ -379,7 +380,7 @@ bool PressHP::etape1() {
 
 bool PressHP::etape2() {
     EtatSession& e = etat();
-    e.Utilisateur.PossibleVestramo = forms::add16(e.Utilisateur.PossibleVestramo, PointsQuestion);
+    e.Utilisateur.PossibleVestramo = common::add16(e.Utilisateur.PossibleVestramo, PointsQuestion);
     if (e.PointsGagnes < PointsQuestion && !montrerReponse()) return false;
     Label1.setCaption(QString());
     Label1.setVisible(false);
@@ -397,7 +398,7 @@ bool PressHP::etape2() {
 
 bool PressHP::etape3() {
     EtatSession& e = etat();
-    e.Utilisateur.PossibleVestramo = forms::add16(e.Utilisateur.PossibleVestramo, PointsQuestion);
+    e.Utilisateur.PossibleVestramo = common::add16(e.Utilisateur.PossibleVestramo, PointsQuestion);
     if (e.PointsGagnes < PointsQuestion && !montrerReponse()) return false;
     Label1.setCaption(QString());
     Label1.setVisible(false);
@@ -433,14 +434,14 @@ void PressHP::afficherJauges(const QString& motifPression, const QString& uniteH
 
 bool PressHP::etape4() {
     EtatSession& e = etat();
-    e.Utilisateur.PossibleVestramo = forms::add16(e.Utilisateur.PossibleVestramo, PointsQuestion);
+    e.Utilisateur.PossibleVestramo = common::add16(e.Utilisateur.PossibleVestramo, PointsQuestion);
     if (e.PointsGagnes < PointsQuestion) {
         bool consolation = false;
         for (std::size_t i = 0; i < 5; ++i) {
             const QString l = cases()[i]->Caption();
             if (cases()[i]->Value() == 1 && (l == Texte(312) || l == Texte(315))) consolation = true;
         }
-        if (consolation) e.PointsGagnes = forms::add16(e.PointsGagnes, 1);
+        if (consolation) e.PointsGagnes = common::add16(e.PointsGagnes, 1);
         e.TexteReponse = Texte(336);
         if (!montrerReponse()) return false;
     }
@@ -488,7 +489,7 @@ bool PressHP::etape4() {
 
 bool PressHP::etape5() {
     EtatSession& e = etat();
-    e.Utilisateur.PossibleVestramo = forms::add16(e.Utilisateur.PossibleVestramo, PointsQuestion);
+    e.Utilisateur.PossibleVestramo = common::add16(e.Utilisateur.PossibleVestramo, PointsQuestion);
     if (e.PointsGagnes < PointsQuestion) {
         e.TexteReponse = Texte(338);
         if (!montrerReponse()) return false;
@@ -511,7 +512,7 @@ bool PressHP::etape5() {
 
 bool PressHP::etape6() {
     EtatSession& e = etat();
-    e.Utilisateur.PossibleVestramo = forms::add16(e.Utilisateur.PossibleVestramo, PointsQuestion);
+    e.Utilisateur.PossibleVestramo = common::add16(e.Utilisateur.PossibleVestramo, PointsQuestion);
     if (e.PointsGagnes < PointsQuestion && !montrerReponse()) return false;
     if (Vestramo* v = principale()) {
         v->LabFluide.setCaption(LibelleFluide);
@@ -532,7 +533,7 @@ bool PressHP::etape6() {
 
 bool PressHP::etape7() {
     EtatSession& e = etat();
-    e.Utilisateur.PossibleVestramo = forms::add16(e.Utilisateur.PossibleVestramo, PointsQuestion);
+    e.Utilisateur.PossibleVestramo = common::add16(e.Utilisateur.PossibleVestramo, PointsQuestion);
     // Variants 1 and 2 offer "Fermer la vanne de refoulement" (box 3, box 5), worth a point and
     // its own explanation; variant 2's fault is the stopped fan.
     const qint16 variante = VarianteQuestion;
@@ -541,7 +542,7 @@ bool PressHP::etape7() {
     if (e.PointsGagnes < PointsQuestion) {
         if (caseVanne && cases()[static_cast<std::size_t>(caseVanne - 1)]->Value() == 1) {
             e.TexteReponse = Texte(variante == 2 ? 351 : 349);
-            e.PointsGagnes = forms::add16(e.PointsGagnes, 1);
+            e.PointsGagnes = common::add16(e.PointsGagnes, 1);
         } else {
             e.TexteReponse = Texte(350) + u' ' + Texte(juste);
         }
@@ -625,7 +626,7 @@ bool PressHP::etape7() {
 
 bool PressHP::etape8() {
     EtatSession& e = etat();
-    e.Utilisateur.PossibleVestramo = forms::add16(e.Utilisateur.PossibleVestramo, PointsQuestion);
+    e.Utilisateur.PossibleVestramo = common::add16(e.Utilisateur.PossibleVestramo, PointsQuestion);
     if (e.PointsGagnes < PointsQuestion) {
         int cochees = 0;
         for (std::size_t i = 0; i < 4; ++i)
@@ -671,7 +672,7 @@ bool PressHP::etape8() {
 
 bool PressHP::etape9() {
     EtatSession& e = etat();
-    e.Utilisateur.PossibleVestramo = forms::add16(e.Utilisateur.PossibleVestramo, PointsQuestion);
+    e.Utilisateur.PossibleVestramo = common::add16(e.Utilisateur.PossibleVestramo, PointsQuestion);
     // Compared in whole tenths: the setting is always a whole number of them, and a 32-bit 46.1
     // must fall in the band that begins at 46.1.
     const int dixiemes = static_cast<int>(std::lround(double(e.TemperatureCoupure) * 10));

@@ -3,6 +3,7 @@
 #include "common/cp1252.h"
 #include "common/ficheqcm.h"
 #include "common/paths.h"
+#include "common/score.h"
 #include "forms/msgbox.h"
 #include "forms/numbers.h"
 #include "forms/printer.h"
@@ -181,7 +182,7 @@ void ResultatQCM::File1_Click() {
         for (forms::Label* c : cellules)
             c->setVisible(true);
         NbReponses = NbReponses + 1;
-        SommePoints = forms::sat16(static_cast<long long>(SommePoints) + r.Points);
+        SommePoints = common::sat16(static_cast<long long>(SommePoints) + r.Points);
         if (i == 1) {
             L_Utilisateur2.setCaption(common::fieldText(r.NomUtilisateur));
             L_Questionnaire2.setCaption(common::fieldText(r.NomQCM));
@@ -189,7 +190,7 @@ void ResultatQCM::File1_Click() {
         }
     }
     if (NbReponses > 0) {
-        const int produit = forms::sat16(static_cast<long long>(SommePoints) * 10);
+        const int produit = common::sat16(static_cast<long long>(SommePoints) * 10);
         const auto taux = static_cast<long long>(std::floor(static_cast<double>(produit) / NbReponses));
         Label2.setCaption(QStringLiteral("Taux de réussite : ") + QString::number(taux) +
                           QStringLiteral(" %"));

@@ -1,6 +1,7 @@
 #include "refrigerants/diagrams/diag134a.h"
 
 #include "common/paths.h"
+#include "common/score.h"
 #include "forms/clock.h"
 #include "forms/msgbox.h"
 #include "forms/numbers.h"
@@ -612,7 +613,7 @@ void Diag134a::MenuDiag134a_Aide_Click() {
         i.setPicture(visageAide());
         i.setVisible(true);
         // The help costs a point only when it shows one.
-        e.PointsActuels = forms::sub16(e.PointsActuels, 1);
+        e.PointsActuels = common::sub16(e.PointsActuels, 1);
         return;
     }
 }

@@ -17,13 +17,6 @@ TEST(Numbers, CIntRoundsHalfToEvenAndSaturates) {
     EXPECT_EQ(CLng(3e10), 2147483647);
 }
 
-TEST(Numbers, SixteenBitSumsStopAtTheLimits) {
-    EXPECT_EQ(add16(32000, 1000), 32767);
-    EXPECT_EQ(add16(-32000, -1000), -32768);
-    EXPECT_EQ(sub16(-32000, 1000), -32768);
-    EXPECT_EQ(add16(100, -30), 70);
-}
-
 TEST(Numbers, ValReadsTheLeadingNumber) {
     const struct {
         const char* in;

@@ -1,0 +1,66 @@
+#include "common/score.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace common {
+namespace {
+
+bool inconsistent(ScorePair p) {
+    return p.possible <= 0 || p.possible < p.points;
+}
+
+} // namespace
+
+long long percentOf(long long points, long long possible) {
+    const long long scaled = 100 * points;
+    long long q = scaled / possible;
+    if (scaled % possible != 0 && scaled < 0) --q;
+    return q;
+}
+
+float performance(ScorePair p, float stored, ScoreRule rule) {
+    switch (rule) {
+    case ScoreRule::Capped:
+        if (p.points == 0) return 0.0f;
+        if (p.possible <= 0) return std::min(stored, 1.0f);
+        return std::min(1.0f, float(double(p.points) / double(p.possible)));
+    case ScoreRule::ZeroWhenInconsistent:
+        if (inconsistent(p)) return 0.0f;
+        return std::min(1.0f, float(p.points) / float(p.possible));
+    case ScoreRule::AsStored:
+        if (p.possible <= 0) return stored;
+        return float(double(p.points) / double(p.possible));
+    }
+    return 0.0f;
+}
+
+std::optional<long long> shownPercent(ScorePair p, float stored, ScoreRule rule) {
+    switch (rule) {
+    case ScoreRule::Capped:
+        if (p.points == 0) return 0;
+        if (p.possible > 0) return std::min(percentOf(p.points, p.possible), 100LL);
+        break;
+    case ScoreRule::ZeroWhenInconsistent:
+        if (inconsistent(p)) return 0;
+        return percentOf(p.points, p.possible);
+    case ScoreRule::AsStored:
+        if (p.possible > 0) return percentOf(p.points, p.possible);
+        break;
+    }
+    const double hundredths = std::floor(double(performance(p, stored, rule)) * 100.0);
+    if (!std::isfinite(hundredths) || std::fabs(hundredths) > 1e15) return std::nullopt;
+    return static_cast<long long>(hundredths);
+}
+
+qint16 sat16(long long v) {
+    return qint16(std::clamp<long long>(v, -32768, 32767));
+}
+qint16 add16(int a, int b) {
+    return sat16(static_cast<long long>(a) + b);
+}
+qint16 sub16(int a, int b) {
+    return sat16(static_cast<long long>(a) - b);
+}
+
+} // namespace common

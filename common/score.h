@@ -1,0 +1,45 @@
+// One score arithmetic for the four programs: a pair of points and possible points, the
+// performance stored for it and the percent shown for it. The programs agree wherever the pair is
+// sound; they differ only where it says nothing (nothing possible yet) or too much (more points
+// than possible, or a negative total), and each names its rule below.
+#pragma once
+
+#include <QtGlobal>
+#include <optional>
+
+namespace common {
+
+struct ScorePair {
+    int points = 0;
+    int possible = 0;
+};
+
+enum class ScoreRule {
+    // A module's running score (the installation and basics modules) and a module's write-back:
+    // no points is 0; nothing possible keeps the stored performance; never above 1 (100 %).
+    Capped,
+    // The refrigerants module: nothing possible, or more points than possible (totals that another
+    // program left inconsistent), is 0; never above 1.
+    ZeroWhenInconsistent,
+    // The launcher's results: the pair as the file holds it, above 1 or below 0 alike; nothing
+    // possible shows the stored performance.
+    AsStored,
+};
+
+// The performance of pair under rule; stored is the performance on file, for the rules that keep it.
+float performance(ScorePair pair, float stored, ScoreRule rule);
+
+// The percent shown for pair under rule: floor(100 × points / possible) computed in integers, so
+// that 7 of 10 shows 70 and not the 69 of a single-precision ratio. Where the rule falls back on
+// the stored performance, floor(100 × it); nothing when that is no number.
+std::optional<long long> shownPercent(ScorePair pair, float stored, ScoreRule rule);
+
+// The largest integer not above 100 × points / possible, in integers; possible must be above 0.
+long long percentOf(long long points, long long possible);
+
+// A sum kept in a 16-bit field stops at its limits instead of wrapping.
+qint16 sat16(long long value);
+qint16 add16(int a, int b);
+qint16 sub16(int a, int b);
+
+} // namespace common

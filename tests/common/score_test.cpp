@@ -1,0 +1,57 @@
+// The score arithmetic that the four programs share: each program's rule where the pair is sound,
+// says nothing, or says too much.
+#include "common/score.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+
+using namespace common;
+
+TEST(Score, SixteenBitSumsStopAtTheLimits) {
+    EXPECT_EQ(add16(32000, 1000), 32767);
+    EXPECT_EQ(add16(-32000, -1000), -32768);
+    EXPECT_EQ(sub16(-32000, 1000), -32768);
+    EXPECT_EQ(add16(100, -30), 70);
+    EXPECT_EQ(sat16(1LL << 40), 32767);
+}
+
+TEST(Score, EachProgramsRuleAtTheEdges) {
+    constexpr auto Capped = ScoreRule::Capped, Zero = ScoreRule::ZeroWhenInconsistent,
+                   Stored = ScoreRule::AsStored;
+    const struct {
+        ScoreRule rule;
+        int points, possible;
+        float stored, performance;
+        long long percent;
+    } cases[] = {
+        // A sound pair: every program shows 70 for 7 of 10, from the integers.
+        {Capped, 7, 10, 0.f, 0.7f, 70},
+        {Zero, 7, 10, 0.f, 0.7f, 70},
+        {Stored, 7, 10, 0.f, 0.7f, 70},
+        // Nothing possible: the modules keep the stored performance (at most 1), the refrigerants
+        // module shows 0, the results view the stored one as it is.
+        {Capped, 5, 0, 0.4f, 0.4f, 40},
+        {Capped, 5, 0, 1.5f, 1.f, 100},
+        {Zero, 5, 0, 0.4f, 0.f, 0},
+        {Stored, 5, 0, 1.5f, 1.5f, 150},
+        // No points: 0 for the modules whatever is stored.
+        {Capped, 0, 0, 0.4f, 0.f, 0},
+        // More points than possible: at most 100 % for the modules, 0 for the refrigerants module,
+        // as it is for the results view.
+        {Capped, 12, 10, 0.f, 1.f, 100},
+        {Zero, 12, 10, 0.f, 0.f, 0},
+        {Stored, 12, 10, 0.f, 1.2f, 120},
+        // Below zero: the floor, as the results view shows "-50 %".
+        {Stored, -1, 2, 0.f, -0.5f, -50},
+        {Stored, -1, 3, 0.f, float(-1.0 / 3.0), -34},
+    };
+    for (const auto& c : cases) {
+        const ScorePair pair{c.points, c.possible};
+        EXPECT_FLOAT_EQ(performance(pair, c.stored, c.rule), c.performance)
+            << int(c.rule) << ": " << c.points << "/" << c.possible;
+        EXPECT_EQ(shownPercent(pair, c.stored, c.rule), c.percent)
+            << int(c.rule) << ": " << c.points << "/" << c.possible;
+    }
+    // A stored performance that is no number shows no percent, never a garbage figure.
+    EXPECT_FALSE(shownPercent({1, 0}, std::numeric_limits<float>::quiet_NaN(), Stored).has_value());
+}
