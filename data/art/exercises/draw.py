@@ -4,7 +4,9 @@
 Pictures whose boxes, wires or parts must meet the controls of a window are drawn here from the
 same design places, in twips, that the windows use: a place is divided by 15 (twips a pixel) and
 rounded as the window rounds it, so that a box lies under its label and a symbol's terminals on
-their wires.
+their wires. The solenoid valve's schematic and the oil pressure switch's wiring are drawn from
+their circuit lists beside this script (cf_vem2.circuit, prhuilevb.circuit), which the data tests
+walk to check that the circuits drawn work.
 
 Usage: python3 data/art/exercises/draw.py   then   tools/render-art.sh exercises
 """
