@@ -443,8 +443,6 @@ void CfPrSeBPsch::AfficherDefaut() {
     SauveLeftCC = static_cast<float>(ImCC.Left());
     SauveTopCC = static_cast<float>(ImCC.Top());
     SauveLargeurCC = static_cast<float>(ImCC.Width());
-    ImCC.setLeft(XArrivee - 20);
-    ImCC.setTop(YArrivee - 520);
     int secondes = 2;
     if (TypeDefaut == 1) {
         ImCC.setPictureFile(QStringLiteral("CourtCircuit.bmp"));
@@ -454,6 +452,12 @@ void CfPrSeBPsch::AfficherDefaut() {
     } else {
         ImCC.setPictureFile(QStringLiteral("DejaFait.gif"));
     }
+    // Just above the second terminal; a terminal near an edge of the window (the breakers' upper
+    // row) would put the picture partly outside, so it moves in by the least amount.
+    const double left = std::max(0.0, std::min(double(XArrivee) - 20, ScaleWidth() - ImCC.Width()));
+    const double top = std::max(0.0, std::min(double(YArrivee) - 520, ScaleHeight() - ImCC.Height()));
+    ImCC.setLeft(left);
+    ImCC.setTop(top);
     for (int i = 0; i < secondes; ++i)
         if (!attendre(Pause1s)) break;
     if (!Loaded()) return;

@@ -9,6 +9,8 @@
 
 #include <QImage>
 #include <QPointF>
+#include <QRectF>
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -118,10 +120,10 @@ TEST_P(Defauts, CostAPointAndShowTheirPicture) {
     const double left = f.ImCC.Left(), top = f.ImCC.Top();
     ft::click(f.Image(d.premiere));
     bool vue = false, encore = false;
-    double x = 0;
+    QRectF place;
     ft::at(0.5, [&] {
         vue = !f.ImCC.Picture().isNull();
-        x = f.ImCC.Left();
+        place = QRectF(f.ImCC.Left(), f.ImCC.Top(), f.ImCC.Width(), f.ImCC.Height());
     });
     ft::at(d.secondes - 0.2, [&] { encore = !f.ImCC.Picture().isNull(); });
     const bool apres = d.secondes < 2;
@@ -133,7 +135,11 @@ TEST_P(Defauts, CostAPointAndShowTheirPicture) {
     if (apres) {
         EXPECT_TRUE(fini);
     }
-    EXPECT_NEAR(x, f.XArrivee - 20, 0.5);
+    // Just above the second terminal, moved down no more than it takes to stay inside the window
+    // (terminal 19 stands in the breakers' upper row).
+    EXPECT_NEAR(place.left(), f.XArrivee - 20, 0.5);
+    EXPECT_NEAR(place.top(), std::max(0.0, f.YArrivee - 520.0), 0.5);
+    EXPECT_TRUE(QRectF(0, 0, f.ScaleWidth(), f.ScaleHeight()).contains(place));
     EXPECT_EQ(f.ImCC.Left(), left);
     EXPECT_EQ(f.ImCC.Top(), top);
     EXPECT_TRUE(f.ImCC.Picture().isNull());

@@ -4,7 +4,9 @@
 Pictures whose boxes, wires or parts must meet the controls of a window are drawn here from the
 same design places, in twips, that the windows use: a place is divided by 15 (twips a pixel) and
 rounded as the window rounds it, so that a box lies under its label and a symbol's terminals on
-their wires.
+their wires. The solenoid valve's schematic and the oil pressure switch's wiring are drawn from
+their circuit lists beside this script (cf_vem2.circuit, prhuilevb.circuit), which the data tests
+walk to check that the circuits drawn work.
 
 Usage: python3 data/art/exercises/draw.py   then   tools/render-art.sh exercises
 """
@@ -368,21 +370,17 @@ def branch(x, top, bottom, slots):
 def comp_schematic():
     W, H = 193, 250
     s = [text(W / 2, 11, "SCHÉMA DE COMMANDE", 9, "#c00000", anchor="middle")]
-    top, bot = 28, 236
-    # Q1: the two-pole switch feeding the phase (top) and the neutral (bottom) lines.
-    s.append(vline(6, 16, 24))
-    s.append(vline(16, 16, 24))
-    s.append(line(7, 34, 3, 25, INK, 1.5))
-    s.append(line(17, 34, 13, 25, INK, 1.5))
-    s.append(line(3, 29, 17, 29, INK, 1, 'stroke-dasharray="2,1.5"'))
-    s.append(text(20, 23, "Q1", 7, INK, weight="normal"))
-    s.append(vline(6, 34, 40))
-    s.append(hline(6, 186, 40 - 12))
-    s.append(vline(6, 28, 34))
-    s.append(vline(16, 34, bot))
-    s.append(hline(16, 186, bot))
-    s.append(text(66, 45, "Compresseur", 6.5, "#800000", weight="normal"))
-    s.append(text(188, 48, "Résistance", 6.5, "#800000", anchor="end", weight="normal"))
+    top, bot = 31, 236
+    # Each branch's heading above the phase line, where no wire runs.
+    s.append(text(COMP_X + 1, 25, "Compresseur", 9.5, "#800000", anchor="middle"))
+    s.append(text(HEAT_X + 1, 25, "Résistance", 9.5, "#800000", anchor="middle"))
+    # Q1, two poles worked together, feeds the phase line (top) and the neutral line (bottom).
+    for y in (top, bot):
+        s.append(hline(0, 3, y))
+        s.append(line(3, y + 1, 12, y - 5, INK, 1.5))
+        s.append(hline(13, 186, y))
+    s.append(line(8, top - 1, 8, bot - 2, INK, 1, 'stroke-dasharray="2,1.5"'))
+    s.append(text(11, 140, "Q1", 7, INK, weight="normal"))
     # The compressor branch down to its contactor's coil KM.
     comp = COMP_SLOTS[:5]
     s.append(branch(COMP_X, top, 190, comp))
@@ -521,94 +519,161 @@ def vem_placed(target):
     return x, y, w, hh, x + tx
 
 
-def element(s, x, y, w, h, tx, kind, label, act=None):
-    """A fixed element of the schematic drawn at (x, y) with its terminals at column x + tx."""
-    inner = (coil(w, h, tx, label, kind, tile=False) if kind in ("coil", "lamp", "clock")
-             else symbol(w, h, tx, kind, label, "right", act, opaque=0))
+# Fixed symbols of the schematic by kind: tile width, height and terminal column; the marks that
+# name a sensing element are written in its actuator's box.
+VEM_KINDS = {"make": (40, 28, 8), "break": (40, 28, 8), "changeover": (40, 28, 8), "coil": (40, 30, 8),
+             "lamp": (36, 30, 10), "heater": (30, 34, 8), "clock": (51, 44, 16)}
+VEM_ACTUATORS = {"HP>": (20, 11), "θ": (12, 10), "P>": (14, 10)}
+
+
+def changeover(w, h, tx, label):
+    """A changeover contact marked "device common-break-make": its make side in line with the wire,
+    its break side, on which the blade rests, ending in a free terminal to the left."""
+    ya, yb = round(h * 0.3), round(h * 0.72)
+    cx = tx + 1
+    device, terminals = label.split(" ")
+    common, brk, make = terminals.split("-")
+    s = [vline(tx, 0, ya), vline(tx, yb, h), line(cx, yb, cx - 7, ya + 1, INK, 1.6),
+         line(cx - 7, ya + 1, cx - 13, ya + 1, INK, 1.2),
+         f'<circle cx="{cx - 15}" cy="{ya + 1}" r="1.8" fill="#ffffff" stroke="{INK}" stroke-width="1"/>',
+         text(cx - 15, ya - 3, brk, 6, INK, anchor="middle"),
+         text(tx + 6, ya + 2, make, 6, INK), text(tx + 6, yb + 5, common, 6, INK),
+         text(tx + 17, (ya + yb) / 2 + 3, device, 7, INK)]
+    return svg(w, h, "".join(s))
+
+
+def element(s, x, y, kind, label, side="right"):
+    """A fixed element of the schematic whose terminals stand on the wire at column x."""
+    w, h, tx = VEM_KINDS[kind]
+    act = VEM_ACTUATORS.get(label)
+    if kind == "changeover":
+        inner = changeover(w, h, tx, label)
+    elif kind in ("coil", "lamp", "clock"):
+        inner = coil(w, h, tx, label, kind, tile=False)
+    elif kind == "heater":
+        inner = svg(w, h, vline(tx, 0, 6) + vline(tx, h - 6, h) +
+                    rect(tx - 4, 6, 10, h - 12, "#ffffff", INK, 1.6) + text(tx + 11, h / 2 + 3, label, 7, INK))
+    else:
+        inner = symbol(w, h, tx, kind, label, side, act, opaque=0)
     body = inner[inner.index(">") + 1:inner.rindex("</svg>")]
-    s.append(f'<g transform="translate({x},{y})">{body}</g>')
+    s.append(f'<g transform="translate({x - tx},{y})">{body}</g>')
     return (y, y + h)
+
+
+def read_circuit(name):
+    """The circuit list beside this script: its columns, elements and links."""
+    columns, elements, links = {}, [], []
+    with open(os.path.join(HERE, name), encoding="utf-8") as f:
+        for raw in f:
+            words = raw.split("#", 1)[0].split()
+            if not words:
+                continue
+            if words[0] == "column":
+                columns[words[1]] = words[2:] + ([] if words[-1] == "left" else ["right"])
+            elif words[0] == "link":
+                links.append((words[1], int(words[2]), words[3], words[4]))
+            else:
+                kind, device, mark, a, b, col, top = words
+                elements.append((kind, device, mark, a, b, col, top))
+    return columns, elements, links
 
 
 def vem_schematic(reference=False):
     W, H = 775, 418
     s = []
-    s.append(hline(4, 770, VEM_TOP))
-    s.append(hline(4, 770, VEM_BOTTOM))
-    # Q1 feeding both lines at the left.
-    s.append(vline(4, VEM_TOP, VEM_BOTTOM))
-    s.append(text(8, VEM_TOP + 14, "Q1", 7, INK))
+    # Q1, two poles worked together, feeds the phase line and the neutral line from the left.
+    for y, name in ((VEM_TOP, "L"), (VEM_BOTTOM, "N")):
+        s.append(hline(0, 8, y))
+        s.append(line(8, y + 1, 21, y - 6, INK, 1.6))
+        s.append(hline(22, 770, y))
+        s.append(text(1, y - 4, name, 7, INK))
+    s.append(line(15, VEM_TOP - 2, 15, VEM_BOTTOM - 3, INK, 1, 'stroke-dasharray="3,2"'))
+    s.append(text(18, (VEM_TOP + VEM_BOTTOM) / 2 + 20, "Q1", 7, INK))
     heads = [(40, "SÉCURITÉS"), (228, "DEMANDE DE FROID"), (360, "ÉVAPORATEUR"), (452, "COMPRESSEUR"),
              (605, "CONDENSEUR"), (680, "DÉGIVRAGE")]
     for x, h in heads:
         s.append(text(x, 87, h, 7, "#800000"))
-    placed = {tg[0]: vem_placed(tg) for tg in VEM_TARGETS}
-    # Each branch: its column, the elements fixed on it (top, kind, label, size, terminal) and its
-    # target, from the top line to the bottom line.
-    def branch(col, parts, top=VEM_TOP + 2, bottom=VEM_BOTTOM):
-        spans = []
-        for p in parts:
-            if p[0] == "target":
-                x, y, w, h, _ = placed[p[1]]
-                spans.append((y, y + h))
-                # The red cross where the symbol is missing, inside what the right symbol covers.
-                name, l, t, hh, dx, dy, sym = next(tg for tg in VEM_TARGETS if tg[0] == p[1])
-                dl, dt, dw, dh = px(l), px(t), px(660), px(hh)
-                ix1, iy1 = max(dl, x), max(dt, y)
-                ix2, iy2 = min(dl + dw, x + w), min(dt + dh, y + h)
-                cx, cy = (ix1 + ix2) / 2, (iy1 + iy2) / 2
-                if reference:
-                    inner = vem_symbol(sym)
-                    body = inner[inner.index(">") + 1:inner.rindex("</svg>")]
-                    s.append(f'<g transform="translate({x},{y})">{body}</g>')
-                else:
-                    s.append(line(cx - 6, cy - 6, cx + 6, cy + 6, "#ff0000", 2.5))
-                    s.append(line(cx - 6, cy + 6, cx + 6, cy - 6, "#ff0000", 2.5))
+    targets = {tg[0]: tg for tg in VEM_TARGETS}
+    columns, elements, links = read_circuit("cf_vem2.circuit")
+    x_of = {}
+
+    def column_x(name):
+        if name not in x_of:
+            how = columns[name]
+            if how[0] == "at":
+                x_of[name] = vem_placed(targets[how[1]])[4]
             else:
-                kind, y, w, h, tx, label, act = p
-                spans.append(element(s, col - tx, y, w, h, tx, kind, label, act))
+                x_of[name] = column_x(how[1]) + int(how[2])
+        return x_of[name]
+
+    # Each element drawn, and the spans of wire each column needs between them.
+    spans = {}
+    for kind, device, mark, a, b, col, top in elements:
+        x = column_x(col)
+        if top in targets:
+            px_, py, pw, ph, wire = vem_placed(targets[top])
+            assert wire == x, f"{top} is not on column {col}"
+            name, l, t, hh, dx, dy, sym = targets[top]
+            # The symbol that the target takes is the one the list names.
+            assert VEM_SYMBOLS[sym][4:6] == (kind, mark), f"{top} takes no {kind} {mark}"
+            if reference:
+                inner = vem_symbol(sym)
+                body = inner[inner.index(">") + 1:inner.rindex("</svg>")]
+                s.append(f'<g transform="translate({px_},{py})">{body}</g>')
+            else:
+                # The red cross where the symbol is missing, inside what the right symbol covers.
+                dl, dt, dw, dh = px(l), px(t), px(660), px(hh)
+                ix1, iy1 = max(dl, px_), max(dt, py)
+                ix2, iy2 = min(dl + dw, px_ + pw), min(dt + dh, py + ph)
+                cx, cy = (ix1 + ix2) / 2, (iy1 + iy2) / 2
+                s.append(line(cx - 6, cy - 6, cx + 6, cy + 6, "#ff0000", 2.5))
+                s.append(line(cx - 6, cy + 6, cx + 6, cy - 6, "#ff0000", 2.5))
+            y0, y1 = py, py + ph
+        else:
+            # A column whose neighbour stands close on its right has its marks on its left.
+            y0, y1 = element(s, x, int(top), kind, mark.replace("_", " "), columns[col][-1])
+        spans.setdefault(col, []).append((y0, y1, a, b))
+    # A column's wire runs from the supply line or its first link down through its elements, which
+    # follow one another node to node, to the supply line or its last link.
+    link_rows = {}
+    for node, row, c1, c2 in links:
+        for c in (c1, c2):
+            link_rows.setdefault((c, node), []).append(row)
+    for col, parts in spans.items():
+        parts.sort()
+        x = column_x(col)
+        first, last = parts[0], parts[-1]
+        top = VEM_TOP + 2 if first[2] == "L" else min(link_rows[(col, first[2])])
+        bottom = VEM_BOTTOM if last[3] == "N" else max(link_rows[(col, last[3])]) + 2
         y = top
-        for a, b in sorted(spans):
-            if a > y:
-                s.append(vline(col, y, a))
-            y = max(y, b)
+        for (y0, y1, a, b), nxt in zip(parts, parts[1:] + [None]):
+            if y0 > y:
+                s.append(vline(x, y, y0))
+            y = max(y, y1)
+            if nxt is not None:
+                assert b == nxt[2], f"column {col}: {b} does not meet {nxt[2]}"
         if bottom > y:
-            s.append(vline(col, y, bottom))
-    c = {k: v[4] for k, v in placed.items()}
-    # Safety: KA1's branch through the motor protection, the oil switch, the missing BP< and HP>.
-    branch(c["ImBPSrec"], [("break", 110, 40, 26, 8, "11-12", None), ("break", 215, 44, 28, 8, "ΔPh>", None),
-                           ("target", "ImBPSrec"), ("break", 305, 54, 28, 8, "HP>", (20, 11)),
-                           ("coil", 356, 40, 30, 8, "KA1", None)])
-    # The oil switch's heating element, fed through the missing KM2 contact.
-    branch(c["ImKM2rec"], [("target", "ImKM2rec"), ("coil", 232, 40, 34, 8, "ΔPh", None)])
-    branch(c["ImKA1rec"], [("target", "ImKA1rec"), ("lamp", 356, 36, 30, 10, "H1", None)])
-    branch(c["ImS1rec"], [("target", "ImS1rec"), ("make", 225, 40, 28, 8, "θ", (12, 10)),
-                          ("coil", 356, 40, 30, 8, "KA2", None)])
-    branch(c["ImY1rec"], [("make", 180, 40, 28, 8, "KA2", None), ("target", "ImY1rec")])
-    # The evaporator's contactor: three paths in parallel, then the missing overload contact.
-    km1 = c["ImRTHrec"]
-    ka3 = c["ImKA3rec"]
-    # The middle path's contact leans left: it stands nearer KA3 so that KM1's label clears it.
-    mid = ka3 - 19
-    join_top, join_bottom = 140, 214
-    s.append(hline(km1, ka3 + 2, join_top))
-    s.append(hline(km1, ka3 + 2, join_bottom))
-    branch(km1, [("make", 160, 40, 28, 8, "KA2", None), ("target", "ImRTHrec"),
-                 ("coil", 360, 40, 30, 8, "KM1", None)])
-    branch(mid, [("make", 162, 20, 28, 8, "", None)], top=join_top, bottom=join_bottom)
-    branch(ka3, [("target", "ImKA3rec")], top=join_top, bottom=join_bottom + 2)
-    # The compressor's contactor, with H2 on its overload's other contact.
-    km2 = c["ImBPrec"]
-    branch(km2, [("make", 110, 30, 26, 8, "S2", None), ("make", 160, 30, 28, 8, "KA2", None),
-                 ("target", "ImBPrec"), ("break", 280, 30, 28, 8, "95-96", None),
-                 ("coil", 360, 40, 30, 8, "KM2", None)])
-    h2 = km2 + 44
-    s.append(hline(km2, h2 + 2, 276))
-    branch(h2, [("make", 292, 30, 28, 8, "97-98", None), ("lamp", 356, 36, 30, 10, "H2", None)], top=276)
-    branch(c["ImKM2Orec"], [("target", "ImKM2Orec"), ("coil", 356, 30, 34, 8, "RC", None)])
-    branch(c["ImKM3rec"], [("make", 180, 40, 28, 8, "P>", (14, 10)), ("target", "ImKM3rec")])
-    branch(c["ImPENrec"], [("target", "ImPENrec")])
-    branch(c["ImPrec"], [("target", "ImPrec"), ("coil", 356, 40, 30, 8, "KA3", None)])
+            s.append(vline(x, y, bottom))
+        # Every link of the column meets the wire where it carries the link's node.
+        for (c, node), rows in link_rows.items():
+            if c != col:
+                continue
+            for row in rows:
+                ends = [top] + [p[1] for p in parts]
+                starts = [p[0] for p in parts] + [bottom]
+                nodes = [parts[0][2]] + [p[3] for p in parts]
+                assert any(e <= row <= st and n == node for e, st, n in zip(ends, starts, nodes)), \
+                    f"link {node} at {row} misses column {col}"
+    for node, row, c1, c2 in links:
+        xa, xb = sorted((column_x(c1), column_x(c2)))
+        s.append(hline(xa, xb + 2, row))
+        # A dot where the link meets a wire that goes on above and below it.
+        for c in (c1, c2):
+            parts = spans[c]
+            first = VEM_TOP + 2 if parts[0][2] == "L" else min(link_rows[(c, parts[0][2])])
+            last = VEM_BOTTOM if parts[-1][3] == "N" else max(link_rows[(c, parts[-1][3])]) + 2
+            if first < row < last - 2:
+                s.append(f'<circle cx="{column_x(c) + 1}" cy="{row + 1}" r="2.2" fill="{INK}"/>')
     if reference:
         s.append(text(W / 2, 40, "SCHÉMA TYPE : TIRAGE AU VIDE UNIQUE", 16, "#800000", anchor="middle"))
     return svg(W, H, "".join(s), "#ffffff")
@@ -624,69 +689,152 @@ def vem_pictures():
 
 
 # ---------------------------------------------------------------- the oil differential pressure switch
-OIL_TERMINALS = ["0", "3", "4", "13", "14", "31", "32", "95", "96", "97", "98"]
-OIL_ENDS = [("A", "L (phase)"), ("B", "N (neutre)"), ("C", "Alarme à distance"), ("D", "Bobine KM"),
-            ("E", "Sécurités HP / BP"), ("F", "Contact auxiliaire KM"), ("G", "Commande S1"),
-            ("H", "Voyant défaut huile")]
-OIL_KEY = {"A": "0", "B": "3", "D": "4", "E": "95", "F": "14", "G": "13", "H": "96"}
+def read_oil_circuit():
+    """The switch's terminals, the wire ends, the reference wires and the elements inside."""
+    terms, ends, wires, inside = [], [], {}, []
+    with open(os.path.join(HERE, "prhuilevb.circuit"), encoding="utf-8") as f:
+        for raw in f:
+            words = raw.split("#", 1)[0].split()
+            if not words:
+                continue
+            if words[0] == "terminals":
+                terms = words[1:]
+            elif words[0] == "end":
+                ends.append((words[1], " ".join(words[2:])))
+            elif words[0] == "wire":
+                wires[words[1]] = words[2]
+            elif words[0] == "inside":
+                inside.append((words[1], words[2], words[3], words[4], words[5], int(words[6])))
+    return terms, ends, wires, inside
+
+
+def run_symbol(kind, x, y, mark):
+    """An element on a horizontal run inside the switch, centred on x: (drawing, left, right)."""
+    s = []
+    if kind == "heater":
+        s.append(rect(x - 14, y - 5, 28, 10, "#ffffff", INK, 1.5))
+        s.append(text(x, y - 9, mark, 8, INK, anchor="middle", weight="normal"))
+        return "".join(s), x - 14, x + 14
+    if kind == "wire":
+        return "", x, x
+    # A contact: fixed ends 8 apart, the blade drawn at rest.
+    a, b = x - 8, x + 8
+    if kind == "make":
+        s.append(line(a, y, b - 1, y - 7, INK, 1.6))
+    else:
+        s.append(line(a, y, b + 1, y - 5, INK, 1.6))
+        s.append(line(b, y, b, y - 7, INK, 1.4))
+    s.append(text(x, y + 12, mark, 8, INK, anchor="middle"))
+    return "".join(s), a, b
 
 
 def oil_switch(reference):
     W, H = 731, 350
+    terms, ends, answer, inside = read_oil_circuit()
     s = []
     bx, by, bw, bh = 360, 60, 330, 250
-    # The switch: its case, the two pressure connections and its internal parts.
+    # The switch: its case and the two pressure connections of its differential element.
     s.append(rect(bx, by, bw, bh, "#e8e4d8", "#303030", 2, 'rx="6"'))
-    s.append(text(bx + bw / 2, by + 22, "PRESSOSTAT DIFFÉRENTIEL D'HUILE", 11, "#303030", anchor="middle"))
+    s.append(text(bx + bw / 2, by + 20, "PRESSOSTAT DIFFÉRENTIEL D'HUILE", 11, "#303030", anchor="middle"))
     # Each connection named beside its tube, clear of the window's two lines printed above the
     # drawing, which are wider at 120 dots per inch.
-    for x, lab in ((bx + 70, "HP huile"), (bx + bw - 70, "BP carter")):
+    for x, lab in ((bx + 40, "HP huile"), (bx + bw - 40, "BP carter")):
         s.append(rect(x - 6, by - 30, 12, 30, "#b87333", "#5a3010", 1))
         s.append(text(x + 10, by - 12, lab, 9, "#5a3010"))
-    s.append(rect(bx + 30, by + 36, 110, 60, "#ffffff", "#303030", 1))
-    s.append(text(bx + 85, by + 62, "ΔPh >", 12, INK, anchor="middle"))
-    s.append(text(bx + 85, by + 82, "contact 13-14", 8, INK, anchor="middle", weight="normal"))
-    s.append(rect(bx + 170, by + 36, 130, 60, "#ffffff", "#303030", 1))
-    s.append(text(bx + 235, by + 58, "Temporisation", 9, INK, anchor="middle"))
-    s.append(text(bx + 235, by + 74, "chauffage 3-4", 8, INK, anchor="middle", weight="normal"))
-    s.append(text(bx + 235, by + 88, "contacts 95-96 / 97-98", 8, INK, anchor="middle", weight="normal"))
-    # The terminal strip along the bottom of the case, its numbers above it: the wires come in from
-    # below and must leave them readable.
-    step = (bw - 40) / (len(OIL_TERMINALS) - 1)
+    # The terminal strip along the bottom of the case: each screw left of its number, so that the
+    # wires that reach it from above (inside) and from below (the installation) leave it readable.
+    step = (bw - 60) / (len(terms) - 1)
+    screw_y = by + bh - 26
     term = {}
-    for i, n in enumerate(OIL_TERMINALS):
-        x = bx + 20 + i * step
+    for i, n in enumerate(terms):
+        x = round(bx + 30 + i * step)
         term[n] = x
-        s.append(text(x, by + bh - 76, n, 10, "#000080", anchor="middle"))
-        s.append(rect(x - 10, by + bh - 70, 20, 24, "#ffffff", "#303030", 1))
-        s.append(f'<circle cx="{x}" cy="{by + bh - 58}" r="4" fill="#c0c0c0" stroke="#303030"/>')
+        s.append(rect(x - 12, screw_y - 11, 34, 22, "#ffffff", "#303030", 1))
+        s.append(f'<circle cx="{x}" cy="{screw_y}" r="4.5" fill="#c0c0c0" stroke="#303030"/>')
+        s.append(text(x + 12, screw_y + 4, n, 10, "#000080", anchor="middle"))
+    # Inside: each run goes up from its first terminal, along its level through its elements and
+    # down to its last terminal; runs of one level do not overlap, inner runs lie lower.
+    level_y = {1: screw_y - 36, 2: screw_y - 66, 3: screw_y - 100}
+    runs = {}
+    for kind, device, mark, a, b, row in inside:
+        runs.setdefault(row, []).append((kind, mark, a, b))
+    heater_at = None
+    joints = {}
+    for row, parts in sorted(runs.items()):
+        y = level_y[row]
+        pending = list(parts)
+        while pending:
+            start = next(p for p in pending if p[2] in term)
+            chain = [start]
+            pending.remove(start)
+            while chain[-1][3] not in term:
+                nxt = next(p for p in pending if p[2] == chain[-1][3])
+                chain.append(nxt)
+                pending.remove(nxt)
+            xa, xb = term[chain[0][2]], term[chain[-1][3]]
+            lo, hi = sorted((xa, xb))
+            s.append(line(xa, screw_y - 5, xa, y, INK, 1.6))
+            s.append(line(xb, screw_y - 5, xb, y, INK, 1.6))
+            # The elements spread evenly along the run, wired end to end.
+            cur = lo
+            for i, (kind, mark, a, b) in enumerate(chain if xa < xb else chain[::-1]):
+                cx = lo + (hi - lo) * (i + 1) / (len(chain) + 1)
+                body, left, right = run_symbol(kind, cx, y, mark)
+                s.append(line(cur, y, left, y, INK, 1.6))
+                s.append(body)
+                cur = right
+                if kind == "heater":
+                    heater_at = (cx, y)
+                if kind == "break" and mark == "ΔP":
+                    # The differential element works this contact.
+                    s.append(rect(cx - 38, by + 32, 76, 26, "#ffffff", "#303030", 1))
+                    s.append(text(cx, by + 50, "ΔPh >", 12, INK, anchor="middle"))
+                    s.append(line(cx + 1, by + 58, cx + 1, y - 6, INK, 1, 'stroke-dasharray="3,2"'))
+                    # Its two pressures come from the connections on the case.
+                    for tube, side in ((bx + 40, cx - 38), (bx + bw - 40, cx + 38)):
+                        s.append(f'<path d="M{tube},{by} V{by + 45} H{side}" fill="none" stroke="#b87333" '
+                                 f'stroke-width="1.5"/>')
+            s.append(line(cur, y, hi, y, INK, 1.6))
+            for t in (chain[0][2], chain[-1][3]):
+                joints.setdefault(t, []).append(y)
+    # A dot where a run leaves a terminal's wire that goes on up to a higher run.
+    for t, ys in joints.items():
+        for y in ys:
+            if y > min(ys):
+                s.append(f'<circle cx="{term[t]}" cy="{y}" r="2.4" fill="{INK}"/>')
+    if heater_at:
+        s.append(text(bx + bw - 12, by + 80, "Temporisation : son chauffage", 8, "#303030", anchor="end",
+                      weight="normal"))
+        s.append(text(bx + bw - 12, by + 92, "ouvre 95-96 et ferme 3-4.", 8, "#303030", anchor="end",
+                      weight="normal"))
     # The wire ends to connect, on the left.
-    ends = {}
-    for i, (letter, what) in enumerate(OIL_ENDS):
+    ends_y = {}
+    for i, (letter, what) in enumerate(ends):
         y = 84 + i * 31
-        ends[letter] = y
+        ends_y[letter] = y
         s.append(line(190, y, 226, y, "#404040", 2))
         s.append(f'<circle cx="228" cy="{y}" r="3" fill="#404040"/>')
         s.append(text(182, y + 5, letter, 13, "#800000", anchor="end"))
-        s.append(text(20, y + 4, what, 9, "#303030", weight="normal"))
+        s.append(text(8, y + 4, what, 9, "#303030", weight="normal"))
     if reference:
         colours = ["#c00000", "#0050c0", "#008000", "#a05000", "#800080", "#007070", "#606000"]
         wires, tags = [], []
-        for k, (letter, n) in enumerate(sorted(OIL_KEY.items())):
-            y = ends[letter]
+        for k, (letter, n) in enumerate(sorted(answer.items())):
+            y = ends_y[letter]
             x = term[n]
             # Each wire runs right of every marker before it turns down, so that no wire crosses a
             # marker; under the case the runs are 5 pixels apart.
             lane = 288 + k * 10
             ybot = by + bh + 6 + k * 5
-            wires.append(f'<path d="M228,{y} H{lane} V{ybot} H{x} V{by + bh - 58}" fill="none" '
+            wires.append(f'<path d="M228,{y} H{lane} V{ybot} H{x} V{screw_y + 5}" fill="none" '
                          f'stroke="{colours[k]}" stroke-width="2"/>')
             # The wire's marker, as an electrician rings the end of a wire: its letter and terminal.
             tags.append(rect(238, y - 7, 38, 14, "#ffffff", colours[k], 1.2, 'rx="2"'))
             tags.append(text(257, y + 4, f"{letter}-{n}", 9, colours[k], anchor="middle"))
         s.extend(wires)
         s.extend(tags)
-        s.append(text(20, 340, "C : reste libre (non raccordé)", 9, "#800000"))
+        free = [letter for letter, _ in ends if letter not in answer]
+        s.append(text(8, 340, " ".join(free) + " : reste libre (non raccordé)", 9, "#800000"))
     return svg(W, H, "".join(s), "#ffffc0")
 
 

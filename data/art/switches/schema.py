@@ -68,12 +68,17 @@ R(4, 6, 212, 232, "#e2e6ea", "#4a525b", 2, 4)
 T(110, 16, "ARMOIRE ÉLECTRIQUE", 7, "#4a525b", "middle", "bold")
 # three-pole breaker, two-pole breaker, contactor with its coil, thermal relay with its contacts
 for nums, label, fill in [([15, 16, 17, 27, 28, 29], "Disjoncteur tripolaire", "#d8dde2"),
-                          ([18, 19, 55, 42], "Disj. bipolaire", "#d8dde2"),
+                          ([18, 19, 55, 42], "Disjoncteur bipolaire", "#d8dde2"),
                           ([30, 31, 32, 33, 34, 35, 53, 54], "Contacteur", "#cfd8c8"),
                           ([36, 37, 38, 39, 40, 41, 51, 52, 56, 57], "Relais thermique", "#d8cfc8")]:
     x, y, w, h = span(nums, 4)
     R(x, y, w, h, fill)
-    T(x + w / 2, y + h / 2 + 3, label, 6, "#555", "middle")
+    # The breakers are named under their boxes, clear of their poles' drawing.
+    if "Disj" in label:
+        for k, word in enumerate(label.split(" ")):
+            T(x + w / 2, y + h + 9 + 8 * k, word, 6.5, "#333", "middle", "bold")
+    else:
+        T(x + w / 2, y + h / 2 + 3, label, 6, "#555", "middle")
 for n in (15, 16, 17):
     x1, y1 = centre(n); x2, y2 = centre(n + 12)
     a(f'<path d="M {x1:.1f} {y1 + 6:.1f} L {x1:.1f} {y1 + 16:.1f} L {x1 + 6:.1f} {y2 - 18:.1f} M {x2:.1f} {y2 - 14:.1f} L {x2:.1f} {y2 - 6:.1f}" stroke="#333" fill="none"/>')
@@ -92,7 +97,7 @@ a('<defs><pattern id="vj" width="4" height="4" patternUnits="userSpaceOnUse" pat
 for n, colour in [(1, "#1f9a3a"), (2, "#3b6fd0"), (3, "#111"), (4, "#7a5a1a"), (5, "#666")]:
     x, y, w, h = ZONES[n]
     a(f'<path d="M {x + w / 2:.1f} {y + h:.1f} L {x + w / 2:.1f} 248 L {60 + n * 3:.1f} 262" stroke="{colour}" stroke-width="1.6" fill="none"/>')
-T(70, 272, "Alimentation 220/380 V", 7, "#333", "start", "bold")
+T(70, 272, "Alimentation 230/400 V", 7, "#333", "start", "bold")
 # the cabinet's earth
 x, y, w, h = ZONES[20]; R(x, y, w, h, "url(#vj)", "#222", 0.6, 1)
 T(x + w + 3, y + 10, "Terre", 6, "#333")
@@ -112,8 +117,10 @@ R(x, y - 10, w, h + 40, "#dfe5ee", "#1f5fbf", 2, 6)
 T(x + w / 2, y + h + 22, "PRESSOSTAT DE SÉCURITÉ BP", 7, "#1f5fbf", "middle", "bold")
 for n, label in [(48, "3"), (49, "1"), (47, "2")]:
     cx, cy = centre(n); T(cx, cy - 12, label, 8, "#1f2a36", "middle", "bold")
+# the blade hinged on the common 2, at rest against 1
 c1 = centre(49); c2 = centre(47)
-a(f'<path d="M {c1[0]:.1f} {c1[1] + 10:.1f} L {c2[0] - 6:.1f} {c2[1] + 16:.1f}" stroke="#333" stroke-width="2"/>')
+a(f'<path d="M {c2[0]:.1f} {c2[1] + 6:.1f} V {c2[1] + 16:.1f} L {c1[0] + 3:.1f} {c1[1] + 11:.1f}" stroke="#333" stroke-width="2" fill="none"/>')
+a(f'<path d="M {c1[0]:.1f} {c1[1] + 5:.1f} V {c1[1] + 11:.1f}" stroke="#333" stroke-width="1.5"/>')
 x, y, w, h = ZONES[50]; T(x + w / 2, y + h + 9, "Terre", 6, "#333", "middle")
 # the other control and safety devices
 x, y, w, h = span([46, 45], 10)
