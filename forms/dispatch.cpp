@@ -163,7 +163,11 @@ bool Dispatcher::mouse(QWidget* w, Form& f, QMouseEvent* e) {
         const QPointF units = c->mouseUnits(cp);
         const double x = units.x(), y = units.y();
         QPointer<QWidget> guardW = cw;
-        switch (type) {
+        // A button has no double-click: a second click within the double-click time is one more
+        // press and click, at once, as on the platform (Qt tells that press only as a double-click).
+        const bool pressed = type == QEvent::MouseButtonPress || (type == QEvent::MouseButtonDblClick &&
+                                                                  dynamic_cast<CommandButton*>(c) != nullptr);
+        switch (pressed ? QEvent::MouseButtonPress : type) {
         case QEvent::MouseButtonPress:
             detail::pressStarted(cw, c, f);
             c->raise(c->MouseDown, button, shift, x, y);

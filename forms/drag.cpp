@@ -153,7 +153,11 @@ bool dragEvent(QWidget* w, Form& f, QMouseEvent* e) {
             return true;
         }
     }
-    if (type != QEvent::MouseButtonPress || e->button() != Qt::LeftButton) return false;
+    // A press close to the last click, in place and time, reaches the widget only as a double-click
+    // (Qt sends no press with it): it starts a drag all the same.
+    if ((type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick) ||
+        e->button() != Qt::LeftButton)
+        return false;
     Control* c = detail::controlOf(w);
     if (!c || c->DragMode() != DragMode::Automatic || !c->Enabled() || !w->isEnabled()) return false;
     if (!f.acceptsInput()) return false;

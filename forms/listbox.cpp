@@ -176,11 +176,16 @@ ComboBox::ComboBox(Container* parent) : Control(parent) {
     c->setInsertPolicy(QComboBox::NoInsert);
     // Click runs when the selection changes, and also when the user picks the item already
     // selected (Qt tells that pick only by its activated signal, just after any change).
+    // The mark lasts until control returns to the event loop after Click, and only a reset of the
+    // latest change clears it: a Click that shows a message box runs the box's own loop before Qt
+    // sends `activated`, and a reset run there would let that pick count twice.
     QObject::connect(c, &QComboBox::currentIndexChanged, c, [this, c] {
+        const quint64 change = ++changes_;
         changedJustNow_ = true;
-        QMetaObject::invokeMethod(
-            c, [this] { changedJustNow_ = false; }, Qt::QueuedConnection);
         raise(Click);
+        QMetaObject::invokeMethod(
+            c, [this, change] { changedJustNow_ = changedJustNow_ && changes_ != change; },
+            Qt::QueuedConnection);
     });
     QObject::connect(c, &QComboBox::activated, c, [this] {
         if (!std::exchange(changedJustNow_, false)) raise(Click);

@@ -79,6 +79,7 @@ class ComboBox : public Control {
 
   private:
     bool sorted_ = false, changedJustNow_ = false;
+    quint64 changes_ = 0; // the selection's changes, so that a late reset leaves a newer mark
     ComboStyle style_ = ComboStyle::DropDownCombo;
 };
 

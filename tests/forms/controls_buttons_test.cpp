@@ -6,6 +6,7 @@
 #include "forms/testing.h"
 #include "forms/textbox.h"
 #include "support/pixels.h"
+#include "support/systemmouse.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -133,6 +134,27 @@ TEST(CommandButton, AccessKeysPressTheControlTheirCaptionMarks) {
     EXPECT_TRUE(f.clicks.isEmpty());
     // The button's own caption keeps its marker for the platform's underline.
     EXPECT_EQ(static_cast<QPushButton*>(forms::testing::widget(f.B_OK))->text(), u"&Suite"_s);
+}
+
+// Clicks in quick succession, with real mouse events: the toolkit tells each second press as a
+// double-click, which a button does not have; every click is a press, a release and a Click at
+// once, as on the platform, however close together they come.
+TEST(CommandButton, ClicksInQuickSuccessionAreEachAClickAtOnce) {
+    forms::testing::Session session;
+    Dialog f;
+    f.B_OK.MouseDown = [&](int, int, double, double) { f.clicks << u"down"_s; };
+    f.B_OK.MouseUp = [&](int, int, double, double) { f.clicks << u"up"_s; };
+    f.Show();
+    QWidget* b = forms::testing::widget(f.B_OK);
+    SystemMouse mouse;
+    mouse.pause(2000);
+    for (int gap : {300, 300, 100, 500}) {
+        f.clicks.clear();
+        mouse.click(b, QPoint(10, 10));
+        EXPECT_EQ(f.clicks, (QStringList{u"down"_s, u"up"_s, u"OK"_s})) << gap;
+        EXPECT_FALSE(static_cast<QPushButton*>(b)->isDown());
+        mouse.pause(gap);
+    }
 }
 
 TEST(CommandButton, DisabledOrHiddenButtonTakesNoClick) {

@@ -6,6 +6,7 @@
 #include "forms/label.h"
 #include "forms/picturebox.h"
 #include "forms/testing.h"
+#include "support/systemmouse.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -110,6 +111,39 @@ TEST(DragDrop, OutlineFollowsThePointerAndTheDropRunsAfterTheRelease) {
     QCoreApplication::processEvents();
     EXPECT_EQ(f.log.size(), 1);
     EXPECT_EQ(outlineOf(f), nullptr);
+}
+
+// From every point of the tile, with real mouse events: also when the press comes right after a
+// click on the same spot (a double-click to the toolkit, which then sends the tile no press), the
+// outline follows the pointer and the drop lands.
+TEST(DragDrop, APressAnywhereOnTheTileDragsAlsoRightAfterAClick) {
+    forms::testing::Session session;
+    Board f;
+    f.Show();
+    QWidget* tile = forms::testing::widget(f.Tile); // 60 x 20 pixels at (20, 20)
+    QWidget* cell = forms::testing::widget(f.Cell);
+    SystemMouse mouse;
+    for (bool afterAClick : {false, true})
+        for (int x = 1; x < 60; x += 6)
+            for (int y = 1; y < 20; y += 4) {
+                const QPoint at(x, y);
+                f.log.clear();
+                mouse.pause(2000);
+                if (afterAClick) {
+                    mouse.click(tile, at); // dropped where it was taken: on the tile itself, no handler
+                    QCoreApplication::processEvents();
+                    mouse.pause(150);
+                }
+                mouse.press(tile, at);
+                mouse.moveTo(cell, QPoint(30, 10));
+                QWidget* outline = outlineOf(f);
+                ASSERT_NE(outline, nullptr) << x << "," << y << (afterAClick ? " after a click" : "");
+                EXPECT_EQ(outline->geometry(), QRect(QPoint(20, 133) + QPoint(30, 10) - at, QSize(60, 20)))
+                    << x << "," << y;
+                mouse.release(cell, QPoint(30, 10));
+                QCoreApplication::processEvents();
+                EXPECT_EQ(f.log, QStringList{u"Cell <- 13,9 b at 450,150"_s}) << x << "," << y;
+            }
 }
 
 TEST(DragDrop, NothingIsDraggedFromADisabledWindowOrADisabledSource) {

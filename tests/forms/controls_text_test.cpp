@@ -1,6 +1,7 @@
 #include "forms/filelistbox.h"
 #include "forms/form.h"
 #include "forms/listbox.h"
+#include "forms/msgbox.h"
 #include "forms/testing.h"
 #include "forms/textbox.h"
 #include "support/pixels.h"
@@ -203,4 +204,38 @@ TEST(FileListBox, EveryClickOnAnEntryClicksTheSelectedOneTooAndEveryComboPickCli
     }
     EXPECT_EQ(f.events, (QStringList{u"File:groupe2.grp"_s, u"File:groupe2.grp"_s, u"List:R22"_s,
                                      u"combo:R404A"_s, u"combo:R404A"_s}));
+}
+
+// A pick whose Click shows a message box: the box's own event loop runs before Qt tells the pick
+// again (its activated signal), and that must not make a second Click. Real key events, on the
+// closed list (Home, Down) and in the opened one (Alt+Down, Down, Enter).
+TEST(ComboBox, AKeyboardPickWhoseClickShowsAMessageBoxClicksOnce) {
+    forms::testing::Session session;
+    Login f;
+    ComboBox combo{&f};
+    combo.Move(100, 3000, 2000, 300);
+    combo.setStyle(ComboStyle::DropDownList);
+    combo.Click = [&] {
+        f.events << u"combo:"_s + combo.Text();
+        MsgBox(u"Réponse"_s, vbOKOnly);
+    };
+    f.Show();
+    for (const QString& s : {u"R22"_s, u"R404A"_s, u"R407C"_s})
+        combo.AddItem(s);
+    // Each box stays up a moment, its loop running what is queued, as a trainee reads it.
+    for (int i = 0; i < 4; ++i)
+        forms::testing::expectMsgBox(vbOK, 0.5);
+    combo.SetFocus();
+    forms::testing::key(combo, 36); // Home
+    forms::testing::key(combo, 40); // Down
+    forms::testing::key(combo, 40);
+    EXPECT_EQ(f.events, (QStringList{u"combo:R22"_s, u"combo:R404A"_s, u"combo:R407C"_s}));
+    f.events.clear();
+    auto* c = static_cast<QComboBox*>(forms::testing::widget(combo));
+    forms::testing::key(combo, 40, vbAltMask); // opens the list
+    ASSERT_TRUE(c->view()->isVisible());
+    QTest::keyClick(c->view(), Qt::Key_Up);
+    QTest::keyClick(c->view(), Qt::Key_Return);
+    EXPECT_EQ(f.events, (QStringList{u"combo:R404A"_s}));
+    EXPECT_EQ(forms::testing::msgBoxes().size(), 4u);
 }

@@ -1,0 +1,68 @@
+// A commissioning step answered from the keyboard, as a trainee who never touches the mouse does:
+// the list's choice is answered and scored once, however long its message box stays up.
+#include "forms/msgbox.h"
+#include "refrigerants/departtv.h"
+#include "refrigerants/practical/misservice.h"
+#include "refrigerants/practical/questions.h"
+#include "refrigerants_fixture.h"
+
+using namespace refrigerants;
+namespace t = forms::testing;
+
+TEST_F(RefrigerantsTest, ACommissioningChoiceMadeWithKeysIsScoredOnce) {
+    startWith(groupBytes(0, 0, kPratique));
+    DepartTV& main = forms::form<DepartTV>();
+    forms::setMainForm(&main);
+    main.Show();
+    t::advance(1); // the menu refresh after the start
+    t::choose(main.Menu_Questions);
+    // The 17 marks named right (170 of 170, 17 questions), then "Continuer".
+    Questions& labelling = forms::form<Questions>();
+    const char* const names[] = {"Reservoir liquide",
+                                 "Piège à huile",
+                                 "Détendeur",
+                                 "Vanne départ liquide",
+                                 "Eliminateur de vibrations",
+                                 "Vanne de charge",
+                                 "Déshydrateur",
+                                 "Voyant liquide",
+                                 "Distributeur de liquide",
+                                 "Vanne d'aspiration",
+                                 "Condenseur",
+                                 "Vanne de refoulement",
+                                 "Egalisation externe",
+                                 "Tube liquide",
+                                 "Pressostat sécurité HP",
+                                 "Evaporateur",
+                                 "Tube d'aspiration"};
+    for (int m = 1; m <= 17; ++m) {
+        forms::ComboBox& c = *labelling.Combo[m - 1];
+        if (m == 17) t::expectMsgBox(forms::vbOK);
+        for (int i = 0; i < c.ListCount(); ++i)
+            if (c.List(i) == QString::fromUtf8(names[m - 1])) c.setListIndex(i);
+    }
+    t::choose(labelling.Manu_Continuer);
+    MisService& commissioning = forms::form<MisService>();
+    ASSERT_TRUE(commissioning.Combo[0]->Visible());
+    ASSERT_EQ(etat().Utilisateur.TotalPoints, 170);
+    ASSERT_EQ(etat().Utilisateur.TotalPossible, 170);
+    ASSERT_EQ(etat().Utilisateur.AvancementPratique, 17);
+
+    // Home picks the first of step 1's sorted tasks, "Charger l'installation en fluide": refused,
+    // one point lost. Its box stays up a while, its event loop running; Enter then changes nothing.
+    forms::ComboBox& step1 = *commissioning.Combo[0];
+    ASSERT_EQ(step1.List(0), QStringLiteral("Charger l'installation en fluide"));
+    t::expectMsgBox(forms::vbOK, 2);
+    step1.SetFocus();
+    t::key(step1, 36);                   // Home
+    t::key(step1, 13);                   // Enter
+    ASSERT_EQ(t::msgBoxes().size(), 2u); // the labelling's end, then this choice's answer
+    EXPECT_EQ(t::msgBoxes().back().text,
+              QStringLiteral("Doucement ! Si le circuit présente des fuites … ?\r\rVous perdez 1 point."));
+    EXPECT_EQ(etat().Utilisateur.TotalPoints, 169);
+    EXPECT_EQ(etat().Utilisateur.TotalPossible, 180);
+    EXPECT_EQ(etat().Utilisateur.AvancementPratique, 18);
+    EXPECT_EQ(etat().CompteurPratique, 18);
+    EXPECT_EQ(commissioning.Commissioning.NumeroEtape, 1); // the step waits for another choice
+    EXPECT_TRUE(commissioning.L_recommencer.Visible());
+}
