@@ -365,22 +365,23 @@ def fig_bouteille(x, y, w, args):
 
 
 def fig_recipient(x, y, w, args):
-    cx = x + w / 2 - 40
-    out = [f"<path d='M{cx-90},{y+20} L{cx-75},{y+150} L{cx+75},{y+150} L{cx+90},{y+20}' fill='#f2f4f6' stroke='#555' stroke-width='3'/>",
-           f"<path d='M{cx-84},{y+70} L{cx-75},{y+146} L{cx+75},{y+146} L{cx+84},{y+70} Z' fill='#a9d1f2'/>"]
-    for k in range(7):
-        out.append(f"<circle cx='{cx-60+k*20}' cy='{y+100+(k%3)*14}' r='4' fill='#fff' stroke='#7fa6d9'/>")
-    out.append(f"<rect x='{cx+30}' y='{y-10}' width='10' height='140' rx='5' fill='#fff' stroke='#333' stroke-width='2'/>"
-               f"<circle cx='{cx+35}' cy='{y+132}' r='9' fill='{RED}'/>"
-               f"<rect x='{cx+32}' y='{y+70}' width='6' height='60' fill='{RED}'/>")
-    out.append(t(cx + 100, y + 74, "−26 °C", 15, RED, True))
-    # Vapour leaving the boiling liquid, and the workbench the vessel stands on; nothing shows where
-    # the heat comes from: that is the question.
-    for k in range(3):
-        vx = cx - 60 + k * 40
+    """The open vessel of boiling R134a on its workbench, in the page's left column: the window lays
+    the exercise's statements right of it (196 pixels in) at both screen scales. Nothing shows where
+    the heat comes from: that is the question."""
+    cx = x + 80
+    out = [f"<path d='M{cx-62},{y+20} L{cx-52},{y+130} L{cx+52},{y+130} L{cx+62},{y+20}' fill='#f2f4f6' stroke='#555' stroke-width='3'/>",
+           f"<path d='M{cx-57},{y+62} L{cx-52},{y+126} L{cx+52},{y+126} L{cx+57},{y+62} Z' fill='#a9d1f2'/>"]
+    for k in range(6):
+        out.append(f"<circle cx='{cx-42+k*15}' cy='{y+86+(k%3)*12}' r='3.5' fill='#fff' stroke='#7fa6d9'/>")
+    out.append(f"<rect x='{cx+18}' y='{y-6}' width='10' height='126' rx='5' fill='#fff' stroke='#333' stroke-width='2'/>"
+               f"<circle cx='{cx+23}' cy='{y+114}' r='8' fill='{RED}'/>"
+               f"<rect x='{cx+20}' y='{y+62}' width='6' height='50' fill='{RED}'/>")
+    for k in range(3):  # vapour leaving the boiling liquid
+        vx = cx - 40 + k * 25
         out.append(f"<path d='M{vx},{y+14} q7,-6 0,-12 q-7,-6 0,-12' fill='none' stroke='#9db8d6' stroke-width='2.5'/>")
-    out.append(f"<rect x='{cx-150}' y='{y+151}' width='300' height='12' rx='2' fill='#b98a57' stroke='#7a5630' stroke-width='1.5'/>")
-    return "".join(out), 166
+    out.append(f"<rect x='{cx-78}' y='{y+131}' width='156' height='12' rx='2' fill='#b98a57' stroke='#7a5630' stroke-width='1.5'/>")
+    out.append(t(cx, y + 166, "thermomètre : −26 °C", 14, RED, True, "middle"))
+    return "".join(out), 174
 
 
 def fig_couverture(x, y, w, args):
@@ -420,7 +421,8 @@ def fig_vignette(x, y, w, args):
            t(70, 96, "frigorigènes", 15, NAVY, True, "middle")]
     # A small pressure-enthalpy dome with its cycle, as on the cover.
     out.append(f"<path d='M24,186 C30,140 50,118 66,118 C82,118 100,140 106,186' fill='#eaf2fb' stroke='{NAVY}' stroke-width='2.5'/>")
-    out.append(f"<path d='M42,166 L98,166 L116,136 L50,136 Z' fill='none' stroke='{RED}' stroke-width='2.5'/>")
+    # Subcooled liquid left of the dome, a vertical expansion, superheated vapour right of it.
+    out.append(f"<path d='M32,166 L108,166 L124,136 L32,136 Z' fill='none' stroke='{RED}' stroke-width='2.5'/>")
     return "".join(out), 203
 
 

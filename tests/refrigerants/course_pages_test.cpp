@@ -224,10 +224,10 @@ TEST(CoursePages, TheCourseGivesTheGridsValues) {
         const char* boiling;
     };
     // The grid's expected texts, rows 1, 3 and 4.
-    const Row grid[] = {{"R22", "0,04", "1500", "-40,8°C"},   {"R134a", "0", "1300", "-26,4°C"},
-                        {"R404A", "0", "3700", "-46°C"},      {"R407C", "0", "1500", "-39,8°C"},
-                        {"R410A", "0", "1725", "-52,1°C"},    {"R507", "0", "3300", "-47,1°C"},
-                        {"R717", nullptr, nullptr, "-33,5°C"}};
+    const Row grid[] = {{"R22", "0,04", "1500", "-40,8°C"}, {"R502", "0,15", "5500", "-45,6°C"},
+                        {"R134a", "0", "1300", "-26,4°C"},  {"R404A", "0", "3700", "-46°C"},
+                        {"R407C", "0", "1500", "-39,8°C"},  {"R410A", "0", "1725", "-52,1°C"},
+                        {"R507", "0", "3300", "-47,1°C"},   {"R717", nullptr, nullptr, "-33,5°C"}};
     for (const Row& r : grid) {
         SCOPED_TRACE(r.fluid);
         if (r.gwp) {
