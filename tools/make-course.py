@@ -3,19 +3,22 @@
 
 Each section "=== <file> [WxH]" of the source is one picture of the course viewer's folder: a page
 named ".EMF" is written as the SVG of the same base name (the program serves a metafile name by its
-SVG); the other pages are drawn as SVG and rendered to their named JPG with rsvg-convert and
-ImageMagick (one process for all the pictures). The text is laid out here, with the widths of Liberation Sans (the font the pages are
-drawn in), and a page whose text does not fit stops the tool.
+SVG); the other pages are drawn as SVG and rendered to their named JPG. Lines starting with "//" are
+the author's comments and never reach a page.
 
-Needs rsvg-convert (librsvg2-bin) and ImageMagick, which scripts/setup installs.
-Usage: tools/make-course.py OUTPUT_FOLDER WORK_FOLDER [--svg-only]
+The viewer draws the metafile pages with Qt's SVG renderer, so every page is measured and rendered
+by that renderer, through the build's svgtext helper: a text is set where the renderer will set it,
+and a page whose line, heading, table or label does not fit stops the tool with the page's name.
+Without the helper (--svg-only, or the booklet's tool) lines are measured with Liberation Sans'
+advance widths.
+
+Usage: tools/make-course.py OUTPUT_FOLDER WORK_FOLDER --svgtext=PATH | --svg-only
 """
 import html
 import math
 import re
 import subprocess
 import sys
-from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 import fontwidth
@@ -24,7 +27,10 @@ TOP = Path(__file__).resolve().parent.parent
 SOURCE = TOP / "data/texts/cours.txt"
 PAGE_W, PAGE_H = 600, 550
 MARGIN = 22
-FONT = "font-family='Liberation Sans, Arial, sans-serif'"
+# One family: Qt's SVG renderer takes the attribute as a single name, and a list falls back on a
+# wider default font.
+FAMILY = "Liberation Sans"
+FONT = f"font-family='{FAMILY}'"
 NAVY, RED, BLUE, INK = "#1c2f6b", "#c0262d", "#2757c9", "#1a1a1a"
 PAPER, NOTE = "#fffdf6", "#fff1b8"
 BODY, HEAD, LINE = 15, 21, 20
@@ -44,8 +50,38 @@ def fonts():
 REG, BOLD = fonts()
 
 
+class Renderer:
+    """The svgtext helper, kept running: how wide the renderer sets a text, in pixels."""
+
+    def __init__(self, program):
+        self.proc = subprocess.Popen([program, "measure", FAMILY], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                     text=True, encoding="utf-8")
+        self.known = {}
+
+    def width(self, text, size, bold):
+        key = (text, size, bold)
+        if key not in self.known:
+            self.proc.stdin.write(f"{size} {int(bold)} {text}\n")
+            self.proc.stdin.flush()
+            answer = self.proc.stdout.readline()
+            if not answer or float(answer) < 0:
+                sys.exit(f"make-course: the renderer cannot measure {text!r}")
+            self.known[key] = float(answer)
+        return self.known[key]
+
+
+RENDERER = None
+PAGE = "?"  # the page being laid out, for the messages
+
+
 def width(text, size, bold=False):
+    if RENDERER:
+        return RENDERER.width(text, size, bold)
     return (BOLD if bold else REG).width(text, size * 0.75) / 15  # pixels at 96 dpi
+
+
+def refuse(what):
+    sys.exit(f"make-course: {PAGE}: {what}")
 
 
 def words(text):
@@ -74,8 +110,16 @@ def wrap(text, size, avail, bold=False):
     return lines
 
 
+TEXTS = []  # (left, right, top, bottom, text) of each text of the page being drawn
+
+
 def t(x, y, s, size=BODY, colour=INK, bold=False, anchor="start"):
+    if not s:
+        return ""
     w = " font-weight='bold'" if bold else ""
+    wide = width(s, size, bold)
+    left = x - {"start": 0, "middle": wide / 2, "end": wide}[anchor]
+    TEXTS.append((left, left + wide, y - size * 0.75, y + size * 0.22, s))
     return (f"<text x='{x:.1f}' y='{y:.1f}' font-size='{size}' {FONT}{w} fill='{colour}' "
             f"text-anchor='{anchor}'>{html.escape(s, quote=False)}</text>")
 
@@ -140,7 +184,7 @@ def fig_evaporateur(x, y, w, args):
     return "".join(out), 152
 
 
-def gauge(cx, cy, r, lo, hi, value, unit, label, colour):
+def gauge(cx, cy, r, lo, hi, value, unit, label, colour, numbers=True):
     out = [f"<circle cx='{cx}' cy='{cy}' r='{r+8}' fill='#4a4f57'/>",
            f"<circle cx='{cx}' cy='{cy}' r='{r}' fill='#ffffff' stroke='{colour}' stroke-width='5'/>"]
     a0, a1 = math.radians(225), math.radians(-45)
@@ -153,7 +197,8 @@ def gauge(cx, cy, r, lo, hi, value, unit, label, colour):
         r1 = r - 12
         out.append(f"<line x1='{cx+r1*math.cos(a)}' y1='{cy-r1*math.sin(a)}' x2='{cx+(r-3)*math.cos(a)}' "
                    f"y2='{cy-(r-3)*math.sin(a)}' stroke='#222' stroke-width='2'/>")
-        out.append(t(cx + (r - 24) * math.cos(a), cy - (r - 24) * math.sin(a) + 5, str(v), 12, "#222", True, "middle"))
+        if numbers:
+            out.append(t(cx + (r - 24) * math.cos(a), cy - (r - 24) * math.sin(a) + 5, str(v), 12, "#222", True, "middle"))
     a = ang(value)
     out.append(f"<line x1='{cx}' y1='{cy}' x2='{cx+(r-10)*math.cos(a)}' y2='{cy-(r-10)*math.sin(a)}' stroke='{RED}' stroke-width='3'/>")
     out.append(f"<circle cx='{cx}' cy='{cy}' r='5' fill='#222'/>")
@@ -162,15 +207,33 @@ def gauge(cx, cy, r, lo, hi, value, unit, label, colour):
     return "".join(out)
 
 
+# Saturation temperatures (°C) of R134a against relative pressure (bar), from the table of the
+# course's page on saturation: the gauge's temperature scale.
+R134A_SCALE = ((-20, 0.3), (-10, 1.0), (0, 1.9), (10, 3.1), (20, 4.7), (30, 6.7), (40, 9.2))
+
+
 def fig_manometre(x, y, w, args):
+    """A gauge; "echelle" adds the inner temperature scale of the fluid named (R134a)."""
     value = float(args[0].replace(",", "."))
     label = args[1] if len(args) > 1 else ""
     hp = label == "HP"
     colour = RED if hp else BLUE
     lo, hi = (0, 30) if hp else (-1, 10)
-    svg = gauge(x + w / 2, y + 80, 72, lo, hi if not hp else 12, value, "bar", "HP" if hp else f"BP  {label}", colour)
-    svg += t(x + w / 2, y + 176, f"le manomètre indique {args[0]} bar", 13, NAVY, True, "middle")
-    return svg, 184
+    scale = "echelle" in args
+    r = 92 if scale else 72
+    cx, cy = x + w / 2, y + 8 + r
+    svg = gauge(cx, cy, r, lo, hi if not hp else 12, value, "bar", "HP" if hp else f"BP  {label}", colour)
+    if scale:
+        a0, a1 = math.radians(225), math.radians(-45)
+        for temp, p in R134A_SCALE:
+            a = a0 + (a1 - a0) * (p - lo) / (hi - lo)
+            svg += (f"<line x1='{cx+(r-44)*math.cos(a)}' y1='{cy-(r-44)*math.sin(a)}' x2='{cx+(r-36)*math.cos(a)}' "
+                    f"y2='{cy-(r-36)*math.sin(a)}' stroke='{BLUE}' stroke-width='2'/>")
+            if temp % 20 == 0:  # the low end of the scale is too tight to number every tick
+                svg += t(cx + (r - 54) * math.cos(a), cy - (r - 54) * math.sin(a) + 4, str(temp), 10, BLUE, True, "middle")
+        svg += t(cx, cy - 14, "°C", 11, BLUE, True, "middle")
+    svg += t(cx, cy + r + 24, f"le manomètre indique {args[0]} bar", 13, NAVY, True, "middle")
+    return svg, 2 * r + 40
 
 
 def fig_circuit(x, y, w, args):
@@ -218,34 +281,51 @@ def fig_bilan(x, y, w, args):
 
 
 def fig_ph(x, y, w, args):
-    h = 230 if args else 200
+    """The pressure-enthalpy dome; "cycle" draws a cycle on it, with superheat at the evaporator's
+    outlet and subcooling at the condenser's; "detail" also names those two stretches."""
+    cycle, detail = "cycle" in args, "detail" in args
+    h = 230 if cycle else 200
     ox, oy, pw, ph = x + 40, y + 10, w - 60, h - 40
     out = [arrow(ox, oy + ph, ox, oy - 2, INK, 2), arrow(ox, oy + ph, ox + pw + 8, oy + ph, INK, 2),
            t(ox - 6, oy + 8, "p", 14, INK, True, "end"), t(ox + pw, oy + ph + 18, "h (kJ/kg)", 13, INK, True, "end")]
-    # dome
-    lx, rx, top = ox + pw * 0.18, ox + pw * 0.72, oy + ph * 0.08
-    out.append(f"<path d='M{lx},{oy+ph} C{lx+pw*0.05},{top+ph*0.3} {ox+pw*0.35},{top} {ox+pw*0.45},{top} "
-               f"C{ox+pw*0.55},{top} {rx-pw*0.02},{top+ph*0.35} {rx},{oy+ph}' fill='#eaf2fb' stroke='{NAVY}' stroke-width='3'/>")
-    out.append(t(ox + pw * 0.06, oy + ph * 0.55, "liquide", 13, BLUE, True))
-    out.append(t(ox + pw * 0.45, oy + ph * 0.75, "liquide + vapeur", 13, NAVY, True, "middle"))
-    out.append(t(ox + pw * 0.80, oy + ph * 0.55, "vapeur", 13, RED, True))
-    out.append(t(ox + pw * 0.45, top - 4, "point critique", 12, INK, False, "middle"))
-    if args:
+    shift = 0.08 if detail else 0  # room on the left for the subcooling's name
+    lx, rx, top, cx = ox + pw * (0.18 + shift), ox + pw * (0.72 + shift / 2), oy + ph * 0.08, ox + pw * (0.45 + shift)
+    left = ((lx, oy + ph), (lx + pw * 0.05, top + ph * 0.3), (cx - pw * 0.10, top), (cx, top))
+    right = ((cx, top), (cx + pw * 0.10, top), (rx - pw * 0.02, top + ph * 0.35), (rx, oy + ph))
+    out.append(f"<path d='M{lx},{oy+ph} C{left[1][0]},{left[1][1]} {left[2][0]},{left[2][1]} {cx},{top} "
+               f"C{right[1][0]},{right[1][1]} {right[2][0]},{right[2][1]} {rx},{oy+ph}' fill='#eaf2fb' stroke='{NAVY}' stroke-width='3'/>")
+    if "nu" not in args:  # the cover's small dome has no room for the names of its zones
+        out.append(t(ox + pw * 0.06, oy + ph * (0.42 if cycle else 0.55), "liquide", 13, BLUE, True))
+        # Inside the dome, clear of the cycle's evaporation line when one is drawn.
+        out.append(t(cx, oy + ph * (0.56 if cycle else 0.75), "liquide + vapeur", 13, NAVY, True, "middle"))
+        out.append(t(ox + pw * 0.80, oy + ph * (0.14 if cycle else 0.55), "vapeur", 13, RED, True))
+        out.append(t(cx, top - 4, "point critique", 12, INK, False, "middle"))
+    if cycle:
         p1y, p2y = oy + ph * 0.78, oy + ph * 0.28
-        h4 = ox + pw * 0.30
-        h1 = ox + pw * 0.70
-        h2 = ox + pw * 0.86
-        # Point 3 is saturated liquid: on the dome's left branch at the condensing pressure.
-        for k in range(200):
-            u = k / 400
-            by = (1 - u) ** 3 * (oy + ph) + 3 * (1 - u) ** 2 * u * (top + ph * 0.3) + 3 * (1 - u) * u * u * top + u ** 3 * top
-            bx = (1 - u) ** 3 * lx + 3 * (1 - u) ** 2 * u * (lx + pw * 0.05) + 3 * (1 - u) * u * u * (ox + pw * 0.35) + u ** 3 * (ox + pw * 0.45)
-            if by <= p2y:
-                h4 = bx
-                break
-        out.append(f"<path d='M{h4},{p1y} L{h1},{p1y} L{h2},{p2y} L{h4},{p2y} Z' fill='none' stroke='{RED}' stroke-width='3'/>")
-        for n, (px, py) in {"1": (h1, p1y), "2": (h2, p2y), "3": (h4, p2y), "4": (h4, p1y)}.items():
+
+        def crossing(curve, level):
+            """Where a branch of the dome meets the pressure line at height level."""
+            best = None
+            for k in range(401):
+                u = k / 400
+                px = sum(c * q[0] for c, q in zip(((1 - u) ** 3, 3 * (1 - u) ** 2 * u, 3 * (1 - u) * u * u, u ** 3), curve))
+                py = sum(c * q[1] for c, q in zip(((1 - u) ** 3, 3 * (1 - u) ** 2 * u, 3 * (1 - u) * u * u, u ** 3), curve))
+                if best is None or abs(py - level) < abs(best[1] - level):
+                    best = (px, py)
+            return best[0]
+
+        liquid, vapour = crossing(left, p2y), crossing(right, p1y)
+        h3 = liquid - pw * 0.05  # subcooled liquid, left of the dome
+        h1 = vapour + pw * 0.06  # superheated vapour, right of the dome
+        h2 = h1 + pw * 0.16
+        out.append(f"<path d='M{h3},{p1y} L{h1},{p1y} L{h2},{p2y} L{h3},{p2y} Z' fill='none' stroke='{RED}' stroke-width='3'/>")
+        for px, py in ((liquid, p2y), (vapour, p1y)):
+            out.append(f"<circle cx='{px}' cy='{py}' r='4' fill='{NAVY}'/>")
+        for n, (px, py) in {"1": (h1, p1y), "2": (h2, p2y), "3": (h3, p2y), "4": (h3, p1y)}.items():
             out.append(f"<circle cx='{px}' cy='{py}' r='9' fill='{RED}'/>" + t(px, py + 4, n, 11, "#fff", True, "middle"))
+        if detail:
+            out.append(t(liquid + 4, p2y - 14, "sous-refroidissement", 12, BLUE, True, "end"))
+            out.append(t(rx + 6, p1y + 26, "surchauffe", 12, RED, True))
     return "".join(out), h
 
 
@@ -271,9 +351,10 @@ def bottle(cx, y, value):
            f"<rect x='{cx-32}' y='{y+50}' width='64' height='26' rx='6' fill='#8a8f96' stroke='#444' stroke-width='2'/>",
            f"<rect x='{cx-8}' y='{y+30}' width='16' height='24' fill='#b0a060' stroke='#444'/>",
            f"<line x1='{cx+8}' y1='{y+40}' x2='{cx+40}' y2='{y+40}' stroke='#444' stroke-width='4'/>",
-           t(cx, y + 160, "R134a", 20, "#fff", True, "middle"),
-           t(cx, y + 185, "20 °C", 14, "#fff", True, "middle")]
-    small = re.sub(r"<text[^>]*>-?\d+</text>", "", gauge(cx + 78, y + 38, 34, -1, 10, value, "", "", BLUE))
+           f"<rect x='{cx-40}' y='{y+136}' width='80' height='34' rx='3' fill='#ffffff' stroke='#2a5a85'/>",
+           t(cx, y + 160, "R134a", 20, NAVY, True, "middle"),
+           t(cx, y + 200, "20 °C", 14, "#fff", True, "middle")]
+    small = gauge(cx + 78, y + 38, 34, -1, 10, value, "", "", BLUE, numbers=False)
     out.append(small)
     return "".join(out)
 
@@ -284,19 +365,23 @@ def fig_bouteille(x, y, w, args):
 
 
 def fig_recipient(x, y, w, args):
-    cx = x + w / 2 - 40
-    out = [f"<path d='M{cx-90},{y+20} L{cx-75},{y+150} L{cx+75},{y+150} L{cx+90},{y+20}' fill='#f2f4f6' stroke='#555' stroke-width='3'/>",
-           f"<path d='M{cx-84},{y+70} L{cx-75},{y+146} L{cx+75},{y+146} L{cx+84},{y+70} Z' fill='#a9d1f2'/>"]
-    for k in range(7):
-        out.append(f"<circle cx='{cx-60+k*20}' cy='{y+100+(k%3)*14}' r='4' fill='#fff' stroke='#7fa6d9'/>")
-    out.append(f"<rect x='{cx+30}' y='{y-10}' width='10' height='140' rx='5' fill='#fff' stroke='#333' stroke-width='2'/>"
-               f"<circle cx='{cx+35}' cy='{y+132}' r='9' fill='{RED}'/>"
-               f"<rect x='{cx+32}' y='{y+70}' width='6' height='60' fill='{RED}'/>")
-    out.append(t(cx + 48, y + 74, "−26 °C", 15, RED, True))
-    for k in range(3):
-        out.append(arrow(cx + 200, y + 40 + k * 40, cx + 110, y + 40 + k * 40, "#e0712c", 4))
-    out.append(t(cx + 210, y + 84, "air à 20 °C", 14, "#b4501a", True))
-    return "".join(out), 160
+    """The open vessel of boiling R134a on its workbench, in the page's left column: the window lays
+    the exercise's statements right of it (196 pixels in) at both screen scales. Nothing shows where
+    the heat comes from: that is the question."""
+    cx = x + 80
+    out = [f"<path d='M{cx-62},{y+20} L{cx-52},{y+130} L{cx+52},{y+130} L{cx+62},{y+20}' fill='#f2f4f6' stroke='#555' stroke-width='3'/>",
+           f"<path d='M{cx-57},{y+62} L{cx-52},{y+126} L{cx+52},{y+126} L{cx+57},{y+62} Z' fill='#a9d1f2'/>"]
+    for k in range(6):
+        out.append(f"<circle cx='{cx-42+k*15}' cy='{y+86+(k%3)*12}' r='3.5' fill='#fff' stroke='#7fa6d9'/>")
+    out.append(f"<rect x='{cx+18}' y='{y-6}' width='10' height='126' rx='5' fill='#fff' stroke='#333' stroke-width='2'/>"
+               f"<circle cx='{cx+23}' cy='{y+114}' r='8' fill='{RED}'/>"
+               f"<rect x='{cx+20}' y='{y+62}' width='6' height='50' fill='{RED}'/>")
+    for k in range(3):  # vapour leaving the boiling liquid
+        vx = cx - 40 + k * 25
+        out.append(f"<path d='M{vx},{y+14} q7,-6 0,-12 q-7,-6 0,-12' fill='none' stroke='#9db8d6' stroke-width='2.5'/>")
+    out.append(f"<rect x='{cx-78}' y='{y+131}' width='156' height='12' rx='2' fill='#b98a57' stroke='#7a5630' stroke-width='1.5'/>")
+    out.append(t(cx, y + 166, "thermomètre : −26 °C", 14, RED, True, "middle"))
+    return "".join(out), 174
 
 
 def fig_couverture(x, y, w, args):
@@ -306,21 +391,25 @@ def fig_couverture(x, y, w, args):
            t(177, 112, "Taverno", 22, NAVY, True, "middle"),
            t(177, 170, "Les fluides", 32, NAVY, True, "middle"),
            t(177, 208, "frigorigènes", 32, NAVY, True, "middle")]
-    svg, _ = fig_ph(34, 236, 290, ["cycle"])
+    svg, _ = fig_ph(34, 236, 290, ["cycle", "nu"])
     out.append(svg)
     out.append(t(177, 510, "Cours pour techniciens frigoristes", 15, INK, True, "middle"))
-    out.append(f"<rect x='352' y='14' width='{PAGE_W-366}' height='{PAGE_H-28}' rx='10' fill='#23408a'/>")
+    # The panel that the window's text picture stands on: the window places it at 5400 twips, 356
+    # pixels into the cover at 15 twips a pixel and 446 at 12, so a card 136 pixels wide stays on
+    # the panel at both scales.
+    out.append(f"<rect x='350' y='14' width='{PAGE_W-362}' height='{PAGE_H-28}' rx='10' fill='#23408a'/>")
     return "".join(out), PAGE_H
 
 
 def fig_titre(x, y, w, args):
-    out = [f"<rect x='0' y='0' width='240' height='320' fill='#fdf6e3'/>",
-           t(120, 50, "Les fluides", 24, NAVY, True, "middle"),
-           t(120, 80, "frigorigènes", 24, NAVY, True, "middle"),
-           f"<line x1='30' y1='98' x2='210' y2='98' stroke='{RED}' stroke-width='3'/>"]
-    for i, line in enumerate(["25 chapitres", "89 pages", "8 exercices", "", "Familles et classes,",
-                              "mélanges et glissement,", "diagramme enthalpique,", "étanchéité et récupération."]):
-        out.append(t(120, 130 + i * 22, line, 15, INK, i < 3, "middle"))
+    W = 136
+    out = [f"<rect x='0' y='0' width='{W}' height='320' fill='#fdf6e3'/>",
+           t(W / 2, 46, "Les fluides", 18, NAVY, True, "middle"),
+           t(W / 2, 70, "frigorigènes", 18, NAVY, True, "middle"),
+           f"<line x1='16' y1='86' x2='{W-16}' y2='86' stroke='{RED}' stroke-width='3'/>"]
+    for i, line in enumerate(["25 chapitres", "89 pages", "8 exercices", "", "Familles, classes,",
+                              "mélanges,", "glissement,", "diagrammes,", "étanchéité,", "récupération."]):
+        out.append(t(W / 2, 116 + i * 20, line, 13, INK, i < 3, "middle"))
     return "".join(out), 320
 
 
@@ -332,7 +421,8 @@ def fig_vignette(x, y, w, args):
            t(70, 96, "frigorigènes", 15, NAVY, True, "middle")]
     # A small pressure-enthalpy dome with its cycle, as on the cover.
     out.append(f"<path d='M24,186 C30,140 50,118 66,118 C82,118 100,140 106,186' fill='#eaf2fb' stroke='{NAVY}' stroke-width='2.5'/>")
-    out.append(f"<path d='M42,166 L98,166 L116,136 L50,136 Z' fill='none' stroke='{RED}' stroke-width='2.5'/>")
+    # Subcooled liquid left of the dome, a vertical expansion, superheated vapour right of it.
+    out.append(f"<path d='M32,166 L108,166 L124,136 L32,136 Z' fill='none' stroke='{RED}' stroke-width='2.5'/>")
     return "".join(out), 203
 
 
@@ -344,6 +434,8 @@ FIGURES = {name[4:]: f for name, f in globals().items() if name.startswith("fig_
 def parse(source):
     pages, cur = [], None
     for raw in source.read_text(encoding="utf-8").splitlines():
+        if raw.startswith("//"):
+            continue
         if raw.startswith("=== "):
             parts = raw[4:].rsplit(" ", 1)
             size = (PAGE_W, PAGE_H)
@@ -384,6 +476,9 @@ def blocks(lines):
             if table:
                 flush()
             if s.startswith("# "):
+                # The heading opens the page: a "#" line further down is a comment gone astray.
+                if any(k[0] != "dir" for k in out) or para or table:
+                    refuse(f"a heading below the page's top (comments start with //): {s!r}")
                 flush(); out.append(("h", s[2:]))
             elif s.startswith("- "):
                 flush(); out.append(("li", s[2:]))
@@ -404,7 +499,7 @@ def table_svg(rows, x, y, avail):
     widths = [max(width(r[i], 14, k == 0) for k, r in enumerate(rows) if i < len(r)) + 16 for i in range(n)]
     total = sum(widths)
     if total > avail:
-        sys.exit(f"make-course: table too wide ({total:.0f} > {avail}): {rows[0]}")
+        refuse(f"table too wide ({total:.0f} > {avail} pixels): {rows[0]}")
     out, rh = [], 21
     tx = x
     for k, r in enumerate(rows):
@@ -418,7 +513,33 @@ def table_svg(rows, x, y, avail):
     return "".join(out), rh * len(rows)
 
 
+def fitted(text, size, avail, bold=False):
+    """The lines of a text wrapped to the width; a word wider than the width stops the tool."""
+    lines = wrap(text, size, avail, bold)
+    for line in lines:
+        if width(line, size, bold) > avail:
+            refuse(f"line too wide ({width(line, size, bold):.0f} > {avail} pixels): {line!r}")
+    return lines
+
+
+def check_texts(W, H):
+    """Every text of the page stays inside it and clear of every other text."""
+    for left, right, top, bottom, s in TEXTS:
+        if left < 1 or right > W - 1 or top < 0 or bottom > H:
+            refuse(f"text outside the page ({left:.0f} to {right:.0f} of {W} pixels): {s!r}")
+    boxes = sorted(TEXTS)
+    for i, a in enumerate(boxes):
+        for b in boxes[i + 1:]:
+            if b[0] >= a[1] - 0.5:
+                break
+            if min(a[3], b[3]) - max(a[2], b[2]) > 0.5 and min(a[1], b[1]) - b[0] > 0.5:
+                refuse(f"texts overlap: {a[4]!r} and {b[4]!r}")
+
+
 def page_svg(page):
+    global PAGE
+    PAGE = page["name"]
+    TEXTS.clear()
     W, H = page["size"]
     left, col = MARGIN, W - 2 * MARGIN
     y = MARGIN
@@ -433,25 +554,26 @@ def page_svg(page):
                 y += b[2]
             continue
         if kind == "h":
+            fitted(b[1], HEAD, col, True)
             y += HEAD
             body.append(t(left, y, b[1], HEAD, NAVY, True))
             y += 8
             body.append(f"<line x1='{left}' y1='{y}' x2='{left+col}' y2='{y}' stroke='{RED}' stroke-width='2'/>")
             y += 10
         elif kind == "p":
-            for line in wrap(b[1], BODY, col):
+            for line in fitted(b[1], BODY, col):
                 y += LINE
                 body.append(t(left, y - 5, line, BODY))
             y += 6
         elif kind == "li":
-            for i, line in enumerate(wrap(b[1], BODY, col - 18)):
+            for i, line in enumerate(fitted(b[1], BODY, col - 18)):
                 y += LINE
                 if i == 0:
                     body.append(f"<circle cx='{left+6}' cy='{y-10}' r='3.2' fill='{RED}'/>")
                 body.append(t(left + 18, y - 5, line, BODY))
             y += 3
         elif kind == "note":
-            lines = wrap(b[1], BODY, col - 24, True)
+            lines = fitted(b[1], BODY, col - 24, True)
             h = len(lines) * LINE + 10
             y += 4
             body.append(f"<rect x='{left}' y='{y}' width='{col}' height='{h}' fill='{NOTE}'/>"
@@ -470,7 +592,8 @@ def page_svg(page):
             body.append(svg)
             y += h + 10
     if y > H - 8 and not figure_only:
-        sys.exit(f"make-course: {page['name']} does not fit ({y:.0f} > {H - 8} pixels)")
+        refuse(f"does not fit ({y:.0f} > {H - 8} pixels)")
+    check_texts(W, H)
     back = "" if figure_only else (f"<rect x='0' y='0' width='{W}' height='{H}' fill='{PAPER}'/>"
                                    f"<rect x='1' y='1' width='{W-2}' height='{H-2}' fill='none' stroke='#9aa8c0' stroke-width='2'/>")
     return (f"<svg xmlns='http://www.w3.org/2000/svg' width='{W}' height='{H}' viewBox='0 0 {W} {H}'>"
@@ -478,16 +601,21 @@ def page_svg(page):
 
 
 def render(svg_path, W, H):
+    """rsvg-convert's rendering of a page, for the booklet's tool (its pages are not the viewer's)."""
     subprocess.run(["rsvg-convert", "-w", str(W), "-h", str(H), "-b", "white", str(svg_path), "-o",
                     str(svg_path.with_suffix(".png"))], check=True)
 
 
 def main():
+    global RENDERER
     args = [a for a in sys.argv[1:] if not a.startswith("--")]
-    if len(args) != 2:
+    helper = [a.split("=", 1)[1] for a in sys.argv[1:] if a.startswith("--svgtext=")]
+    svg_only = "--svg-only" in sys.argv
+    if len(args) != 2 or not (helper or svg_only):
         sys.exit(__doc__)
     out, work = Path(args[0]), Path(args[1])
-    svg_only = "--svg-only" in sys.argv
+    if helper:
+        RENDERER = Renderer(helper[0])
     out.mkdir(parents=True, exist_ok=True)
     work.mkdir(parents=True, exist_ok=True)
     jobs = []
@@ -504,13 +632,8 @@ def main():
             jobs.append((src, *page["size"]))
     if svg_only:
         return
-    for old in work.glob("*.png"):
-        old.unlink()
-    with ThreadPoolExecutor(max_workers=3) as pool:
-        for f in [pool.submit(render, *j) for j in jobs]:
-            f.result()
-    subprocess.run(["mogrify", "-path", str(out), "-format", "JPG", "-background", "white", "-alpha", "remove",
-                    "-alpha", "off", "-quality", "88", *sorted(str(p) for p in work.glob("*.png"))], check=True)
+    pairs = [str(a) for src, _, _ in jobs for a in (src, out / (src.stem + ".JPG"))]
+    subprocess.run([helper[0], "render", *pairs], check=True)
 
 
 if __name__ == "__main__":

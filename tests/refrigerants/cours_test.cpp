@@ -166,6 +166,45 @@ TEST_F(Course, StatementsAreJudgedOnce) {
     EXPECT_FALSE(cours().Label6.Visible());
 }
 
+// Exercise 2, each statement in a run of its own: B (Label6) alone is right, for 10 points and the
+// navigation free at once; A, C and D score 0 and hold the pages until Solution.
+TEST_F(Course, ExerciseTwoTakesOnlyStatementB) {
+    struct Case {
+        const char* statement;
+        forms::Label Cours::*label;
+        bool right;
+    };
+    const Case cases[] = {{"A", &Cours::Label5, false},
+                          {"B", &Cours::Label6, true},
+                          {"C", &Cours::Label7, false},
+                          {"D", &Cours::Label8, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.statement);
+        open();
+        chapter(QString::fromUtf8("Bilan énergétique du circuit frigorifique"));
+        next(3);
+        ASSERT_EQ(page(), "17");
+        ASSERT_FALSE(navigation());
+        const qint16 points = etat().Utilisateur.TotalPoints, possible = etat().Utilisateur.TotalPossible;
+        forms::Label& clicked = cours().*c.label;
+        EXPECT_TRUE(clicked.Caption().startsWith(QString::fromLatin1(c.statement) + QStringLiteral(" : ")));
+        t::click(clicked);
+        EXPECT_EQ(etat().Utilisateur.TotalPossible, possible + 10);
+        EXPECT_EQ(etat().Utilisateur.TotalPoints, points + (c.right ? 10 : 0));
+        EXPECT_FALSE(clicked.Enabled());
+        EXPECT_EQ(navigation(), c.right);
+        EXPECT_FALSE(cours().Label2.Visible());
+        EXPECT_EQ(cours().B_solution.Visible(), !c.right);
+        EXPECT_TRUE(cours().Label5.Visible() && cours().Label8.Visible()); // the statements stay
+        EXPECT_EQ(picture(), "KDT M124ex1-34.JPG");
+        // Answered: another statement counts no more.
+        t::click(c.right ? cours().Label5 : cours().Label6);
+        EXPECT_EQ(etat().Utilisateur.TotalPossible, possible + 10);
+        t::choose(cours().MenuCours_Fermer);
+        forms::release<Cours>();
+    }
+}
+
 TEST_F(Course, ACountdownRunsTwentySecondsOfTheClock) {
     open();
     chapter(QStringLiteral("Le R134a"));

@@ -59,8 +59,11 @@ TEST(CourseBook, StatementsLieOnPlainPaper) {
         const char* picture;
         int left, top, width, height; // pixels, where the statements go
     };
+    // At 15 twips a pixel, then at 12, where the labels stand lower and take more pixels.
     const Case cases[] = {{"KDT M124ex1-34.JPG", 356, 136, 180, 260},
-                          {"KDT M129ex1-35.JPG", 196, 216, 390, 100}};
+                          {"KDT M129ex1-35.JPG", 196, 216, 390, 100},
+                          {"KDT M124ex1-34.JPG", 356, 167, 224, 215},
+                          {"KDT M129ex1-35.JPG", 196, 267, 390, 125}};
     for (const Case& c : cases) {
         const QImage img(imTaverno(QString::fromUtf8(c.picture)));
         ASSERT_FALSE(img.isNull());

@@ -152,10 +152,12 @@ def ozone():
          "<path d='M20,200 A150,90 0 0 1 230,200 Z' fill='#4a9c4a'/>",
          "<path d='M90,170 q20,-10 40,0 q20,10 40,0' fill='none' stroke='#2e6e2e' stroke-width='3'/>",
          rays,
-         text(190, 92, "Couche", 11, BLUE, "middle"), text(190, 105, "d'ozone", 11, BLUE, "middle"),
+         # The layer's name beside the band it names, each molecule's name beside it.
+         "<path d='M214,112 L208,172' stroke='#1f4fa8' stroke-width='1.2'/>",
+         text(214, 94, "Couche", 11, BLUE, "middle"), text(214, 107, "d'ozone", 11, BLUE, "middle"),
          "<circle cx='128' cy='128' r='9' fill='#7cb342' stroke='#33691e'/>", text(128, 132, "Cl", 9, "#fff", "middle"),
          "<circle cx='144' cy='118' r='7' fill='#e53935'/><circle cx='156' cy='112' r='7' fill='#e53935'/>"
-         "<circle cx='150' cy='126' r='7' fill='#e53935'/>", text(150, 121, "O3", 8, "#fff", "middle"),
+         "<circle cx='150' cy='126' r='7' fill='#e53935'/>", text(168, 116, "O3", 10, RED),
          text(60, 150, "Le chlore détruit l'ozone", 10, RED)]
     save("ozone.svg", 250, 200, "".join(b))
 
@@ -172,7 +174,7 @@ def effet_serre():
          "<path d='M0,0 L8,4 L0,8 Z' fill='#f9a825'/></marker></defs>",
          text(180, 60, "CO2", 13, "#555", "middle"), text(205, 80, "HFC", 12, "#555", "middle"),
          text(125, 190, "Effet de serre", 12, "#fff", "middle"),
-         text(160, 130, "Infrarouge", 9, RED)]
+         text(182, 124, "Infrarouge", 9, RED)]
     save("effet_serre.svg", 250, 200, "".join(b))
 
 
@@ -187,7 +189,7 @@ def compressor(up):
          "<rect x='56' y='30' width='64' height='10' fill='#888' stroke='#222'/>",
          "<rect x='40' y='22' width='22' height='10' fill='#aab' stroke='#222'/>",
          "<rect x='114' y='22' width='22' height='10' fill='#aab' stroke='#222'/>",
-         text(30, 20, "Asp.", 9, BLUE), text(124, 18, "Ref.", 9, RED),
+         text(37, 31, "Asp.", 9, BLUE, "end"), text(139, 31, "Ref.", 9, RED),
          "<path d='M60,40 L60,118 L30,124 L30,190 L146,190 L146,124 L116,118 L116,40' fill='#d9dee3' "
          "stroke='#222' stroke-width='2'/>",
          "<rect x='64' y='40' width='48' height='80' fill='#f4f6f8'/>",
