@@ -200,6 +200,9 @@ void QCMfluide::Terminer(const QString& texte) {
     Picture2.setPicture(forms::Picture());
     Picture2.setWidth(Label3.Width() + 300);
     Picture2.setHeight(Label3.Height() + 140);
+    // Where a question's picture stands, so that a series that never showed a question does not
+    // leave the notice half under the header.
+    Picture2.Move((ScaleWidth() - Picture2.Width()) / 2, (kHautReponses + Picture1.Height()) / 2);
     setEnabled(false);
 }
 
