@@ -10,9 +10,10 @@ namespace {
 // assessments (R410A 1725, R22 1500, R134a 1300, R404A 3700, R407C 1500, R507 3300, where the
 // fourth assessment gives 2088, 1810, 1430, 3922, 1774, 3985), the ODP of R22 is 0,04 (0,055 in
 // the Montreal Protocol's annex) and that of R502 0,15 (about 0,3 from its R115 share), and R410A
-// boils at about -51,5 °C rather than -52,1 °C. Row 2 gives gauge pressures; row 7 ratios of
-// absolute pressures for evaporation at -10 °C and condensation at +35 °C, the cycle the série's
-// picture names.
+// boils at about -51,5 °C rather than -52,1 °C. Row 2 gives gauge pressures; row 7 ratios of the
+// absolute pressures that the série's picture prints for evaporation at -10 °C and condensation at
+// +35 °C: R410A and R404A give 3,7 there (the exercise had 3,8 and 3,6, which no right calculation
+// reaches), and their tiles follow.
 // clang-format off
 const char* const kAttendus[kRangees + 1][kColonnes] = {
     {"-52,1°C",  "-40,8°C",  "-45,6°C",  "-33,5°C",  "-26,4°C",  "-46°C",    "-39,8°C",  "-47,1°C"},
@@ -21,7 +22,7 @@ const char* const kAttendus[kRangees + 1][kColonnes] = {
     {"1725",     "1500",     "5500",     "0",        "1300",     "3700",     "1500",     "3300"},
     {"P",        "M A P",    "M A",      "M A",      "P",        "P",        "P",        "P"},
     {"271 kJ",   "233 kJ",   "172 kJ",   "1366 kJ",  "214 kJ",   "200 kJ",   "249 kJ",   "196 kJ"},
-    {"3,8",      "3,8",      "3,6",      "4,6",      "4,4",      "3,6",      "4",        "3,7"},
+    {"3,7",      "3,8",      "3,6",      "4,6",      "4,4",      "3,7",      "4",        "3,7"},
     {"75°C",     "82°C",     "60°C",     "148°C",    "61°C",     "59°C",     "71°C",     "58°C"},
     {"LIQUIDE",  "L ou G",   "L ou G",   "L ou G",   "L ou G",   "LIQUIDE",  "LIQUIDE",  "L ou G"},
     // Row 2, variant 2.
@@ -35,7 +36,7 @@ const char* const kTuiles[kRangees + 1][kColonnes] = {
     {"1300",     "0",        "3700",     "3300",     "1725",     "1500",     "1500",     "5500"},
     {"P",        "P",        "P",        "M A P",    "M A",      "P",        "M A",      "P"},
     {"196 kJ",   "271 kJ",   "249 kJ",   "233 kJ",   "172 kJ",   "214 kJ",   "1366 kJ",  "200 kJ"},
-    {"4,4",      "4,6",      "3,6",      "3,7",      "3,8",      "4",        "3,8",      "3,6"},
+    {"4,4",      "4,6",      "3,6",      "3,7",      "3,8",      "4",        "3,7",      "3,7"},
     {"59°C",     "58°C",     "75°C",     "148°C",    "71°C",     "82°C",     "60°C",     "61°C"},
     {"L ou G",   "L ou G",   "LIQUIDE",  "L ou G",   "L ou G",   "L ou G",   "LIQUIDE",  "LIQUIDE"},
     // Série 2, variant 2.

@@ -26,6 +26,39 @@ void avertir(const QString& texte) {
     forms::MsgBox(texte, forms::vbExclamation, forms::app().Title());
 }
 
+// Whether a record is a question the quiz can ask: readable text (no control character and no byte
+// that Windows-1252 leaves undefined, as written by the editor), a question and a right answer that
+// are not blank, and a right letter "a" to "d". Anything else (a damaged or foreign file) is never
+// shown.
+bool estUneQuestion(QByteArrayView octets) {
+    if (octets.size() < FicheQuestionFluide::kLength) return false;
+    for (const char c : octets) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D)
+            return false;
+    }
+    const FicheQuestionFluide q = FicheQuestionFluide::fromBytes(octets);
+    const int juste = QStringLiteral("abcd").indexOf(q.BonneReponse);
+    if (q.BonneReponse.size() != 1 || juste < 0 || q.Question.trimmed().isEmpty()) return false;
+    const QString reponses[4] = {q.ReponseA, q.ReponseB, q.ReponseC, q.ReponseD};
+    return !reponses[juste].trimmed().isEmpty();
+}
+
+// "1 à 18, 20 à 34": the record numbers, runs written as ranges.
+QString plages(const std::vector<int>& numeros) {
+    QStringList parts;
+    for (std::size_t i = 0; i < numeros.size();) {
+        std::size_t j = i;
+        while (j + 1 < numeros.size() && numeros[j + 1] == numeros[j] + 1)
+            ++j;
+        parts << (j == i       ? QString::number(numeros[i])
+                  : j == i + 1 ? QStringLiteral("%1, %2").arg(numeros[i]).arg(numeros[j])
+                               : QStringLiteral("%1 à %2").arg(numeros[i]).arg(numeros[j]));
+        i = j + 1;
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 QCMfluide::QCMfluide() {
@@ -131,17 +164,12 @@ void QCMfluide::LireFichier() {
     const int entieres = int(std::min<qint64>(taille / FicheQuestionFluide::kLength, kQuestionsMax));
     NombreFiches = std::max(1, int(std::lround(double(taille) / FicheQuestionFluide::kLength)));
 
-    std::vector<int> posables;
-    QStringList sansLettre;
+    std::vector<int> posables, refusees;
     common::RecordFile fichier(chemin, FicheQuestionFluide::kLength, common::Creation::ReadOnly);
     for (int r = 1; r <= entieres; ++r) {
         const common::RecordRead lu = fichier.read(r);
         if (!lu.whole()) break;
-        const QString lettre = FicheQuestionFluide::fromBytes(lu.bytes).BonneReponse;
-        if (QStringLiteral("abcd").contains(lettre) && lettre.size() == 1)
-            posables.push_back(r);
-        else
-            sansLettre << QString::number(r);
+        (estUneQuestion(lu.bytes) ? posables : refusees).push_back(r);
     }
     Tirage.setAskable(posables);
 
@@ -158,10 +186,11 @@ void QCMfluide::LireFichier() {
         avertir(QStringLiteral("Le fichier des questions %1 est incomplet : sa dernière question, tronquée, "
                                "ne sera pas posée.")
                     .arg(QLatin1String(kFichierQCM)));
-    if (!sansLettre.isEmpty())
-        avertir(QStringLiteral("Les questions %1 du fichier %2 n'indiquent pas de bonne réponse : elles ne "
-                               "seront pas posées.")
-                    .arg(sansLettre.join(QStringLiteral(", ")), QLatin1String(kFichierQCM)));
+    if (!refusees.empty())
+        avertir(QStringLiteral("Les enregistrements %1 du fichier %2 ne sont pas des questions lisibles "
+                               "(texte illisible ou vide, ou bonne réponse autre que a, b, c ou d) : ils ne "
+                               "seront pas posés.")
+                    .arg(plages(refusees), QLatin1String(kFichierQCM)));
 }
 
 void QCMfluide::Terminer(const QString& texte) {
@@ -171,6 +200,9 @@ void QCMfluide::Terminer(const QString& texte) {
     Picture2.setPicture(forms::Picture());
     Picture2.setWidth(Label3.Width() + 300);
     Picture2.setHeight(Label3.Height() + 140);
+    // Where a question's picture stands, so that a series that never showed a question does not
+    // leave the notice half under the header.
+    Picture2.Move((ScaleWidth() - Picture2.Width()) / 2, (kHautReponses + Picture1.Height()) / 2);
     setEnabled(false);
 }
 

@@ -54,22 +54,25 @@ def installation():
     o.append(f"<circle cx='750' cy='6830' r='420' fill='none' stroke='#444' stroke-width='40'/>")
     for a in (0, 120, 240):
         o.append(f"<ellipse cx='750' cy='6830' rx='380' ry='110' fill='#6b7480' transform='rotate({a} 750 6830)'/>")
-    # Compressor with discharge (12) and suction (10) valves.
-    o.append(f"<rect x='1900' y='6700' width='900' height='1000' rx='300' fill='#5f6d7a' stroke='#333' stroke-width='30'/>")
-    o.append(text(2350, 7330, "M", 260, "#fff", "middle"))
+    # Liquid from the condenser's outlet to the receiver (1): it runs low along the frame, behind the
+    # compressor's mounts and clear of its body.
+    o.append(pipe([(1300, 7610), (3400, 7610)], COPPER))
+    o.append(f"<rect x='3400' y='7300' width='1500' height='380' rx='190' fill='#3f7f55' stroke='#234' stroke-width='30'/>")
+    # Compressor on two mounts, discharge valve (12) on its left, suction valve (10) on its right.
+    for x in (2000, 2580):
+        o.append(f"<rect x='{x}' y='7380' width='120' height='320' fill='#2f363d' stroke='#222' stroke-width='14'/>")
+    o.append(f"<rect x='1900' y='6650' width='900' height='750' rx='260' fill='#5f6d7a' stroke='#333' stroke-width='30'/>")
+    o.append(text(2350, 7120, "M", 260, "#fff", "middle"))
     o.append(pipe([(1900, 6960), (1300, 6960)], HOT))
     o.append(valve(1800, 6960))
-    o.append(pipe([(2800, 7100), (3250, 7100), (3250, 6700)], SUCTION, 80))
-    o.append(valve(3250, 7250, True).replace(f"{3250-90},{7250-110}", f"{3250-90},{7250-110}"))
+    # The suction line leaves the vibration eliminator (5) and enters the compressor through its valve.
+    o.append(pipe([(2300, 6450), (2300, 6560), (3250, 6560), (3250, 7100), (2800, 7100)], SUCTION, 80))
+    o.append(valve(3050, 7100))
     # Discharge line up to the condenser top, HP switch (15) on it.
     o.append(pipe([(1300, 6960), (1450, 6960), (1450, 5900), (750, 5900), (750, 6000)], HOT))
     o.append(f"<rect x='1150' y='5150' width='420' height='330' rx='40' fill='#d0342c' stroke='#333' stroke-width='24'/>")
     o.append(text(1360, 5380, "HP", 150, "#fff", "middle"))
     o.append(pipe([(1360, 5480), (1360, 5900)], "#333", 22))
-    # Liquid from the condenser bottom into the receiver (1).
-    o.append(pipe([(750, 7650), (750, 7760), (1500, 7760), (1500, 7800)], COPPER, 0))
-    o.append(pipe([(1300, 7500), (1650, 7500), (1650, 7600), (3400, 7600)], COPPER))
-    o.append(f"<rect x='3400' y='7300' width='1500' height='380' rx='190' fill='#3f7f55' stroke='#234' stroke-width='30'/>")
     # King valve (4), charging valve (6), drier (7), sight glass (8): the liquid line rises.
     o.append(pipe([(4700, 7300), (4700, 6500), (4300, 6500), (4300, 4400), (4300, 1250), (7600, 1250), (7600, 900)], COPPER))
     o.append(valve(4700, 6700, True))
@@ -97,14 +100,20 @@ def installation():
     o.append(pipe([(2800, 4800), (2300, 4800), (2300, 5700)], SUCTION, 80))
     for k in range(8):
         o.append(f"<ellipse cx='2300' cy='{5780+k*90}' rx='110' ry='40' fill='#8a94a0' stroke='#333' stroke-width='14'/>")
-    o.append(pipe([(2300, 6450), (2300, 6700)], SUCTION, 80))
     # External equaliser from the evaporator outlet to the valve.
     o.append(pipe([(5700, 3400), (5700, 2200), (5700, 850), (7450, 850)], "#444", 24))
+    # The valve's bulb, strapped under the suction line at the evaporator outlet, upstream of the
+    # equaliser, and its capillary round the evaporator to the valve's head.
+    o.append(pipe([(6000, 3560), (6000, 3720), (8100, 3720), (8100, 560), (7750, 560)], "#444", 18))
+    o.append(f"<rect x='5800' y='3450' width='300' height='120' rx='50' fill='#c9a03a' stroke='#333' stroke-width='18'/>")
+    for x in (5860, 6040):
+        o.append(f"<line x1='{x}' y1='3340' x2='{x}' y2='3580' stroke='#333' stroke-width='22'/>")
     return W, H, o
 
 
 def cold_room():
     W, H = 550 * 15, 544 * 15
+    # The data sheet's corner (2500 x 2300) is left plain: nothing below is drawn in it.
     o = [f"<rect x='0' y='0' width='{W}' height='{H}' fill='#f4f7fa'/>"]
     # The room, seen from the front: insulated panels, door, evaporator inside.
     o.append(f"<polygon points='2700,1500 8100,1500 8100,7500 2700,7500' fill='#e6eef5' stroke='#6a7f90' stroke-width='60'/>")
@@ -126,11 +135,10 @@ def cold_room():
     for a in (0, 120, 240):
         o.append(f"<ellipse cx='1300' cy='6000' rx='540' ry='150' fill='#6b7480' transform='rotate({a} 1300 6000)'/>")
     o.append(f"<rect x='600' y='6750' width='1300' height='650' rx='200' fill='#5f6d7a' stroke='#333' stroke-width='30'/>")
-    o.append(pipe([(2400, 5500), (2550, 5500), (2550, 2100), (4300, 2100)], COPPER, 70))
-    o.append(pipe([(2400, 5800), (2650, 5800), (2650, 2500), (4300, 2500)], SUCTION, 90))
+    # The liquid line rises right of the data sheet's corner, whole, to the evaporator.
+    o.append(pipe([(2400, 5500), (2545, 5500), (2545, 2100), (4300, 2100)], COPPER, 70))
+    o.append(pipe([(2400, 5800), (2630, 5800), (2630, 2500), (4300, 2500)], SUCTION, 80))
     o.append(f"<rect x='0' y='7500' width='{W}' height='200' fill='#9aa0a6'/>")
-    # Data sheet corner, left plain for the sheet the window shows after step 1.
-    o.append(f"<rect x='0' y='0' width='2600' height='2400' fill='#f4f7fa'/>")
     return W, H, o
 
 

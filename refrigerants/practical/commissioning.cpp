@@ -535,10 +535,7 @@ Response respond(int step, const QString& list, const QString& task, bool onePoi
     return {};
 }
 
-void Commissioning::newAttempt() {
-    NumeroEtape = 0;
-    DebitAirDejaDonne = false;
-    EtiquetteDejaChoisie = false;
+void Commissioning::defaultLists() {
     for (int s = 1; s <= kSteps; ++s)
         lists_[s] = defaultList(s);
 }

@@ -14,7 +14,7 @@ enum class Reply {
     None,     // the task has no response here: nothing is shown, nothing is scored
     Accepted, // the step's task: scored, the next step comes
     Refused,  // another task: scored (0 or -1), the step stays
-    OnePoint, // a good idea worth one point, given once per attempt: scored, the step stays
+    OnePoint, // a good idea worth one point, given once in the run: scored, the step stays
     Notice    // that good idea chosen again: its notice alone, nothing scored
 };
 
@@ -34,23 +34,22 @@ QStringList listNames();
 QString defaultList(int step);
 
 // The response of a step, showing `list`, to `task`. `onePointGiven`: the step's one-point task
-// was given before in this attempt.
+// was given before in this run.
 Response respond(int step, const QString& list, const QString& task, bool onePointGiven);
 
 constexpr int kSteps = 14;
 
-// One commissioning attempt.
+// The commissioning of the run.
 class Commissioning {
   public:
-    Commissioning() { newAttempt(); }
-    // A new practical attempt starts the commissioning afresh: step 0, default lists, both
-    // one-point tasks available again (an attempt that began with the labelling again must be
-    // able to earn every step of its own).
-    void newAttempt();
+    Commissioning() { defaultLists(); }
+    // Every step shows its first list again (each opening of the window); the step and the
+    // one-point tasks given are kept for the run.
+    void defaultLists();
 
-    int NumeroEtape = 0; // the step shown, 1 to 14; 0 before the first; 15 and more when finished
-    bool DebitAirDejaDonne = false;
-    bool EtiquetteDejaChoisie = false;
+    int NumeroEtape = 0;            // the step shown, 1 to 14; 0 before the first; 15 and more when finished
+    bool DebitAirDejaDonne = false; // kept for the run
+    bool EtiquetteDejaChoisie = false; // kept for the run
 
     // The list shown at `step` (1 to 14).
     QString listAt(int step) const;

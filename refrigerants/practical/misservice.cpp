@@ -163,6 +163,9 @@ void MisService::Form_Activate() {
         top += 450;
     }
     const double listLeft = Lab_Q[0]->Left() + Lab_Q[0]->Width() + 60;
+    // Reopened, the window goes on from the step after the one shown at its close, with every
+    // step's first list: the branch taken before is not remembered.
+    Commissioning.defaultLists();
     for (int s = 1; s <= kSteps; ++s) {
         forms::ComboBox& c = *Combo[s - 1];
         c.Move(listLeft, Lab_Q[s - 1]->Top());
@@ -238,10 +241,10 @@ void MisService::Timer1_Timer() {
 
 void MisService::Form_Unload(int&) {
     // The whole practical attempt, labelling and commissioning, is stored with the values the
-    // labelling kept; the labelling's next opening starts a new attempt from its first mark.
-    Questions& labelling = forms::form<Questions>();
-    ModFluide::Fermeture(Exercice::MisService, labelling.tentative);
-    labelling.NumeroRepere = 0;
+    // labelling kept. The labelling keeps them, its first activation done and its last mark asked:
+    // reopened, it offers only "Fermer", whose close starts the next attempt from its first mark.
+    Tentative kept = forms::form<Questions>().tentative;
+    ModFluide::Fermeture(Exercice::MisService, kept);
     ActivationFaite = false;
 }
 

@@ -108,12 +108,9 @@ void Questions::Form_Load() {
 void Questions::Form_Activate() {
     EtatSession& e = etat();
     e.QuestionsOuvert = Vrai;
-    if (tentative.ActivationFaite == Faux) {
-        ModFluide::PremiereActivation(Exercice::Questions, tentative);
-        // A new practical attempt puts the plant into service from its first step again: the
-        // points of every step belong to the attempt that is being stored.
-        forms::form<MisService>().Commissioning.newAttempt();
-    }
+    // After "Continuer" the attempt stays open until the commissioning's close; a reopening then
+    // takes nothing off and asks no mark (only "Fermer" acts).
+    if (tentative.ActivationFaite == Faux) ModFluide::PremiereActivation(Exercice::Questions, tentative);
     e.SerieEnCours = 13;
     ModFluide::Panneau(13, QStringLiteral("13"));
     e.NotationActive = Vrai;
@@ -209,9 +206,9 @@ void Questions::Form_Unload(int&) {
         forms::form<MisService>().Show();
         return;
     }
+    // Only "Fermer" brings the marks back to the first: closed by the main window, the next
+    // opening goes on from the mark after the one being asked.
     ModFluide::Fermeture(Exercice::Questions, tentative);
-    // The attempt is stored: the next opening starts one of its own, from the first mark.
-    NumeroRepere = 0;
 }
 
 } // namespace refrigerants

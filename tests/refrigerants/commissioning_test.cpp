@@ -350,7 +350,7 @@ TEST(Commissioning, ConditionalRowsFollowTheBranch) {
     EXPECT_EQ(respond(5, "5c", QString::fromUtf8("Pré charge de sécurité"), false).points, 5);
 }
 
-TEST(Commissioning, OnePointTasksOncePerAttemptAndANewAttemptStartsAfresh) {
+TEST(Commissioning, OnePointTasksOnceInTheRunAndAReopeningKeepsStepAndFlags) {
     Commissioning c;
     c.NumeroEtape = 9;
     const QString debit = QString::fromUtf8("Contrôler le débit d'air de l'évaporateur");
@@ -364,10 +364,17 @@ TEST(Commissioning, OnePointTasksOncePerAttemptAndANewAttemptStartsAfresh) {
     EXPECT_EQ(c.choose(etiquette).points, 1);
     EXPECT_EQ(c.choose(etiquette).text, QString::fromUtf8("Vous avez déjà choisi cette réponse."));
 
-    c.newAttempt();
-    EXPECT_EQ(c.NumeroEtape, 0);
-    EXPECT_FALSE(c.DebitAirDejaDonne);
-    EXPECT_FALSE(c.EtiquetteDejaChoisie);
+    // A later opening of the window in the run: the lists are the first ones again, the step and
+    // both one-point flags stay as they were.
+    c.NumeroEtape = 4;
+    EXPECT_EQ(c.choose(QString::fromUtf8("Essai d'étanchéité")).kind, Reply::Accepted);
+    EXPECT_EQ(c.listAt(5), "5b");
+    c.defaultLists();
+    EXPECT_EQ(c.NumeroEtape, 4);
+    EXPECT_TRUE(c.DebitAirDejaDonne);
+    EXPECT_TRUE(c.EtiquetteDejaChoisie);
     for (int s = 1; s <= kSteps; ++s)
         EXPECT_EQ(c.listAt(s), defaultList(s));
+    c.NumeroEtape = 9;
+    EXPECT_EQ(c.choose(debit).kind, Reply::Notice);
 }

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFileInfo>
 #include <QImage>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace refrigerants;
@@ -109,4 +110,76 @@ TEST(PracticalDrawings, TheColdRoomLeavesRoomForTheWindowsTexts) {
                 ASSERT_FALSE(dark(img, x, y)) << x << "," << y;
     }
     EXPECT_EQ(QImage(imTaverno(QStringLiteral("Instal_Positive_5.BMP"))).size(), QSize(688, 680));
+}
+
+namespace {
+
+// The colour classes of the practical drawings' pipes and fittings, as a JPEG keeps them.
+bool copper(QColor c) {
+    return c.red() > 140 && c.red() > c.green() + 40 && c.red() > c.blue() + 70;
+}
+bool suctionBlue(QColor c) {
+    return c.blue() > c.red() + 60 && c.blue() > 110;
+}
+bool brass(QColor c) {
+    return c.red() > 170 && c.green() > 120 && c.blue() < 120;
+}
+bool plain(QColor c) {
+    return c.red() + c.green() + c.blue() > 3 * 225;
+}
+
+// Samples every 50 twips along a polyline given in twips; `ok` must hold at each.
+template <typename Pred>
+void alongPath(const QImage& img, double twipsPerPixel, std::initializer_list<QPoint> path, Pred ok,
+               const char* what) {
+    const QPoint* prev = nullptr;
+    for (const QPoint& p : path) {
+        if (prev) {
+            const double len = std::hypot(p.x() - prev->x(), p.y() - prev->y());
+            for (double d = 0; d <= len; d += 50) {
+                const double x = prev->x() + (p.x() - prev->x()) * d / len;
+                const double y = prev->y() + (p.y() - prev->y()) * d / len;
+                const QColor c = img.pixelColor(int(x / twipsPerPixel), int(y / twipsPerPixel));
+                ASSERT_TRUE(ok(c)) << what << " at " << x << "," << y << " twips: " << c.name().toStdString();
+            }
+        }
+        prev = &p;
+    }
+}
+
+} // namespace
+
+// The installation is a circuit a technician can follow: the suction line from the vibration
+// eliminator enters the compressor through its suction valve (mark 10); the liquid line from the
+// condenser runs to the receiver clear of the compressor's body; the expansion valve has its bulb on
+// the evaporator's outlet, with its capillary up to the valve's head.
+TEST(PracticalDrawings, TheInstallationsLinesGoWhereTheCircuitGoes) {
+    for (auto [name, tpp] : {std::pair{"VestramoCF.jpg", 15.0}, std::pair{"VestramoCF_125.jpg", 12.0}}) {
+        SCOPED_TRACE(name);
+        const QImage img(imTaverno(QString::fromLatin1(name)));
+        ASSERT_FALSE(img.isNull());
+        auto at = [&](int x, int y) { return img.pixelColor(int(x / tpp), int(y / tpp)); };
+        alongPath(img, tpp, {{2300, 6560}, {3250, 6560}, {3250, 7100}, {3200, 7100}}, suctionBlue, "suction");
+        alongPath(img, tpp, {{2880, 7100}, {2830, 7100}}, suctionBlue, "suction into the compressor");
+        EXPECT_TRUE(brass(at(2975, 7100))) << "the suction valve on that line";
+        // It passes behind the compressor's two mounts (x 2000 to 2120 and 2580 to 2700).
+        for (auto [from, to] : {std::pair{1340, 1980}, std::pair{2140, 2560}, std::pair{2720, 3380}})
+            alongPath(img, tpp, {{from, 7610}, {to, 7610}}, copper, "liquid line to the receiver");
+        for (int x = 2180; x <= 2520; x += 60)
+            EXPECT_TRUE(plain(at(x, 7495))) << "a gap between the compressor and the liquid line at " << x;
+        EXPECT_TRUE(brass(at(5950, 3510))) << "the bulb";
+        alongPath(
+            img, tpp, {{8100, 3600}, {8100, 700}}, [](QColor c) { return !plain(c); }, "the capillary");
+    }
+}
+
+// The cold room's liquid line rises whole from the condensing unit to the evaporator.
+TEST(PracticalDrawings, TheColdRoomsLiquidLineIsWhole) {
+    for (auto [name, tpp] :
+         {std::pair{"Instal_Positive.jpg", 15.0}, std::pair{"Instal_Positive_5.BMP", 12.0}}) {
+        SCOPED_TRACE(name);
+        const QImage img(imTaverno(QString::fromLatin1(name)));
+        ASSERT_FALSE(img.isNull());
+        alongPath(img, tpp, {{2420, 5500}, {2545, 5500}, {2545, 2100}, {4280, 2100}}, copper, "liquid line");
+    }
 }

@@ -126,7 +126,8 @@ TEST_F(Practical, SeventeenRightNamesThenFermerStoresTheLabellingAttempt) {
 }
 
 // A wrong name: shown in dark red with a beep, nothing earned, ten possible; the next mark is asked
-// at once. Closed by another exercise menu at mark 3, the next opening starts afresh at mark 1.
+// at once. Closed by another exercise menu while mark 3 is asked, the next opening starts a new
+// attempt at mark 4; after "Fermer" the one after starts at mark 1.
 TEST_F(Practical, AWrongNameAndACloseByAnotherMenu) {
     start(0, 0);
     openPractical();
@@ -147,8 +148,16 @@ TEST_F(Practical, AWrongNameAndACloseByAnotherMenu) {
     EXPECT_EQ(tvbytes::get16(stored(), kPratique + 4), 20);
     t::choose(forms::form<Cours>().MenuCours_Fermer);
     openPractical();
-    EXPECT_TRUE(labelling().Combo[0]->Visible());
     EXPECT_EQ(etat().Utilisateur.TotalPossible, 0); // the stored attempt is taken off again
+    for (int m = 1; m <= 17; ++m)
+        EXPECT_EQ(labelling().Combo[m - 1]->Visible(), m == 4) << m;
+    pick(*labelling().Combo[3], QStringLiteral("Vanne départ liquide"));
+    EXPECT_EQ(etat().Utilisateur.TotalPossible, 10);
+
+    t::choose(labelling().Menu_fermer);
+    openPractical();
+    EXPECT_TRUE(labelling().Combo[0]->Visible());
+    EXPECT_FALSE(labelling().Combo[4]->Visible());
 }
 
 TEST_F(Practical, LabellingThenCommissioningStoreOneAttempt) {
@@ -219,28 +228,53 @@ TEST_F(Practical, AOnePointTaskCountsOnce) {
     EXPECT_TRUE(commissioning().Combo[8]->Visible());
 }
 
-// While the commissioning is open, another exercise menu closes it with its close step; a new
-// labelling attempt then starts the commissioning from its first step.
-TEST_F(Practical, TheCloseListClosesTheCommissioningAndANewAttemptStartsItAfresh) {
+// While the commissioning is open, another exercise menu closes it with its close step (two
+// exercise windows open at once would share one starting total). The labelling opened again then
+// shows no list and only "Fermer" acts, writing nothing; the next attempt labels from mark 1 and its
+// commissioning goes on at the step after the one shown at the close, with the first lists.
+TEST_F(Practical, TheCommissioningClosedByAnotherMenuGoesOnFromItsStepInTheNextAttempt) {
     start(0, 0);
     openPractical();
     label();
     t::choose(labelling().Manu_Continuer);
     for (int s = 1; s <= 4; ++s)
         choose(s, kOrder[s - 1]);
+    ASSERT_EQ(commissioning().Commissioning.NumeroEtape, 5);
     t::choose(main().Menu_Cours);
     EXPECT_FALSE(commissioning().Loaded());
     EXPECT_FALSE(etat().QuestionsOuvert);
     EXPECT_EQ(tvbytes::get16(stored(), kPratique + 2), 170 + 40);
     t::choose(forms::form<Cours>().MenuCours_Fermer);
 
+    const QByteArray group = readFile(QStringLiteral("Groupes/TEST.KM4"));
     openPractical();
-    EXPECT_TRUE(labelling().Combo[0]->Visible()); // a new attempt, from the first mark
+    for (auto& c : labelling().Combo)
+        EXPECT_FALSE(c->Visible());
+    EXPECT_FALSE(labelling().Manu_Continuer.Enabled());
+    t::choose(labelling().Menu_fermer);
+    EXPECT_EQ(readFile(QStringLiteral("Groupes/TEST.KM4")), group);
+
+    openPractical();
+    EXPECT_EQ(etat().Utilisateur.TotalPossible, 0); // a new attempt takes the stored one off
+    EXPECT_TRUE(labelling().Combo[0]->Visible());
     label();
     t::choose(labelling().Manu_Continuer);
-    EXPECT_EQ(commissioning().Commissioning.NumeroEtape, 1);
-    EXPECT_TRUE(commissioning().Combo[0]->Visible());
-    EXPECT_FALSE(commissioning().Lab_Q[4]->Visible());
+    EXPECT_EQ(commissioning().Commissioning.NumeroEtape, 6);
+    for (int s = 1; s <= 14; ++s) {
+        EXPECT_EQ(commissioning().Combo[s - 1]->Visible(), s == 6) << s;
+        EXPECT_EQ(commissioning().Lab_Q[s - 1]->Visible(), s == 1 || s == 6) << s;
+    }
+    EXPECT_EQ(commissioning().Lab_Q[0]->Caption(), QStringLiteral("1"));
+    EXPECT_FALSE(commissioning().Shape1.Visible());
+    // The first list of step 6 (6a), whatever was accepted before.
+    choose(6, "Vérifier les connexions électriques et les sécurités");
+    EXPECT_EQ(t::msgBoxes().back().text,
+              QString::fromUtf8("OUI ! C'est bien vu, sans oublier de bien vérifier le branchement de "
+                                "sécurité.\r\rVous gagnez 10 points."));
+    EXPECT_EQ(tvbytes::get16(stored(), kPratique + 2), 170 + 40); // stored at the close only
+    t::choose(commissioning().Menu_fermer);
+    EXPECT_EQ(tvbytes::get16(stored(), kPratique + 2), 170 + 10);
+    EXPECT_EQ(tvbytes::get16(stored(), kPratique + 4), 170 + 10);
 }
 
 // At 120 dots per inch the labelling takes the larger drawing; when it is missing, it says so and

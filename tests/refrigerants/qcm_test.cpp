@@ -6,6 +6,7 @@
 #include "refrigerants/textes.h"
 #include "windows_fixture.h"
 
+#include <random>
 #include <set>
 
 using namespace refrigerants;
@@ -105,11 +106,36 @@ TEST_F(Quiz, TheRotatedLetterIsJudgedAndTheAttemptStored) {
     EXPECT_EQ(tvbytes::get16(rec, kQCM + 4), 20);
 }
 
+// `size` bytes of noise whose records 1 to 34 all carry a right letter at its place, so that only
+// their text tells them from questions.
+QByteArray noise(int size) {
+    std::mt19937 gen(27);
+    QByteArray b(size, Qt::Uninitialized);
+    for (char& c : b)
+        c = char(gen() & 0xFF);
+    for (int r = 0; r < 34 && (r + 1) * 771 <= size; ++r)
+        b[r * 771 + 750] = char('a' + r % 4);
+    return b;
+}
+
+// Twenty questions, record 5 without its question and record 7 without its right answer.
+QByteArray withBlanks() {
+    QByteArray b;
+    for (int i = 1; i <= 20; ++i) {
+        FicheQuestionFluide q = question(i);
+        if (i == 5) q.Question = QString(150, u' ');
+        if (i == 7) q.ReponseA = QString(150, u' ');
+        b += q.toBytes();
+    }
+    return b;
+}
+
 struct BadFile {
     const char* name;
     QByteArray content;
     bool exists;
     int asked;
+    const char* says = ""; // in the notice, besides the file's name
 };
 
 // Named by its case in test output.
@@ -127,7 +153,13 @@ TEST_P(QuizFile, AMissingEmptyOrShortFileIsToldAndNeverHangs) {
     t::choose(main().Menu_QCM);
     ASSERT_EQ(t::msgBoxes().size(), 1u);
     EXPECT_TRUE(t::msgBoxes()[0].text.contains(QLatin1String(kFichierQCM)));
-    EXPECT_EQ(int(runSeries().size()), c.asked);
+    EXPECT_TRUE(t::msgBoxes()[0].text.contains(QString::fromUtf8(c.says)))
+        << t::msgBoxes()[0].text.toStdString();
+    const std::vector<int> asked = runSeries();
+    EXPECT_EQ(int(asked.size()), c.asked);
+    for (int r : asked) // only what the notice did not refuse, and only questions
+        EXPECT_TRUE(quizFile(34).mid((r - 1) * 771, 771) == readFile(kFichierQCM).mid((r - 1) * 771, 771))
+            << r;
     EXPECT_FALSE(quiz().Enabled());
     EXPECT_TRUE(quiz().Label3.Visible());
     EXPECT_EQ(QFile::exists(path(kFichierQCM)), c.exists) << "the quiz file is never created";
@@ -137,7 +169,11 @@ TEST_P(QuizFile, AMissingEmptyOrShortFileIsToldAndNeverHangs) {
 
 INSTANTIATE_TEST_SUITE_P(Files, QuizFile,
                          ::testing::Values(BadFile{"Missing", {}, false, 0}, BadFile{"Empty", {}, true, 0},
-                                           BadFile{"Short", quizFile(3) + QByteArray(400, 'x'), true, 3}),
+                                           BadFile{"Short", quizFile(3) + QByteArray(400, 'x'), true, 3},
+                                           BadFile{"Noise", noise(5 << 20), true, 0, "1 à 34 "},
+                                           BadFile{"QuestionsThenNoise", quizFile(3) + noise(40000), true, 3,
+                                                   "4 à 34 "},
+                                           BadFile{"BlankQuestionOrAnswer", withBlanks(), true, 18, "5, 7 "}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Quiz, AQuestionWhosePictureIsMissingSaysSo) {

@@ -221,49 +221,114 @@ def ebullition():
     save("ebullition2.svg", 250, 200, "".join(b))
 
 
+# Saturation pressures, bar absolute, at -10 degC (evaporation) and +35 degC (condensation), from the
+# equations of state of thermo/ (R502 from its cubic equation), to 0.01 bar; for a blend the mean of
+# its bubble and dew pressures. The grid's compression ratios are HP / BP of these printed values, and
+# tests/diagrams/grid_pictures_test.cpp checks both against the library.
+PRESSIONS_SERIE7 = [("R410A", "5,74", "21,42"), ("R22", "3,55", "13,55"), ("R502", "4,09", "14,84"),
+                    ("R717", "2,91", "13,50"), ("R134a", "2,01", "8,87"), ("R404A", "4,35", "16,12"),
+                    ("R407C", "3,62", "14,47"), ("R507", "4,49", "16,54")]
+
+
 def circuit():
     w, h = 460, 210
-    b = [text(230, 16, "Circuit frigorifique : évaporation -10 °C, condensation +35 °C", 11, BLUE, "middle"),
-         # high pressure line (red) and low pressure line (blue)
-         f"<path d='M90,150 L90,60 L180,60' fill='none' stroke='{RED}' stroke-width='4'/>",
-         f"<path d='M280,60 L370,60 L370,150 L342,150' fill='none' stroke='{RED}' stroke-width='4'/>",
-         f"<path d='M318,150 L250,150 M130,150 L112,150' fill='none' stroke='{BLUE}' stroke-width='4'/>",
-         # condenser (finned coil) at the top
-         "<rect x='180' y='40' width='100' height='40' fill='#f6d5cf' stroke='#222'/>",
-         "".join(f"<line x1='{185 + i * 9}' y1='42' x2='{185 + i * 9}' y2='78' stroke='#a33'/>" for i in range(11)),
-         text(230, 96, "Condenseur", 10, RED, "middle"),
-         # evaporator at the bottom
-         "<rect x='130' y='140' width='120' height='40' fill='#d6e6fb' stroke='#222'/>",
-         "".join(f"<line x1='{135 + i * 9}' y1='142' x2='{135 + i * 9}' y2='178' stroke='#33a'/>" for i in range(13)),
-         text(190, 196, "Évaporateur", 10, BLUE, "middle"),
-         # compressor on the left
-         "<circle cx='90' cy='150' r='24' fill='#9aa5ad' stroke='#222' stroke-width='2'/>",
-         text(90, 154, "C", 14, "#fff", "middle"), text(90, 192, "Compresseur", 10, "#000", "middle"),
-         # expansion valve on the right
-         "<path d='M318,140 L342,160 M318,160 L342,140' stroke='#222' stroke-width='3'/>",
-         "<rect x='326' y='124' width='8' height='14' fill='#c9a227' stroke='#222'/>",
-         text(330, 184, "Détendeur", 10, "#000", "middle"),
-         gauge(40, 60, 20, 200, "HP", RED), gauge(40, 110, 16, 60, "BP", BLUE),
-         "<rect x='388' y='70' width='66' height='56' fill='#fff8d0' stroke='#999'/>",
-         text(421, 88, "Taux =", 10, "#000", "middle"),
-         text(421, 104, "HP abs.", 10, RED, "middle"), "<line x1='396' y1='108' x2='446' y2='108' stroke='#000'/>",
-         text(421, 121, "BP abs.", 10, BLUE, "middle")]
+    b = [text(230, 15, "Évaporation -10 °C, condensation +35 °C", 11, BLUE, "middle"),
+         # high pressure: discharge up to the condenser, liquid down to the expansion valve
+         f"<path d='M40,133 L40,55 L95,55 M175,55 L228,55 L228,150 L214,150' fill='none' stroke='{RED}' "
+         f"stroke-width='4'/>",
+         # low pressure: evaporator to the compressor's suction, valve outlet to the evaporator
+         f"<path d='M196,150 L170,150 M85,150 L57,150' fill='none' stroke='{BLUE}' stroke-width='4'/>",
+         "<rect x='95' y='40' width='80' height='30' fill='#f6d5cf' stroke='#222'/>",
+         "".join(f"<line x1='{100 + i * 8}' y1='42' x2='{100 + i * 8}' y2='68' stroke='#a33'/>" for i in range(10)),
+         text(135, 84, "Condenseur", 10, RED, "middle"),
+         "<rect x='85' y='136' width='85' height='28' fill='#d6e6fb' stroke='#222'/>",
+         "".join(f"<line x1='{90 + i * 8}' y1='138' x2='{90 + i * 8}' y2='162' stroke='#33a'/>" for i in range(10)),
+         text(127, 178, "Évaporateur", 10, BLUE, "middle"),
+         "<circle cx='40' cy='150' r='17' fill='#9aa5ad' stroke='#222' stroke-width='2'/>",
+         text(40, 155, "C", 13, "#fff", "middle"), text(40, 184, "Compresseur", 10, "#000", "middle"),
+         "<path d='M197,142 L213,158 M197,158 L213,142' stroke='#222' stroke-width='3'/>",
+         "<rect x='201' y='128' width='8' height='12' fill='#c9a227' stroke='#222'/>",
+         text(205, 178, "Détendeur", 10, "#000", "middle"),
+         # the gauges on their lines: HP on the discharge, BP on the suction
+         f"<line x1='28' y1='95' x2='40' y2='95' stroke='#444' stroke-width='2'/>",
+         gauge(16, 95, 12, 200, "HP", RED),
+         f"<line x1='71' y1='121' x2='71' y2='150' stroke='#444' stroke-width='2'/>",
+         gauge(71, 110, 11, 60, "BP", BLUE)]
+    # The pressures read for each fluid, from which the trainee works out the ratio.
+    x0, y0, row = 252, 24, 14
+    b += [f"<rect x='{x0}' y='{y0}' width='204' height='{30 + row * len(PRESSIONS_SERIE7)}' fill='#fffdf0' "
+          f"stroke='#999'/>",
+          text(x0 + 6, y0 + 13, "Fluide", 10), text(x0 + 128, y0 + 13, "BP abs.", 10, BLUE, "end"),
+          text(x0 + 196, y0 + 13, "HP abs.", 10, RED, "end"),
+          text(x0 + 128, y0 + 25, "à -10 °C", 8.5, BLUE, "end", "normal"),
+          text(x0 + 196, y0 + 25, "à +35 °C", 8.5, RED, "end", "normal"),
+          f"<line x1='{x0}' y1='{y0 + 29}' x2='{x0 + 204}' y2='{y0 + 29}' stroke='#999'/>"]
+    for i, (fluide, bp, hp) in enumerate(PRESSIONS_SERIE7):
+        y = y0 + 41 + row * i
+        b += [text(x0 + 6, y, fluide, 10),
+              text(x0 + 128, y, bp + " bar", 10, BLUE, "end", "normal", f"id='bp-{fluide}'"),
+              text(x0 + 196, y, hp + " bar", 10, RED, "end", "normal", f"id='hp-{fluide}'")]
+    b += [text(x0 + 102, 183, "Taux = HP abs. / BP abs.", 10, "#000", "middle"),
+          text(x0 + 102, 199, "Mélanges : moyenne bulle / rosée", 8.5, "#444", "middle", "normal")]
     save("cir_frig2.svg", w, h, "".join(b))
 
 
+# R22 from the equation of state of thermo/: saturation every 5 K (degC, bar absolute, h of the
+# liquid and of the vapour, kJ/kg on the IIR reference), its critical point, and the série's cycle:
+# evaporation -15 degC, condensation +39 degC, 0 degC at the suction (15 K of superheat), isentropic
+# compression (81 degC at the discharge). tests/diagrams/grid_pictures_test.cpp checks the drawing
+# against the library.
+R22_SATURATION = [(-40, 1.052, 154.89, 388.13), (-35, 1.320, 160.37, 390.43), (-30, 1.639, 165.88, 392.69),
+                  (-25, 2.014, 171.44, 394.90), (-20, 2.453, 177.04, 397.06), (-15, 2.962, 182.70, 399.16),
+                  (-10, 3.548, 188.40, 401.20), (-5, 4.218, 194.17, 403.16), (0, 4.980, 200.00, 405.05),
+                  (5, 5.841, 205.90, 406.85), (10, 6.809, 211.87, 408.56), (15, 7.893, 217.92, 410.16),
+                  (20, 9.100, 224.06, 411.66), (25, 10.439, 230.29, 413.03), (30, 11.919, 236.62, 414.26),
+                  (35, 13.548, 243.07, 415.34), (40, 15.336, 249.65, 416.25), (45, 17.292, 256.36, 416.95),
+                  (50, 19.427, 263.25, 417.44), (55, 21.751, 270.32, 417.65), (60, 24.275, 277.61, 417.55),
+                  (65, 27.012, 285.18, 417.06), (70, 29.974, 293.10, 416.09), (75, 33.177, 301.46, 414.49),
+                  (80, 36.638, 310.44, 412.01), (85, 40.378, 320.38, 408.19), (90, 44.423, 332.09, 401.87),
+                  (95, 48.824, 349.56, 387.28)]
+R22_CRITIQUE = (49.900, 366.90)
+R22_CYCLE = {"p1": (2.962, 409.36), "p2": (14.965, 453.49), "p3": (14.965, 248.32), "p4": (2.962, 248.32)}
+# The scale of the sketch: h 150 to 470 kJ/kg across x 40 to 268, p 1 to 60 bar (logarithmic) up y 182
+# to 22.
+CYCLE_ECHELLE = (150, 470, 40, 268, 1, 60, 182, 22)
+
+
 def cycle_diag():
-    # A pressure-enthalpy sketch: bell curve, cycle -15 / +39 degrees, discharge point marked.
-    b = ["<path d='M30,180 L30,20 L270,20' fill='none' stroke='#000' stroke-width='1.5'/>",
-         "<path d='M40,180 L270,180' stroke='#000' stroke-width='1.5'/>",
-         text(16, 30, "p", 12, "#000"), text(262, 196, "h", 12, "#000"),
-         "<path d='M60,176 C70,90 110,40 140,36 C170,40 200,90 214,176' fill='none' stroke='#333' stroke-width='2'/>",
-         f"<path d='M96,70 L184,70 L236,42' fill='none' stroke='{RED}' stroke-width='2.5'/>",
-         f"<path d='M96,70 L96,140 L196,140 L236,42' fill='none' stroke='{BLUE}' stroke-width='2.5'/>",
-         "<circle cx='236' cy='42' r='4' fill='#e53935'/>",
-         text(238, 36, "82 °C", 11, RED),
-         text(102, 64, "+39 °C", 10, RED), text(102, 156, "-15 °C", 10, BLUE),
-         text(208, 156, "0 °C", 10, BLUE),
-         text(150, 196, "R22", 11, "#000", "middle")]
+    h0, h1, x0, x1, p0, p1, y0, y1 = CYCLE_ECHELLE
+
+    def xy(h, p):
+        x = x0 + (h - h0) * (x1 - x0) / (h1 - h0)
+        y = y0 + (math.log(p) - math.log(p0)) * (y1 - y0) / (math.log(p1) - math.log(p0))
+        return round(x, 1), round(y, 1)
+
+    dome = [xy(hl, p) for _, p, hl, _ in R22_SATURATION] + [xy(R22_CRITIQUE[1], R22_CRITIQUE[0])] + \
+           [xy(hv, p) for _, p, _, hv in reversed(R22_SATURATION)]
+    pts = {k: xy(h, p) for k, (p, h) in R22_CYCLE.items()}
+    (ax, ay), (bx, by), (cx, cy), (dx, dy) = pts["p1"], pts["p2"], pts["p3"], pts["p4"]
+    dew = xy(399.16, 2.962)
+    b = [f"<g id='echelle' data-h0='{h0}' data-h1='{h1}' data-x0='{x0}' data-x1='{x1}' data-p0='{p0}' "
+         f"data-p1='{p1}' data-y0='{y0}' data-y1='{y1}'/>",
+         f"<path d='M{x0 - 6},{y0 + 6} L{x0 - 6},14 M{x0 - 10},{y0 + 6} L272,{y0 + 6}' fill='none' stroke='#000' "
+         f"stroke-width='1.5'/>",
+         text(18, 24, "p", 12, "#000"), text(264, 198, "h", 12, "#000"),
+         "<path id='dome' d='M" + " L".join(f"{x},{y}" for x, y in dome) + "' fill='none' stroke='#333' "
+         "stroke-width='2'/>",
+         # condensation (desuperheating, condensing) then expansion: high side red
+         f"<path d='M{bx},{by} L{cx},{cy} L{dx},{dy}' fill='none' stroke='{RED}' stroke-width='2.5'/>",
+         # evaporation up to the dew point, then superheat to the suction, then compression
+         f"<path d='M{dx},{dy} L{dew[0]},{dew[1]}' fill='none' stroke='{BLUE}' stroke-width='2.5'/>",
+         f"<path d='M{dew[0]},{dew[1]} L{ax},{ay}' fill='none' stroke='{BLUE}' stroke-width='2.5' "
+         f"stroke-dasharray='4 2'/>",
+         f"<path d='M{ax},{ay} L{bx},{by}' fill='none' stroke='#7b1fa2' stroke-width='2.5'/>"]
+    b += [f"<circle id='{k}' cx='{x}' cy='{y}' r='3' fill='#222'/>" for k, (x, y) in pts.items()]
+    b += [f"<circle cx='{bx}' cy='{by}' r='4' fill='#e53935'/>",
+          text(bx - 4, by - 8, "82 °C", 11, RED, "middle"),
+          text(cx + 40, cy - 6, "+39 °C", 10, RED),
+          text(dx + 4, dy + 15, "-15 °C", 10, BLUE),
+          text(ax + 4, ay + 15, "0 °C", 10, BLUE),
+          text(150, 198, "R22", 11, "#000", "middle")]
     save("cycle_diag.svg", 280, 200, "".join(b))
 
 
