@@ -3,11 +3,11 @@
 // fields.
 #include "fuzz_support.h"
 
+#include "common/ficheqcmfluide.h"
 #include "common/recordfile.h"
-#include "refrigerants/ficheqcmfluide.h"
 
 using namespace common;
-using refrigerants::FicheQuestionFluide;
+using common::FicheQuestionFluide;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int L = FicheQuestionFluide::kLength;

@@ -3,14 +3,18 @@
 #pragma once
 
 #include "common/fichepilote.h"
+#include "common/ficheqcmfluide.h"
 #include "common/ficheutilisateur.h"
-#include "refrigerants/ficheqcmfluide.h"
 
 #include <QString>
 #include <QVariant>
 #include <functional>
 
 namespace refrigerants {
+
+using common::FicheQuestionFluide;
+using common::kFichierQCM;
+using common::kQuestionsMax;
 
 inline constexpr qint16 Vrai = -1, Faux = 0;
 

@@ -17,6 +17,17 @@ std::string kelvinText(double T) {
 
 } // namespace
 
+// A two-phase state at pBar: a fraction x of the saturated vapour, the rest saturated liquid.
+State Fluid::mixed(const State& liquid, const State& vapour, double x, double pBar) {
+    State s;
+    s.p = pBar;
+    s.T = liquid.T + x * (vapour.T - liquid.T);
+    s.h = liquid.h + x * (vapour.h - liquid.h);
+    s.rho = 1 / ((1 - x) / liquid.rho + x / vapour.rho);
+    s.s = liquid.s + x * (vapour.s - liquid.s);
+    return s;
+}
+
 Fluid::Fluid(HelmholtzFluid eos) : eos_(std::move(eos)) {
     const Saturation zero = saturationT(273.15);
     dh_ = 200 - zero.liquid.h;
@@ -234,6 +245,14 @@ State Fluid::atPT(double pBar, double T) const {
     bool liquid = false;
     if (T < criticalT() && pBar < criticalP()) {
         const Saturation s = saturationT(T);
+        // Between a blend's dew and bubble pressures at T lies its glide: two phases, whose
+        // quality follows the temperature from the bubble to the dew point, as atPH places it.
+        if (eos_.pseudoPure() && pBar >= s.vapour.p && pBar <= s.liquid.p) {
+            const Saturation bubble = saturationP(pBar, false), dew = saturationP(pBar, true);
+            const double glide = dew.vapour.T - bubble.liquid.T;
+            const double x = glide > 0 ? std::clamp((T - bubble.liquid.T) / glide, 0.0, 1.0) : 0.0;
+            return mixed(bubble.liquid, dew.vapour, x, pBar);
+        }
         liquid = pBar > 0.5 * (s.liquid.p + s.vapour.p);
     } else if (T < criticalT()) {
         liquid = true;
@@ -265,16 +284,8 @@ template <class F> double solveT(F f, double target, double lo, double hi) {
 State Fluid::atPH(double pBar, double h) const {
     if (pBar < criticalP()) {
         const Saturation liq = saturationP(pBar, false), vap = saturationP(pBar, true);
-        if (h >= liq.liquid.h && h <= vap.vapour.h) {
-            const double x = (h - liq.liquid.h) / (vap.vapour.h - liq.liquid.h);
-            State s;
-            s.p = pBar;
-            s.h = h;
-            s.T = liq.liquid.T + x * (vap.vapour.T - liq.liquid.T);
-            s.rho = 1 / ((1 - x) / liq.liquid.rho + x / vap.vapour.rho);
-            s.s = liq.liquid.s + x * (vap.vapour.s - liq.liquid.s);
-            return s;
-        }
+        if (h >= liq.liquid.h && h <= vap.vapour.h)
+            return mixed(liq.liquid, vap.vapour, (h - liq.liquid.h) / (vap.vapour.h - liq.liquid.h), pBar);
         if (h < liq.liquid.h)
             return atPT(pBar,
                         solveT([&](double t) { return atPT(pBar, t).h; }, h, eos_.tMin(), liq.liquid.T));

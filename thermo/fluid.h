@@ -41,7 +41,8 @@ class Fluid {
     Saturation saturationT(double T) const;
     Saturation saturationP(double pBar, bool dew = true) const;
 
-    // Single-phase states. The phase follows from the saturation temperature at p.
+    // States at (p, T). The phase follows from the saturation temperature at p; inside a blend's
+    // glide the state is two-phase, its quality rising with T from the bubble to the dew point.
     State atPT(double pBar, double T) const;
     State atPH(double pBar, double h) const; // two-phase states are mixtures of the saturated ones
     State atPS(double pBar, double s) const;
@@ -50,6 +51,7 @@ class Fluid {
     double densityTP(double T, double pPa, bool liquid) const;
 
   private:
+    static State mixed(const State& liquid, const State& vapour, double x, double pBar);
     void checkT(double T) const;
     Saturation newtonSaturation(double T) const;
     Saturation nearCritical(double T) const;

@@ -1,7 +1,6 @@
 #include "thermo/sattable.h"
 
 #include <cmath>
-#include <cstring>
 
 namespace thermo {
 
@@ -24,19 +23,6 @@ std::vector<double> satTablePressures(const Fluid& fluid, const SatTableDef& def
         out[n - 1] = curve(n) * factor - (def.gauge ? kAtmosphere : 0);
     }
     return out;
-}
-
-std::vector<char> satTableBytes(const std::vector<double>& pressures) {
-    std::vector<char> bytes(pressures.size() * kSatRecordLength, 0);
-    for (std::size_t i = 0; i < pressures.size(); ++i) {
-        // The file is little-endian whatever the machine: write the double's bytes in that order.
-        std::uint64_t bits;
-        std::memcpy(&bits, &pressures[i], 8);
-        for (int b = 0; b < 8; ++b)
-            bytes[i * kSatRecordLength + kSatPressureOffset + b] =
-                static_cast<char>((bits >> (8 * b)) & 0xff);
-    }
-    return bytes;
 }
 
 } // namespace thermo

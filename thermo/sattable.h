@@ -1,19 +1,15 @@
 #pragma once
-// The saturation tables that the high-pressure switch exercise reads: one 36-byte record per tenth
-// of a degree, record n at byte (n - 1) * 36 holding the pressure at n / 10 - 273 degC.
+// The pressures of the saturation tables that the high-pressure switch exercise reads, one per
+// tenth of a degree: record n holds the pressure at n / 10 - 273 degC (the record itself, and which
+// file serves which fluid, are in common/fichesaturation.h).
 #include "thermo/fluid.h"
 
-#include <string>
 #include <vector>
 
 namespace thermo {
 
-constexpr int kSatRecordLength = 36;
-constexpr int kSatPressureOffset = 16;
-
 // How one fluid's table is made: which curve, in which unit, adjusted to which fixed value.
 struct SatTableDef {
-    std::string file;
     bool dew = true;    // the dew curve (a pure fluid has one curve)
     bool gauge = false; // pressures relative to the standard atmosphere
     double at30 = 0;    // when non-zero, record 3030 is made exactly this, by a constant factor
@@ -27,6 +23,5 @@ inline double satRecordCelsius(int n) {
 // The pressures (bar) of records 1 .. N: zero below the equation's lower limit, N the last
 // record under the critical temperature.
 std::vector<double> satTablePressures(const Fluid& fluid, const SatTableDef& def);
-std::vector<char> satTableBytes(const std::vector<double>& pressures);
 
 } // namespace thermo

@@ -4,13 +4,13 @@
 // A text too long for its field or outside Windows-1252, a missing answer or a right letter other
 // than a to d stops it with the line at fault.
 #include "common/cp1252.h"
-#include "refrigerants/ficheqcmfluide.h"
+#include "common/ficheqcmfluide.h"
 
 #include <QFile>
 #include <QStringList>
 #include <cstdio>
 
-using refrigerants::FicheQuestionFluide;
+using common::FicheQuestionFluide;
 
 namespace {
 
@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
         if (!champ(q, l[0], l.mid(2).trimmed(), i + 1)) return 1;
     }
     if (!fermer(int(lignes.size()))) return 1;
-    if (sortie.size() / FicheQuestionFluide::kLength > refrigerants::kQuestionsMax)
+    if (sortie.size() / FicheQuestionFluide::kLength > common::kQuestionsMax)
         return echec(0, "more than 34 questions");
 
     QFile out(QString::fromLocal8Bit(argv[2]));

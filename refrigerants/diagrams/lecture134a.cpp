@@ -1,4 +1,6 @@
 #include "refrigerants/diagrams/lecture134a.h"
+#include "chartscales/bandes134a.h"
+
 #include <cmath>
 #include <stdexcept>
 
@@ -15,22 +17,6 @@ const std::array<ScenarioR134a, 4> scenarios = {{
     {2.4f, 10, 25, 11.0f, 65, 5, 404.6, 277.8, 443.7, 181.6, 234.7, 404, 443, 235},
 }};
 
-struct Bande {
-    double borne, multiplicateur;
-};
-// Tested from the top down by "height above the lower bound".
-const Bande bandesHautes[] = {
-    {438, 0.2272}, {434, 0.2178}, {431, 0.2078}, {426, 0.1985}, {421, 0.1891}, {417, 0.1789}, {411, 0.1694},
-    {406, 0.1593}, {399, 0.1496}, {393, 0.1392}, {383, 0.1298}, {375, 0.1193}, {364, 0.1092}, {354, 0.0983},
-    {342, 0.0872}, {332, 0.0808}, {320, 0.0714}, {310, 0.0642}, {298, 0.0601}, {287, 0.0554}, {276, 0.0504},
-    {265, 0.045},  {254, 0.039},  {246, 0.0363}, {235, 0.0337}, {230, 0.0324}, {225, 0.0308}, {218, 0.0296},
-    {212, 0.0281}, {205, 0.0266}, {198, 0.0251}, {190, 0.0236}, {180, 0.022},  {173, 0.0211}, {166, 0.02},
-    {158, 0.0188}, {150, 0.0183}, {141, 0.0176}, {132, 0.017},  {123, 0.016},  {113, 0.0158}, {102, 0.0156},
-    {91, 0.0153},  {80, 0.0149},  {69, 0.0141},
-};
-// Then the foot, tested by "height below the upper bound": so 69 < y' < 70 keeps 0.0141 above.
-const Bande bandesBasses[] = {{30, 0.022}, {42, 0.0207}, {53, 0.017}, {63, 0.0154}, {70, 0.0145}};
-
 } // namespace
 
 const ScenarioR134a& scenarioR134a(int numero) {
@@ -39,11 +25,12 @@ const ScenarioR134a& scenarioR134a(int numero) {
 }
 
 double multiplicateurBande134a(double hauteur) {
-    for (const Bande& b : bandesHautes)
+    using namespace chartscales;
+    for (const Bande134A& b : bandesHautes134A)
         if (hauteur > b.borne) return b.multiplicateur;
-    for (const Bande& b : bandesBasses)
+    for (const Bande134A& b : bandesBasses134A)
         if (hauteur < b.borne) return b.multiplicateur;
-    return bandesBasses[4].multiplicateur; // not reached: every height is below 70 here
+    return std::end(bandesBasses134A)[-1].multiplicateur; // not reached: every height is below 70 here
 }
 
 Lecture134a LireDiagramme(double x, double y) {

@@ -1,4 +1,5 @@
 #include "refrigerants/diagrams/quiz410a.h"
+#include "chartscales/diviseurs410a.h"
 #include "forms/numbers.h"
 #include <cmath>
 #include <stdexcept>
@@ -62,8 +63,8 @@ const std::vector<std::vector<Cas>> cas = {
      {40, 10.5, 0.03f},
      {50, 15.3, 0.02f}},
     {{0, 0, 180}, {0, 0, 164}, {0, 0, 172}, {0, 0, 203}},        // 7
-    {{0, 0, 28}, {0, 0, 34}, {0, 0, 62}, {0, 0, 17}},            // 8
-    {{0, 0, 195}, {0, 0, 205}, {0, 0, 211}, {0, 0, 215}},        // 9
+    {{0, 0, 28}, {0, 0, 34}, {0, 0, 62}, {0, 0, 16}},            // 8
+    {{0, 0, 195}, {0, 0, 204}, {0, 0, 211}, {0, 0, 215}},        // 9
     {{0, 0, -5}, {0, 0, -10}, {0, 0, 5}, {0, 0, 10}, {0, 0, 0}}, // 10
 };
 const float fractionVapeur[] = {4, 13, 10, 15, 30}; // question 12, by question 10's case
@@ -111,18 +112,6 @@ const Cas& leCas(int question, int numero) {
     if (numero < 1 || numero > static_cast<int>(liste.size())) throw std::out_of_range("cas R410A");
     return liste[static_cast<std::size_t>(numero - 1)];
 }
-
-// Divisors of the bands above 300, 400 ... 8700 (each holds the next 100 units; the last, all above).
-const double diviseurs[] = {
-    168.5,  202.3,  236.1,  269.9,  303.7, 337.6, 358.7,  379.8, 400.9, 422,   431,   440,   449.1,
-    458.1,  467.17, 476.2,  485.25, 486.1, 486.9, 487.8,  488.7, 489.6, 486.7, 483.9, 481.1, 478.33,
-    473.92, 469.52, 465.11, 460.71, 454.8, 448.9, 443.1,  436.6, 430.3, 424,   415.4, 406.9, 398.7,
-    390.5,  382.4,  374.25, 367.25, 360.8, 354,   347.35, 338.8, 330.3, 321.8, 315.2, 308.6, 302,
-    292.8,  283.6,  277.6,  271.7,  265.8, 259.8, 253.9,  248,   241.1, 234.3, 227.4, 220.6, 214.2,
-    207.8,  201.4,  195,    188.6,  182.3, 177.9, 173.5,  169.1, 164.7, 160.3, 156,   151.2, 146.5,
-    141.7,  137,    133.5,  130,    126.5, 123,   111,
-};
-static_assert(std::size(diviseurs) == 85);
 
 } // namespace
 
@@ -313,10 +302,14 @@ float pressionCurseur410A(double Y) {
     const double hauteur = 9000 - Y;
     // Below the lowest band the table says nothing: its divisor goes on down to 0, so the reading
     // keeps falling with the height instead of freezing or jumping.
+    using namespace chartscales;
+    constexpr std::size_t derniere = std::size(diviseurs410A) - 1;
     std::size_t bande = 0;
-    if (hauteur > 300)
-        bande = std::min<std::size_t>(static_cast<std::size_t>(std::ceil(hauteur / 100.0)) - 4, 84);
-    const float p = static_cast<float>(std::max(hauteur, 0.0) / diviseurs[bande]);
+    if (hauteur > basDiviseurs410A)
+        bande =
+            std::min(static_cast<std::size_t>(std::ceil((hauteur - basDiviseurs410A) / pasDiviseurs410A)) - 1,
+                     derniere);
+    const float p = static_cast<float>(std::max(hauteur, 0.0) / diviseurs410A[bande]);
     return static_cast<float>(std::floor(p * 10.0f) / 10.0);
 }
 

@@ -79,7 +79,9 @@ TEST(Physique, R410AAnswersReadOffTheDiagram) {
     struct Mesure {
         double p1, t1, p2, t2;
     };
-    auto h = [&](double relative, double t) { return lue(r410a.atPT(relative + 1, t + K).h); };
+    // Each difference both as the trainee reads it (whole readings) and as calculated exactly.
+    auto exact = [&](double relative, double t) { return r410a.atPT(relative + 1, t + K).h; };
+    auto h = [&](double relative, double t) { return lue(exact(relative, t)); };
     const Mesure evaporateur[] = {
         {9, 11, 24.1, 30}, {8, 10, 30.6, 40}, {3, -10, 25.1, 32}, {10.2, 20, 16.1, 20}};
     const Mesure compresseur[] = {
@@ -89,10 +91,13 @@ TEST(Physique, R410AAnswersReadOffTheDiagram) {
     for (int c = 1; c <= 4; ++c) {
         const Mesure& e = evaporateur[c - 1];
         verifier(7, c, h(e.p1, e.t1) - h(e.p2, e.t2)); // evaporator outlet less the liquid
+        verifier(7, c, static_cast<float>(exact(e.p1, e.t1) - exact(e.p2, e.t2)));
         const Mesure& k = compresseur[c - 1];
         verifier(8, c, h(k.p2, k.t2) - h(k.p1, k.t1)); // discharge less suction
+        verifier(8, c, static_cast<float>(exact(k.p2, k.t2) - exact(k.p1, k.t1)));
         const Mesure& d = condenseur[c - 1];
         verifier(9, c, h(d.p1, d.t1) - h(d.p2, d.t2)); // condenser inlet less outlet
+        verifier(9, c, static_cast<float>(exact(d.p1, d.t1) - exact(d.p2, d.t2)));
     }
     // The expansion valve: point A, after it, is two-phase at the low pressure; its temperature is
     // read to the whole degree between the isotherms; the liquid enters at the valve at its own

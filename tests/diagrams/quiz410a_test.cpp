@@ -41,8 +41,7 @@ TEST(Quiz410A, AnswersInsideTheOpenWindowScore) {
         {4, 1, 181, true},    {4, 1, 182.0f, true},   {4, 1, 182.1f, false},  {4, 1, 180.0f, false},
         {5, 8, 159, true},    {5, 8, 158.0f, false},  {5, 8, 160.1f, false},  {5, 8, 159.9f, true},
         {6, 1, 0.12f, true},  {6, 1, 0.13f, false},   {6, 9, 0.02f, true},    {6, 9, 0.021f, false},
-        {7, 1, 180, true},    {7, 1, 178.9f, false},  {8, 4, 16, true},       {8, 4, 18, true},
-        {8, 4, 15.9f, false}, {8, 4, 18.1f, false},   {9, 4, 215, true},      {9, 4, 216.3f, false},
+        {7, 1, 180, true},    {7, 1, 178.9f, false},  {9, 4, 215, true},      {9, 4, 216.3f, false},
         {10, 2, -10, true},   {10, 2, -10.04f, true}, {10, 2, -10.1f, false}, {10, 5, 0, true},
         {10, 5, 0.05f, true}, {10, 5, 0.2f, false},   {10, 1, -5, true},      {10, 1, -4.9f, false},
         {11, 1, 3, true},     {11, 1, 0, false},      {11, 1, 2, false},      {12, 1, 3, true},
@@ -51,6 +50,28 @@ TEST(Quiz410A, AnswersInsideTheOpenWindowScore) {
     for (const Cas& c : cas)
         EXPECT_EQ(reponseJuste410A(c.q, c.cas, c.v), c.juste)
             << "Q" << c.q << " case " << c.cas << " " << c.v;
+}
+
+// Two answers whose expected value lay beyond its own tolerance of the physically right one take
+// the value read off the diagram through the readout, the tolerance unchanged: the compression
+// work of question 8, case 4 (9.5 bar and 25 degC to 16.8 bar and 52 degC: 15.47 kJ/kg exactly,
+// read 457 - 441 = 16) and the heat rejected of question 9, case 2 (30.4 bar, 80 degC to 40 degC:
+// 203.71 kJ/kg, read 469 - 265 = 204).
+TEST(Quiz410A, AnswersBeyondTheirToleranceOfThePhysicalValueTakeIt) {
+    struct Cas {
+        int q, cas;
+        float physique, lue;
+    } cas[] = {{8, 4, 15.47f, 16}, {9, 2, 203.71f, 204}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << "Q" << c.q << " case " << c.cas);
+        EXPECT_FLOAT_EQ(attendu410A(c.q, c.cas).attendu, c.lue);
+        EXPECT_TRUE(reponseJuste410A(c.q, c.cas, c.physique));
+        EXPECT_TRUE(reponseJuste410A(c.q, c.cas, c.lue));
+    }
+    // Question 8, case 4 (E = 16): from 14.92 to 17.08 exclusive.
+    const std::pair<float, bool> q8[] = {{14.9f, false}, {15, true}, {17, true}, {17.1f, false}, {18, false}};
+    for (const auto& [v, juste] : q8)
+        EXPECT_EQ(reponseJuste410A(8, 4, v), juste) << v;
 }
 
 // Every case's own expected answer is right.

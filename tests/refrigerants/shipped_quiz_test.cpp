@@ -1,12 +1,12 @@
 // The quiz file the suite ships: 20 to 34 whole questions, each with its text, four different
 // answers, a right letter and, when it names one, a picture that is in ImQcm.
-#include "refrigerants/ficheqcmfluide.h"
+#include "common/ficheqcmfluide.h"
 
 #include <QFile>
 #include <QSet>
 #include <gtest/gtest.h>
 
-using refrigerants::FicheQuestionFluide;
+using common::FicheQuestionFluide;
 
 TEST(ShippedQuiz, HoldsWholeAnswerableQuestions) {
     QFile f(QStringLiteral(PROGRAM_DIR "/QCMCV2L.KOR"));
@@ -15,7 +15,7 @@ TEST(ShippedQuiz, HoldsWholeAnswerableQuestions) {
     ASSERT_EQ(all.size() % FicheQuestionFluide::kLength, 0);
     const int n = int(all.size() / FicheQuestionFluide::kLength);
     EXPECT_GE(n, 20);
-    EXPECT_LE(n, refrigerants::kQuestionsMax);
+    EXPECT_LE(n, common::kQuestionsMax);
     QSet<QString> questions;
     for (int k = 0; k < n; ++k) {
         const FicheQuestionFluide q = FicheQuestionFluide::fromBytes(all.mid(k * 771, 771));

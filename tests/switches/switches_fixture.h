@@ -12,7 +12,6 @@
 #include "installation/switches/reglpreshp.h"
 #include "installation/switches/saturation.h"
 
-#include <QtEndian>
 #include <ostream>
 #include <vector>
 
@@ -49,9 +48,12 @@ struct SwitchTest : InstallationTest {
 
     // A table of `records` records, record n holding p(n).
     void ecrireTable(const QString& nom, int records, double (*p)(int)) {
-        QByteArray b(records * 36, '\0');
-        for (int n = 1; n <= records; ++n)
-            qToLittleEndian<double>(p(n), b.data() + (n - 1) * 36 + 16);
+        QByteArray b;
+        for (int n = 1; n <= records; ++n) {
+            installation::FicheSaturation f;
+            f.Pression = p(n);
+            b += f.toBytes();
+        }
         writeFile(nom, b);
     }
 

@@ -156,6 +156,26 @@ TEST(Equation, PseudoPureBlendsHaveTheirBubbleAndDewLines) {
     }
 }
 
+// A state inside a blend's glide is two-phase: at 10 bar R407C boils from about 18 to 24 degC, so
+// at 20 degC it is part liquid, part vapour, and reads back through its enthalpy at that temperature.
+// Either side of the glide it is one phase.
+TEST(Equation, AStateInsideABlendsGlideIsTwoPhase) {
+    const Fluid& r407c = fluid("R407C");
+    const double p = 10;
+    const thermo::State bubble = r407c.saturationP(p, false).liquid, dew = r407c.saturationP(p, true).vapour;
+    ASSERT_LT(bubble.T, kZeroC + 20);
+    ASSERT_GT(dew.T, kZeroC + 20);
+    const thermo::State in = r407c.atPT(p, kZeroC + 20);
+    const double x = (in.h - bubble.h) / (dew.h - bubble.h);
+    EXPECT_NEAR(x, (kZeroC + 20 - bubble.T) / (dew.T - bubble.T), 0.01);
+    EXPECT_GT(x, 0.2);
+    EXPECT_LT(in.rho, 0.8 * bubble.rho);
+    EXPECT_GT(in.rho, dew.rho);
+    EXPECT_NEAR(r407c.atPH(p, in.h).T, kZeroC + 20, 1e-6);
+    EXPECT_LT(r407c.atPT(p, bubble.T - 1).h, bubble.h); // subcooled liquid
+    EXPECT_GT(r407c.atPT(p, dew.T + 1).h, dew.h);       // superheated vapour
+}
+
 TEST(Equation, R502FromItsCubicEquation) {
     const thermo::PengRobinson r502(thermo::r502Constants());
     // Fitted to the published normal boiling point; its pressure at 0 degC is the published 5.7 bar.

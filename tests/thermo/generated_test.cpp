@@ -1,6 +1,6 @@
 // What the build ships from the equations: the R427A database and the diagram pictures.
+#include "chartscales/scale.h"
 #include "support.h"
-#include "thermo/scales.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,7 +40,7 @@ TEST(Generated, R427ADatabaseRowsAsTheCycleToolReadsThem) {
     const auto vapour = db.rows("SELECT * FROM H_vapeur_427");
     ASSERT_EQ(vapour.size(), 94u);
     ASSERT_EQ(vapour[0].size(), 31u); // P, Tr, Y, 0s .. 27s
-    const thermo::DiagramScale scale = thermo::r427aScale();
+    const chartscales::DiagramScale scale = chartscales::r427aScale();
     for (std::size_t i = 0; i < vapour.size(); ++i) {
         const auto& r = vapour[i];
         EXPECT_EQ(r[1], -28.0 + double(i));
@@ -117,16 +117,16 @@ TEST(Generated, SaturatedVapourLiesWhereTheExercisesReadIt) {
     // one).
     struct Case {
         const char* file;
-        thermo::DiagramScale scale;
+        chartscales::DiagramScale scale;
         double clientW, clientH; // pixels
         const char* fluid;
         double celsius;
     };
     const Case cases[] = {
-        {"DiagR134a.JPG", thermo::r134aScale(), (7600 - 60) / 15.0, (5800 - 60) / 15.0, "R134a", 0},
-        {"DiagR134a_125.BMP", thermo::r134aScale(), (7600 - 48) / 12.0, (5800 - 48) / 12.0, "R134a", 30},
-        {"DiagR410A.JPG", thermo::r410aScale(), 11987 / 15.0, 7990 / 15.0, "R410A", -10},
-        {"DiagR410A_125.JPG", thermo::r410aScale(), 11987 / 12.0, 7990 / 12.0, "R410A", 20},
+        {"DiagR134a.JPG", chartscales::r134aScale(), (7600 - 60) / 15.0, (5800 - 60) / 15.0, "R134a", 0},
+        {"DiagR134a_125.BMP", chartscales::r134aScale(), (7600 - 48) / 12.0, (5800 - 48) / 12.0, "R134a", 30},
+        {"DiagR410A.JPG", chartscales::r410aScale(), 11987 / 15.0, 7990 / 15.0, "R410A", -10},
+        {"DiagR410A_125.JPG", chartscales::r410aScale(), 11987 / 12.0, 7990 / 12.0, "R410A", 20},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

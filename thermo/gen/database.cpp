@@ -1,8 +1,8 @@
 // R427A.mdb: the cycle tool's property rows, an SQLite file under the name the tool opens.
+#include "chartscales/scale.h"
 #include "thermo/error.h"
 #include "thermo/gen/outputs.h"
 #include "thermo/mixture.h"
-#include "thermo/scales.h"
 
 #include <cmath>
 #include <filesystem>
@@ -59,7 +59,7 @@ class Database {
 
 void writeDatabase(const Paths& paths) {
     const thermo::Mixture blend = thermo::Mixture::load(paths.refprops.string(), "R427A");
-    const thermo::DiagramScale scale = thermo::r427aScale();
+    const chartscales::DiagramScale scale = chartscales::r427aScale();
     const std::filesystem::path target = paths.program / "R427A.mdb", temp = paths.program / "R427A.mdb.tmp";
     {
         Database db(temp);

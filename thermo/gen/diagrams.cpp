@@ -1,11 +1,11 @@
 // The pressure-enthalpy diagrams of ImTaverno: the three exercise pictures on the exercises' own
 // scales (the picture fills the box the exercise reads), and the seven charts of the fluid grid.
+#include "chartscales/scale.h"
 #include "thermo/cubic.h"
 #include "thermo/error.h"
 #include "thermo/gen/chart.h"
 #include "thermo/gen/outputs.h"
 #include "thermo/mixture.h"
-#include "thermo/scales.h"
 
 #include <QFont>
 #include <QImage>
@@ -33,7 +33,7 @@ struct Picture {
 };
 
 // The exercise's scale over the box's client extent (a fractional number of pixels).
-Mapping onScale(const thermo::DiagramScale& s, double clientW, double clientH) {
+Mapping onScale(const chartscales::DiagramScale& s, double clientW, double clientH) {
     return {[s, clientW](double h) { return (s.xFor(h) - s.x0) / s.wx * clientW; },
             [s, clientH](double p) {
                 const double y = s.heightFor(p);
@@ -265,7 +265,7 @@ void writeDiagrams(const Paths& paths) {
     // The exercise pictures: the box's client extent in pixels at 15 and at 12 twips per pixel.
     {
         const auto r134a = load("R134a");
-        const thermo::DiagramScale s = thermo::r134aScale();
+        const chartscales::DiagramScale s = chartscales::r134aScale();
         Look look{"R134a - diagramme enthalpique", iir, {126, 606, 0.12, 100, 10, {}}, kTicks, 10, 50};
         const Curves c = computeCurves(fromFluid(r134a, "R134a", -60), look.range);
         const Picture pics[] = {
@@ -284,7 +284,7 @@ void writeDiagrams(const Paths& paths) {
     }
     {
         const auto r410a = load("R410A");
-        const thermo::DiagramScale s = thermo::r410aScale();
+        const chartscales::DiagramScale s = chartscales::r410aScale();
         Look look{"R410A - diagramme enthalpique",
                   iir,
                   {116, 681, 1.8, 81, 10, {0.01, 0.015, 0.02, 0.03, 0.04, 0.05, 0.06, 0.08, 0.1, 0.12, 0.15}},
@@ -312,7 +312,7 @@ void writeDiagrams(const Paths& paths) {
             return thermo::Saturation{b.state, d.state};
         };
         r.single = [blend](double p, double T, bool liquid) { return blend->atPT(p, T, liquid); };
-        const thermo::DiagramScale s = thermo::r427aScale();
+        const chartscales::DiagramScale s = chartscales::r427aScale();
         Look look{
             "R427A - diagramme enthalpique", iir + " (bulle)", {65, 620, 0.3, 66, 10, {}}, kTicks, 10, 50};
         const Curves c = computeCurves(r, look.range);

@@ -1,8 +1,10 @@
+#include "common/fichesaturation.h"
 #include "thermo/error.h"
 #include "thermo/gen/outputs.h"
 #include "thermo/sattable.h"
 
 #include <fstream>
+#include <string_view>
 
 namespace thermogen {
 
@@ -16,22 +18,29 @@ void writeFileAtomically(const std::filesystem::path& target, const std::vector<
     std::filesystem::rename(temp, target);
 }
 
+namespace {
+
+// R404A is read on its dew curve in bar absolute, made to pass through the exercise's mount value
+// at 30 degC; R134a and R22 in gauge bar, as their mount values are (see README.md).
+thermo::SatTableDef tableDef(std::string_view fluid) {
+    if (fluid == "R404A") return {true, false, 14.096};
+    if (fluid == "R134a" || fluid == "R22") return {true, true, 0};
+    throw thermo::Error("table de saturation de " + std::string(fluid) + " : définition absente");
+}
+
+} // namespace
+
 void writeTables(const Paths& paths) {
-    struct Table {
-        const char* fluid;
-        thermo::SatTableDef def;
-    };
-    // R404A is read on its dew curve in bar absolute, made to pass through the exercise's mount
-    // value at 30 degC; R134a and R22 in gauge bar, as their mount values are (see README.md).
-    const Table tables[] = {
-        {"R404A", {"sat404a.kor", true, false, 14.096}},
-        {"R134a", {"sat134a.kor", true, true, 0}},
-        {"R22", {"sat22.kor", true, true, 0}},
-    };
-    for (const Table& t : tables) {
-        const thermo::Fluid fluid = thermo::Fluid::load(paths.fluidFile(t.fluid));
-        writeFileAtomically(paths.program / t.def.file,
-                            thermo::satTableBytes(thermo::satTablePressures(fluid, t.def)));
+    for (const common::TableSaturation& t : common::kTablesSaturation) {
+        const thermo::Fluid fluid = thermo::Fluid::load(paths.fluidFile(t.fluide));
+        std::vector<char> bytes;
+        for (double p : thermo::satTablePressures(fluid, tableDef(t.fluide))) {
+            common::FicheSaturation f;
+            f.Pression = p;
+            const QByteArray record = f.toBytes();
+            bytes.insert(bytes.end(), record.begin(), record.end());
+        }
+        writeFileAtomically(paths.program / t.fichier, bytes);
     }
 }
 

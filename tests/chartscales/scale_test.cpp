@@ -1,5 +1,5 @@
 // The exercises' diagram scales and their inverses, checked on the values the exercises give.
-#include "thermo/scales.h"
+#include "chartscales/scale.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -14,10 +14,10 @@ double truncated(double v, double unit) {
 } // namespace
 
 TEST(Scales, ReadingsAtTheExercisesOwnExamples) {
-    const thermo::DiagramScale r134a = thermo::r134aScale(), r410a = thermo::r410aScale(),
-                               r427a = thermo::r427aScale();
+    const chartscales::DiagramScale r134a = chartscales::r134aScale(), r410a = chartscales::r410aScale(),
+                                    r427a = chartscales::r427aScale();
     struct Case {
-        const thermo::DiagramScale* scale;
+        const chartscales::DiagramScale* scale;
         double height, unit, reading;
     };
     const Case cases[] = {
@@ -34,7 +34,8 @@ TEST(Scales, ReadingsAtTheExercisesOwnExamples) {
 }
 
 TEST(Scales, TheHeightDrawnForAPressureReadsThatPressureBack) {
-    for (const thermo::DiagramScale& s : {thermo::r134aScale(), thermo::r410aScale(), thermo::r427aScale()}) {
+    for (const chartscales::DiagramScale& s :
+         {chartscales::r134aScale(), chartscales::r410aScale(), chartscales::r427aScale()}) {
         for (double p = 2.0; p < 40; p *= 1.07) {
             const double y = s.heightFor(p);
             ASSERT_GE(y, 0) << p;
@@ -43,5 +44,5 @@ TEST(Scales, TheHeightDrawnForAPressureReadsThatPressureBack) {
             EXPECT_NEAR(s.pressureAt(y), p, 0.12 * p) << p;
         }
     }
-    EXPECT_LT(thermo::r410aScale().heightFor(1.0), 0); // below the readout's lowest band
+    EXPECT_LT(chartscales::r410aScale().heightFor(1.0), 0); // below the readout's lowest band
 }

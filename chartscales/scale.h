@@ -1,10 +1,11 @@
 #pragma once
-// The pressure and enthalpy scales of the three exercise diagrams, as the exercises read them, and
-// their inverses, so that the pictures are drawn on exactly the scale the exercise reads: a
-// property drawn at a point reads back there through the exercise's own lookup.
+// The pressure and enthalpy scales of the three exercise diagrams, built from the very tables the
+// exercises read (bandes134a.h, diviseurs410a.h, bandes427a.h), and their inverses, so that the
+// pictures are drawn on exactly the scale the exercise reads: a property drawn at a point reads
+// back there through the exercise's own lookup.
 #include <vector>
 
-namespace thermo {
+namespace chartscales {
 
 // One band of a piecewise-linear pressure scale: heights in (lower, upper] read p = height * k.
 struct Band {
@@ -34,4 +35,4 @@ DiagramScale r410aScale();
 // R427A: 555 units across from 126 (h = x - 61), 450 up; 50 bands of (c / b) per unit.
 DiagramScale r427aScale();
 
-} // namespace thermo
+} // namespace chartscales

@@ -1,4 +1,4 @@
-// The refrigerants quiz's question record `FicheQuestionFluide` (771 bytes), record n of the
+// TAVERNO's quiz question record `FicheQuestionFluide` (771 bytes), record n of the
 // program folder's "QCMCV2L.KOR": the question, its four answers, the right letter ("a" to "d")
 // and the name of its picture in ImQcm. Texts are Windows-1252 padded with blanks.
 #pragma once
@@ -7,7 +7,7 @@
 
 #include <QString>
 
-namespace refrigerants {
+namespace common {
 
 struct FicheQuestionFluide {
     static constexpr int kLength = 771;
@@ -27,7 +27,7 @@ struct FicheQuestionFluide {
     static FicheQuestionFluide fromBytes(QByteArrayView bytes);
 };
 
-inline constexpr std::array<common::Field<FicheQuestionFluide>, 7> kFicheQuestionFluideFields = {{
+inline constexpr std::array<Field<FicheQuestionFluide>, 7> kFicheQuestionFluideFields = {{
     COMMON_FIELD(FicheQuestionFluide, Question, 0, 150, Text),
     COMMON_FIELD(FicheQuestionFluide, ReponseA, 150, 150, Text),
     COMMON_FIELD(FicheQuestionFluide, ReponseB, 300, 150, Text),
@@ -36,14 +36,14 @@ inline constexpr std::array<common::Field<FicheQuestionFluide>, 7> kFicheQuestio
     COMMON_FIELD(FicheQuestionFluide, BonneReponse, 750, 1, Text),
     COMMON_FIELD(FicheQuestionFluide, NomImage, 751, 20, Text),
 }};
-static_assert(common::contiguous(kFicheQuestionFluideFields, FicheQuestionFluide::kLength));
+static_assert(contiguous(kFicheQuestionFluideFields, FicheQuestionFluide::kLength));
 
 inline QByteArray FicheQuestionFluide::toBytes() const {
-    return common::encode(*this, kFicheQuestionFluideFields, kLength);
+    return encode(*this, kFicheQuestionFluideFields, kLength);
 }
 inline FicheQuestionFluide FicheQuestionFluide::fromBytes(QByteArrayView bytes) {
     FicheQuestionFluide q;
-    common::decode(q, bytes, kFicheQuestionFluideFields, kLength);
+    decode(q, bytes, kFicheQuestionFluideFields, kLength);
     return q;
 }
 
@@ -52,4 +52,4 @@ inline const char* const kFichierQCM = "QCMCV2L.KOR";
 // The most questions a quiz file holds: the quiz keeps one drawn-flag for each.
 inline constexpr int kQuestionsMax = 34;
 
-} // namespace refrigerants
+} // namespace common

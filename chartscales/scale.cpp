@@ -1,0 +1,84 @@
+#include "chartscales/scale.h"
+#include "chartscales/bandes134a.h"
+#include "chartscales/bandes427a.h"
+#include "chartscales/diviseurs410a.h"
+
+#include <cmath>
+#include <limits>
+
+namespace chartscales {
+
+namespace {
+constexpr double kInf = std::numeric_limits<double>::infinity();
+}
+
+double DiagramScale::pressureAt(double height) const {
+    for (const Band& b : bands)
+        if (b.holds(height)) return height * b.k;
+    return 0;
+}
+
+double DiagramScale::heightFor(double p) const {
+    for (const Band& b : bands) {
+        const double y = p / b.k;
+        // The reading there must come from this very band (the foot of a table may overlap).
+        if (b.holds(y) && y >= 0 && y <= hy && std::abs(pressureAt(y) - p) < 1e-9 * p) return y;
+    }
+    // In a gap between two bands' readings (the R427A scale reads nothing from 3.16 to 3.49 bar,
+    // for instance): the band limit whose reading is nearest. Beyond the scale: nothing.
+    double best = -1, err = kInf;
+    for (const Band& b : bands)
+        for (double y : {b.lower + 0.01, b.upper}) { // 0.01: still inside once rounded to hundredths
+            if (!std::isfinite(y) || y < 0 || y > hy) continue;
+            const double e = std::abs(pressureAt(y) - p);
+            if (e < err) err = e, best = y;
+        }
+    return err < 0.25 * p ? best : -1;
+}
+
+DiagramScale r134aScale() {
+    DiagramScale s;
+    s.x0 = 126, s.wx = 480, s.hy = 450;
+    s.hOffset = 0, s.hPerX = 1;
+    double upper = kInf;
+    for (const Bande134A& b : bandesHautes134A) {
+        s.bands.push_back({b.borne, upper, b.multiplicateur});
+        upper = b.borne;
+    }
+    // The foot of the table is tested by upper bounds.
+    double lower = -kInf;
+    for (const Bande134A& b : bandesBasses134A) {
+        s.bands.push_back({lower, b.borne, b.multiplicateur, true});
+        lower = b.borne;
+    }
+    return s;
+}
+
+DiagramScale r410aScale() {
+    DiagramScale s;
+    s.x0 = 0, s.wx = 13000, s.hy = 9000;
+    s.hOffset = -116 * 23, s.hPerX = 1.0 / 23; // h = X / 23 + 116
+    // Searched from the top band down, as the readout does.
+    const int last = static_cast<int>(std::size(diviseurs410A)) - 1;
+    for (int i = last; i >= 0; --i) {
+        const double L = basDiviseurs410A + pasDiviseurs410A * i;
+        s.bands.push_back({L, i == last ? kInf : L + pasDiviseurs410A, 1 / diviseurs410A[i]});
+    }
+    return s;
+}
+
+DiagramScale r427aScale() {
+    DiagramScale s;
+    s.x0 = 126, s.wx = 555, s.hy = 450;
+    s.hOffset = 61, s.hPerX = 1; // x = h + 61
+    double upper = kInf;
+    for (const auto& r : bandesPression427A) {
+        s.bands.push_back({r.seuil, upper, r.c / r.b});
+        upper = r.seuil;
+    }
+    const auto& basse = bandeBassePression427A;
+    s.bands.push_back({-kInf, upper, basse.c / basse.b, false}); // "not above 70"
+    return s;
+}
+
+} // namespace chartscales
