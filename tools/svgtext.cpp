@@ -12,7 +12,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
-#include <QTextStream>
 
 #include <cstdio>
 #include <iostream>
