@@ -8,6 +8,8 @@
 #include "refrigerants/modfluide.h"
 #include "refrigerants/practical/questions.h"
 
+#include <algorithm>
+
 namespace refrigerants {
 
 using practical::kSteps;
@@ -162,7 +164,11 @@ void MisService::Form_Activate() {
         q->Move(right + 120, top);
         top += 450;
     }
-    const double listLeft = Lab_Q[0]->Left() + Lab_Q[0]->Width() + 60;
+    // The lists stand clear of the widest step number: "10" to "14" are wider than "1".
+    double widest = 0;
+    for (const auto& q : Lab_Q)
+        widest = std::max(widest, q->Width());
+    const double listLeft = Lab_Q[0]->Left() + widest + 60;
     for (int s = 1; s <= kSteps; ++s) {
         forms::ComboBox& c = *Combo[s - 1];
         c.Move(listLeft, Lab_Q[s - 1]->Top());
@@ -224,6 +230,9 @@ void MisService::Combo_Click(int step) {
     c.setEnabled(false);
     forms::Label& q = *Lab_Q[step - 1];
     q.setAlignment(forms::Alignment::Left);
+    // A long task wraps at the window's edge instead of running past it.
+    q.setWordWrap(true);
+    q.setWidth(ScaleWidth() - q.Left() - 60);
     q.setCaption(QStringLiteral(" %1 : %2").arg(step).arg(c.Text()));
     q.setForeColor(forms::RGB(0, 192, 0));
     if (step == 1) montrerFiche(true);
