@@ -146,6 +146,7 @@ CirClim::CirClim() {
     LaTerElec.setAlignment(forms::Alignment::Center);
     Label5.Move(330, 75, 210, 230);
     Label5.setCaption(QStringLiteral("°C"));
+    Label5.setAutoSize(true); // 210 twips cut the "C" by a pixel
 
     creerQuestions();
     PiTheEle.ZOrder(0); // the thermometer passes over everything

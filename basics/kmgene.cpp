@@ -57,8 +57,9 @@ const Panneau kPanneaux[] = {
     {forms::PanelStyle::Text, 900, "", "Votre score"},
     {forms::PanelStyle::Text, 1400, "  Performance :", ""},
     {forms::PanelStyle::Text, 750, "", "Votre efficacité"},
-    {forms::PanelStyle::Caps, 510, "", "Je veux être content"},
-    {forms::PanelStyle::Text, 1000, "", ""},
+    // The face and "MAJ" beside it need 690: the empty panel after it gives up what it takes.
+    {forms::PanelStyle::Caps, 690, "", "Je veux être content"},
+    {forms::PanelStyle::Text, 820, "", ""},
     {forms::PanelStyle::Text, 500, "00", "Minutes"},
     {forms::PanelStyle::Text, 500, "", "Temps écoulé"},
     {forms::PanelStyle::Text, 500, "00", "Secondes"},

@@ -1,10 +1,12 @@
 #include "forms/listbox.h"
 #include "forms/detail/widgets.h"
+#include "forms/screen.h"
 
 #include "forms/container.h"
 
 #include <QCollator>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -202,6 +204,27 @@ void ComboBox::setStyle(ComboStyle s) {
     style_ = s;
     detail::comboOf(*this)->setEditable(s != ComboStyle::DropDownList);
     if (detail::comboOf(*this)->lineEdit()) detail::comboOf(*this)->setInsertPolicy(QComboBox::NoInsert);
+    applyGeometry();
+}
+
+// The platform's drop-down combo box is its text's height and its edges: 21 pixels in the default
+// font at 15 twips per pixel.
+void ComboBox::applyGeometry() {
+    if (style_ != ComboStyle::Simple && !fitting_) {
+        const double h = (QFontMetrics(detail::toQFont(Font())).height() + 8) * screen().TwipsPerPixelY();
+        if (heightTwips() != h) {
+            fitting_ = true;
+            setGeometryTwips(leftTwips(), topTwips(), widthTwips(), h);
+            fitting_ = false;
+            return;
+        }
+    }
+    Control::applyGeometry();
+}
+
+void ComboBox::applyFont() {
+    Control::applyFont();
+    applyGeometry();
 }
 
 void ComboBox::AddItem(const QString& item, int index) {

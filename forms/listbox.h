@@ -9,7 +9,9 @@
 //
 // Design defaults: the control's (forms/control.h), but BackColor Window. ListBox: no items,
 // ListIndex -1, Sorted off, single selection, no horizontal scroll bar (a long item is cut at the edge).
-// ComboBox: Style DropDownCombo (editable), no items, empty text, Sorted off.
+// ComboBox: Style DropDownCombo (editable), no items, empty text, Sorted off. A drop-down combo box
+// (every style but Simple) is as high as its font makes it, whatever Height is set to, as on the
+// platform: so a list placed above another control never covers it by a design height.
 #include "forms/control.h"
 
 namespace forms {
@@ -77,8 +79,12 @@ class ComboBox : public Control {
 
     Event<> Change; // the edited text changed
 
+  protected:
+    void applyGeometry() override;
+    void applyFont() override;
+
   private:
-    bool sorted_ = false, changedJustNow_ = false;
+    bool sorted_ = false, changedJustNow_ = false, fitting_ = false;
     quint64 changes_ = 0; // the selection's changes, so that a late reset leaves a newer mark
     ComboStyle style_ = ComboStyle::DropDownCombo;
 };

@@ -47,7 +47,8 @@ GrpUtili::GrpUtili() {
     Label1.setFontBold(true);
     Label1.setBackColor(kFond);
     Label1.setCaption(TexteNumerote(490));
-    File1.Move(7245, 90, 910, 675);
+    // 910 twips show no group name whole: the list takes the room free at its right.
+    File1.Move(7245, 90, 1650, 675);
     File1.setPattern(QStringLiteral("*.KM4"));
     Label2.Move(255, 555, 6600, 255);
     Label2.setBorderStyle(1);

@@ -43,9 +43,11 @@ const Panneau kPanneaux[] = {
     {S::Text, A::Left, 1440, "Nom", "Votre nom"},
     {S::Text, A::Right, 850, "  Points :", ""},
     {S::Text, A::Left, 900, "00", "Votre score"},
-    {S::Text, A::Right, 1400, "       Efficacité :", ""},
+    // The face and "MAJ" beside it need 690; the blanks that lead "Efficacité :" give it up, so
+    // that the bar keeps the window's width.
+    {S::Text, A::Right, 1230, "       Efficacité :", ""},
     {S::Text, A::Left, 750, "000 %", "Votre efficacité"},
-    {S::Caps, A::Center, 520, "", "Je veux être content"},
+    {S::Caps, A::Center, 690, "", "Je veux être content"},
     {S::Text, A::Right, 1080, "  Question :", ""},
     {S::Text, A::Left, 500, "00", "Question en cours"},
     {S::Text, A::Right, 900, "    Série :", ""},

@@ -153,6 +153,8 @@ void DétendeurS::Form_Load() {
         p->Move(p->Left() * echelle, (p->Top() + 1) * echelle);
     L_TemBulbe.setWidth(L_TemBulbe.Width() * echelle);
     L_TemBulbe.setHeight(L_TemBulbe.Height() * echelle);
+    // Scaled to the thermometer box of the picture, its text keeps its size on the picture too.
+    L_TemBulbe.setFontSize(L_TemBulbe.FontSize() * echelle);
 
     // Drawn until it falls in [1.19, 2.7); each seed mixes the clock into the generator, so a
     // draw rejected in one clock tick is not drawn again.

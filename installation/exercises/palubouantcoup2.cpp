@@ -68,6 +68,8 @@ PaluBouAntCoup2::PaluBouAntCoup2() {
     Label1.setBorderStyle(1);
     Label1.setFont({QStringLiteral("Arial"), 11.25, true});
     Label1.setCaption(QStringLiteral(" Volume = 00,00 dm3 "));
+    // Its design width cuts the unit off: the label takes its caption's width.
+    Label1.setAutoSize(true);
     VScroll1.setName(QStringLiteral("VScroll1"));
     VScroll1.Move(3300, 1290, 270, 350);
     VScroll1.setMin(kHaut);

@@ -281,6 +281,8 @@ void Vestramo::Form_Load() {
              &Image8,   &ImClicVem,     &ImClicCond, &ImClikDeshy, &ImClikDet, &ImClikPrBPsec, &ImClikPresHP,
              &ImComCou, &ImCompresseur, &L_BP,       &L_HP,        &L_Tk,      &LabFluide})
         c->Move(c->Left() * e.Echelle, c->Top() * e.Echelle);
+    // The refrigerant's name stands on the receiver of the picture: its letters keep their size there.
+    LabFluide.setFontSize(LabFluide.FontSize() * e.Echelle);
 
     Show();
     Refresh();

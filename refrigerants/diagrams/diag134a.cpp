@@ -110,14 +110,15 @@ Diag134a::Diag134a() {
 
     Frame1.setBackColor(forms::systemColor(forms::SystemColor::Window));
     Frame1.setForeColor(forms::fromBGR(0x000000C0));
-    Frame1.Move(0, 0, 2100, 1900);
+    // 2100 wide, the frame's list cuts "Température refoulement": frame, list and button take 300 more.
+    Frame1.Move(0, 0, 2400, 1900);
     Frame1.setVisible(false);
     List1.setBackColor(jauneClair);
     List1.setStyle(forms::ListStyle::Checkbox);
-    List1.Move(0, 225, 2100, 1380);
+    List1.Move(0, 225, 2400, 1380);
     List1.setVisible(false);
     B_OK.setCaption(QStringLiteral("OK"));
-    B_OK.Move(10, 1590, 2070, 300);
+    B_OK.Move(10, 1590, 2370, 300);
 
     for (forms::Label* l : {&Label1, &Label2, &Label3, &Label5, &Label8, &Label10, &Label11, &Label12,
                             &Label13, &Label14, &Label15}) {

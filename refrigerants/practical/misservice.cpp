@@ -8,6 +8,8 @@
 #include "refrigerants/modfluide.h"
 #include "refrigerants/practical/questions.h"
 
+#include <algorithm>
+
 namespace refrigerants {
 
 using practical::kSteps;
@@ -162,7 +164,11 @@ void MisService::Form_Activate() {
         q->Move(right + 120, top);
         top += 450;
     }
-    const double listLeft = Lab_Q[0]->Left() + Lab_Q[0]->Width() + 60;
+    // The lists stand clear of the widest step number: "10" to "14" are wider than "1".
+    double widest = 0;
+    for (const auto& q : Lab_Q)
+        widest = std::max(widest, q->Width());
+    const double listLeft = Lab_Q[0]->Left() + widest + 60;
     // Reopened, the window goes on from the step after the one shown at its close, with every
     // step's first list: the branch taken before is not remembered.
     Commissioning.defaultLists();
@@ -227,6 +233,9 @@ void MisService::Combo_Click(int step) {
     c.setEnabled(false);
     forms::Label& q = *Lab_Q[step - 1];
     q.setAlignment(forms::Alignment::Left);
+    // A long task wraps at the window's edge instead of running past it.
+    q.setWordWrap(true);
+    q.setWidth(ScaleWidth() - q.Left() - 60);
     q.setCaption(QStringLiteral(" %1 : %2").arg(step).arg(c.Text()));
     q.setForeColor(forms::RGB(0, 192, 0));
     if (step == 1) montrerFiche(true);

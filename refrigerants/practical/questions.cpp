@@ -72,6 +72,9 @@ Questions::Questions() {
     Label7.setFontBold(true);
     Label7.setForeColor(forms::RGB(0, 0, 255));
     Label7.setBackStyle(forms::BackStyle::Transparent);
+    // On one line the instruction runs past the window's edge: it wraps over the column of lists.
+    Label7.setWidth(2400);
+    Label7.setWordWrap(true);
     Label7.setAutoSize(true);
     Label9.setCaption(QStringLiteral("Vert : bonne réponse"));
     Label9.setForeColor(kVert);

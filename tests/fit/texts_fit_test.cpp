@@ -1,0 +1,549 @@
+// Every window of the four programs, at 100 % (15 twips per pixel) and at 125 % (12): each text a
+// window shows is seen whole. A caption is cut when it needs more room than its control gives and
+// the control neither wraps nor sizes itself to it, when it runs past the edge of its window (or of
+// the frame or picture box that holds it), or when a list, a box or a button of the same window
+// lies over it. Windows that show their texts step by step are driven to the steps that show the
+// longest ones.
+#include "basics/accueil.h"
+#include "basics/circlim.h"
+#include "basics/circlim2.h"
+#include "basics/cirelem.h"
+#include "basics/diaptemeva.h"
+#include "basics/etatsession.h"
+#include "basics/infocirclim2.h"
+#include "basics/kmgene.h"
+#include "basics/manuel.h"
+#include "common/fichepilote.h"
+#include "common/paths.h"
+#include "forms/app.h"
+#include "forms/checkbox.h"
+#include "forms/commandbutton.h"
+#include "forms/form.h"
+#include "forms/frame.h"
+#include "forms/label.h"
+#include "forms/listbox.h"
+#include "forms/optionbutton.h"
+#include "forms/picturebox.h"
+#include "forms/screen.h"
+#include "forms/statusbar.h"
+#include "forms/testing.h"
+#include "forms/textbox.h"
+#include "installation/exercises/cf_vem2.h"
+#include "installation/exercises/compschema.h"
+#include "installation/exercises/condenseur2.h"
+#include "installation/exercises/detendeurq.h"
+#include "installation/exercises/detendeurq2.h"
+#include "installation/exercises/detendeurs.h"
+#include "installation/exercises/palubouantcoup2.h"
+#include "installation/exercises/prhuil2.h"
+#include "installation/frame/bouteilleanticoups1.h"
+#include "installation/frame/cfvoyant2.h"
+#include "installation/frame/etatsession.h"
+#include "installation/frame/message.h"
+#include "installation/frame/paludeshydrateur2.h"
+#include "installation/frame/presshp2.h"
+#include "installation/frame/vestramo.h"
+#include "installation/questions/paluboutantcoup.h"
+#include "installation/questions/palucompresseur.h"
+#include "installation/questions/palucondenseur.h"
+#include "installation/questions/paludeshydrateur.h"
+#include "installation/questions/palupresshuil.h"
+#include "installation/questions/paluvem.h"
+#include "installation/questions/paluvoyliquide.h"
+#include "installation/switches/cfpresecbp.h"
+#include "installation/switches/cfprsebpsch.h"
+#include "installation/switches/presshp.h"
+#include "installation/switches/reglpreshp.h"
+#include "launcher/accueil.h"
+#include "launcher/bienvenue.h"
+#include "launcher/etatlanceur.h"
+#include "launcher/grputili.h"
+#include "launcher/login.h"
+#include "launcher/login1.h"
+#include "launcher/quiz/choixqcm.h"
+#include "launcher/quiz/nouvelqcm.h"
+#include "launcher/quiz/qcmkm4.h"
+#include "launcher/quiz/resultatqcm.h"
+#include "launcher/resgrp.h"
+#include "refrigerants/accueil.h"
+#include "refrigerants/course/cours.h"
+#include "refrigerants/departtv.h"
+#include "refrigerants/diagramme.h"
+#include "refrigerants/diagrams/accueil427.h"
+#include "refrigerants/diagrams/cycler427a.h"
+#include "refrigerants/diagrams/diag134a.h"
+#include "refrigerants/diagrams/diag410a.h"
+#include "refrigerants/etatsession.h"
+#include "refrigerants/fluide.h"
+#include "refrigerants/imageintro.h"
+#include "refrigerants/normes.h"
+#include "refrigerants/nouvelqcm.h"
+#include "refrigerants/practical/misservice.h"
+#include "refrigerants/practical/questions.h"
+#include "refrigerants/qcmfluide.h"
+#include "refrigerants/schema.h"
+#include "sharedwindows/calculator.h"
+#include "support/programcopy.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QMap>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionViewItem>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace ft = forms::testing;
+
+namespace {
+
+// What a user sees cut, one line per text: "window.control: text (reason)".
+class Misfits {
+  public:
+    void form(forms::Form& f) {
+        if (!f.Loaded() || !f.Visible()) return;
+        window_ = f.Name();
+        container(f, QStringLiteral(""));
+    }
+    QStringList found;
+
+  private:
+    static QString nameOf(const forms::Control& c, int i) {
+        QString n = c.Name().isEmpty() ? QStringLiteral("#%1").arg(i) : c.Name();
+        if (c.Index() >= 0) n += QStringLiteral("(%1)").arg(c.Index());
+        return n;
+    }
+    void report(const QString& control, const QString& text, const QString& why) {
+        const QString line = QStringLiteral("%1.%2: \"%3\" %4").arg(window_, control, text, why);
+        if (!found.contains(line)) found << line;
+    }
+
+    void container(forms::Container& c, const QString& prefix) {
+        QWidget* area = ft::clientArea(c);
+        if (!area) return;
+        const QRect inside(QPoint(0, 0), area->size());
+        std::vector<std::pair<QRect, QString>> covers; // controls that hide a label under them
+        std::vector<std::tuple<QRect, QString, QString>> labels;
+        int i = 0;
+        for (forms::Control* ctl : c.controls()) {
+            ++i;
+            QWidget* w = ft::widget(*ctl);
+            if (!w || !w->isVisible()) continue;
+            const QString name = prefix + nameOf(*ctl, i);
+            const QRect r = w->geometry();
+            const QFontMetrics fm(w->font());
+            // The text's own box, in the container's pixels, and what the control shows of it.
+            QRect textBox;
+            QString text;
+            if (auto* l = dynamic_cast<forms::Label*>(ctl)) {
+                text = l->shownText();
+                if (text.trimmed().isEmpty()) continue;
+                const int b = l->BorderStyle() ? forms::Label::borderPixels : 0;
+                const QStringList lines = l->lines();
+                int widest = 0;
+                for (const QString& line : lines)
+                    widest = std::max(widest, fm.horizontalAdvance(line));
+                // A line is seen when its letters are: the lower half of the last one's descent, the
+                // room below its letters, may be cut or covered.
+                const int inner = r.width() - 2 * b,
+                          high = static_cast<int>(lines.size()) * fm.height() - fm.descent() / 2;
+                if (widest > inner)
+                    report(name, text, QStringLiteral("is %1 px wide in %2 px").arg(widest).arg(inner));
+                if (high > r.height() - 2 * b)
+                    report(name, text,
+                           QStringLiteral("takes %1 lines, %2 px high in %3 px")
+                               .arg(lines.size())
+                               .arg(high)
+                               .arg(r.height() - 2 * b));
+                int x = r.left() + b;
+                if (l->Alignment() == forms::Alignment::Right) x = r.right() - b - widest;
+                if (l->Alignment() == forms::Alignment::Center) x = r.left() + (r.width() - widest) / 2;
+                textBox = QRect(x, r.top() + b, widest, high).intersected(r);
+                // What a list or a button over it would hide: its letters down to the last baseline
+                // (a list just below may touch the descenders).
+                labels.emplace_back(
+                    QRect(x, r.top() + b, widest, static_cast<int>(lines.size()) * fm.height() - fm.descent())
+                        .intersected(r),
+                    name, text);
+            } else if (auto* bt = dynamic_cast<forms::CommandButton*>(ctl)) {
+                text = bt->Caption().remove(QLatin1Char('&'));
+                if (text.isEmpty()) continue;
+                const int need = fm.horizontalAdvance(text) + 8;
+                if (bt->Style() == forms::ButtonStyle::Standard && need > r.width())
+                    report(name, text,
+                           QStringLiteral("needs %1 px in a %2 px button").arg(need).arg(r.width()));
+                textBox = r;
+                covers.emplace_back(r, name);
+            } else if (dynamic_cast<forms::CheckBox*>(ctl) || dynamic_cast<forms::OptionButton*>(ctl)) {
+                auto* cb = dynamic_cast<forms::CheckBox*>(ctl);
+                text = cb ? cb->Caption() : dynamic_cast<forms::OptionButton*>(ctl)->Caption();
+                text.remove(QLatin1Char('&'));
+                covers.emplace_back(r, name);
+                if (text.isEmpty()) continue;
+                const QRect room(0, 0, r.width() - 17, 100000);
+                const QRect need = fm.boundingRect(room, Qt::TextWordWrap, text);
+                if (need.width() > room.width() || need.height() > r.height())
+                    report(name, text,
+                           QStringLiteral("needs %1 x %2 px in %3 x %4 px")
+                               .arg(need.width())
+                               .arg(need.height())
+                               .arg(room.width())
+                               .arg(r.height()));
+                textBox = r;
+            } else if (auto* fr = dynamic_cast<forms::Frame*>(ctl)) {
+                text = fr->Caption().remove(QLatin1Char('&'));
+                if (!text.isEmpty() && fm.horizontalAdvance(text) + 16 > r.width())
+                    report(name, text, QStringLiteral("is wider than its frame"));
+                textBox = text.isEmpty() ? QRect() : r;
+            } else if (auto* lb = dynamic_cast<forms::ListBox*>(ctl)) {
+                // An item needs what its view draws: the tick box of a check-box list, margins, text.
+                auto* view = qobject_cast<QAbstractItemView*>(w);
+                if (view && view->model()) {
+                    QStyleOptionViewItem opt;
+                    opt.initFrom(view);
+                    opt.font = view->font();
+                    const int room = view->viewport()->width();
+                    for (int k = 0; k < lb->ListCount(); ++k) {
+                        const int need =
+                            view->itemDelegate()->sizeHint(opt, view->model()->index(k, 0)).width();
+                        if (need > room)
+                            report(name, lb->List(k),
+                                   QStringLiteral("needs %1 px in a %2 px list").arg(need).arg(room));
+                    }
+                }
+                textBox = r;
+                covers.emplace_back(r, name);
+            } else if (auto* cbx = dynamic_cast<forms::ComboBox*>(ctl)) {
+                // Its drop-down list is as wide as its longest entry: what may be cut is the entry
+                // shown in its field.
+                auto* q = qobject_cast<QComboBox*>(w);
+                text = cbx->Text();
+                if (q && !text.isEmpty()) {
+                    QStyleOptionComboBox opt;
+                    opt.initFrom(q);
+                    opt.editable = q->isEditable();
+                    const int room =
+                        q->style()
+                            ->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, q)
+                            .width();
+                    if (fm.horizontalAdvance(text) > room)
+                        report(name, text, QStringLiteral("is cut in a %1 px field").arg(room));
+                }
+                textBox = r;
+                covers.emplace_back(r, name);
+            } else if (dynamic_cast<forms::TextBox*>(ctl)) {
+                textBox = r;
+                covers.emplace_back(r, name);
+            } else if (auto* sb = dynamic_cast<forms::StatusBar*>(ctl)) {
+                const double tpp = forms::screen().TwipsPerPixelX();
+                int x = 0;
+                for (int k = 1; k <= sb->PanelCount(); ++k) {
+                    const forms::Panel& p = sb->Panels(k);
+                    const int width = static_cast<int>(std::lround(std::max(p.Width(), p.MinWidth()) / tpp));
+                    int room = width - 6;
+                    if (!p.Picture().isNull()) room -= ft::image(p.Picture()).width() + 2;
+                    // Blanks that pad a label panel show nothing when they are cut.
+                    const QString shown = p.shownText().trimmed();
+                    const int need = fm.horizontalAdvance(shown);
+                    const QString panel = QStringLiteral("%1.Panels(%2)").arg(name).arg(k);
+                    if (!shown.isEmpty() && need > room)
+                        report(panel, shown, QStringLiteral("needs %1 px in %2 px").arg(need).arg(room));
+                    const int right = p.Alignment() == forms::Alignment::Left ? x + width - 3 - room + need
+                                      : p.Alignment() == forms::Alignment::Center
+                                          ? x + width - 3 - (room - need) / 2
+                                          : x + width - 3;
+                    if (!shown.isEmpty() && right > r.width())
+                        report(panel, shown, QStringLiteral("lies past the window's edge"));
+                    x += width + 2;
+                }
+                continue;
+            } else {
+                continue;
+            }
+            // A control wholly outside its window is hidden by design (a strip the window shows by
+            // growing); one that straddles the edge is cut.
+            if (!textBox.isEmpty() && textBox.intersects(inside) && !inside.contains(textBox))
+                report(name, text,
+                       QStringLiteral("runs past the edge: (%1, %2, %3 x %4) in %5 x %6 px")
+                           .arg(textBox.left())
+                           .arg(textBox.top())
+                           .arg(textBox.width())
+                           .arg(textBox.height())
+                           .arg(inside.width())
+                           .arg(inside.height()));
+            if (auto* inner = dynamic_cast<forms::Container*>(ctl))
+                container(*inner, name + QLatin1Char('.'));
+        }
+        for (const auto& [box, name, text] : labels)
+            for (const auto& [over, by] : covers)
+                if (box.intersects(over)) report(name, text, QStringLiteral("is covered by ") + by);
+        // Picture boxes hold controls of their own.
+        int k = 0;
+        for (forms::Control* ctl : c.controls()) {
+            ++k;
+            QWidget* w = ft::widget(*ctl);
+            if (w && w->isVisible() && dynamic_cast<forms::PictureBox*>(ctl))
+                container(*dynamic_cast<forms::Container*>(ctl), prefix + nameOf(*ctl, k) + QLatin1Char('.'));
+        }
+    }
+    QString window_;
+};
+
+// Left for issues of their own, the Parts' sizes holding neither: the group results view's file
+// list (915 twips beside the table that starts at 25 mm shows no group name whole) and the quiz
+// question editor's picture list, which the editor's layout puts across its right edge.
+const char* const kLeft[] = {"ResGrp.#1:", "NouvelQCM.#14:"};
+
+QStringList misfits() {
+    Misfits m;
+    for (forms::Form* f : forms::allForms())
+        m.form(*f);
+    QStringList out;
+    for (const QString& line : m.found)
+        if (std::none_of(std::begin(kLeft), std::end(kLeft),
+                         [&](const char* left) { return line.startsWith(QLatin1String(left)); }))
+            out << line;
+    return out;
+}
+
+// One program on a copy of the built program folder, at one scale.
+class Program : public ::testing::TestWithParam<int>, public ProgramCopy {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(copy());
+        forms::screen().setTwipsPerPixel(GetParam());
+        if (GetParam() == 12) forms::screen().setSizePixels(1280, 1024);
+        forms::app().setPath(folder.path());
+        common::setProgramFolder(folder.path());
+        // Message boxes are not what this test looks at: each is answered with its default.
+        ft::setFailureReporter([](const QString& m) {
+            if (!m.startsWith(QStringLiteral("unexpected message box"))) ADD_FAILURE() << m.toStdString();
+        });
+    }
+    void TearDown() override {
+        ft::setFailureReporter([](const QString& m) { ADD_FAILURE() << m.toStdString(); });
+    }
+    // The hand-over record of a training start.
+    void handOver() {
+        common::FichePilote p;
+        p.Lancement = 1;
+        p.NumUtilisateur = 0;
+        p.NomGroupe = QStringLiteral("DEMO.KM4").leftJustified(15, u' ', true);
+        writeFile(QStringLiteral("pilote.kor"), p.toBytes());
+    }
+    // Looks at every window shown now.
+    void look(const QString& when) {
+        for (const QString& m : misfits())
+            if (!seen.contains(m)) seen.insert(m, when);
+    }
+    // Shows a window, looks at it, closes it.
+    template <class T> void open(const QString& when = {}) {
+        T& w = forms::form<T>();
+        w.Show();
+        look(when.isEmpty() ? w.Name() : when);
+        if (w.Loaded()) w.Unload();
+    }
+    void expectNone() {
+        QStringList all;
+        for (auto it = seen.cbegin(); it != seen.cend(); ++it)
+            all << QStringLiteral("%1 (%2)").arg(it.key(), it.value());
+        EXPECT_TRUE(all.isEmpty()) << GetParam() << " twips per pixel:\n" << all.join(u'\n').toStdString();
+    }
+
+    ft::Session session;
+    QMap<QString, QString> seen; // each text cut, and where it was first seen
+};
+
+using Launcher = Program;
+using Installation = Program;
+using Basics = Program;
+using Refrigerants = Program;
+
+TEST_P(Launcher, EveryWindowShowsItsTextsWhole) {
+    forms::app().setTitle(QStringLiteral("KORMILAN5"));
+    launcher::reinitialiserEtat();
+    auto& main = forms::form<launcher::Bienvenue>();
+    forms::setMainForm(&main);
+    main.Show();
+    look(QStringLiteral("Bienvenue"));
+    open<launcher::Accueil>();
+    open<launcher::Login>();
+    open<launcher::Login1>();
+    open<launcher::GrpUtili>();
+    open<launcher::ResGrp>();
+    open<launcher::ChoixQCM>();
+    open<launcher::NouvelQCM>();
+    open<launcher::QCMkm4>();
+    open<launcher::ResultatQCM>();
+    expectNone();
+    launcher::reinitialiserEtat();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, Launcher, ::testing::Values(15, 12));
+
+TEST_P(Installation, EveryWindowShowsItsTextsWhole) {
+    forms::app().setTitle(QStringLiteral("VESTRAMO"));
+    installation::reinitialiserEtat();
+    handOver();
+    auto& main = forms::form<installation::Vestramo>();
+    forms::setMainForm(&main);
+    // The main window's load holds the whole run: the windows are opened while it animates.
+    ft::at(2, [&] {
+        look(QStringLiteral("Vestramo"));
+        open<installation::Message>();
+        open<installation::BouteilleAntiCoups1>();
+        open<installation::CF_Voyant2>();
+        open<installation::PaluDéshydrateur2>();
+        open<installation::PressHP2>();
+        open<modules::Calculator>();
+        open<installation::PaluVem>();
+        open<installation::PaluDeshydrateur>();
+        open<installation::PaluVoyLiquide>();
+        open<installation::PaluPressHuil>();
+        open<installation::PaluCondenseur>();
+        open<installation::PaluCompresseur>();
+        open<installation::PaluBoutAntCoup>();
+        open<installation::CfPreSecBP>();
+        open<installation::DétendeurQ>();
+        {
+            // The bulb's temperature at both ends of the adjusting screw.
+            auto& s = forms::form<installation::DétendeurS>();
+            s.Show();
+            for (int v : {s.HScroll1.Max(), s.HScroll1.Min()}) {
+                s.HScroll1.dragTo(v - s.HScroll1.Min());
+                s.HScroll1.endDrag();
+                ft::advance(0.15);
+                look(QStringLiteral("DétendeurS at %1").arg(v));
+            }
+            s.Unload();
+        }
+        open<installation::DétendeurQ2>();
+        open<installation::CF_VEM2>();
+        open<installation::CF_vem3>();
+        open<installation::Condenseur2>();
+        open<installation::CompSchéma>();
+        // Each refrigerant it may draw, whose name it writes on the installation's receiver.
+        for (double fluide : {0.1, 0.5, 0.9}) {
+            ft::fixRandom({0.5, fluide});
+            open<installation::PaluBouAntCoup2>();
+        }
+        open<installation::PrHuil2>();
+        open<installation::PressHP>();
+        open<installation::RéglPresHP>();
+        open<installation::CfPrSeBPsch>();
+        if (!forms::Ended() && main.Loaded()) ft::closeBox(main);
+    });
+    main.Show();
+    expectNone();
+    installation::reinitialiserEtat();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, Installation, ::testing::Values(15, 12));
+
+TEST_P(Basics, EveryWindowShowsItsTextsWhole) {
+    forms::app().setTitle(QStringLiteral("PALUNDRE"));
+    basics::reinitialiserEtat();
+    handOver();
+    auto& main = forms::form<basics::KMgene>();
+    forms::setMainForm(&main);
+    main.Show();
+    look(QStringLiteral("KMgene"));
+    open<basics::Accueil>();
+    open<basics::Manuel>();
+    open<basics::DiapTemEva>();
+    open<basics::CirElem>();
+    open<basics::InfoCirClim2>();
+    open<basics::CirClim>();
+    open<basics::CirClim2>();
+    expectNone();
+    basics::reinitialiserEtat();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, Basics, ::testing::Values(15, 12));
+
+TEST_P(Refrigerants, EveryWindowShowsItsTextsWhole) {
+    forms::app().setTitle(QStringLiteral("TAVERNO"));
+    refrigerants::reinitialiserEtat();
+    handOver();
+    auto& main = forms::form<refrigerants::DepartTV>();
+    forms::setMainForm(&main);
+    main.Show();
+    look(QStringLiteral("DepartTV"));
+    open<refrigerants::Accueil>();
+    open<refrigerants::Accueil427>();
+    open<refrigerants::ImageIntro>();
+    open<refrigerants::Diagramme>();
+    open<refrigerants::Schema>();
+    open<refrigerants::Normes>();
+    open<refrigerants::NouvelQCM>();
+    open<refrigerants::QCMfluide>();
+    open<refrigerants::Fluide>();
+    open<refrigerants::Cours>();
+    // The R134a exercise's list of measurements shows at the first point clicked.
+    ft::advance(1);
+    ft::choose(main.Menu_Diag134a);
+    ft::advance(13);
+    ft::click(forms::form<refrigerants::Diag134a>().Img_aspiration);
+    look(QStringLiteral("Diag134a"));
+    forms::form<refrigerants::Diag134a>().Unload();
+    open<refrigerants::Diag410A>();
+    open<refrigerants::CycleR427A>();
+    open<modules::CalculatorTV>();
+    expectNone();
+    refrigerants::reinitialiserEtat();
+}
+
+// The practical exercise writes each answer beside its number: every mark named with the longest
+// name its list offers, then every step of the commissioning with the task it accepts.
+TEST_P(Refrigerants, ThePracticalExerciseShowsEveryAnswerWhole) {
+    forms::app().setTitle(QStringLiteral("TAVERNO"));
+    refrigerants::reinitialiserEtat();
+    handOver();
+    auto& main = forms::form<refrigerants::DepartTV>();
+    forms::setMainForm(&main);
+    main.Show();
+    ft::advance(1);
+    ft::choose(main.Menu_Questions);
+    auto& marks = forms::form<refrigerants::Questions>();
+    look(QStringLiteral("mark 1"));
+    for (int m = 1; m <= 17; ++m) {
+        forms::ComboBox& c = *marks.Combo[m - 1];
+        const QFontMetrics fm(ft::widget(*marks.Lab_Q[m - 1])->font());
+        int longest = 0;
+        for (int k = 1; k < c.ListCount(); ++k)
+            if (fm.horizontalAdvance(c.List(k)) > fm.horizontalAdvance(c.List(longest))) longest = k;
+        c.setListIndex(longest);
+        look(QStringLiteral("mark %1").arg(m + 1));
+    }
+    ft::choose(marks.Manu_Continuer);
+    auto& steps = forms::form<refrigerants::MisService>();
+    const char* const accepted[] = {"Lire le dossier de l'installation",
+                                    "Vérifier la conformité du matériel installé",
+                                    "Essai d'étanchéité",
+                                    "Vérifier les connexions électriques et les sécurités",
+                                    "Tirage au vide",
+                                    "Charger l'installation en fluide",
+                                    "Prérégler les appareils de sécurité et de régulation",
+                                    "Mettre l'installation en fonctionnement",
+                                    "Compléter la charge en fluide",
+                                    "Tester le fonctionnement de toutes les sécurités",
+                                    "Affiner tous les réglages",
+                                    "Réaliser toutes les mesures",
+                                    "Rédiger le rapport de mise en service",
+                                    "Informer l'utilisateur sur le mode d'emploi de l'installation"};
+    look(QStringLiteral("step 1"));
+    for (int s = 1; s <= 14; ++s) {
+        forms::ComboBox& c = *steps.Combo[s - 1];
+        for (int k = 0; k < c.ListCount(); ++k)
+            if (c.List(k) == QString::fromUtf8(accepted[s - 1])) c.setListIndex(k);
+        look(QStringLiteral("step %1").arg(s + 1));
+    }
+    expectNone();
+    refrigerants::reinitialiserEtat();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, Refrigerants, ::testing::Values(15, 12));
+
+} // namespace
