@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QWheelEvent>
 #include <QWidget>
 #include <algorithm>
 #include <climits>
@@ -153,6 +154,18 @@ class ScrollBarWidget : public QWidget {
         }
     }
 
+    // The wheel steps by SmallChange a notch, towards Min when rolled away from the user (up, or
+    // left on a horizontal bar), as the platform's bars do; a fine wheel's part-notches add up.
+    void wheelEvent(QWheelEvent* e) override {
+        e->accept();
+        if (!detail::takesPress(bar_)) return;
+        const QPoint d = e->angleDelta();
+        wheel_ += d.y() != 0 ? d.y() : d.x();
+        const int notches = wheel_ / QWheelEvent::DefaultDeltasPerStep;
+        wheel_ -= notches * QWheelEvent::DefaultDeltasPerStep;
+        bar_.step(-notches, false);
+    }
+
   private:
     int coordinate(const QMouseEvent* e) const {
         const QPointF p = e->position();
@@ -255,6 +268,7 @@ class ScrollBarWidget : public QWidget {
     Hit pressed_ = Hit::None;
     int grip_ = 0, target_ = 0;
     int repeat_ = 0; // the clock's id of the next repeat
+    int wheel_ = 0;  // eighths of a degree turned and not yet stepped
 };
 
 ScrollBar::ScrollBar(Container* parent, Orientation o) : Control(parent), orientation_(o) {

@@ -3,8 +3,9 @@
 //
 // Min is the left (top) end and Max the right (bottom) end, in either order: with Min above Max
 // the bar runs backwards, so the right (down) arrow lowers the value. An arrow moves the value by
-// SmallChange towards its end, a click in the track by LargeChange towards the pointer; the keys
-// do the same when the bar has the focus (arrows, Page Up/Down, Home/End).
+// SmallChange towards its end, a click in the track by LargeChange towards the pointer, a notch of
+// the mouse wheel by SmallChange (towards Min when rolled up); the keys do the same when the bar
+// has the focus, which a click on it gives (arrows, Page Up/Down, Home/End).
 //
 // Change runs after every change of Value: by an arrow, a track click, a key, code, or a change
 // of Min or Max that takes the value back inside the range. A thumb drag raises Scroll at each

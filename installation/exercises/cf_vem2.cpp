@@ -1,6 +1,5 @@
 #include "installation/exercises/cf_vem2.h"
 
-#include "common/score.h"
 #include "forms/app.h"
 #include "forms/icon.h"
 #include "forms/numbers.h"
@@ -165,8 +164,6 @@ void CF_VEM2::Form_Load() {
         m->Label8.setVisible(false);
     }
     NombreDepots = 0;
-    enNote_ = false;
-    fermerApres_ = false;
     parSuite_ = false;
     const auto c = cibles();
     mettreAEchelle({c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], c[10], c[11]});
@@ -188,7 +185,7 @@ void CF_VEM2::Form_Activate() {
 void CF_VEM2::deposer(std::size_t i, forms::Control& source) {
     auto* symbole = dynamic_cast<forms::Image*>(&source);
     // A solved target takes nothing; a drop while another is being scored is no answer.
-    if (!symbole || Resolu[i] || enNote_ || !Loaded()) return;
+    if (!symbole || Resolu[i] || etape_.enCours() || !Loaded()) return;
     const auto s = symboles();
     if (std::find(s.begin(), s.end(), symbole) == s.end()) return;
     forms::Image& cible = *cibles()[i];
@@ -207,17 +204,15 @@ void CF_VEM2::NoterSymbole(bool juste) {
     EtatSession& e = etat();
     const qint16 gagnes = juste ? kPoints : -1;
     // The drop counts as it is judged, whatever happens during the two seconds that follow.
-    enNote_ = true;
-    e.PointsActuels = common::add16(e.PointsActuels, gagnes);
-    e.Utilisateur.PossibleVestramo = common::add16(e.Utilisateur.PossibleVestramo, kPoints);
-    e.answerScored = true;
+    if (!etape_.commencer()) return;
+    compterReponse(gagnes, kPoints);
     if (juste) {
         montrerVisage(Visage::Rire);
     } else {
         montrerVisage(Visage::Triste);
         forms::app().Beep();
     }
-    Pause1s();
+    etape_.pause(1);
     // The main window is live meanwhile: an open question keeps its own points.
     const qint16 possibles = e.PointsPossibles, enCours = e.PointsGagnes;
     e.PointsPossibles = kPoints;
@@ -225,24 +220,19 @@ void CF_VEM2::NoterSymbole(bool juste) {
     AfficherScore();
     e.PointsPossibles = possibles;
     e.PointsGagnes = enCours;
-    enNote_ = false;
-    if (!Loaded()) return;
-    if (NombreDepots > 11) B_Suite.setVisible(true);
-    if (fermerApres_) Unload();
+    if (etape_.vivant() && NombreDepots > 11) B_Suite.setVisible(true);
+    etape_.finir();
 }
 
 void CF_VEM2::B_Suite_Click() {
-    if (enNote_) return;
+    if (etape_.enCours()) return;
     parSuite_ = true;
     forms::form<CF_vem3>().Show();
     Unload();
 }
 
 void CF_VEM2::Form_QueryUnload(int& Cancel, int UnloadMode) {
-    if (enNote_ && UnloadMode == forms::vbFormControlMenu) {
-        fermerApres_ = true;
-        Cancel = 1;
-    }
+    etape_.retenirFermeture(Cancel, UnloadMode);
 }
 
 void CF_VEM2::Form_Unload(int& Cancel) {

@@ -11,6 +11,7 @@
 #include "forms/image.h"
 #include "forms/label.h"
 #include "forms/shape.h"
+#include "installation/exercises/etape.h"
 
 #include <array>
 
@@ -58,8 +59,7 @@ class CF_VEM2 : public forms::Form {
     void deposer(std::size_t cible, forms::Control& source);
     void NoterSymbole(bool juste);
     void B_Suite_Click();
-    bool enNote_ = false;
-    bool fermerApres_ = false;
+    Etape etape_{*this}; // a drop being scored
     bool parSuite_ = false;
 };
 

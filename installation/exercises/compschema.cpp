@@ -191,7 +191,7 @@ void CompSchéma::deposer(std::size_t fente, forms::Control& source) {
         montrerVisage(Visage::Triste);
         forms::app().Beep();
     }
-    Pause1s();
+    Pause(*this, 1);
     e.PointsGagnes = gagnes;
     AfficherScore();
     enNote_ = false;

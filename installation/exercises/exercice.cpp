@@ -5,10 +5,6 @@
 
 namespace installation {
 
-Vestramo* principale() {
-    return forms::exists<Vestramo>() ? &forms::form<Vestramo>() : nullptr;
-}
-
 void placerEnBasADroite(forms::Form& f) {
     Vestramo* m = principale();
     if (!m) return;

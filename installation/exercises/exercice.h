@@ -5,15 +5,11 @@
 
 #include "forms/control.h"
 #include "forms/form.h"
+#include "installation/frame/vestramo.h"
 
 #include <initializer_list>
 
 namespace installation {
-
-class Vestramo;
-
-// The main window, or nullptr when the module has none (a window tried on its own).
-Vestramo* principale();
 
 // Top = main Top + main Height - own Height - main Shape1 Height - 100; Left = main Left + main
 // Width - own Width - 60 (outer frames, screen twips).

@@ -1,6 +1,5 @@
 #include "installation/exercises/palubouantcoup2.h"
 
-#include "common/score.h"
 #include "forms/numbers.h"
 #include "forms/random.h"
 #include "installation/exercises/exercice.h"
@@ -98,7 +97,7 @@ PaluBouAntCoup2::PaluBouAntCoup2() {
     B_Calculatrice.Click = [this] { B_Calculatrice_Click(); };
     B_OK.Click = [this] { B_OK_Click(); };
     B_Suite.Click = [this] {
-        if (!enNote_) Unload();
+        if (!etape_.enCours()) Unload();
     };
 }
 
@@ -118,8 +117,6 @@ void PaluBouAntCoup2::Form_Load() {
     forms::Randomize();
     Charge = static_cast<int>(forms::Rnd() * 20 + 10);
     Fluide = 0;
-    enNote_ = false;
-    fermerApres_ = false;
     B_Suite.setEnabled(false);
     B_OK.setEnabled(false);
 }
@@ -159,7 +156,7 @@ void PaluBouAntCoup2::Form_Activate() {
 void PaluBouAntCoup2::VScroll1_Change() {
     VolumeChoisi = volumeDe(VScroll1.Value());
     Label1.setCaption(volume(VolumeChoisi));
-    if (!enNote_ && VScroll1.Enabled()) B_OK.setEnabled(true);
+    if (!etape_.enCours() && VScroll1.Enabled()) B_OK.setEnabled(true);
 }
 
 void PaluBouAntCoup2::B_Calculatrice_Click() {
@@ -173,27 +170,23 @@ void PaluBouAntCoup2::B_Calculatrice_Click() {
 }
 
 void PaluBouAntCoup2::B_OK_Click() {
-    if (enNote_ || !B_OK.Enabled()) return;
-    enNote_ = true;
+    if (!B_OK.Enabled() || !etape_.commencer()) return;
     EtatSession& e = etat();
+    const bool juste = volumeJuste(VolumeAttendu, VScroll1.Value());
     // The answer counts as it is given, whatever happens during the waits that follow.
-    e.Utilisateur.PossibleVestramo = common::add16(e.Utilisateur.PossibleVestramo, 10);
+    compterReponse(juste ? 10 : -1, 10);
     B_Calculatrice.setEnabled(false);
     B_OK.setEnabled(false);
     VScroll1.setEnabled(false);
-    const bool juste = volumeJuste(VolumeAttendu, VScroll1.Value());
     if (juste) {
-        e.PointsActuels = common::add16(e.PointsActuels, 10);
         montrerVisage(Visage::Rire);
     } else {
-        e.PointsActuels = common::add16(e.PointsActuels, -1);
         setForeColor(forms::QBColor(12));
         setCurrentX(1000);
         setCurrentY(CurrentY() + 555);
         Print(Texte(221));
         montrerVisage(Visage::Triste);
     }
-    e.answerScored = true;
 
     // The main window is live meanwhile: a question window open there keeps its own answer's
     // text and points.
@@ -202,27 +195,24 @@ void PaluBouAntCoup2::B_OK_Click() {
     forms::form<Message>().Show();
     e.TexteReponse = texte;
 
-    Pause1s();
-    if (Loaded()) setEnabled(false);
+    etape_.pause(1);
+    if (etape_.vivant()) setEnabled(false);
     const qint16 possibles = e.PointsPossibles, gagnes = e.PointsGagnes;
     e.PointsPossibles = 10;
     e.PointsGagnes = juste ? 10 : 0;
     AfficherScore();
     e.PointsPossibles = possibles;
     e.PointsGagnes = gagnes;
-    enNote_ = false;
-    if (!Loaded()) return;
-    setEnabled(true);
-    B_Suite.setEnabled(true);
-    if (fermerApres_) Unload();
+    if (etape_.vivant()) {
+        setEnabled(true);
+        B_Suite.setEnabled(true);
+    }
+    etape_.finir();
 }
 
 void PaluBouAntCoup2::Form_QueryUnload(int& Cancel, int UnloadMode) {
     // Closed by its close box while its answer is being scored: it closes once the score is shown.
-    if (enNote_ && UnloadMode == forms::vbFormControlMenu) {
-        fermerApres_ = true;
-        Cancel = 1;
-    }
+    etape_.retenirFermeture(Cancel, UnloadMode);
 }
 
 void PaluBouAntCoup2::Form_Unload(int& Cancel) {

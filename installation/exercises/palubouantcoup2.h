@@ -12,6 +12,7 @@
 #include "forms/image.h"
 #include "forms/label.h"
 #include "forms/scrollbar.h"
+#include "installation/exercises/etape.h"
 
 namespace installation {
 
@@ -60,8 +61,7 @@ class PaluBouAntCoup2 : public forms::Form {
     void B_Calculatrice_Click();
     void B_OK_Click();
     void imprimerEnonce();
-    bool enNote_ = false;
-    bool fermerApres_ = false;
+    Etape etape_{*this}; // the answer being scored
 };
 
 } // namespace installation

@@ -1,6 +1,5 @@
 #include "installation/exercises/prhuil2.h"
 
-#include "common/score.h"
 #include "forms/icon.h"
 #include "forms/numbers.h"
 #include "forms/pictures.h"
@@ -171,7 +170,7 @@ void PrHuil2::Form_Activate() {
 }
 
 void PrHuil2::Etiquette_Click(int colonne, int rang) {
-    if (enNote_) return;
+    if (etape_.enCours()) return;
     for (int r = 1; r <= kRangs; ++r)
         if (r != rang) etiquette(colonne, r).setBackColor(kLibre);
     forms::Label& l = etiquette(colonne, rang);
@@ -185,8 +184,7 @@ void PrHuil2::Timer1_Timer() {
 }
 
 void PrHuil2::B_OK_Click() {
-    if (enNote_) return;
-    enNote_ = true;
+    if (!etape_.commencer()) return;
     EtatSession& e = etat();
     // The choice is scored once: the labels and OK take nothing more from here on.
     B_OK.setEnabled(false);
@@ -203,22 +201,17 @@ void PrHuil2::B_OK_Click() {
         montrerVisage(Visage::Sourire);
     else
         montrerVisage(Visage::Triste);
-    e.Utilisateur.PossibleVestramo = common::add16(e.Utilisateur.PossibleVestramo, 80);
-    e.PointsActuels = common::add16(e.PointsActuels, gagnes);
-    e.answerScored = true;
-    Pause1s();
-    if (Loaded()) setEnabled(false);
-    AfficherScore();
-    enNote_ = false;
-    if (!Loaded()) return;
-    setEnabled(true);
-    Timer1.setEnabled(false);
-    Label1.setForeColor(kGris);
-    if (fermerApres_) Unload();
+    compterReponse(gagnes, 80);
+    etape_.pause(1);
+    if (etape_.afficherScore()) {
+        Timer1.setEnabled(false);
+        Label1.setForeColor(kGris);
+    }
+    etape_.finir();
 }
 
 void PrHuil2::B_Suite_Click() {
-    if (enNote_) return;
+    if (etape_.enCours()) return;
     B_Suite.setEnabled(false);
     if (SchemaTypeAffiche) {
         Unload();
@@ -232,10 +225,7 @@ void PrHuil2::B_Suite_Click() {
 }
 
 void PrHuil2::Form_QueryUnload(int& Cancel, int UnloadMode) {
-    if (enNote_ && UnloadMode == forms::vbFormControlMenu) {
-        fermerApres_ = true;
-        Cancel = 1;
-    }
+    etape_.retenirFermeture(Cancel, UnloadMode);
 }
 
 void PrHuil2::Form_Unload(int& Cancel) {

@@ -8,6 +8,7 @@
 #include "forms/form.h"
 #include "forms/label.h"
 #include "forms/timer.h"
+#include "installation/exercises/etape.h"
 
 #include <array>
 
@@ -52,8 +53,7 @@ class PrHuil2 : public forms::Form {
     void B_Suite_Click();
     void Timer1_Timer();
     void image(const QString& nom);
-    bool enNote_ = false;
-    bool fermerApres_ = false;
+    Etape etape_{*this}; // the choice being scored
 };
 
 } // namespace installation

@@ -2,6 +2,7 @@
 
 #include "forms/app.h"
 #include "forms/clock.h"
+#include "forms/find.h"
 #include "installation/exercises/cf_vem2.h"
 #include "installation/exercises/detendeurq.h"
 #include "installation/exercises/detendeurq2.h"
@@ -24,7 +25,7 @@ namespace {
 
 // The window's instance when it has one, without creating it.
 template <class T> forms::Form* instance() {
-    return forms::exists<T>() ? &forms::form<T>() : nullptr;
+    return forms::find<T>();
 }
 
 struct Tenue {

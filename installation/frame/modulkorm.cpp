@@ -21,12 +21,15 @@ void tell(const QString& message) {
     forms::MsgBox(message, forms::vbExclamation);
 }
 
-void pause(int seconds) {
+// Elapsed time, not the time of day: a pause across midnight lasts its seconds.
+void pause(int seconds, const forms::Form* fenetre = nullptr) {
     EtatSession& e = etat();
     e.SecondesPause = static_cast<qint16>(seconds);
     e.DebutPause = forms::Monotonic();
-    // Elapsed time, not the time of day: a pause across midnight lasts its seconds.
-    forms::Wait(seconds);
+    if (fenetre)
+        forms::WaitUntil([fenetre] { return !fenetre->Loaded(); }, seconds);
+    else
+        forms::Wait(seconds);
 }
 
 } // namespace
@@ -152,6 +155,11 @@ void Pause2s() {
 }
 void Pause5s() {
     pause(5);
+}
+
+bool Pause(const forms::Form& fenetre, int secondes) {
+    pause(secondes, &fenetre);
+    return fenetre.Loaded() && !forms::Ended();
 }
 
 } // namespace installation

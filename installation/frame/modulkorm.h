@@ -5,6 +5,10 @@
 #include <QString>
 #include <QtGlobal>
 
+namespace forms {
+class Form;
+}
+
 namespace installation {
 
 class Vestramo;
@@ -35,6 +39,9 @@ void markDone(qint16 EtatSession::*doneFlag, qint16 value = -1);
 void Pause1s();
 void Pause2s();
 void Pause5s();
+// A window's pause: as those, but over as soon as the window closes. True when the window is
+// still open and the program runs, so that what waited may go on; false: it touches no window.
+bool Pause(const forms::Form& fenetre, int secondes);
 
 // The whole percent shown for points over possible points: floor(100 x points / possible), at most
 // 100, 0 when there are no points (possible > 0).

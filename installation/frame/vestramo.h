@@ -5,6 +5,7 @@
 #pragma once
 
 #include "forms/commandbutton.h"
+#include "forms/find.h"
 #include "forms/form.h"
 #include "forms/image.h"
 #include "forms/label.h"
@@ -113,5 +114,10 @@ class Vestramo : public forms::Form {
 // The same on the main window, when the module has one.
 void occuperVestramo();
 void rendreVestramo();
+
+// The main window when the module has one (a window tried on its own has none).
+inline Vestramo* principale() {
+    return forms::find<Vestramo>();
+}
 
 } // namespace installation

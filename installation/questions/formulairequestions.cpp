@@ -72,16 +72,10 @@ void FormulaireQuestions::dessinerControles() {
     setForeColor(kRougeSombre);
 }
 
-Vestramo* FormulaireQuestions::principale() {
-    return forms::exists<Vestramo>() ? &forms::form<Vestramo>() : nullptr;
-}
-
 void FormulaireQuestions::ouvrir() {
     etat().*drapeaux_.ouvert = 1;
     B_OK.setEnabled(false);
     B_Suite.setEnabled(false);
-    enEtape_ = false;
-    fermerApres_ = false;
     BonneCase.fill(0);
 }
 
@@ -194,24 +188,22 @@ void FormulaireQuestions::preparerAide(forms::CommandButton& aide, std::function
     aide.setVisible(false);
     aide.setEnabled(false);
     aide.Click = [this, notes = std::move(notes)] {
-        if (enEtape_) return;
+        if (etape_.enCours()) return;
         Unload();
         if (!Loaded()) notes();
     };
 }
 
 bool FormulaireQuestions::vivant() const {
-    return Loaded() && !forms::Ended();
+    return etape_.vivant();
 }
 
 bool FormulaireQuestions::pause1s() {
-    Pause1s();
-    return vivant();
+    return etape_.pause(1);
 }
 
 bool FormulaireQuestions::pause2s() {
-    Pause2s();
-    return vivant();
+    return etape_.pause(2);
 }
 
 void FormulaireQuestions::imprimer(double x, double y, const QString& ligne) {
@@ -229,7 +221,7 @@ void FormulaireQuestions::imprimerMorceaux(double x, const QString& texte,
 void FormulaireQuestions::Check_Click(int n) {
     if (retour_ || !Loaded()) return;
     forms::CheckBox& c = *cases()[static_cast<std::size_t>(n - 1)];
-    if (enEtape_ && !decocher_) {
+    if (etape_.enCours() && !decocher_) {
         // The answer is being judged: the box springs back and counts for nothing.
         retour_ = true;
         c.setValue(c.Value() ? 0 : 1);
@@ -247,7 +239,7 @@ void FormulaireQuestions::Check_Click(int n) {
 }
 
 void FormulaireQuestions::B_OK_Click() {
-    if (enEtape_) return;
+    if (!etape_.commencer()) return;
     EtatSession& e = etat();
     int cochees = 0;
     for (forms::CheckBox* c : cases())
@@ -266,19 +258,16 @@ void FormulaireQuestions::B_OK_Click() {
     }
     B_OK.setEnabled(false);
     EnchainerQuestion();
+    etape_.finir();
 }
 
 void FormulaireQuestions::EnchainerQuestion() {
     EtatSession& e = etat();
-    enEtape_ = true;
-    fermerApres_ = false;
     const int s = etape();
     BonneCase.fill(0);
 
     // The answer counts now, whole, whatever happens during the waits that follow.
-    e.Utilisateur.PossibleVestramo = common::add16(e.Utilisateur.PossibleVestramo, e.PointsPossibles);
-    e.PointsActuels = common::add16(e.PointsActuels, e.PointsGagnes);
-    e.answerScored = true;
+    compterReponse(e.PointsGagnes, e.PointsPossibles);
     markDone(drapeaux_.fait);
 
     if (e.PointsGagnes < e.PointsPossibles) {
@@ -290,10 +279,7 @@ void FormulaireQuestions::EnchainerQuestion() {
     if (!corps(s)) return;
     setEtape(static_cast<qint16>(s + 1));
 
-    setEnabled(false);
-    AfficherScore();
-    if (!vivant()) return;
-    setEnabled(true);
+    if (!etape_.afficherScore()) return;
 
     if (etape() <= nombreQuestions_) e.PointsPossibles = static_cast<qint16>(pointsSuivants);
     decocher_ = true;
@@ -313,24 +299,16 @@ void FormulaireQuestions::EnchainerQuestion() {
             aide_->setEnabled(true);
         }
     }
-    enEtape_ = false;
-    if (fermerApres_) {
-        fermerApres_ = false;
-        Unload();
-    }
 }
 
 void FormulaireQuestions::B_Suite_Click() {
-    if (enEtape_) return;
+    if (etape_.enCours()) return;
     Unload();
     if (!Loaded()) suite();
 }
 
 void FormulaireQuestions::Form_QueryUnload(int& Cancel, int UnloadMode) {
-    if (enEtape_ && UnloadMode == forms::vbFormControlMenu) {
-        fermerApres_ = true;
-        Cancel = 1;
-    }
+    etape_.retenirFermeture(Cancel, UnloadMode);
 }
 
 void FormulaireQuestions::Form_Unload(int& Cancel) {

@@ -17,6 +17,7 @@
 #include "forms/form.h"
 #include "forms/image.h"
 #include "forms/label.h"
+#include "installation/exercises/etape.h"
 #include "installation/frame/etatsession.h"
 #include "installation/questions/banque.h"
 
@@ -58,7 +59,7 @@ class FormulaireQuestions : public forms::Form {
 
     std::array<forms::CheckBox*, 5> cases() { return {&Check1, &Check2, &Check3, &Check4, &Check5}; }
     // Whether a step is running (input held off).
-    bool enEtape() const { return enEtape_; }
+    bool enEtape() const { return etape_.enCours(); }
 
   protected:
     struct Drapeaux {
@@ -129,7 +130,6 @@ class FormulaireQuestions : public forms::Form {
     // emptied. A window closing during a step closes once the step has ended.
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     void Form_Unload(int& Cancel) override;
-    static Vestramo* principale();
 
   private:
     void Check_Click(int n);
@@ -137,10 +137,9 @@ class FormulaireQuestions : public forms::Form {
     Drapeaux drapeaux_;
     int nombreQuestions_;
     forms::CommandButton* aide_ = nullptr; // shown once the series is over
-    bool enEtape_ = false;
-    bool retour_ = false;      // a box springing back during a step
-    bool decocher_ = false;    // the step unticking the boxes
-    bool fermerApres_ = false; // the close box was used during a step
+    Etape etape_{*this};
+    bool retour_ = false;   // a box springing back during a step
+    bool decocher_ = false; // the step unticking the boxes
 };
 
 } // namespace installation

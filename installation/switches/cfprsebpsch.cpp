@@ -18,10 +18,6 @@ namespace {
 
 namespace s = schemabp;
 
-Vestramo* principale() {
-    return forms::exists<Vestramo>() ? &forms::form<Vestramo>() : nullptr;
-}
-
 } // namespace
 
 CfPrSeBPsch::CfPrSeBPsch() {
@@ -141,11 +137,6 @@ void CfPrSeBPsch::Form_Load() {
     }
 }
 
-bool CfPrSeBPsch::attendre(void (*pause)()) {
-    pause();
-    return Loaded() && !forms::Ended();
-}
-
 void CfPrSeBPsch::ligne(const QString& texte, int colonne) {
     if (texte.isEmpty())
         Picture1.Print();
@@ -163,7 +154,7 @@ void CfPrSeBPsch::Form_Activate() {
     forms::Font f = Picture1.Font();
     switch (Etape) {
     case 0: {
-        if (!attendre(Pause1s)) return;
+        if (!Pause(*this, 1)) return;
         ColonneTexte = 2;
         Picture1.setForeColor(forms::QBColor(9));
         f.size = 8;
@@ -177,14 +168,14 @@ void CfPrSeBPsch::Form_Activate() {
         };
         for (int i = 0; i < 3; ++i) {
             if (i > 0) {
-                if (!attendre(Pause1s)) return;
+                if (!Pause(*this, 1)) return;
                 ligne({}, ColonneTexte);
             }
             ligne(QString::fromUtf8(paragraphes[i][0]), ColonneTexte);
             ligne(QString::fromUtf8(paragraphes[i][1]), ColonneTexte);
             if (i == 0) ligne(QStringLiteral("frigorifique."), ColonneTexte);
         }
-        if (!attendre(Pause1s)) return;
+        if (!Pause(*this, 1)) return;
         ligne({}, ColonneTexte);
         for (int n : {1, 6, 10})
             Image(n).setEnabled(true);
@@ -197,7 +188,7 @@ void CfPrSeBPsch::Form_Activate() {
         ColonneTexte = 2;
         ligne({}, ColonneTexte);
         ligne(QStringLiteral("Parfait ! à vous de jouer."), ColonneTexte);
-        if (!attendre(Pause1s)) return;
+        if (!Pause(*this, 1)) return;
         ligne(QStringLiteral("Continuez le câblage."), ColonneTexte);
         for (int n = 1; n <= s::kNombreZones; ++n)
             Image(n).setEnabled(true);
@@ -459,7 +450,7 @@ void CfPrSeBPsch::AfficherDefaut() {
     ImCC.setLeft(left);
     ImCC.setTop(top);
     for (int i = 0; i < secondes; ++i)
-        if (!attendre(Pause1s)) break;
+        if (!Pause(*this, 1)) break;
     if (!Loaded()) return;
     ImCC.setPictureFile(QString());
     ImCC.Move(SauveLeftCC, SauveTopCC, SauveLargeurCC, SauveHauteurCC);
@@ -480,7 +471,7 @@ void CfPrSeBPsch::zoneMessage() {
     setEnabled(false);
     AfficherScore();
     if (Loaded()) setEnabled(true);
-    if (attendre(Pause5s)) attendre(Pause2s);
+    if (Pause(*this, 5)) Pause(*this, 2);
     if (Loaded()) {
         z.setPictureFile(QString());
         z.setStretch(true);

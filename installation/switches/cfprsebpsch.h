@@ -82,7 +82,6 @@ class CfPrSeBPsch : public forms::Form {
     qint16& compteur(int triangle);
     void marquer(int code);
     // A wait that keeps handling events; false when the window is gone or the program ended.
-    bool attendre(void (*pause)());
     void ligne(const QString& texte, int colonne);
     // The handler ended: a close asked meanwhile is done now.
     void finir();

@@ -25,83 +25,6 @@ namespace {
 
 const forms::Color kFond = forms::RGB(227, 232, 231);
 
-Vestramo* principale() {
-    return forms::exists<Vestramo>() ? &forms::form<Vestramo>() : nullptr;
-}
-
-// A question's five captions by text number, one row per variant, with its right boxes.
-struct Variante {
-    std::array<int, 5> textes;
-    std::initializer_list<int> justes;
-};
-
-std::array<QString, 5> legendes(const std::array<int, 5>& n) {
-    return {Texte(n[0]), Texte(n[1]), Texte(n[2]), Texte(n[3]), Texte(n[4])};
-}
-
-// Question 1.
-const Variante kQuestion1[3] = {
-    {{13, 278, 238, 12, 274}, {5}},
-    {{277, 240, 274, 227, 275}, {3}},
-    {{11, 276, 279, 274, 14}, {4}},
-};
-// Questions 2 and 3: two right statements; the answer shows the lower one first.
-const Variante kQuestion2[3] = {
-    {{285, 282, 280, 283, 284}, {1, 3}},
-    {{289, 290, 288, 287, 286}, {2, 5}},
-    {{293, 295, 294, 291, 292}, {2, 4}},
-};
-const Variante kQuestion3[3] = {
-    {{301, 297, 298, 296, 299}, {1, 4}},
-    {{304, 303, 300, 302, 305}, {3, 5}},
-    {{308, 309, 281, 306, 307}, {3, 4}},
-};
-const Variante kQuestion4[3] = {
-    {{312, 313, 314, 311, 315}, {4}},
-    {{311, 313, 316, 312, 317}, {1}},
-    {{316, 317, 311, 314, 315}, {3}},
-};
-const Variante kQuestion5[3] = {
-    {{321, 322, 319, 320, 323}, {3}},
-    {{320, 321, 324, 325, 319}, {5}},
-    {{323, 319, 325, 322, 324}, {2}},
-};
-const Variante kQuestion6[3] = {
-    {{344, 345, 343, 340, 346}, {4}},
-    {{341, 348, 343, 344, 347}, {1}},
-    {{346, 347, 342, 348, 345}, {3}},
-};
-const Variante kQuestion7[3] = {
-    {{329, 330, 328, 331, 327}, {5}},
-    {{333, 332, 329, 334, 328}, {2}},
-    {{331, 333, 334, 327, 330}, {4}},
-};
-
-// The refrigerant drawn at the mount, and its gauges' starting values.
-struct Fluide {
-    const char* libelle;
-    const char* nom;
-    double hp;
-    float bp;
-    double tk;
-};
-const Fluide kFluides[3] = {
-    {" R 134a", "R134a", 6.688, 1.0f, 30},
-    {" R 404a", "R404A", 14.096, 3.4f, 30},
-    {" R 22", "R22", 10.9, 2.5f, 30},
-};
-
-const Variante& de(const Variante (&q)[3], qint16 v) {
-    return q[std::clamp<int>(v, 1, 3) - 1];
-}
-
-// The answer text of questions 2 and 3: the lower right statement, the separator, the upper one.
-QString deuxAffirmations(const Variante& v, const QString& separateur) {
-    const auto it = v.justes.begin();
-    return Texte(v.textes[static_cast<std::size_t>(it[1] - 1)]) + separateur +
-           Texte(v.textes[static_cast<std::size_t>(it[0] - 1)]);
-}
-
 } // namespace
 
 PressHP::PressHP() {
@@ -208,9 +131,7 @@ void PressHP::Form_Load() {
 
     setCaption(Texte(5));
     Label1.setVisible(false);
-    VarianteQuestion = tirerVariante();
-    const Variante& q = de(kQuestion1, VarianteQuestion);
-    poserCases(legendes(q.textes), q.justes);
+    poserQuestion1();
 
     PointsQuestion = 10;
     if (v) v->setEnabled(false);
@@ -220,18 +141,6 @@ void PressHP::Form_Load() {
 
 void PressHP::Form_Activate() {
     if (Vestramo* v = principale()) v->setEnabled(false);
-}
-
-qint16 PressHP::tirerVariante() {
-    forms::Randomize();
-    return static_cast<qint16>(std::clamp(static_cast<int>(forms::Rnd() * 3 + 1), 1, 3));
-}
-
-void PressHP::poserCases(const std::array<QString, 5>& l, std::initializer_list<int> justes) {
-    for (std::size_t i = 0; i < 5; ++i)
-        cases()[i]->setCaption(l[i]);
-    for (int n : justes)
-        BonneCase[static_cast<std::size_t>(n - 1)] = static_cast<qint16>(n);
 }
 
 void PressHP::centrerLabel1() {
@@ -250,7 +159,7 @@ void PressHP::Check_Click(int n) {
 }
 
 void PressHP::B_OK_Click() {
-    if (enEtape_) return;
+    if (etape_.enCours()) return;
     EtatSession& e = etat();
     int n = 0;
     for (auto* c : cases())
@@ -270,156 +179,6 @@ void PressHP::B_OK_Click() {
     PressostatHP();
 }
 
-bool PressHP::pause(void (*attente)()) {
-    attente();
-    return !forms::Ended();
-}
-
-bool PressHP::montrerReponse() {
-    forms::form<Message>().Show();
-    return !forms::Ended();
-}
-
-void PressHP::PressostatHP() {
-    if (enEtape_) return;
-    enEtape_ = true;
-    // The trainee's input waits for the next question: a click during the step's pauses would be
-    // scored against the question already judged.
-    for (auto* c : cases())
-        c->setEnabled(false);
-    B_OK.setEnabled(false);
-
-    EtatSession& e = etat();
-    BonneCase = {};
-    e.PointsPossibles = PointsQuestion;
-    bool suite = true;
-    switch (e.NumeroQuestion) {
-    case 1:
-        suite = etape1();
-        break;
-    case 2:
-        suite = etape2();
-        break;
-    case 3:
-        suite = etape3();
-        break;
-    case 4:
-        suite = etape4();
-        break;
-    case 5:
-        suite = etape5();
-        break;
-    case 6:
-        suite = etape6();
-        break;
-    case 7:
-        suite = etape7();
-        break;
-    case 8:
-        suite = etape8();
-        break;
-    case 9:
-        suite = etape9();
-        break;
-    default:
-        break;
-    }
-    if (suite) queue();
-    enEtape_ = false;
-    if (forms::Ended()) return;
-    if (fermerApres_) {
-        fermerApres_ = false;
-        Unload();
-    }
-}
-
-void PressHP::queue() {
-    EtatSession& e = etat();
-    e.NumeroQuestion = common::add16(e.NumeroQuestion, 1);
-    e.PointsActuels = common::add16(e.PointsActuels, e.PointsGagnes);
-    setEnabled(false);
-    AfficherScore();
-    if (forms::Ended()) return;
-    setEnabled(true);
-    e.PressHPFait = -1;
-    for (auto* c : cases())
-        c->setValue(0);
-    e.PointsGagnes = 0;
-    const bool fin = e.NumeroQuestion >= 10;
-    for (auto* c : cases())
-        c->setEnabled(!fin);
-    if (fin) {
-        B_OK.setEnabled(false);
-        B_Suite.setEnabled(true);
-    }
-    // The setting takes its hand-over only once the verdict that opened it has been scored.
-    if (e.NumeroQuestion == 9 && forms::exists<RéglPresHP>() && forms::form<RéglPresHP>().Loaded())
-        forms::form<RéglPresHP>().B_OK.setEnabled(true);
-}
-
-bool PressHP::etape1() {
-    EtatSession& e = etat();
-    markDone(&EtatSession::PressHPFait);
-    setCaption(Texte(274));
-    e.Utilisateur.PossibleVestramo = common::add16(e.Utilisateur.PossibleVestramo, PointsQuestion);
-    e.TexteReponse = Texte(274);
-    if (e.PointsGagnes < PointsQuestion && !montrerReponse()) return false;
-    if (!pause(Pause1s)) return false;
-    ImPresHP.Move(0, 0);
-    Label1.setCaption(Texte(203));
-    centrerLabel1();
-    Label1.setVisible(true);
-    agrandirCases(cases());
-    VarianteQuestion = tirerVariante();
-    const Variante& q = de(kQuestion2, VarianteQuestion);
-    poserCases(legendes(q.textes), q.justes);
-    e.TexteReponse = deuxAffirmations(q, QStringLiteral("\r\n\n"));
-    PointsQuestion = 20;
-    return true;
-}
-
-bool PressHP::etape2() {
-    EtatSession& e = etat();
-    e.Utilisateur.PossibleVestramo = common::add16(e.Utilisateur.PossibleVestramo, PointsQuestion);
-    if (e.PointsGagnes < PointsQuestion && !montrerReponse()) return false;
-    Label1.setCaption(QString());
-    Label1.setVisible(false);
-    if (!pause(Pause1s)) return false;
-    Label1.setCaption(Texte(215).left(22) + QStringLiteral("..."));
-    centrerLabel1();
-    Label1.setVisible(true);
-    VarianteQuestion = tirerVariante();
-    const Variante& q = de(kQuestion3, VarianteQuestion);
-    poserCases(legendes(q.textes), q.justes);
-    e.TexteReponse = deuxAffirmations(q, QStringLiteral("\r\r"));
-    PointsQuestion = 20;
-    return true;
-}
-
-bool PressHP::etape3() {
-    EtatSession& e = etat();
-    e.Utilisateur.PossibleVestramo = common::add16(e.Utilisateur.PossibleVestramo, PointsQuestion);
-    if (e.PointsGagnes < PointsQuestion && !montrerReponse()) return false;
-    Label1.setCaption(QString());
-    Label1.setVisible(false);
-    if (!pause(Pause1s)) return false;
-    ImPresHP.Move(0, 0);
-    setCaption(Texte(335));
-    Label1.setCaption(Texte(310));
-    Label1.setAutoSize(false);
-    Label1.setWordWrap(true);
-    Label1.setWidth(4500);
-    Label1.setHeight(810);
-    Label1.setTop(Label1.Top() - 200);
-    centrerLabel1();
-    Label1.setVisible(true);
-    VarianteQuestion = tirerVariante();
-    const Variante& q = de(kQuestion4, VarianteQuestion);
-    poserCases(legendes(q.textes), q.justes);
-    PointsQuestion = 10;
-    return true;
-}
-
 void PressHP::afficherJauges(const QString& motifPression, const QString& uniteHP, const QString& uniteBP,
                              const QString& motifTk) {
     Vestramo* v = principale();
@@ -432,333 +191,16 @@ void PressHP::afficherJauges(const QString& motifPression, const QString& uniteH
     v->L_BP.setCaption(forms::Format(forms::Val(TexteBP), motifPression) + uniteBP);
 }
 
-bool PressHP::etape4() {
-    EtatSession& e = etat();
-    e.Utilisateur.PossibleVestramo = common::add16(e.Utilisateur.PossibleVestramo, PointsQuestion);
-    if (e.PointsGagnes < PointsQuestion) {
-        bool consolation = false;
-        for (std::size_t i = 0; i < 5; ++i) {
-            const QString l = cases()[i]->Caption();
-            if (cases()[i]->Value() == 1 && (l == Texte(312) || l == Texte(315))) consolation = true;
-        }
-        if (consolation) e.PointsGagnes = common::add16(e.PointsGagnes, 1);
-        e.TexteReponse = Texte(336);
-        if (!montrerReponse()) return false;
-    }
-    if (!pause(Pause1s)) return false;
-
-    e.CompresseurTourne = 0;
-    if (Vestramo* v = principale()) {
-        forms::Image& c = v->ImCompresseur;
-        SauveTopCompresseur = static_cast<float>(c.Top());
-        SauveLeftCompresseur = static_cast<float>(c.Left());
-        c.setVisible(false);
-        c.setTop(c.Top() - 2990 * e.Echelle);
-        c.setLeft(c.Left() - 90 * e.Echelle);
-        c.setPictureFile(QStringLiteral("bypas.jpg"));
-        c.setVisible(true);
-    }
-    ManometresPoses = true;
-
-    VarianteQuestion = tirerVariante();
-    const Fluide& f = kFluides[VarianteQuestion - 1];
-    LibelleFluide = QString::fromUtf8(f.libelle);
-    NomFluide = QString::fromUtf8(f.nom);
-    PressionHP = f.hp;
-    TempCondensation = f.tk;
-    PressionBP = f.bp;
-    afficherJauges(QStringLiteral("00.0"), QStringLiteral(" B"), QStringLiteral(" B"),
-                   QStringLiteral("00.0"));
-    if (Vestramo* v = principale()) {
-        v->L_HP.setVisible(true);
-        v->L_Tk.setVisible(true);
-        v->L_BP.setVisible(true);
-    }
-    if (!pause(Pause1s)) return false;
-
-    Label1.setCaption(Texte(318));
-    Label1.setAutoSize(true);
-    centrerLabel1();
-    Label1.setVisible(true);
-    VarianteQuestion = tirerVariante();
-    const Variante& q = de(kQuestion5, VarianteQuestion);
-    poserCases(legendes(q.textes), q.justes);
-    PointsQuestion = 10;
-    return true;
-}
-
-bool PressHP::etape5() {
-    EtatSession& e = etat();
-    e.Utilisateur.PossibleVestramo = common::add16(e.Utilisateur.PossibleVestramo, PointsQuestion);
-    if (e.PointsGagnes < PointsQuestion) {
-        e.TexteReponse = Texte(338);
-        if (!montrerReponse()) return false;
-    }
-    Label1.setVisible(false);
-    if (!pause(Pause1s)) return false;
-    Label1.setAutoSize(false);
-    Label1.setWidth(4700);
-    Label1.setHeight(600);
-    Label1.setCaption(Texte(339));
-    centrerLabel1();
-    Label1.setVisible(true);
-    VarianteQuestion = tirerVariante();
-    const Variante& q = de(kQuestion6, VarianteQuestion);
-    poserCases(legendes(q.textes), q.justes);
-    e.TexteReponse = Texte(q.textes[static_cast<std::size_t>(*q.justes.begin() - 1)]);
-    PointsQuestion = 10;
-    return true;
-}
-
-bool PressHP::etape6() {
-    EtatSession& e = etat();
-    e.Utilisateur.PossibleVestramo = common::add16(e.Utilisateur.PossibleVestramo, PointsQuestion);
-    if (e.PointsGagnes < PointsQuestion && !montrerReponse()) return false;
-    if (Vestramo* v = principale()) {
-        v->LabFluide.setCaption(LibelleFluide);
-        v->LabFluide.setVisible(true);
-    }
-    if (!pause(Pause1s)) return false;
-    Label1.setWidth(4000);
-    const QString t326 = Texte(326);
-    Label1.setCaption(t326.left(25) + NomFluide + t326.mid(30, 50));
-    centrerLabel1();
-    VarianteQuestion = tirerVariante();
-    const Variante& q = de(kQuestion7, VarianteQuestion);
-    poserCases(legendes(q.textes), q.justes);
-    e.TexteReponse = Texte(q.textes[static_cast<std::size_t>(*q.justes.begin() - 1)]);
-    PointsQuestion = 10;
-    return true;
-}
-
-bool PressHP::etape7() {
-    EtatSession& e = etat();
-    e.Utilisateur.PossibleVestramo = common::add16(e.Utilisateur.PossibleVestramo, PointsQuestion);
-    // Variants 1 and 2 offer "Fermer la vanne de refoulement" (box 3, box 5), worth a point and
-    // its own explanation; variant 2's fault is the stopped fan.
-    const qint16 variante = VarianteQuestion;
-    const int caseVanne = variante == 1 ? 3 : variante == 2 ? 5 : 0;
-    const int juste = variante == 2 ? 332 : 327;
-    if (e.PointsGagnes < PointsQuestion) {
-        if (caseVanne && cases()[static_cast<std::size_t>(caseVanne - 1)]->Value() == 1) {
-            e.TexteReponse = Texte(variante == 2 ? 351 : 349);
-            e.PointsGagnes = common::add16(e.PointsGagnes, 1);
-        } else {
-            e.TexteReponse = Texte(350) + u' ' + Texte(juste);
-        }
-        if (!montrerReponse()) return false;
-    }
-    if (variante == 2)
-        ArrêterVentilateur();
-    else
-        ObturerCondenseur();
-
-    MonteeHP = true;
-    T_HPetBP.setInterval(kIntervalleMontee);
-    forms::Randomize();
-    CoupureTiree = static_cast<qint16>(std::clamp(static_cast<int>(forms::Rnd() * 26 + 35), 35, 60));
-
-    Vestramo* v = principale();
-    if (v) v->Show();
-    Hide();
-    if (v) v->setMousePointer(forms::MousePointer::Hourglass);
-
-    const char* annonces[3] = {"Observez, la HP monte !", "Le pressostat HP va couper",
-                               "Repérez le point de coupure du pressostat HP."};
-    for (int i = 0; i < 3; ++i) {
-        if (v) {
-            v->L_messHP.setCaption(QString::fromUtf8(annonces[i]));
-            v->L_messHP.setVisible(true);
-        }
-        // The last message stays until the trip hides it.
-        if (i == 2) break;
-        if (!pause(Pause5s)) return false;
-        if (v) v->L_messHP.setVisible(false);
-        if (!pause(Pause1s)) return false;
-    }
-    if (!e.SonCoupe) forms::app().Beep();
-
-    setWidth(Width() - 600);
-    setHeight(Height() - 1030);
-    if (v) {
-        setTop(v->Top() + v->Height() - Height() - v->Shape1.Height() - 100);
-        setLeft(v->Left() + v->Width() - Width() - 60);
-    }
-    ImPresHP.Move(0, 0);
-    Label1.setWidth(4200);
-    Label1.setHeight(600);
-    Label1.setCaption(
-        QStringLiteral("Le compresseur vient de s'arrêter. Que pensez-vous du point de coupure ?"));
-    centrerLabel1();
-    Check1.setTop(Check1.Top() - 20);
-    Check1.setLeft(300);
-    for (std::size_t i = 1; i < 4; ++i) {
-        cases()[i]->setTop(cases()[i - 1]->Top() + 500);
-        cases()[i]->setLeft(Check1.Left());
-    }
-    B_Suite.setTop(B_Suite.Top() - 1000);
-    B_OK.setTop(B_Suite.Top());
-    Label2.setTop(B_Suite.Top());
-    Label2.setWidth(Label2.Width() - 500);
-    const double g = (Width() - Label2.Width() - B_OK.Width() - B_Suite.Width()) / 4;
-    B_Suite.setLeft(g);
-    Label2.setLeft(B_Suite.Left() + B_Suite.Width() + g);
-    B_OK.setLeft(Label2.Left() + Label2.Width() + g);
-    Check1.setCaption(QStringLiteral("Il est bon"));
-    Check2.setCaption(QStringLiteral("Il est trop haut"));
-    Check3.setCaption(QStringLiteral("Il est trop bas"));
-    Check4.setCaption(QStringLiteral("Je ne sais pas"));
-    Check5.setVisible(false);
-
-    if (CoupureTiree < 45) {
-        BonneCase[2] = 3;
-        e.TexteReponse = QStringLiteral("Le point de coupure est trop bas");
-    } else if (CoupureTiree <= 48) {
-        BonneCase[0] = 1;
-        e.TexteReponse = QStringLiteral("Le point de coupure est correct");
-    } else {
-        BonneCase[1] = 2;
-        e.TexteReponse = QStringLiteral("Le point de coupure est trop haut");
-    }
-    PointsQuestion = 10;
-    return true;
-}
-
-bool PressHP::etape8() {
-    EtatSession& e = etat();
-    e.Utilisateur.PossibleVestramo = common::add16(e.Utilisateur.PossibleVestramo, PointsQuestion);
-    if (e.PointsGagnes < PointsQuestion) {
-        int cochees = 0;
-        for (std::size_t i = 0; i < 4; ++i)
-            cochees += cases()[i]->Value() == 1;
-        if (cochees >= 2) {
-            e.TexteReponse = QStringLiteral("Impossible à corriger, vous avez coché plusieurs cases.");
-            if (!montrerReponse()) return false;
-            e.PointsGagnes = 0;
-        } else if (!montrerReponse()) {
-            return false;
-        }
-    }
-
-    Vestramo* v = principale();
-    if (v) v->Show();
-    RéglPresHP& r = forms::form<RéglPresHP>();
-    r.Show();
-    // Its hand-over waits for the end of this step (see the tail).
-    r.B_OK.setEnabled(false);
-    Hide();
-    for (auto* c : cases())
-        c->setVisible(false);
-    ImPresHP.setVisible(false);
-    Label1.setVisible(false);
-
-    setWidth(r.Width());
-    setLeft(r.Left());
-    if (v) {
-        setHeight(v->Height() - r.Height() - 820 * e.Echelle);
-        setTop(v->Top() + 10);
-    }
-    setCaption(QStringLiteral("Point de coupure Haute Pression"));
-    B_Suite.setTop(2600);
-    B_OK.setTop(B_Suite.Top());
-    B_Aide.setTop(B_Suite.Top() + B_Suite.Height() - B_Aide.Height());
-    const double g = (Width() - B_OK.Width() - B_Suite.Width() - B_Aide.Width()) / 4;
-    B_Suite.setLeft(g);
-    B_Aide.setLeft(B_Suite.Left() + B_Suite.Width() + g);
-    B_OK.setLeft(B_Aide.Left() + B_Aide.Width() + g);
-    PointsQuestion = 10;
-    return true;
-}
-
-bool PressHP::etape9() {
-    EtatSession& e = etat();
-    e.Utilisateur.PossibleVestramo = common::add16(e.Utilisateur.PossibleVestramo, PointsQuestion);
-    // Compared in whole tenths: the setting is always a whole number of them, and a 32-bit 46.1
-    // must fall in the band that begins at 46.1.
-    const int dixiemes = static_cast<int>(std::lround(double(e.TemperatureCoupure) * 10));
-    struct Bande {
-        int jusqua; // last tenth of the band
-        int points; // -100: the question's value
-        int face;   // 0 sad, 1 smiling, 2 laughing
-        const char* texte;
-    };
-    static const Bande kBandes[] = {
-        {449, -1, 0, "Votre point de coupure est trop bas pour un condenseur à air."},
-        {460, 0, 0,
-         "Un point de coupure de 45 ou 46°C est un peu juste. Risques de coupure lors des pointes de "
-         "chaleur de l'été."},
-        {480, -100, 2, "Votre réglage du point de coupure est correct."},
-        {500, 1, 1,
-         "En principe votre réglage est un peu fort, mais il peut s'averer nécessaire dans le Sud de le "
-         "France si le condenseur manque de puissance."},
-        {1 << 30, -1, 0,
-         "Votre point de coupure est trop haut pour une installation de réfrigération. Cependant il peu se "
-         "justifier sur certaines pompes à chaleur."},
-    };
-    const Bande* b = kBandes;
-    while (dixiemes > b->jusqua)
-        ++b;
-    e.PointsGagnes = static_cast<qint16>(b->points == -100 ? PointsQuestion : b->points);
-    if (Vestramo* v = principale())
-        (b->face == 2 ? v->ImRire : b->face == 1 ? v->ImSourir : v->ImTriste).setVisible(true);
-    e.TexteReponse = QString::fromUtf8(b->texte);
-
-    Label2.setForeColor(forms::colors::Black);
-    Label2.setWidth(Width() - 1000);
-    Label2.setLeft(500);
-    Label2.setTop(600);
-    Label2.setAutoSize(true);
-    Label2.setWordWrap(true);
-    Label2.setCaption(e.TexteReponse);
-    B_Aide.setVisible(true);
-    B_Aide.setEnabled(true);
-    return pause(Pause1s);
-}
-
 void PressHP::T_HPetBP_Timer() {
-    if (CompteurTic > 4) CompteurTic = 0;
-    ++CompteurTic;
-    switch (CompteurTic) {
-    case 1:
-        PressionHP += 0.01;
-        TempCondensation += 0.01;
-        break;
-    case 2:
-        PressionBP += 0.01f;
-        break;
-    case 3:
-        PressionHP -= 0.01;
-        TempCondensation -= 0.01;
-        break;
-    case 4:
-        PressionBP -= 0.01f;
-        break;
-    default:
-        break;
-    }
-    if (MonteeHP) {
-        TempCondensation += 0.1;
-        NumEnregSat = forms::CInt((TempCondensation + 273) * 10);
-        const double p = lireSaturation(fichierSaturation(NomFluide), NumEnregSat).Pression;
-        if (p >= 3.0 && p <= 40.0)
-            PressionHP = p;
-        else
-            PressionHP += 0.02;
-        if (++CompteurBP > 5) {
-            PressionBP += 0.01f;
-            CompteurBP = 0;
+    if (tic()) {
+        Vestramo* v = principale();
+        if (v) {
+            v->L_messHP.setVisible(false);
+            v->setMousePointer(forms::MousePointer::Default);
         }
-        if (TempCondensation > CoupureTiree) {
-            Vestramo* v = principale();
-            if (v) {
-                v->L_messHP.setVisible(false);
-                v->setMousePointer(forms::MousePointer::Default);
-            }
-            MonteeHP = false;
-            etat().VoyantActif = 0;
-            if (!etat().SonCoupe) forms::app().Beep();
-            Show();
-        }
+        etat().VoyantActif = 0;
+        if (!etat().SonCoupe) forms::app().Beep();
+        Show();
     }
     afficherJauges(QStringLiteral("0.00"), QStringLiteral("B"), QStringLiteral("B"), QStringLiteral("00.0"));
 }
@@ -791,25 +233,22 @@ void PressHP::ArrêterVentilateur() {
 }
 
 void PressHP::B_Suite_Click() {
-    if (enEtape_) return;
+    if (etape_.enCours()) return;
     if (Vestramo* v = principale()) v->Show();
     if (forms::exists<RéglPresHP>()) forms::form<RéglPresHP>().Unload();
     Unload();
 }
 
 void PressHP::B_Aide_Click() {
-    if (enEtape_) return;
+    if (etape_.enCours()) return;
     if (Vestramo* v = principale()) v->Show();
     forms::form<PressHP2>().Show();
 }
 
 void PressHP::Form_QueryUnload(int& Cancel, int UnloadMode) {
-    (void)UnloadMode;
-    // A step that runs finishes first; the window closes as it ends.
-    if (enEtape_ && !forms::Ended()) {
-        Cancel = 1;
-        fermerApres_ = true;
-    }
+    // A step that runs finishes first, whoever closes: the window closes as it ends, and its unload
+    // then puts back what the step changed on the installation.
+    etape_.retenirFermeture(Cancel, UnloadMode, true);
 }
 
 void PressHP::remettreCompresseur() {

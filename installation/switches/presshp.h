@@ -15,12 +15,16 @@
 #include "forms/image.h"
 #include "forms/label.h"
 #include "forms/timer.h"
+#include "installation/exercises/etape.h"
+#include "installation/switches/jaugeshp.h"
 
 #include <array>
 
 namespace installation {
 
-class PressHP : public forms::Form {
+// The gauges it drives are its JaugesHP part (installation/switches/jaugeshp.h); the steps live in
+// presshpetapes.cpp, the window itself in presshp.cpp.
+class PressHP : public forms::Form, public JaugesHP {
   public:
     // Design client area and timer intervals.
     static constexpr double kLargeur = 6915, kHauteur = 6240;
@@ -56,17 +60,8 @@ class PressHP : public forms::Form {
     float SauveHauteurPicture1 = 0, SauveTopCond = 0, SauveLeftCond = 0, SauveLeftDeshy = 0,
           SauveTopDeshy = 0;
 
-    // The refrigerant drawn at the mount.
-    QString LibelleFluide, NomFluide;
-    // The gauges.
-    double PressionHP = 0;       // bar
-    float PressionBP = 0;        // bar
-    double TempCondensation = 0; // degC
-    bool MonteeHP = false;       // the fault makes them rise
-    qint16 CoupureTiree = 0;     // the cut-out drawn, whole degC
-    qint16 NumEnregSat = 0;
-    qint16 CompteurTic = 0; // place in the five-tick flicker
-    qint16 CompteurBP = 0;  // rising ticks towards the next low-pressure step
+    // The refrigerant's label drawn at the mount, and the gauges' texts last shown.
+    QString LibelleFluide;
     QString TexteHP, TexteTk, TexteBP;
 
     // The step engine: judges the question on display and puts the next one. Run by OK here and,
@@ -76,7 +71,7 @@ class PressHP : public forms::Form {
     void ObturerCondenseur();
     void ArrêterVentilateur();
 
-    bool enEtape() const { return enEtape_; }
+    bool enEtape() const { return etape_.enCours(); }
 
     void Form_Load() override;
     void Form_Activate() override;
@@ -102,20 +97,25 @@ class PressHP : public forms::Form {
     bool etape9();
     void queue();
 
+    // Question 1 in a variant drawn, for the load.
+    void poserQuestion1();
+    // Draws a variant of a question (three rows of captions with their right boxes) and puts it.
+    template <class Q> const Q& tirerQuestion(const Q (&variantes)[3]);
+    // The question judged: its value added to the possible points, the answer box shown when points
+    // were lost (TexteReponse as it stands); false when the window closed meanwhile.
+    bool juger();
     // Draws 1, 2 or 3 (the generator re-seeded from the clock).
     qint16 tirerVariante();
     // Puts the five captions and marks the right boxes.
     void poserCases(const std::array<QString, 5>& legendes, std::initializer_list<int> justes);
     void centrerLabel1();
-    // The answer box with TexteReponse; false when the program ended meanwhile.
+    // The answer box with TexteReponse; false when the window closed meanwhile.
     bool montrerReponse();
-    bool pause(void (*attente)());
     void remettreCompresseur();
     void afficherJauges(const QString& motifPression, const QString& uniteHP, const QString& uniteBP,
                         const QString& motifTk);
 
-    bool enEtape_ = false;
-    bool fermerApres_ = false; // a close asked during a step
+    Etape etape_{*this};
 };
 
 } // namespace installation

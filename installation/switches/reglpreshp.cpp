@@ -1,5 +1,6 @@
 #include "installation/switches/reglpreshp.h"
 
+#include "forms/find.h"
 #include "forms/numbers.h"
 #include "forms/pictures.h"
 #include "forms/screen.h"
@@ -13,7 +14,7 @@ namespace installation {
 namespace {
 
 PressHP* test() {
-    return forms::exists<PressHP>() ? &forms::form<PressHP>() : nullptr;
+    return forms::find<PressHP>();
 }
 
 } // namespace

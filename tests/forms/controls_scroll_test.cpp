@@ -4,9 +4,12 @@
 #include "forms/scrollbar.h"
 #include "forms/slider.h"
 #include "forms/testing.h"
+#include "support/wheel.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace forms;
@@ -184,6 +187,51 @@ TEST(ScrollBar, KeysFollowTheDirectionOfTheBarAndDisabledBarsTakeNothing) {
     clickAt(f.Screw, moreArrow(f.Screw));
     EXPECT_TRUE(f.events.isEmpty());
     EXPECT_EQ(f.Screw.Value(), 259);
+}
+
+// The tiny screw as a platform bar: a click on it gives it the focus, the keys then step it (the
+// arrows by SmallChange, the Page keys by LargeChange), the wheel steps it a notch at a time, a click
+// in its track pages; every move raises Change, and a disabled bar takes no wheel.
+TEST(ScrollBar, TheWheelTheKeysAndTheTrackMoveATinyBarAsOnThePlatform) {
+    forms::testing::Session session;
+    Bars f;
+    f.Screw.setLargeChange(5);
+    f.Show();
+    QWidget* w = forms::testing::widget(f.Screw);
+    clickAt(f.Screw, lessArrow(f.Screw)); // towards 610
+    EXPECT_EQ(w->window()->focusWidget(), w);
+    struct Move {
+        const char* what;
+        std::function<void()> act;
+        int value;
+    };
+    const Move moves[] = {
+        {"right arrow key", [&] { forms::testing::keyForm(f, 39); }, 260},
+        {"left arrow key", [&] { forms::testing::keyForm(f, 37); }, 261},
+        {"Page Up", [&] { forms::testing::keyForm(f, 33); }, 266},
+        {"Page Down", [&] { forms::testing::keyForm(f, 34); }, 261},
+        {"wheel rolled up a notch", [&] { wheel::notches(f.Screw, 1); }, 262},
+        {"wheel rolled down three notches", [&] { wheel::notches(f.Screw, -3); }, 259},
+        {"a fine wheel's first half notch", [&] { wheel::turn(f.Screw, 60); }, 259},
+        {"and its second", [&] { wheel::turn(f.Screw, 60); }, 260},
+        {"a click in the track left of the thumb", [&] { clickAt(f.Screw, QPoint(13, 6)); }, 265},
+    };
+    for (const Move& m : moves) {
+        SCOPED_TRACE(m.what);
+        m.act();
+        EXPECT_EQ(f.Screw.Value(), m.value);
+    }
+    // A Change for every step: the three notches are three.
+    QStringList expected;
+    for (int v : {261, 260, 261, 266, 261, 262, 261, 260, 259, 260, 265})
+        expected << u"Screw %1"_s.arg(v);
+    EXPECT_EQ(f.events, expected);
+    f.Screw.setEnabled(false);
+    wheel::notches(f.Screw, 2);
+    f.Screw.setEnabled(true);
+    f.setEnabled(false);
+    wheel::notches(f.Screw, 2);
+    EXPECT_EQ(f.Screw.Value(), 265);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "installation/exercises/detendeurq2.h"
 #include "installation/exercises/detendeurs.h"
 #include "installation/frame/message.h"
+#include "support/wheel.h"
 
 #include <set>
 
@@ -175,6 +176,42 @@ TEST_F(Detendeur, TheWholeSequenceRightEarnsEightyAndGivesTheMainWindowBack) {
         // Done: the hot spot refuses to open it again.
         ft::click(main().ImClikDet);
         EXPECT_FALSE(forms::exists<DétendeurQ>() && forms::form<DétendeurQ>().Visible());
+    });
+}
+
+// The worked example (2.00 bar with r = 2) reached as a trainee reaches it: the right arrow held
+// while the pressure climbs from 0.63 bar, let go half a second after it reads 2.00, then the wheel
+// a notch at a time back to 2.00. Fewer than twenty actions, and the setting is accepted.
+TEST_F(Detendeur, ATraineeReachesTheWorkedExampleInAFewActions) {
+    ft::fixRandom({variante(1), variante(1), exposant(2.0)});
+    ouvrir(&Vestramo::Image8, [&] {
+        ft::click(main().Image6);
+        ft::click(main().ImClikDet);
+        auto& q = forms::form<DétendeurQ>();
+        for (int b : {2, 3, 4})
+            repondre(q, {b});
+        ft::click(q.B_Suite);
+        auto& s = forms::form<DétendeurS>();
+        ASSERT_TRUE(s.Visible());
+        const auto lue = [&] {
+            return s.L_Pression.Caption().remove(u" B"_s).replace(u',', u'.').toDouble();
+        };
+        int actions = 1;
+        ft::press(s.HScroll1, 430 - 30, 85); // on the right arrow
+        for (int i = 0; i < 1000 && lue() < 2.0; ++i)
+            ft::advance(0.05);
+        ft::advance(0.5);
+        ft::release();
+        while (lue() > 2.0 && actions < 20) {
+            wheel::notches(s.HScroll1, 1);
+            ++actions;
+        }
+        EXPECT_LT(actions, 20);
+        EXPECT_EQ(s.HScroll1.Value(), 300);
+        ft::advance(0.15);
+        const qint16 avant = e().PointsActuels;
+        ft::click(s.B_OK);
+        EXPECT_EQ(e().PointsActuels, avant + 10);
     });
 }
 

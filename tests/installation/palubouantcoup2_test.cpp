@@ -24,6 +24,14 @@ std::vector<int> acceptees(int charge, int fluide) {
 }
 
 TEST(AccumulatorSizing, EveryChargeAndRefrigerantHasAnAcceptedPosition) {
+    // Half the charge as liquid at 25 degC: the liquid's specific volume of each refrigerant drawn,
+    // dm3/kg (1 R 134a, 2 R 404a, 3 R 22).
+    const float kFacteur[3] = {0.828f, 0.958f, 0.837f};
+    for (int charge = 10; charge <= 29; ++charge)
+        for (int fluide = 1; fluide <= 3; ++fluide)
+            EXPECT_FLOAT_EQ(PaluBouAntCoup2::volumeAttendu(charge, fluide),
+                            static_cast<float>(charge * kFacteur[fluide - 1] / 2))
+                << charge << " kg, fluid " << fluide;
     for (int charge = 10; charge <= 29; ++charge)
         for (int fluide = 1; fluide <= 3; ++fluide)
             EXPECT_FALSE(acceptees(charge, fluide).empty()) << charge << " kg, fluid " << fluide;

@@ -6,6 +6,7 @@
 
 #include "installation/switches/cfprsebpsch.h"
 #include "installation/switches/schemabp.h"
+#include "schema_attendu.h"
 
 #include <QImage>
 #include <QPointF>
@@ -13,6 +14,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
+#include <tuple>
 
 using installation::CfPrSeBPsch;
 namespace s = installation::schemabp;
@@ -40,13 +43,14 @@ struct WiringTest : SwitchTest {
     }
 };
 
-// Every route of the table, alone on a fresh wiring: booked once with its ten points, drawn as
-// its table's lines in its colour; the last line reaches the second terminal square to the page,
-// and the two click orders of a connection pass the same corners.
+// Every wire, alone on a fresh wiring: booked once with its ten points, drawn in its colour through
+// the points the exercise gives it (at scale 1); the last line reaches the second terminal square
+// to the page, and the two click orders of a connection pass the same corners.
 TEST_F(WiringTest, EveryConnectionInBothOrdersBooksOnceAndDrawsItsRoute) {
     CfPrSeBPsch& f = cabler();
+    ASSERT_EQ(e().Echelle, 1.0f);
     std::map<std::pair<int, int>, std::vector<QPointF>> coins;
-    for (const s::Trace& t : s::traces()) {
+    for (const attendu::RouteAttendue& t : attendu::kRoutes) {
         SCOPED_TRACE(QStringLiteral("%1 -> %2").arg(t.premiere).arg(t.seconde).toStdString());
         f.ConnexionFaite = {};
         f.CotesTriangle3 = f.CotesTriangle11 = f.CotesTriangle55 = 0;
@@ -60,14 +64,16 @@ TEST_F(WiringTest, EveryConnectionInBothOrdersBooksOnceAndDrawsItsRoute) {
         EXPECT_EQ(e().Utilisateur.PossibleVestramo, possibles + 10);
         EXPECT_EQ(f.BorneTenue, 0);
         const auto l = lignes();
-        ASSERT_EQ(l.size(), t.pas.size() + 1);
-        for (const auto& i : l)
-            EXPECT_EQ(i.color, forms::QBColor(s::indexPalette(t.couleur)));
-        for (std::size_t k = 1; k < l.size(); ++k) {
-            EXPECT_NEAR(l[k].x, l[k - 1].x2, 0.01);
-            EXPECT_NEAR(l[k].y, l[k - 1].y2, 0.01);
+        ASSERT_EQ(l.size(), t.points.size() - 1);
+        for (std::size_t k = 0; k < l.size(); ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(l[k].color, forms::QBColor(t.couleur));
+            EXPECT_NEAR(l[k].x, t.points[k].x(), 0.5);
+            EXPECT_NEAR(l[k].y, t.points[k].y(), 0.5);
+            EXPECT_NEAR(l[k].x2, t.points[k + 1].x(), 0.5);
+            EXPECT_NEAR(l[k].y2, t.points[k + 1].y(), 0.5);
         }
-        if (!t.pas.empty()) {
+        if (l.size() > 1) {
             EXPECT_TRUE(std::abs(l.back().x - l.back().x2) <= 20 || std::abs(l.back().y - l.back().y2) <= 20);
         }
         std::vector<QPointF> c;
@@ -75,7 +81,7 @@ TEST_F(WiringTest, EveryConnectionInBothOrdersBooksOnceAndDrawsItsRoute) {
             c.emplace_back(l[k].x, l[k].y);
         coins[{t.premiere, t.seconde}] = c;
     }
-    for (const s::Trace& t : s::traces()) {
+    for (const attendu::RouteAttendue& t : attendu::kRoutes) {
         if (t.premiere > t.seconde) continue;
         SCOPED_TRACE(t.code);
         auto aller = coins[{t.premiere, t.seconde}];
@@ -87,6 +93,21 @@ TEST_F(WiringTest, EveryConnectionInBothOrdersBooksOnceAndDrawsItsRoute) {
             EXPECT_NEAR(aller[k].y(), retour[k].y(), 25);
         }
     }
+}
+
+// The program's own table holds the 88 wires and no other, each under its code: a pair it adds
+// would draw a wire where the exercise wants a fault, a pair it lacks a fault where it wants a wire.
+TEST(WiringTable, HoldsEveryWireOfTheExerciseAndNoOther) {
+    std::set<std::tuple<int, int, int>> attendues, programme;
+    for (const attendu::RouteAttendue& t : attendu::kRoutes)
+        attendues.emplace(t.premiere, t.seconde, t.code);
+    for (const s::Trace& t : s::traces())
+        programme.emplace(t.premiere, t.seconde, t.code);
+    EXPECT_EQ(programme, attendues);
+    std::set<int> codes;
+    for (const auto& [a, b, code] : attendues)
+        codes.insert(code);
+    EXPECT_EQ(std::vector<int>(codes.begin(), codes.end()), s::codes());
 }
 
 // A wrong pair: one point off, no possible points, nothing drawn, its picture for its time just
@@ -282,6 +303,20 @@ TEST_F(WiringTest, TheFirstAttemptOpensTheWiring) {
     });
 }
 
+// The click zones stand at their design places (scale 1) with their design sizes.
+TEST_F(WiringTest, TheZonesStandAtTheirPlaces) {
+    CfPrSeBPsch& f = cabler();
+    ASSERT_EQ(e().Echelle, 1.0f);
+    for (int n = 1; n <= 62; ++n) {
+        SCOPED_TRACE(n);
+        const attendu::ZoneAttendue& z = attendu::kZones[n - 1];
+        EXPECT_EQ(f.Image(n).Left(), z.left);
+        EXPECT_EQ(f.Image(n).Top(), z.top);
+        EXPECT_EQ(f.Image(n).Width(), z.width);
+        EXPECT_EQ(f.Image(n).Height(), z.height);
+    }
+}
+
 // Every terminal of the schematic lies under its click zone: a brass screw at the zone's centre,
 // at the scale the installation picture gives.
 TEST_F(WiringTest, TheSchematicsTerminalsLieUnderTheirZones) {
@@ -290,8 +325,8 @@ TEST_F(WiringTest, TheSchematicsTerminalsLieUnderTheirZones) {
     ASSERT_EQ(schema.size(), QSize(578, 545));
     ASSERT_FALSE(installation.isNull());
     const double E = installation.width() * 15.0 / 10665;
-    for (int n = 1; n < s::kZoneMessage; ++n) {
-        const s::Borne& b = s::borne(n);
+    for (int n = 1; n < 62; ++n) {
+        const attendu::ZoneAttendue& b = attendu::kZones[n - 1];
         const QColor c = schema.pixelColor(static_cast<int>((b.left * E + b.width / 2) / 15),
                                            static_cast<int>((b.top * E + b.height / 2) / 15));
         EXPECT_NEAR(c.red(), 0xc8, 40) << n;
@@ -320,3 +355,23 @@ TEST_F(WiringTest, ACloseDuringAnAttemptWaitsForItsEnd) {
 }
 
 } // namespace
+
+// Closed during the introduction's first pause, the window's wait ends at the close and the
+// introduction prints nothing more; nothing is scored or shown afterwards.
+TEST_F(WiringTest, ClosedDuringTheIntroductionItsWaitEndsThere) {
+    run([&] {
+        CfPrSeBPsch& f = w();
+        ft::at(0.4, [&] { ft::closeBox(f); });
+        const double debut = forms::clock().Monotonic();
+        f.Show();
+        EXPECT_NEAR(forms::clock().Monotonic() - debut, 0.4, 0.01);
+        EXPECT_FALSE(f.Loaded());
+        const qint16 points = e().PointsActuels;
+        const auto textes = f.Picture1.printedTexts().size();
+        ft::advance(30);
+        EXPECT_EQ(f.Picture1.printedTexts().size(), textes);
+        EXPECT_EQ(e().PointsActuels, points);
+        EXPECT_FALSE(f.Image(1).Enabled());
+        EXPECT_TRUE(main().Enabled());
+    });
+}

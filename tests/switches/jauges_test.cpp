@@ -25,6 +25,39 @@ struct JaugesTest : SwitchTest {
     }
 };
 
+// The gauges' model with no window at all: the fault of each variant, the cut-out drawn over its
+// whole range, the rise reading the fluid's table, and the trip on the first tick above the cut-out,
+// after which the readings only flicker.
+TEST_F(JaugesTest, TheModelRisesAndTripsWithoutAWindow) {
+    using P = installation::JaugesHP::Panne;
+    EXPECT_EQ(installation::JaugesHP::panneDeLaVariante(1), P::CondenseurObture);
+    EXPECT_EQ(installation::JaugesHP::panneDeLaVariante(2), P::VentilateurArrete);
+    EXPECT_EQ(installation::JaugesHP::panneDeLaVariante(3), P::CondenseurObture);
+    EXPECT_EQ(installation::JaugesHP::coupureTiree(0.0), 35);
+    EXPECT_EQ(installation::JaugesHP::coupureTiree(0.999999), 60);
+
+    installation::JaugesHP j;
+    j.NomFluide = QStringLiteral("R404A");
+    j.TempCondensation = 29.82;
+    j.PressionHP = 14.096;
+    j.PressionBP = 3.4f;
+    j.CompteurTic = 5;
+    EXPECT_FALSE(j.tic()); // no fault yet: tick 1 of the flicker only
+    EXPECT_NEAR(j.TempCondensation, 29.83, 1e-9);
+    EXPECT_NEAR(j.PressionHP, 14.106, 1e-9);
+    j.declencher(P::VentilateurArrete, 30);
+    EXPECT_EQ(j.panne, P::VentilateurArrete);
+    EXPECT_FALSE(j.tic()); // 29.93
+    EXPECT_EQ(j.NumEnregSat, 3029);
+    EXPECT_DOUBLE_EQ(j.PressionHP, pression(3029));
+    EXPECT_TRUE(j.tic()); // 30.02 > 30
+    EXPECT_FALSE(j.MonteeHP);
+    const double tk = j.TempCondensation;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_FALSE(j.tic());
+    EXPECT_NEAR(j.TempCondensation, tk, 1e-9);
+}
+
 TEST_F(JaugesTest, TheHighPressureRisesAlongTheTableTickByTick) {
     PressHP& w = monter(30.0, 60);
     // Tk after each tick: + 0.1, + 0.01 at tick 1 and - 0.01 at tick 3 of the cycle; the record is

@@ -150,6 +150,29 @@ TEST_P(QuestionFour, ConsolesTheCutOutSearchAndTheStop) {
 }
 INSTANTIATE_TEST_SUITE_P(Cases, QuestionFour, ::testing::Range(0, 7));
 
+// The question label: a fixed box of 4500 x 810 in which question 4 wraps; from question 5 on it
+// takes its text's size again and stands centred right of the switch's picture.
+TEST_F(PressHPTest, TheQuestionLabelWrapsInItsBoxThenTakesItsTextsSize) {
+    ouvrir(tiragesJusquAuReglage(1, 40), [&] {
+        forms::Label& l = hp().Label1;
+        const auto centre = [&] {
+            return hp().ImPresHP.Width() + (hp().Width() - hp().ImPresHP.Width() - l.Width()) / 2;
+        };
+        repondre({5});
+        repondre({1, 3});
+        repondre({1, 4});
+        EXPECT_EQ(l.Width(), 4500);
+        EXPECT_EQ(l.Height(), 810);
+        EXPECT_GT(l.lines().size(), 1);
+        repondre({4});
+        EXPECT_EQ(l.Caption(), QStringLiteral("Et maintenant, Que proposez-vous ?"));
+        EXPECT_EQ(l.lines(), QStringList{l.Caption()});
+        EXPECT_LT(l.Width(), 4000);
+        EXPECT_LT(l.Height(), 810);
+        EXPECT_NEAR(l.Left(), centre(), 1);
+    });
+}
+
 // The fluid drawn at the mount, its first gauge captions, its label and question 7.
 struct Mount : PressHPTest, ::testing::WithParamInterface<int> {};
 
@@ -439,6 +462,44 @@ TEST_F(PressHPTest, ACloseDuringAStepWaitsForItsEnd) {
         EXPECT_EQ(e().Utilisateur.PossibleVestramo, 10);
         EXPECT_EQ(e().NumeroQuestion, 2);
     });
+}
+
+// Closed in the middle of a step's wait (its close box, or the setting window's), the test closes
+// as the step ends; from then on nothing is scored, shown or written: no points, no sound, no
+// answer box, no gauge, the status band as it was.
+TEST_F(PressHPTest, ClosedDuringAWaitNothingHappensAfter) {
+    struct Cas {
+        const char* nom;
+        int reponses; // questions answered right before the one whose step is interrupted
+        bool parLeReglage;
+    };
+    for (const Cas& c :
+         {Cas{"QuestionTwo", 1, false}, Cas{"QuestionFive", 4, false}, Cas{"Setting", 7, true}}) {
+        SCOPED_TRACE(c.nom);
+        ouvrir(tiragesJusquAuReglage(1, 40), [&] {
+            const std::vector<std::vector<int>> justes{{5}, {1, 3}, {1, 4}, {4}, {3}, {4}, {5}, {3}};
+            for (int i = 0; i < c.reponses; ++i)
+                repondre(justes[static_cast<std::size_t>(i)]);
+            if (c.parLeReglage) attendreCoupure();
+            for (int n : justes[static_cast<std::size_t>(c.reponses)])
+                ft::click(*hp().cases()[static_cast<std::size_t>(n - 1)]);
+            ft::at(0.5, [&] { ft::closeBox(c.parLeReglage ? static_cast<forms::Form&>(reglage()) : hp()); });
+            ft::click(hp().B_OK);
+            ASSERT_FALSE(hp().Loaded());
+            const qint16 points = e().PointsActuels, possibles = e().Utilisateur.PossibleVestramo;
+            const QString bande = main().Label5.Caption();
+            const auto sons = ft::played().size();
+            ft::advance(60);
+            EXPECT_EQ(e().PointsActuels, points);
+            EXPECT_EQ(e().Utilisateur.PossibleVestramo, possibles);
+            EXPECT_EQ(main().Label5.Caption(), bande);
+            EXPECT_EQ(ft::played().size(), sons);
+            EXPECT_FALSE(messageOuvert());
+            EXPECT_FALSE(main().L_HP.Visible());
+            EXPECT_FALSE(forms::exists<installation::RéglPresHP>() && reglage().Loaded());
+            EXPECT_TRUE(main().Enabled());
+        });
+    }
 }
 
 // The setting window goes with the test, and the test with the setting window.

@@ -2,6 +2,8 @@
 // fallback count when the table gives nothing, and the screwdriver's frames.
 #include "switches_fixture.h"
 
+#include "support/wheel.h"
+
 using installation::RéglPresHP;
 
 namespace {
@@ -83,3 +85,25 @@ TEST_F(ReglageTest, TheScrewdriverTurnsOneFrameAChange) {
 }
 
 } // namespace
+
+// The right band, 201 to 220 left-arrow steps from the start, reached as a trainee reaches it: the
+// left arrow held while the temperature climbs, let go half a second after it reads 47, then the
+// wheel a notch at a time until it reads 47.5 or less. Fewer than twenty actions in all.
+TEST_F(ReglageTest, ATraineeReachesTheRightBandInAFewActions) {
+    RéglPresHP& r = ouvrirReglage();
+    const auto lue = [&] { return r.LaTempérature.Caption().replace(u',', u'.').toDouble(); };
+    int actions = 1;
+    ft::press(r.HScroll1, 30, 95); // on the left arrow
+    for (int i = 0; i < 1000 && lue() < 47.0; ++i)
+        ft::advance(0.05);
+    ft::advance(0.5);
+    ft::release();
+    while (lue() > 47.5 && actions < 20) {
+        wheel::notches(r.HScroll1, -1);
+        ++actions;
+    }
+    EXPECT_LT(actions, 20);
+    EXPECT_GE(e().TemperatureCoupure, 46.1f);
+    EXPECT_LE(e().TemperatureCoupure, 48.0f);
+    EXPECT_EQ(r.NumEnregReglage, r.HScroll1.Value() + 2730);
+}
