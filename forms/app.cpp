@@ -4,7 +4,6 @@
 
 #include "forms/detail/services.h"
 #include "forms/form.h"
-#include "forms/testing.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -63,8 +62,8 @@ bool App::StartProgram(const QString& command) {
     const QString dir = resolvePath(full.left(slash + 1));
     const QString file = common::findEntry(dir, full.mid(slash + 1), true);
     if (file.isEmpty()) return false;
-    if (testing::active()) {
-        testing::record(QStringLiteral("started"), file);
+    if (auto* test = detail::testHooks()) {
+        test->record(QStringLiteral("started"), file);
         return true;
     }
     return QProcess::startDetached(file, {}, Path());
@@ -74,16 +73,16 @@ bool App::OpenUrl(const QString& url) {
     // An address that names no place opens nothing, in a test as in the program.
     const QUrl address = QUrl::fromUserInput(url.trimmed());
     if (!address.isValid() || (address.host().isEmpty() && !address.isLocalFile())) return false;
-    if (testing::active()) {
-        testing::record(QStringLiteral("opened"), url);
+    if (auto* test = detail::testHooks()) {
+        test->record(QStringLiteral("opened"), url);
         return true;
     }
     return QDesktopServices::openUrl(QUrl::fromUserInput(url));
 }
 
 void App::Beep() {
-    if (testing::active())
-        testing::record(QStringLiteral("beep"), {});
+    if (auto* test = detail::testHooks())
+        test->record(QStringLiteral("beep"), {});
     else
         QApplication::beep();
 }
@@ -91,8 +90,8 @@ void App::Beep() {
 void App::PlaySound(const QString& path) {
     const QString file = ProgramFile(path);
     if (!QFileInfo(file).isFile()) return;
-    if (testing::active()) {
-        testing::record(QStringLiteral("played"), file);
+    if (auto* test = detail::testHooks()) {
+        test->record(QStringLiteral("played"), file);
         return;
     }
     detail::playSoundFile(file); // the multimedia libraries load with the first sound
@@ -106,9 +105,9 @@ QString App::SettingsFolder() const {
 
 QString App::GetSetting(const QString& appName, const QString& section, const QString& key,
                         const QString& defaultValue) const {
-    if (testing::active()) {
+    if (auto* test = detail::testHooks()) {
         const QString prefix = settingsKey(appName, section, key) + u'=';
-        const QStringList saved = testing::recorded(QStringLiteral("settings"));
+        const QStringList saved = test->recorded(QStringLiteral("settings"));
         for (auto it = saved.crbegin(); it != saved.crend(); ++it)
             if (it->startsWith(prefix)) return it->mid(prefix.size());
         return defaultValue;
@@ -120,8 +119,8 @@ QString App::GetSetting(const QString& appName, const QString& section, const QS
 
 void App::SaveSetting(const QString& appName, const QString& section, const QString& key,
                       const QString& value) {
-    if (testing::active()) {
-        testing::record(QStringLiteral("settings"), settingsKey(appName, section, key) + u'=' + value);
+    if (auto* test = detail::testHooks()) {
+        test->record(QStringLiteral("settings"), settingsKey(appName, section, key) + u'=' + value);
         return;
     }
     QSettings store(SettingsFolder() + u'/' + appName + QStringLiteral(".ini"), QSettings::IniFormat);

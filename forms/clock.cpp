@@ -1,7 +1,7 @@
 #include "forms/clock.h"
+#include "forms/detail/services.h"
 #include "forms/event.h"
 #include "forms/form.h"
-#include "forms/testing.h"
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -73,8 +73,9 @@ struct Clock::Impl {
     bool overLimit() {
         if (limit < 0 || now <= limit) return false;
         limit = -1;
-        testing::fail(QStringLiteral("virtual time ran past the session's limit: a window nobody closed "
-                                     "or a loop that never ends"));
+        detail::reportFailure(
+            QStringLiteral("virtual time ran past the session's limit: a window nobody closed "
+                           "or a loop that never ends"));
         End();
         return true;
     }
@@ -182,7 +183,7 @@ bool Clock::waitUntil(const std::function<bool()>& done, double seconds) {
         met = d_->advance(span, &done);
         // Nothing left that could make it hold: a window waits for input nobody scripted.
         if (!met && span < 0 && !Ended())
-            testing::fail(QStringLiteral("a wait for a condition ran out of scripted actions"));
+            detail::reportFailure(QStringLiteral("a wait for a condition ran out of scripted actions"));
     } else {
         met = d_->realWait(span, &done);
     }

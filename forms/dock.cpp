@@ -3,7 +3,6 @@
 #include "forms/control.h"
 #include "forms/detail/widgets.h"
 #include "forms/form.h"
-#include "forms/mdi.h"
 #include <QEvent>
 #include <QObject>
 #include <QPointer>
@@ -108,7 +107,6 @@ QRectF freeArea(const Container& c) {
 
 void relayoutDocked(Container& c) {
     if (registry().docked.count(&c)) dock(c);
-    if (auto* mdi = dynamic_cast<MDIForm*>(&c)) mdi->layoutArea();
 }
 
 void dock(Container& c) {

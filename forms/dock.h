@@ -18,7 +18,7 @@ void setAlign(Control& c, Align a);
 Align alignOf(const Control& c);
 // Places every docked control of the container again.
 void dock(Container& c);
-// Docks again, and lays out an MDI parent's free area: its window was placed or sized.
+// Docks again, if anything is docked: its window was placed or sized.
 void relayoutDocked(Container& c);
 // The part of the container's client area its docked controls leave free, in twips.
 QRectF freeArea(const Container& c);

@@ -1,5 +1,5 @@
 #include "forms/event.h"
-#include "forms/testing.h"
+#include "forms/detail/services.h"
 #include <cstdio>
 
 namespace forms::detail {
@@ -7,7 +7,7 @@ namespace forms::detail {
 void reportHandlerError(const char* what) noexcept {
     std::fprintf(stderr, "forms: a handler failed: %s\n", what);
     try {
-        testing::record(QStringLiteral("handler-error"), QString::fromUtf8(what));
+        if (auto* test = testHooks()) test->record(QStringLiteral("handler-error"), QString::fromUtf8(what));
     } catch (...) {
     }
 }

@@ -156,7 +156,10 @@ void Form::placeWindow() {
     if (state_ != forms::WindowState::Maximized || !visible_) win->setGeometry(d_->placed);
     if (!mdiChild_ || !win->parentWidget()) applyTitle(win, caption_);
     d_->layoutChildren();
-    detail::relayoutDocked(*this); // now, not when a hidden window's widgets get their sizes
+    // Now, not when a hidden window's widgets get their sizes; an MDI parent's children take what
+    // the docked controls leave.
+    detail::relayoutDocked(*this);
+    if (auto* mdi = dynamic_cast<MDIForm*>(this)) mdi->layoutArea();
 }
 
 void Form::applyFlags() {

@@ -1,6 +1,7 @@
 // Load, Show, Hide and Unload of a window; modal windows.
 #include "forms/clock.h"
 #include "forms/detail/formlayer.h"
+#include "forms/detail/services.h"
 #include "forms/mdi.h"
 #include "forms/timer.h"
 #include <QWindow>
@@ -64,7 +65,7 @@ void Form::Show(Modal modal) {
     if (clock().isVirtual()) {
         while (visible_ && !Ended()) {
             if (!clock().runNext()) {
-                testing::fail(
+                detail::reportFailure(
                     QStringLiteral("the modal window %1 waits for input nobody scripted").arg(Name()));
                 hideWindow();
                 break;

@@ -1,8 +1,8 @@
 #include "forms/msgbox.h"
 #include "forms/app.h"
+#include "forms/detail/services.h"
 #include "forms/detail/widgets.h"
 #include "forms/form.h"
-#include "forms/testing.h"
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -12,9 +12,7 @@
 
 namespace forms {
 
-namespace detail {
-int scriptedMsgBox(MsgBoxRecord& box); // testing.cpp
-}
+namespace detail {}
 
 QList<int> msgBoxAnswers(int buttons) {
     switch (buttons & 7) {
@@ -116,7 +114,7 @@ int MsgBox(const QString& prompt, int buttons, const QString& title) {
     if (Ended()) return msgBoxAnswers(r.buttons).front();
     // The box is modal for the whole program; timers and waits go on underneath.
     detail::InputLock lock;
-    if (testing::active()) return detail::scriptedMsgBox(r);
+    if (auto* test = detail::testHooks()) return test->msgBox(r);
     return realMsgBox(r);
 }
 

@@ -4,7 +4,6 @@
 #include "forms/detail/services.h"
 #include "forms/form.h"
 #include "forms/screen.h"
-#include "forms/testing.h"
 
 #include "forms/detail/widgets.h"
 #include <QFont>
@@ -23,7 +22,8 @@ bool failNextDocuments = false;
 // The pages of the session, dropped when a new session has cleared the "printed" channel.
 std::vector<PrintedPage>& sessionPages() {
     static std::vector<PrintedPage> pages;
-    if (pages.size() > std::size_t(testing::recorded(QStringLiteral("printed")).size())) pages.clear();
+    const auto* test = detail::testHooks();
+    if (test && pages.size() > std::size_t(test->recorded(QStringLiteral("printed")).size())) pages.clear();
     return pages;
 }
 } // namespace
@@ -60,7 +60,7 @@ Printer::Doc& Printer::doc() {
     if (doc_) return *doc_;
     doc_ = std::make_unique<Doc>();
     Doc& d = *doc_;
-    d.recording = testing::active();
+    d.recording = detail::testHooks() != nullptr;
     const QByteArray forced = qgetenv("KORMILAN_PRINT_PDF");
     if (!forced.isEmpty())
         d.pdf = QString::fromLocal8Bit(forced);
@@ -224,7 +224,7 @@ bool Printer::EndDoc() {
             for (const auto& item : page)
                 if (item.kind == PrintedItem::Text) texts << item.text;
             sessionPages().push_back(std::move(page));
-            testing::record(QStringLiteral("printed"), texts.join(u'\n'));
+            if (auto* test = detail::testHooks()) test->record(QStringLiteral("printed"), texts.join(u'\n'));
         }
     if (d->painter.isActive() && !d->painter.end()) d->failed = true;
     lastPdf_ = d->failed ? QString() : d->pdf;

@@ -1,6 +1,7 @@
 // The end of the program: every window gone at once, waits broken, the process exits.
 #include "forms/clock.h"
 #include "forms/detail/formlayer.h"
+#include "forms/detail/services.h"
 #include <cstdio>
 #include <cstdlib>
 
@@ -31,8 +32,8 @@ void Layer::end() {
     l.active = nullptr;
     clock().breakAllWaits();
     l.wakeModalWaits();
-    if (testing::active()) {
-        testing::record(QStringLiteral("ended"), QStringLiteral("End"));
+    if (auto* test = detail::testHooks()) {
+        test->record(QStringLiteral("ended"), QStringLiteral("End"));
         return;
     }
     // The program ends here and now, whatever handlers are on the stack.

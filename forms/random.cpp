@@ -1,7 +1,7 @@
 #include "forms/random.h"
 
 #include "forms/clock.h"
-#include "forms/testing.h"
+#include "forms/detail/services.h"
 
 #include <bit>
 #include <cstdint>
@@ -28,7 +28,8 @@ std::uint64_t mix(std::uint64_t z) {
 } // namespace
 
 double Rnd() {
-    if (const auto fixed = testing::takeFixedRandom()) return *fixed;
+    if (auto* test = detail::testHooks())
+        if (const auto fixed = test->fixedRandom()) return *fixed;
     Generator& g = generator();
     g.state += 0x9e3779b97f4a7c15ULL;
     return static_cast<double>(mix(g.state) >> 11) * 0x1.0p-53;

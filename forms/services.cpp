@@ -8,6 +8,23 @@
 namespace forms::detail {
 
 namespace {
+TestHooks* hooks = nullptr;
+} // namespace
+
+TestHooks* testHooks() {
+    return hooks;
+}
+void setTestHooks(TestHooks* h) {
+    hooks = h;
+}
+void reportFailure(const QString& message) {
+    if (hooks)
+        hooks->fail(message);
+    else
+        std::fprintf(stderr, "forms: %s\n", qPrintable(message));
+}
+
+namespace {
 struct Services {
     bool tried = false;
     void (*play)(const QString*) = nullptr;

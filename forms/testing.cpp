@@ -2,6 +2,7 @@
 #include "forms/clock.h"
 #include "forms/container.h"
 #include "forms/control.h"
+#include "forms/detail/services.h"
 #include "forms/detail/widgets.h"
 #include "forms/form.h"
 #include "forms/menu.h"
@@ -41,29 +42,41 @@ State& state() {
 }
 } // namespace
 
-namespace detail {
-int scriptedMsgBox(MsgBoxRecord& box) {
-    State& s = state();
-    const QList<int> offered = msgBoxAnswers(box.buttons);
-    if (s.answers.empty()) {
-        testing::fail(
-            QStringLiteral("unexpected message box \"%1\" (title \"%2\")").arg(box.text, box.title));
-        box.answer = offered.value(box.defaultButton - 1, offered.front());
+namespace {
+// The session's side of the layer's services: records, scripted boxes, fixed draws, failures.
+class SessionHooks : public detail::TestHooks {
+  public:
+    void record(const QString& channel, const QString& what) override { testing::record(channel, what); }
+    QStringList recorded(const QString& channel) const override { return testing::recorded(channel); }
+    std::optional<double> fixedRandom() override { return testing::takeFixedRandom(); }
+    void fail(const QString& message) override { testing::fail(message); }
+    int msgBox(MsgBoxRecord& box) override {
+        State& s = state();
+        const QList<int> offered = msgBoxAnswers(box.buttons);
+        if (s.answers.empty()) {
+            testing::fail(
+                QStringLiteral("unexpected message box \"%1\" (title \"%2\")").arg(box.text, box.title));
+            box.answer = offered.value(box.defaultButton - 1, offered.front());
+            s.boxes.push_back(box);
+            return box.answer;
+        }
+        const State::Answer a = s.answers.front();
+        s.answers.pop_front();
+        box.answer = a.answer;
+        if (!offered.contains(box.answer))
+            testing::fail(
+                QStringLiteral("the message box \"%1\" cannot answer %2").arg(box.text).arg(box.answer));
+        // Recorded when it appears: boxes shown while this one is up come after it.
         s.boxes.push_back(box);
+        if (a.after > 0) clock().wait(a.after);
         return box.answer;
     }
-    const State::Answer a = s.answers.front();
-    s.answers.pop_front();
-    box.answer = a.answer;
-    if (!offered.contains(box.answer))
-        testing::fail(
-            QStringLiteral("the message box \"%1\" cannot answer %2").arg(box.text).arg(box.answer));
-    // Recorded when it appears: boxes shown while this one is up come after it.
-    s.boxes.push_back(box);
-    if (a.after > 0) clock().wait(a.after);
-    return box.answer;
+};
+SessionHooks& sessionHooks() {
+    static SessionHooks h;
+    return h;
 }
-} // namespace detail
+} // namespace
 
 namespace testing {
 
@@ -76,6 +89,7 @@ Session::Session(double secondsSinceMidnight, QDate date) {
         QTime::fromMSecsSinceStartOfDay(static_cast<int>(std::llround(secondsSinceMidnight * 1000)));
     clock().useVirtual(QDateTime(date, t));
     clock().setVirtualLimit(3600);
+    detail::setTestHooks(&sessionHooks());
     detail::resetForms();
 }
 
@@ -87,6 +101,7 @@ Session::~Session() {
     QCoreApplication::processEvents();
     clock().useReal();
     s.active = false;
+    detail::setTestHooks(nullptr);
 }
 
 void Session::setTimeLimit(double seconds) {

@@ -5,7 +5,6 @@
 #include "forms/form.h"
 #include "forms/press.h"
 #include "forms/screen.h"
-#include "forms/testing.h"
 #include <QEventLoop>
 #include <QMenuBar>
 #include <QTimer>

@@ -2,10 +2,35 @@
 // The module of occasional services (forms/plugins/services.cpp): sounds and printing, with the
 // multimedia and print libraries they need, loaded on first use from the program folder. Layer use.
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 class QPagedPaintDevice;
 
+namespace forms {
+struct MsgBoxRecord;
+}
+
 namespace forms::detail {
+
+// What a test session puts in the place of the program's effects (the test drivers,
+// forms/testing.cpp, a library that only the tests link): what the services did goes into named
+// channels instead of happening, message boxes are answered as scripted, random draws may be
+// fixed, and failures go to the test. None is installed in a program.
+class TestHooks {
+  public:
+    virtual ~TestHooks() = default;
+    virtual void record(const QString& channel, const QString& what) = 0;
+    virtual QStringList recorded(const QString& channel) const = 0;
+    virtual int msgBox(MsgBoxRecord& box) = 0;
+    virtual std::optional<double> fixedRandom() = 0;
+    virtual void fail(const QString& message) = 0;
+};
+// The hooks of the running test session, or null.
+TestHooks* testHooks();
+void setTestHooks(TestHooks* hooks);
+// A fault of the program's use of the layer: to the test session, or on the error output.
+void reportFailure(const QString& message);
 
 // Whether the module is loaded (loading it if it is not); false when it cannot be found.
 bool servicesAvailable();
