@@ -15,6 +15,10 @@
 
 namespace forms {
 
+namespace detail {
+void realTimeStarted(const char* what); // testing.cpp
+}
+
 struct Clock::Impl {
     bool virt = false;
     QDateTime start;   // virtual mode: the date and time at virtual 0
@@ -84,6 +88,7 @@ struct Clock::Impl {
     // polling, no CPU while nothing happens. A negative span waits for the condition alone.
     bool realWait(qint64 span, const std::function<bool()>* done = nullptr) {
         if (done && (*done)()) return true;
+        detail::realTimeStarted("a wait");
         QEventLoop loop;
         QTimer t;
         t.setSingleShot(true);
@@ -203,6 +208,7 @@ int Clock::schedule(double seconds, std::function<void()> action) {
         d_->queue.push_back({d_->now + Impl::ms(seconds), d_->seq++, id, std::move(action)});
         return id;
     }
+    detail::realTimeStarted("a scheduled action");
     auto* t = new QTimer(&d_->host);
     t->setSingleShot(true);
     t->setTimerType(Qt::PreciseTimer);

@@ -39,9 +39,20 @@ State& state() {
     static State s;
     return s;
 }
+
+bool& virtualTimeRequired() {
+    static bool required = false;
+    return required;
+}
 } // namespace
 
 namespace detail {
+void realTimeStarted(const char* what) {
+    if (virtualTimeRequired())
+        testing::fail(
+            QStringLiteral("%1 on the real clock: a test runs on virtual time").arg(QLatin1String(what)));
+}
+
 int scriptedMsgBox(MsgBoxRecord& box) {
     State& s = state();
     const QList<int> offered = msgBoxAnswers(box.buttons);
@@ -351,6 +362,10 @@ void fail(const QString& message) {
 
 QStringList failures() {
     return state().failures;
+}
+
+void requireVirtualTime(bool on) {
+    virtualTimeRequired() = on;
 }
 
 } // namespace testing

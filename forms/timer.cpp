@@ -17,6 +17,8 @@ std::vector<TimerControl*>& timers() {
 } // namespace
 
 namespace detail {
+void realTimeStarted(const char* what); // testing.cpp
+
 void restartTimers(Form& f) {
     for (TimerControl* t : timers())
         if (t->form() == &f) t->restart();
@@ -71,6 +73,7 @@ void TimerControl::restart() {
         scheduled_ = clock().schedule(interval_ / 1000.0, [this] { tick(); });
         return;
     }
+    detail::realTimeStarted("a timer");
     if (!real_) {
         real_ = std::make_unique<Real>();
         QObject::connect(&real_->timer, &QTimer::timeout, [this] { tick(); });
