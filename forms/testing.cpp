@@ -40,6 +40,11 @@ State& state() {
     static State s;
     return s;
 }
+
+bool& virtualTimeRequired() {
+    static bool required = false;
+    return required;
+}
 } // namespace
 
 namespace {
@@ -50,6 +55,11 @@ class SessionHooks : public detail::TestHooks {
     QStringList recorded(const QString& channel) const override { return testing::recorded(channel); }
     std::optional<double> fixedRandom() override { return testing::takeFixedRandom(); }
     void fail(const QString& message) override { testing::fail(message); }
+    void realTimeStarted(const char* what) override {
+        if (virtualTimeRequired())
+            testing::fail(
+                QStringLiteral("%1 on the real clock: a test runs on virtual time").arg(QLatin1String(what)));
+    }
     int msgBox(MsgBoxRecord& box) override {
         State& s = state();
         const QList<int> offered = msgBoxAnswers(box.buttons);
@@ -366,6 +376,10 @@ void fail(const QString& message) {
 
 QStringList failures() {
     return state().failures;
+}
+
+void requireVirtualTime(bool on) {
+    virtualTimeRequired() = on;
 }
 
 } // namespace testing

@@ -129,5 +129,8 @@ void setFailureReporter(std::function<void(const QString&)> reporter);
 void fail(const QString& message);
 // Failures reported during this session (they also went to the reporter).
 QStringList failures();
+// A test program keeps time on the virtual clock alone: with this on, a real wait or timer started
+// outside a session fails the running test (the real clock's own tests turn it off meanwhile).
+void requireVirtualTime(bool on);
 
 } // namespace forms::testing

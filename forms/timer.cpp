@@ -1,6 +1,7 @@
 #include "forms/timer.h"
 #include "forms/clock.h"
 #include "forms/container.h"
+#include "forms/detail/services.h"
 #include "forms/form.h"
 #include <QTimer>
 #include <algorithm>
@@ -17,6 +18,7 @@ std::vector<TimerControl*>& timers() {
 } // namespace
 
 namespace detail {
+
 void restartTimers(Form& f) {
     for (TimerControl* t : timers())
         if (t->form() == &f) t->restart();
@@ -71,6 +73,7 @@ void TimerControl::restart() {
         scheduled_ = clock().schedule(interval_ / 1000.0, [this] { tick(); });
         return;
     }
+    if (detail::TestHooks* h = detail::testHooks()) h->realTimeStarted("a timer");
     if (!real_) {
         real_ = std::make_unique<Real>();
         QObject::connect(&real_->timer, &QTimer::timeout, [this] { tick(); });

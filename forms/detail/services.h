@@ -25,6 +25,8 @@ class TestHooks {
     virtual int msgBox(MsgBoxRecord& box) = 0;
     virtual std::optional<double> fixedRandom() = 0;
     virtual void fail(const QString& message) = 0;
+    // A wait, timer or scheduled action about to run on the real clock (what names it).
+    virtual void realTimeStarted(const char* what) = 0;
 };
 // The hooks of the running test session, or null.
 TestHooks* testHooks();

@@ -10,6 +10,7 @@
 #include "forms/form.h"
 #include "forms/msgbox.h"
 #include "forms/screen.h"
+#include "support/programcopy.h"
 
 #include <QTest>
 #include <QToolButton>
@@ -24,14 +25,14 @@ class BasicsWindowsTest : public BasicsTest {
     static void copyPictures(const QString& from, const QString& to) {
         QDir(to).mkpath(QStringLiteral("ImPalundre"));
         for (int k = 1; k <= 4; ++k)
-            QFile::copy(from + QStringLiteral("/ComCap%1.bmp").arg(k),
-                        to + QStringLiteral("/ComCap%1.bmp").arg(k));
+            ProgramCopy::copyFile(from + QStringLiteral("/ComCap%1.bmp").arg(k),
+                                  to + QStringLiteral("/ComCap%1.bmp").arg(k));
         // The drawings served for the metafile names of the explanation pictures.
         for (const QString& name : QDir(from).entryList({QStringLiteral("*.svg")}, QDir::Files))
-            QFile::copy(from + u'/' + name, to + u'/' + name);
+            ProgramCopy::copyFile(from + u'/' + name, to + u'/' + name);
         const QDir pics(from + QStringLiteral("/ImPalundre"));
         for (const QString& name : pics.entryList(QDir::Files))
-            QFile::copy(pics.filePath(name), to + QStringLiteral("/ImPalundre/") + name);
+            ProgramCopy::copyFile(pics.filePath(name), to + QStringLiteral("/ImPalundre/") + name);
     }
 
     basics::KMgene& main() { return forms::form<basics::KMgene>(); }

@@ -5,6 +5,7 @@
 #include "forms/timer.h"
 #include <QElapsedTimer>
 #include <QTimer>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -18,6 +19,26 @@ double cpuSeconds() {
     return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 } // namespace
+
+// The real clock's own tests: the one place where a test program waits on real time.
+struct KernelClockReal : ::testing::Test {
+    void SetUp() override { ft::requireVirtualTime(false); }
+    void TearDown() override { ft::requireVirtualTime(true); }
+};
+
+// Everywhere else time is virtual: a wait or a timer on the real clock fails the test.
+TEST(KernelClock, RealTimeOutsideASessionFailsTheTest) {
+    ASSERT_FALSE(forms::clock().isVirtual());
+    EXPECT_NONFATAL_FAILURE(Wait(0.001), "a wait on the real clock");
+    Timer t;
+    t.setEnabled(false);
+    t.setInterval(10);
+    EXPECT_NONFATAL_FAILURE(t.setEnabled(true), "a timer on the real clock");
+    t.setEnabled(false);
+    int id = 0;
+    EXPECT_NONFATAL_FAILURE(id = forms::clock().schedule(1, [] {}), "a scheduled action on the real clock");
+    forms::clock().cancel(id);
+}
 
 TEST(KernelClock, VirtualWaitOf25SecondsCostsNoRealTime) {
     ft::Session s(10 * 3600);
@@ -154,7 +175,7 @@ TEST(KernelClock, DoEventsLetsAPollingLoopEnd) {
     EXPECT_EQ(turns, 500);
 }
 
-TEST(KernelClockReal, WaitBurnsNoCpu) {
+TEST_F(KernelClockReal, WaitBurnsNoCpu) {
     ASSERT_FALSE(forms::clock().isVirtual());
     QElapsedTimer real;
     real.start();
@@ -187,7 +208,7 @@ TEST(KernelClock, WaitUntilEndsAtTheEventThatMakesItHoldOrAtItsTimeout) {
     EXPECT_DOUBLE_EQ(forms::clock().Monotonic() - t0, 100.0);
 }
 
-TEST(KernelClockReal, WaitUntilSleepsBetweenEventsAndWakesOnTheOneThatMakesItHold) {
+TEST_F(KernelClockReal, WaitUntilSleepsBetweenEventsAndWakesOnTheOneThatMakesItHold) {
     ASSERT_FALSE(forms::clock().isVirtual());
     bool set = false;
     QTimer::singleShot(300, [&] { set = true; });
@@ -213,7 +234,7 @@ TEST(KernelClockReal, WaitUntilSleepsBetweenEventsAndWakesOnTheOneThatMakesItHol
 }
 
 // The one timer test on the real clock: intervals are milliseconds there too.
-TEST(KernelClockReal, ATimerTicksEveryIntervalInMilliseconds) {
+TEST_F(KernelClockReal, ATimerTicksEveryIntervalInMilliseconds) {
     ASSERT_FALSE(forms::clock().isVirtual());
     Timer t;
     int ticks = 0;

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 class ProgramCopy {
@@ -44,16 +45,22 @@ class ProgramCopy {
         writeFile(groupFile(group), bytes);
     }
 
+    // Copies a file where none stands yet. Not through QFile::copy, which syncs every file to disk:
+    // a test's folder dies with the test, and the syncs took most of the suite's time.
+    static bool copyFile(const QString& from, const QString& to) {
+        std::error_code failed;
+        return std::filesystem::copy_file(from.toStdString(), to.toStdString(), failed) && !failed;
+    }
+    // Copies the files of a folder and its subfolders, executables left out.
     static void copyTree(const QString& from, const QString& to) {
-        QDir source(from);
-        for (const QFileInfo& info : source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-            const QString target = QDir(to).filePath(info.fileName());
-            if (info.isDir()) {
-                QDir().mkpath(target);
-                copyTree(info.filePath(), target);
-            } else if (!info.isExecutable()) {
-                QFile::copy(info.filePath(), target);
-            }
+        namespace fs = std::filesystem;
+        const fs::path source = from.toStdString(), target = to.toStdString();
+        for (const fs::directory_entry& e : fs::recursive_directory_iterator(source)) {
+            const fs::path copy = target / fs::relative(e.path(), source);
+            if (e.is_directory())
+                fs::create_directories(copy);
+            else if ((e.status().permissions() & fs::perms::owner_exec) == fs::perms::none)
+                copyFile(QString::fromStdString(e.path().string()), QString::fromStdString(copy.string()));
         }
     }
 

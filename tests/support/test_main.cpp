@@ -11,6 +11,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // What the forms layer finds wrong during a test (an unexpected message box...) fails it.
     forms::testing::setFailureReporter([](const QString& m) { ADD_FAILURE() << m.toStdString(); });
+    // A test that waits on real time is slow and depends on the machine's load.
+    forms::testing::requireVirtualTime(true);
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
     // Leave without the libraries' exit-time destructors: Qt Multimedia's sample cache can deadlock
