@@ -195,3 +195,28 @@ TEST(Generated, GeneratorStopsOnAWrongEquationNamingTheFluidAndTheState) {
     EXPECT_TRUE(message.contains(QRegularExpression("-?[0-9.]+ °C, [0-9.]+ bar"))) << message.toStdString();
     EXPECT_FALSE(QFile::exists(program.filePath("R427A.mdb")));
 }
+
+// The fluid grid's charts have isentropes dense enough to follow a compression to its discharge
+// temperature: across the upper middle of each chart (the superheated vapour at a few bar), at least
+// four of them on some row, as on the charts of the other fluids.
+TEST(Generated, ChartsHaveIsentropesDenseEnoughToReadADischarge) {
+    for (const char* file :
+         {"DiagR22.JPG", "DiagR407C.JPG", "DiagR507.JPG", "DiagR134aD.JPG", "DiagR407C_125.JPG"}) {
+        const QImage img(QString(PROGRAM_DIR) + "/ImTaverno/" + file);
+        ASSERT_FALSE(img.isNull()) << file;
+        int most = 0;
+        for (double at : {0.3, 0.4, 0.5}) {
+            const int y = static_cast<int>(img.height() * at);
+            int lines = 0;
+            bool inLine = false;
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                const bool green = c.green() - c.red() > 25 && c.green() - c.blue() > 25;
+                if (green && !inLine) ++lines;
+                inLine = green;
+            }
+            most = std::max(most, lines);
+        }
+        EXPECT_GE(most, 4) << file;
+    }
+}

@@ -148,7 +148,9 @@ Curves computeCurves(const Refrigerant& r, const Range& range) {
         } catch (const std::exception&) {
         }
         const double span = sMax - sMin;
-        const double step = span > 2 ? 0.2 : span > 0.8 ? 0.1 : 0.05;
+        // Every 0.05 kJ/(kg K), as densely as a discharge temperature is read on a printed chart;
+        // ammonia's entropies spread four times as wide.
+        const double step = span > 2 ? 0.2 : 0.05;
         for (double s = std::ceil(sMin / step) * step; s < sMax; s += step) {
             Polyline line;
             double Tprev = 0;
