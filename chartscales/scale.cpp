@@ -25,15 +25,18 @@ double DiagramScale::heightFor(double p) const {
         if (b.holds(y) && y >= 0 && y <= hy && std::abs(pressureAt(y) - p) < 1e-9 * p) return y;
     }
     // In a gap between two bands' readings (the R427A scale reads nothing from 3.16 to 3.49 bar,
-    // for instance): the band limit whose reading is nearest. Beyond the scale: nothing.
+    // for instance): the band limit whose reading is nearest. Beyond the scale, below its lowest
+    // reading or above its highest: nothing, lest a curve run flat along the edge of the scale.
     double best = -1, err = kInf;
+    bool below = false, above = false;
     for (const Band& b : bands)
         for (double y : {b.lower + 0.01, b.upper}) { // 0.01: still inside once rounded to hundredths
             if (!std::isfinite(y) || y < 0 || y > hy) continue;
-            const double e = std::abs(pressureAt(y) - p);
+            const double reading = pressureAt(y), e = std::abs(reading - p);
+            below = below || reading < p, above = above || reading > p;
             if (e < err) err = e, best = y;
         }
-    return err < 0.25 * p ? best : -1;
+    return below && above && err < 0.25 * p ? best : -1;
 }
 
 DiagramScale r134aScale() {

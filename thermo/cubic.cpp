@@ -62,9 +62,9 @@ double PengRobinson::pSat(double T) const {
         const double zl = compressibility(T, p, true), zv = compressibility(T, p, false);
         const double ratio = std::exp(lnPhi(T, p, zl) - lnPhi(T, p, zv));
         p *= ratio;
-        if (std::abs(ratio - 1) < 1e-12) break;
+        if (std::abs(ratio - 1) < 1e-12) return p;
     }
-    return p;
+    throw NoConvergence("R502 : saturation non convergée à " + std::to_string(T - 273.15) + " °C");
 }
 
 State PengRobinson::state(double T, double p, double Z) const {

@@ -11,4 +11,12 @@ class Error : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// An iteration that used up its steps without converging: the equation or its coefficients are
+// wrong at that state. Every iteration is bounded and ends so, naming the fluid and the state; the
+// generator never works around it (a state merely outside a model's range is a plain Error).
+class NoConvergence : public Error {
+  public:
+    using Error::Error;
+};
+
 } // namespace thermo

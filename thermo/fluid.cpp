@@ -15,6 +15,13 @@ std::string kelvinText(double T) {
     return o.str();
 }
 
+std::string barText(double pBar) {
+    std::ostringstream o;
+    o.precision(5);
+    o << pBar << " bar";
+    return o.str();
+}
+
 } // namespace
 
 // A two-phase state at pBar: a fraction x of the saturated vapour, the rest saturated liquid.
@@ -32,6 +39,13 @@ Fluid::Fluid(HelmholtzFluid eos) : eos_(std::move(eos)) {
     const Saturation zero = saturationT(273.15);
     dh_ = 200 - zero.liquid.h;
     ds_ = 1 - zero.liquid.s;
+}
+
+std::string Fluid::stateText(double pBar, const char* property, double value) const {
+    std::ostringstream o;
+    o.precision(6);
+    o << name() << " à " << barText(pBar) << ", " << property << " = " << value;
+    return o.str();
 }
 
 void Fluid::checkT(double T) const {
@@ -102,7 +116,8 @@ double Fluid::densityTP(double T, double p, bool liquid) const {
         if (std::abs(next - rho) < 1e-12 * rho) return next;
         rho = next;
     }
-    throw Error(name() + " : masse volumique introuvable à " + kelvinText(T));
+    throw NoConvergence(name() + " : masse volumique introuvable à " + kelvinText(T) + ", " +
+                        barText(p / 1e5));
 }
 
 Saturation Fluid::saturationT(double T) const {
@@ -138,14 +153,17 @@ Saturation Fluid::newtonSaturation(double T) const {
         const double det = j11 * j22 - j12 * j21;
         double dL = (f1 * j22 - j12 * f2) / det, dV = (j11 * f2 - j21 * f1) / det;
         // Keep both densities on their branch while converging.
-        while (rl - dL <= 0 || rv - dV <= 0 || rl - dL < rv - dV)
+        for (int halving = 0; rl - dL <= 0 || rv - dV <= 0 || rl - dL < rv - dV; ++halving) {
+            if (halving == 60 || !std::isfinite(dL) || !std::isfinite(dV))
+                throw NoConvergence(name() + " : saturation non convergée à " + kelvinText(T));
             dL *= 0.5, dV *= 0.5;
+        }
         rl -= dL, rv -= dV;
         // Near the critical point the system is ill-conditioned: equal pressures and Gibbs
         // energies to ten digits is the convergence that matters there.
         if (std::abs(dL) < 1e-10 * rl && std::abs(dV) < 1e-10 * rv) break;
         if (std::abs(f1) < 1e-11 * pl && std::abs(gl - gv) < 1e-11) break;
-        if (it == 200) throw Error(name() + " : saturation non convergée à " + kelvinText(T));
+        if (it == 200) throw NoConvergence(name() + " : saturation non convergée à " + kelvinText(T));
     }
     if (std::abs(rl - rv) < 1e-6 * rl) throw Error(name() + " : saturation triviale à " + kelvinText(T));
     const State liquid = atTRho(T, rl), vapour = atTRho(T, rv);
@@ -235,6 +253,8 @@ Saturation Fluid::saturationP(double pBar, bool dew) const {
         T1 = std::min(1 / x2, eos_.criticalT() - 1e-6);
         f1 = lnp(T1) - target;
     }
+    if (!(std::abs(f1) <= 1e-9))
+        throw NoConvergence(name() + " : température de saturation introuvable à " + barText(pBar));
     return saturationT(T1);
 }
 
@@ -263,9 +283,10 @@ State Fluid::atPT(double pBar, double T) const {
 namespace {
 
 // Solves a rising function of T for a target on [lo, hi] (secant kept inside a bracket).
-template <class F> double solveT(F f, double target, double lo, double hi) {
+// `what` names the fluid and the state sought, for the message when none is found.
+template <class F> double solveT(F f, double target, double lo, double hi, const std::string& what) {
     double flo = f(lo) - target, fhi = f(hi) - target;
-    if (flo > 0 || fhi < 0) throw Error("état hors du domaine tracé");
+    if (flo > 0 || fhi < 0) throw Error(what + " : état hors du domaine tracé");
     for (int it = 0; it < 100; ++it) {
         double T = lo - flo * (hi - lo) / (fhi - flo);
         if (!(T > lo && T < hi) || it % 3 == 2) T = 0.5 * (lo + hi);
@@ -276,7 +297,7 @@ template <class F> double solveT(F f, double target, double lo, double hi) {
         else
             hi = T, fhi = v;
     }
-    return 0.5 * (lo + hi);
+    throw NoConvergence(what + " : température introuvable");
 }
 
 } // namespace
@@ -287,12 +308,14 @@ State Fluid::atPH(double pBar, double h) const {
         if (h >= liq.liquid.h && h <= vap.vapour.h)
             return mixed(liq.liquid, vap.vapour, (h - liq.liquid.h) / (vap.vapour.h - liq.liquid.h), pBar);
         if (h < liq.liquid.h)
-            return atPT(pBar,
-                        solveT([&](double t) { return atPT(pBar, t).h; }, h, eos_.tMin(), liq.liquid.T));
-        const double T = solveT([&](double t) { return atPT(pBar, t).h; }, h, vap.vapour.T, eos_.tMax());
+            return atPT(pBar, solveT([&](double t) { return atPT(pBar, t).h; }, h, eos_.tMin(), liq.liquid.T,
+                                     stateText(pBar, "h", h)));
+        const double T = solveT([&](double t) { return atPT(pBar, t).h; }, h, vap.vapour.T, eos_.tMax(),
+                                stateText(pBar, "h", h));
         return atPT(pBar, T);
     }
-    return atPT(pBar, solveT([&](double t) { return atPT(pBar, t).h; }, h, eos_.tMin(), eos_.tMax()));
+    return atPT(pBar, solveT([&](double t) { return atPT(pBar, t).h; }, h, eos_.tMin(), eos_.tMax(),
+                             stateText(pBar, "h", h)));
 }
 
 State Fluid::atPS(double pBar, double sv) const {
@@ -304,7 +327,8 @@ State Fluid::atPS(double pBar, double sv) const {
         else
             throw Error(name() + " : isentrope dans le mélange non tracée");
     }
-    return atPT(pBar, solveT([&](double t) { return atPT(pBar, t).s; }, sv, lo, eos_.tMax()));
+    return atPT(pBar, solveT([&](double t) { return atPT(pBar, t).s; }, sv, lo, eos_.tMax(),
+                             stateText(pBar, "s", sv)));
 }
 
 } // namespace thermo

@@ -53,6 +53,7 @@ class Fluid {
   private:
     static State mixed(const State& liquid, const State& vapour, double x, double pBar);
     void checkT(double T) const;
+    std::string stateText(double pBar, const char* property, double value) const;
     Saturation newtonSaturation(double T) const;
     Saturation nearCritical(double T) const;
     HelmholtzFluid eos_;

@@ -5,10 +5,18 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <sstream>
 
 namespace thermo {
 
 namespace {
+
+std::string stateText(double T, double pBar) {
+    std::ostringstream o;
+    o.precision(5);
+    o << T - 273.15 << " °C, " << pBar << " bar";
+    return o.str();
+}
 
 // The component files are named as the fluids are, whatever the case the blend's file uses.
 std::string componentFile(const std::string& folder, const std::string& name) {
@@ -28,6 +36,7 @@ std::string casOf(const std::string& path) {
 
 Mixture Mixture::load(const std::string& folder, const std::string& name) {
     Mixture m;
+    m.name_ = name;
     const Reader pre{folder + "/predefined_" + name + ".json"};
     const QJsonArray preList = pre.document().array();
     if (preList.isEmpty() || !preList.first().isObject()) pre.fail("mélange absent");
@@ -157,9 +166,10 @@ double Mixture::density(double T, double p, const std::vector<double>& x, bool l
         rho -= step;
         if (liquid && rho < rr) rho = rr * 1.01;
         if (!liquid && rho > rr) rho = rr * 0.99;
-        if (it == 199) throw Error("R427A : masse volumique introuvable");
+        if (it == 199)
+            throw NoConvergence(name_ + " : masse volumique introuvable à " + stateText(T, p / 1e5));
     }
-    if (eval(rho).second <= 0) throw Error("R427A : état instable");
+    if (eval(rho).second <= 0) throw Error(name_ + " : état instable à " + stateText(T, p / 1e5));
     return rho;
 }
 
@@ -267,11 +277,12 @@ Mixture::Point Mixture::equilibrium(double T, bool dew, const std::vector<double
             out.p = p / 1e5;
             out.state = dew ? state(T, rhoV, z_) : state(T, rhoL, z_);
             out.incipient = other;
-            if (std::abs(rhoL - rhoV) < 1e-3 * rhoL) throw Error("R427A : équilibre trivial");
+            if (std::abs(rhoL - rhoV) < 1e-3 * rhoL)
+                throw Error(name_ + " : équilibre trivial à " + stateText(T, out.p));
             return out;
         }
     }
-    throw Error("R427A : équilibre liquide-vapeur non convergé");
+    throw NoConvergence(name_ + " : équilibre liquide-vapeur non convergé à " + stateText(T, p / 1e5));
 }
 
 Mixture::Point Mixture::bubbleT(double T) const {
@@ -283,7 +294,7 @@ Mixture::Point Mixture::dewT(double T) const {
 
 namespace {
 
-template <class F> double temperatureAt(F pressureAt, double pBar) {
+template <class F> double temperatureAt(F pressureAt, double pBar, const std::string& name) {
     // ln p is nearly straight in 1/T: a line through two temperatures of the refrigerating range
     // gives the start, then the secant, kept inside the range where the blend has two phases.
     const double lo = 200, hi = 350;
@@ -296,18 +307,19 @@ template <class F> double temperatureAt(F pressureAt, double pBar) {
         T1 = std::clamp(1 / x2, lo, hi);
         f1 = std::log(pressureAt(T1) / pBar);
     }
-    if (std::abs(f1) > 1e-7) throw Error("R427A : pression hors du domaine diphasique");
+    if (!(std::abs(f1) <= 1e-7))
+        throw NoConvergence(name + " : pas de saturation trouvée à " + std::to_string(pBar) + " bar");
     return T1;
 }
 
 } // namespace
 
 Mixture::Point Mixture::dewP(double pBar) const {
-    return dewT(temperatureAt([&](double T) { return dewT(T).p; }, pBar));
+    return dewT(temperatureAt([&](double T) { return dewT(T).p; }, pBar, name_));
 }
 
 Mixture::Point Mixture::bubbleP(double pBar) const {
-    return bubbleT(temperatureAt([&](double T) { return bubbleT(T).p; }, pBar));
+    return bubbleT(temperatureAt([&](double T) { return bubbleT(T).p; }, pBar, name_));
 }
 
 State Mixture::atPT(double pBar, double T, bool liquid) const {

@@ -49,6 +49,7 @@ class Mixture {
     State state(double T, double rho, const std::vector<double>& x) const;
     Point equilibrium(double T, bool dew, const std::vector<double>* start) const;
 
+    std::string name_;
     std::vector<HelmholtzFluid> pure_;
     std::vector<double> z_;
     std::vector<Pair> pairs_;

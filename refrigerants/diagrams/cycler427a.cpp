@@ -91,7 +91,9 @@ CycleR427A::CycleR427A() {
     B_Valider.Move(10 + 7400 - 1110, 10 + 2300 - 440, 1050, 375);
 
     Picture1.setBackColor(forms::RGB(255, 255, 255));
-    Shape1.Move(40, 40, 2000, 560);
+    // Right of the pressure scale printed along the diagram's left edge, whose top figures (60 and
+    // 50 bar) it would hide.
+    Shape1.Move(400, 40, 2000, 560);
     Shape1.setFillStyle(forms::FillStyle::Solid);
     Shape1.setFillColor(forms::fromBGR(0x00C0C0C0));
     Shape1.setBackColor(forms::fromBGR(0x00C0C0C0));
@@ -103,8 +105,8 @@ CycleR427A::CycleR427A() {
     L_Pression.setCaption(QStringLiteral("Pression"));
     L_Enthalpie.setCaption(QStringLiteral("Enthalpie"));
     // One above the other on the grey rectangle.
-    L_Pression.Move(100, 80);
-    L_Enthalpie.Move(100, 330);
+    L_Pression.Move(460, 80);
+    L_Enthalpie.Move(460, 330);
 
     const double hauts[] = {120, 370, 620, 1020, 1270, 1520};
     forms::Label* resultats[] = {&Label1, &Label3, &Label5, &Label15, &Label14, &Label9};

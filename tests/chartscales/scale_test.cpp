@@ -46,3 +46,13 @@ TEST(Scales, TheHeightDrawnForAPressureReadsThatPressureBack) {
     }
     EXPECT_LT(chartscales::r410aScale().heightFor(1.0), 0); // below the readout's lowest band
 }
+
+// Beyond the readings of a scale nothing is drawn: a pressure below the R410A readout's lowest band
+// (1.78 bar at 300 units) or above its top (81 bar) is not pinned to the nearest band limit, where
+// the dome's foot would run flat along the bottom of the scale.
+TEST(Scales, PressuresBeyondTheScalesReadingsAreNotDrawn) {
+    const chartscales::DiagramScale r410a = chartscales::r410aScale();
+    for (double p : {1.7, 1.5, 1.4, 82.0, 90.0})
+        EXPECT_LT(r410a.heightFor(p), 0) << p;
+    EXPECT_NEAR(r410a.heightFor(1.8), 1.8 * 168.5, 1e-9); // still drawn just above
+}

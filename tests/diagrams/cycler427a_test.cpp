@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -164,6 +165,34 @@ TEST_F(CycleR427ATest, FermerAsksAndTheNextOpeningStartsEmpty) {
     EXPECT_EQ(w.P_aspiration.Text(), "");
     EXPECT_FALSE(w.Label1.Visible());
     EXPECT_EQ(points(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The diagram as the build draws it, with its pressure scale printed along the left edge: the
+// readout's grey box in the top left corner leaves the figures of 60 bar (height 407) visible.
+TEST_F(CycleR427ATest, TheReadoutBoxLeavesThePressureScaleVisible) {
+    CycleR427A& w = outil();
+    const QString dessin = base.dossier() + "/ImTaverno/R427A.BMP";
+    QFile::remove(dessin);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PROGRAM_DIR "/ImTaverno/R427A.BMP"), dessin));
+    w.Picture1.setPictureFile(dessin);
+    const QImage diagramme(dessin);
+    QWidget* zone = forms::testing::clientArea(w.Picture1);
+    const QImage vu = zone->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int y60 = static_cast<int>((450.0 - 407) / 450 * zone->height());
+    auto sombre = [](QColor c) { return std::max({c.red(), c.green(), c.blue()}) < 110; };
+    int chiffres = 0, caches = 0;
+    for (int y = y60 - 8; y <= y60 + 8; ++y)
+        for (int x = 0; x < 30; ++x)
+            if (sombre(diagramme.pixelColor(x, y))) {
+                ++chiffres;
+                caches += !sombre(vu.pixelColor(x, y));
+            }
+    ASSERT_GT(chiffres, 10) << "the figures 60 are printed at the left edge";
+    EXPECT_EQ(caches, 0) << "of " << chiffres << " dark pixels of the figures";
 }
 
 } // namespace

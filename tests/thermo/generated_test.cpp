@@ -5,7 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -158,4 +162,61 @@ TEST(Generated, GeneratorStopsOnABadCoefficientFileNamingIt) {
     EXPECT_EQ(gen.exitCode(), 1);
     EXPECT_TRUE(QString::fromUtf8(gen.readAllStandardError()).contains("R22.json"));
     EXPECT_FALSE(QFile::exists(program.filePath("sat22.kor"))); // nothing half-written
+}
+
+// A sign error in one term of an equation (here R32's, a component of R427A): the generator stops
+// at once, its message naming the fluid and the state where the equation failed, and leaves
+// nothing half-written.
+TEST(Generated, GeneratorStopsOnAWrongEquationNamingTheFluidAndTheState) {
+    QTemporaryDir refprops, program;
+    for (const QString& f : QDir(QString(SOURCE_DIR) + "/data/refprops").entryList(QDir::Files))
+        QFile::copy(QString(SOURCE_DIR) + "/data/refprops/" + f, refprops.filePath(f));
+    QFile file(refprops.filePath("R32.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+    file.close();
+    QJsonArray eos = root["EOS"].toArray();
+    QJsonObject first = eos[0].toObject();
+    QJsonArray terms = first["alphar"].toArray();
+    QJsonObject term = terms[0].toObject();
+    QJsonArray n = term["n"].toArray();
+    n[2] = -n[2].toDouble();
+    term["n"] = n, terms[0] = term, first["alphar"] = terms, eos[0] = first, root["EOS"] = eos;
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QJsonDocument(root).toJson());
+    file.close();
+
+    QProcess gen;
+    gen.start(QString(PROGRAM_DIR) + "/../tools/thermogen", {refprops.path(), program.path()});
+    ASSERT_TRUE(gen.waitForFinished(60000));
+    EXPECT_EQ(gen.exitCode(), 1);
+    const QString message = QString::fromUtf8(gen.readAllStandardError());
+    EXPECT_TRUE(message.contains("R427A")) << message.toStdString();
+    EXPECT_TRUE(message.contains(QRegularExpression("-?[0-9.]+ °C, [0-9.]+ bar"))) << message.toStdString();
+    EXPECT_FALSE(QFile::exists(program.filePath("R427A.mdb")));
+}
+
+// The fluid grid's charts have isentropes dense enough to follow a compression to its discharge
+// temperature: across the upper middle of each chart (the superheated vapour at a few bar), at least
+// four of them on some row, as on the charts of the other fluids.
+TEST(Generated, ChartsHaveIsentropesDenseEnoughToReadADischarge) {
+    for (const char* file :
+         {"DiagR22.JPG", "DiagR407C.JPG", "DiagR507.JPG", "DiagR134aD.JPG", "DiagR407C_125.JPG"}) {
+        const QImage img(QString(PROGRAM_DIR) + "/ImTaverno/" + file);
+        ASSERT_FALSE(img.isNull()) << file;
+        int most = 0;
+        for (double at : {0.3, 0.4, 0.5}) {
+            const int y = static_cast<int>(img.height() * at);
+            int lines = 0;
+            bool inLine = false;
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                const bool green = c.green() - c.red() > 25 && c.green() - c.blue() > 25;
+                if (green && !inLine) ++lines;
+                inLine = green;
+            }
+            most = std::max(most, lines);
+        }
+        EXPECT_GE(most, 4) << file;
+    }
 }

@@ -1,4 +1,5 @@
 #include "thermo/gen/chart.h"
+#include "thermo/error.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,8 +60,10 @@ Curves computeCurves(const Refrigerant& r, const Range& range) {
             dome.hd.push_back(s.vapour.h);
             sats.push_back(s);
         } catch (const std::exception&) {
-            // The equation gives no two phases here (the last tenths below a blend's critical
-            // point): the dome is closed by joining its two ends.
+            // The equation gives no two phases here (the last kelvins below a blend's critical
+            // point): the dome is closed by joining its two ends. Lower down, a state the equation
+            // cannot give is a fault of the equation, never worked around.
+            if (T < r.tCrit - 5) throw;
         }
     }
     if (!c.bubble.empty()) {
@@ -84,7 +87,7 @@ Curves computeCurves(const Refrigerant& r, const Range& range) {
 
     // Isotherms: liquid, across the dome, vapour; above the critical point, one piece.
     const double first = std::ceil((r.tLow - 273.15) / range.tStep) * range.tStep;
-    for (double tc = first;; tc += range.tStep) {
+    for (double tc = first; tc + 273.15 <= r.tHigh; tc += range.tStep) {
         const double T = tc + 273.15;
         Polyline line;
         double pDew = 0;
@@ -145,7 +148,9 @@ Curves computeCurves(const Refrigerant& r, const Range& range) {
         } catch (const std::exception&) {
         }
         const double span = sMax - sMin;
-        const double step = span > 2 ? 0.2 : span > 0.8 ? 0.1 : 0.05;
+        // Every 0.05 kJ/(kg K), as densely as a discharge temperature is read on a printed chart;
+        // ammonia's entropies spread four times as wide.
+        const double step = span > 2 ? 0.2 : 0.05;
         for (double s = std::ceil(sMin / step) * step; s < sMax; s += step) {
             Polyline line;
             double Tprev = 0;
