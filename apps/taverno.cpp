@@ -4,7 +4,7 @@
 #include "forms/form.h"
 #include "forms/pictures.h"
 #include "forms/start.h"
-#include "refrigerants/departtv.h"
+#include "refrigerants/frame/departtv.h"
 
 #include <QApplication>
 

@@ -291,8 +291,8 @@ void CirClim::horloge() {
         if (MinutesEcoulees_ > 3) e.PointsActuels = common::sub16(e.PointsActuels, 1);
     }
     if (ReponsesValidees_ < 11 && e.Fenetre.panneau) {
-        e.Fenetre.panneau(11, QString::number(MinutesEcoulees_));
-        e.Fenetre.panneau(13, QString::number(e.SecondesEcoulees));
+        e.Fenetre.panneau(ModGene::panneaux::Minutes, QString::number(MinutesEcoulees_));
+        e.Fenetre.panneau(ModGene::panneaux::Secondes, QString::number(e.SecondesEcoulees));
     }
 }
 

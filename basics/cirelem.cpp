@@ -284,8 +284,8 @@ void CirElem::pasFin() {
         (MinutesEcoulees_ != minutesAffichees_ || e.SecondesEcoulees != secondesAffichees_)) {
         minutesAffichees_ = MinutesEcoulees_;
         secondesAffichees_ = e.SecondesEcoulees;
-        e.Fenetre.panneau(11, QString::number(MinutesEcoulees_));
-        e.Fenetre.panneau(13, QString::number(e.SecondesEcoulees));
+        e.Fenetre.panneau(ModGene::panneaux::Minutes, QString::number(MinutesEcoulees_));
+        e.Fenetre.panneau(ModGene::panneaux::Secondes, QString::number(e.SecondesEcoulees));
     }
 }
 

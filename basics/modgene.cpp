@@ -84,8 +84,9 @@ void AfficherScore() {
     const common::ScorePair paire{e.PointsActuels, u.TotalPossible};
     u.Performance = common::performance(paire, u.Performance, common::ScoreRule::Capped);
     const auto pour = common::shownPercent(paire, u.Performance, common::ScoreRule::Capped).value_or(0);
-    panneau(8, (pour < 0 ? QString::number(pour) : u' ' + QString::number(pour)) + QStringLiteral(" %"));
-    panneau(6, QString::number(e.PointsActuels));
+    panneau(panneaux::Performance,
+            (pour < 0 ? QString::number(pour) : u' ' + QString::number(pour)) + QStringLiteral(" %"));
+    panneau(panneaux::Points, QString::number(e.PointsActuels));
 }
 
 void CompterPoints() {

@@ -37,6 +37,11 @@ void EnregistrerResultats();
 // third of the way down, at the top left of a smaller one.
 void PlacerExercice(forms::Form& fenetre);
 
+// The status bar's panels that the module writes, numbered from 1 as the bar counts them.
+namespace panneaux {
+inline constexpr int Points = 6, Performance = 8, Minutes = 11, Secondes = 13;
+}
+
 // Face pictures of the main window's image list.
 inline constexpr int kVisageSourire = 4, kVisageRire = 5, kVisageNormal = 7, kVisageTriste = 8;
 

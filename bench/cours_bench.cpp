@@ -12,7 +12,7 @@
 #include "forms/testing.h"
 #include "refrigerants/course/cours.h"
 #include "refrigerants/course/coursebook.h"
-#include "refrigerants/departtv.h"
+#include "refrigerants/frame/departtv.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

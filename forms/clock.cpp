@@ -85,7 +85,7 @@ struct Clock::Impl {
     // polling, no CPU while nothing happens. A negative span waits for the condition alone.
     bool realWait(qint64 span, const std::function<bool()>* done = nullptr) {
         if (done && (*done)()) return true;
-        if (detail::TestHooks* h = detail::testHooks()) h->realTimeStarted("a wait");
+        detail::realTimeStarted("a wait");
         QEventLoop loop;
         QTimer t;
         t.setSingleShot(true);
@@ -205,7 +205,7 @@ int Clock::schedule(double seconds, std::function<void()> action) {
         d_->queue.push_back({d_->now + Impl::ms(seconds), d_->seq++, id, std::move(action)});
         return id;
     }
-    if (detail::TestHooks* h = detail::testHooks()) h->realTimeStarted("a scheduled action");
+    detail::realTimeStarted("a scheduled action");
     auto* t = new QTimer(&d_->host);
     t->setSingleShot(true);
     t->setTimerType(Qt::PreciseTimer);

@@ -9,7 +9,15 @@ namespace forms::detail {
 
 namespace {
 TestHooks* hooks = nullptr;
+RealTimeGuard realTimeGuard = nullptr;
 } // namespace
+
+void setRealTimeGuard(RealTimeGuard guard) {
+    realTimeGuard = guard;
+}
+void realTimeStarted(const char* what) {
+    if (realTimeGuard) realTimeGuard(what);
+}
 
 TestHooks* testHooks() {
     return hooks;

@@ -41,9 +41,9 @@ State& state() {
     return s;
 }
 
-bool& virtualTimeRequired() {
-    static bool required = false;
-    return required;
+void refuseRealTime(const char* what) {
+    testing::fail(
+        QStringLiteral("%1 on the real clock: a test runs on virtual time").arg(QLatin1String(what)));
 }
 } // namespace
 
@@ -55,11 +55,6 @@ class SessionHooks : public detail::TestHooks {
     QStringList recorded(const QString& channel) const override { return testing::recorded(channel); }
     std::optional<double> fixedRandom() override { return testing::takeFixedRandom(); }
     void fail(const QString& message) override { testing::fail(message); }
-    void realTimeStarted(const char* what) override {
-        if (virtualTimeRequired())
-            testing::fail(
-                QStringLiteral("%1 on the real clock: a test runs on virtual time").arg(QLatin1String(what)));
-    }
     int msgBox(MsgBoxRecord& box) override {
         State& s = state();
         const QList<int> offered = msgBoxAnswers(box.buttons);
@@ -379,7 +374,7 @@ QStringList failures() {
 }
 
 void requireVirtualTime(bool on) {
-    virtualTimeRequired() = on;
+    detail::setRealTimeGuard(on ? refuseRealTime : nullptr);
 }
 
 } // namespace testing

@@ -73,7 +73,7 @@ void TimerControl::restart() {
         scheduled_ = clock().schedule(interval_ / 1000.0, [this] { tick(); });
         return;
     }
-    if (detail::TestHooks* h = detail::testHooks()) h->realTimeStarted("a timer");
+    detail::realTimeStarted("a timer");
     if (!real_) {
         real_ = std::make_unique<Real>();
         QObject::connect(&real_->timer, &QTimer::timeout, [this] { tick(); });

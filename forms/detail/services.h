@@ -25,12 +25,15 @@ class TestHooks {
     virtual int msgBox(MsgBoxRecord& box) = 0;
     virtual std::optional<double> fixedRandom() = 0;
     virtual void fail(const QString& message) = 0;
-    // A wait, timer or scheduled action about to run on the real clock (what names it).
-    virtual void realTimeStarted(const char* what) = 0;
 };
 // The hooks of the running test session, or null.
 TestHooks* testHooks();
 void setTestHooks(TestHooks* hooks);
+// A wait, timer or scheduled action about to run on the real clock (what names it): told to the guard
+// that the test drivers set, inside a test session or outside one, so that no test lets real time in.
+using RealTimeGuard = void (*)(const char* what);
+void setRealTimeGuard(RealTimeGuard guard);
+void realTimeStarted(const char* what);
 // A fault of the program's use of the layer: to the test session, or on the error output.
 void reportFailure(const QString& message);
 

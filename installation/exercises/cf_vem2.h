@@ -63,12 +63,4 @@ class CF_VEM2 : public forms::Form {
     bool parSuite_ = false;
 };
 
-// The reference schematic shown after the exercise; its close gives the main window back.
-class CF_vem3 : public forms::Form {
-  public:
-    CF_vem3();
-    void Form_Load() override;
-    void Form_Unload(int& Cancel) override;
-};
-
 } // namespace installation

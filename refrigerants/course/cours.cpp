@@ -6,8 +6,8 @@
 #include "forms/pictures.h"
 #include "forms/screen.h"
 #include "refrigerants/course/coursebook.h"
-#include "refrigerants/departtv.h"
-#include "refrigerants/textes.h"
+#include "refrigerants/frame/departtv.h"
+#include "refrigerants/frame/textes.h"
 #include "sharedwindows/calculator.h"
 
 #include <cmath>
@@ -152,7 +152,7 @@ void Cours::Form_Activate() {
     etat().CoursOuvert = Vrai;
     ModFluide::PremiereActivation(Exercice::Cours, tentative);
     etat().SerieEnCours = 0;
-    ModFluide::Panneau(13, QStringLiteral("0"));
+    ModFluide::Panneau(ModFluide::panneaux::Serie, QStringLiteral("0"));
     etat().NotationActive = Vrai;
 }
 
@@ -266,7 +266,7 @@ void Cours::preparerExercice(int k) {
     const course::Exercise& e = course::exercise(k);
     Label4.setCaption(Texte(475));
     etat().NumeroExercice = static_cast<qint16>(k);
-    ModFluide::Panneau(11, QString::number(k));
+    ModFluide::Panneau(ModFluide::panneaux::Question, QString::number(k));
     montrer(Picture1, e.picture);
     switch (e.kind) {
     case Kind::Typed:

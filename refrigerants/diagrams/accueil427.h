@@ -2,7 +2,7 @@
 // main window, no open flag), whose product name keeps "Taverno". Its load shows it.
 #pragma once
 
-#include "refrigerants/accueil.h"
+#include "refrigerants/frame/accueil.h"
 
 namespace refrigerants {
 

@@ -8,8 +8,8 @@
 #include "forms/pictures.h"
 #include "forms/random.h"
 #include "forms/screen.h"
-#include "refrigerants/departtv.h"
-#include "refrigerants/etatsession.h"
+#include "refrigerants/frame/departtv.h"
+#include "refrigerants/frame/etatsession.h"
 
 #include <QImage>
 #include <QPainter>
@@ -212,9 +212,9 @@ void Diag134a::Form_Activate() {
     e.NotationActive = Vrai;
     if (!premiere) return; // a later activation does not start the sequence again
     e.SerieEnCours = 11;
-    ModFluide::Panneau(13, QStringLiteral("11"));
+    ModFluide::Panneau(ModFluide::panneaux::Serie, QStringLiteral("11"));
     e.EtapeDiag134a = 1;
-    ModFluide::Panneau(11, QStringLiteral("1"));
+    ModFluide::Panneau(ModFluide::panneaux::Question, QStringLiteral("1"));
     construireSequence();
     suivant();
 }
@@ -398,7 +398,7 @@ void Diag134a::construireSequence() {
     ajouter(1, [this] { fait(Label2); });
     ajouter(1, [this, &e] {
         e.EtapeDiag134a = 2;
-        ModFluide::Panneau(11, QStringLiteral("2"));
+        ModFluide::Panneau(ModFluide::panneaux::Question, QStringLiteral("2"));
     });
     ajouter(1, [this] {
         Label2.setForeColor(rouge);
@@ -421,7 +421,7 @@ void Diag134a::construireSequence() {
     ajouter(2, [this, &e] {
         redessiner(1);
         e.EtapeDiag134a = 3;
-        ModFluide::Panneau(11, QStringLiteral("3"));
+        ModFluide::Panneau(ModFluide::panneaux::Question, QStringLiteral("3"));
     });
     // 11 to 13: point 2.
     ajouter(1, [this] { fait(Label3); });
@@ -443,7 +443,7 @@ void Diag134a::construireSequence() {
     ajouter(4, [this, &e] {
         dessinerLigne(scenario.h1, scenario.y1, scenario.h2, scenario.y2);
         e.EtapeDiag134a = 4;
-        ModFluide::Panneau(11, QStringLiteral("4"));
+        ModFluide::Panneau(ModFluide::panneaux::Question, QStringLiteral("4"));
     });
     // 15 to 17: point 3.
     ajouter(3, [this] { fait(Label10); });
@@ -464,7 +464,7 @@ void Diag134a::construireSequence() {
     ajouter(4, [this, &e] {
         dessinerLigne(scenario.h3, scenario.y2, scenario.h2, scenario.y2);
         e.EtapeDiag134a = 5;
-        ModFluide::Panneau(11, QStringLiteral("5"));
+        ModFluide::Panneau(ModFluide::panneaux::Question, QStringLiteral("5"));
     });
     // 19 to 21: point 4.
     ajouter(3, [this] { fait(Label11); });

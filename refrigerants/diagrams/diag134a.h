@@ -13,7 +13,7 @@
 #include "forms/menu.h"
 #include "forms/picturebox.h"
 #include "refrigerants/diagrams/lecture134a.h"
-#include "refrigerants/modfluide.h"
+#include "refrigerants/frame/modfluide.h"
 
 #include <array>
 #include <functional>

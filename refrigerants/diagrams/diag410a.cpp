@@ -7,10 +7,10 @@
 #include "forms/pictures.h"
 #include "forms/random.h"
 #include "forms/screen.h"
-#include "refrigerants/departtv.h"
 #include "refrigerants/diagrams/quiz410a.h"
-#include "refrigerants/etatsession.h"
-#include "refrigerants/textes.h"
+#include "refrigerants/frame/departtv.h"
+#include "refrigerants/frame/etatsession.h"
+#include "refrigerants/frame/textes.h"
 #include "sharedwindows/calculator.h"
 
 #include <cmath>
@@ -228,14 +228,14 @@ void Diag410A::Form_Activate() {
     if (!premiere) return; // the question in progress keeps its phase, case, marks and box
     Frame1.setVisible(false);
     setPicture(forms::LoadPicture(dossierImages + e.NomDiagramme));
-    ModFluide::Panneau(13, QStringLiteral("10"));
+    ModFluide::Panneau(ModFluide::panneaux::Serie, QStringLiteral("10"));
     question(1);
 }
 
 void Diag410A::question(int k) {
     EtatSession& e = etat();
     e.QuestionDiag410A = static_cast<qint16>(k);
-    ModFluide::Panneau(11, QString::number(k));
+    ModFluide::Panneau(ModFluide::panneaux::Question, QString::number(k));
     if (k <= 10) {
         forms::Randomize();
         e.NumeroTirage = static_cast<qint16>(std::floor(nombreCas410A(k) * forms::Rnd() + 1));

@@ -13,7 +13,7 @@
 #include "forms/picturebox.h"
 #include "forms/textbox.h"
 #include "forms/timer.h"
-#include "refrigerants/modfluide.h"
+#include "refrigerants/frame/modfluide.h"
 
 #include <array>
 #include <memory>

@@ -5,7 +5,7 @@
 #include "forms/msgbox.h"
 #include "forms/pictures.h"
 #include "forms/screen.h"
-#include "refrigerants/modfluide.h"
+#include "refrigerants/frame/modfluide.h"
 #include "refrigerants/practical/questions.h"
 
 #include <algorithm>
@@ -145,7 +145,7 @@ void MisService::Form_Activate() {
         forms::app().Beep();
     }
     e.SerieEnCours = 14;
-    ModFluide::Panneau(13, QStringLiteral("14"));
+    ModFluide::Panneau(ModFluide::panneaux::Serie, QStringLiteral("14"));
     e.NotationActive = Vrai;
     if (installe_) return; // coming back from another child window: the step shown stays
     installe_ = true;

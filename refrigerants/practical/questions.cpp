@@ -115,7 +115,7 @@ void Questions::Form_Activate() {
     // takes nothing off and asks no mark (only "Fermer" acts).
     if (tentative.ActivationFaite == Faux) ModFluide::PremiereActivation(Exercice::Questions, tentative);
     e.SerieEnCours = 13;
-    ModFluide::Panneau(13, QStringLiteral("13"));
+    ModFluide::Panneau(ModFluide::panneaux::Serie, QStringLiteral("13"));
     e.NotationActive = Vrai;
     if (installe_) return; // coming back from another child window: the mark asked stays asked
     installe_ = true;

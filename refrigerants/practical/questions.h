@@ -9,7 +9,7 @@
 #include "forms/listbox.h"
 #include "forms/menu.h"
 #include "forms/picturebox.h"
-#include "refrigerants/modfluide.h"
+#include "refrigerants/frame/modfluide.h"
 #include "refrigerants/practical/labelling.h"
 
 #include <array>

@@ -4,7 +4,7 @@
 #include "refrigerants/diagrams/diag134a.h"
 
 #include "forms/testing.h"
-#include "refrigerants/modfluide.h"
+#include "refrigerants/frame/modfluide.h"
 #include "refrigerants/refrigerants_fixture.h"
 
 #include <gtest/gtest.h>

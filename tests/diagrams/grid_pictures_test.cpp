@@ -1,6 +1,6 @@
 // The fluid grid's pictures that a trainee works from, against the property library: série 7 prints
 // the pressures whose ratios the grid expects, série 8 draws the R22 cycle where its states lie.
-#include "refrigerants/grillefluide.h"
+#include "refrigerants/grid/grillefluide.h"
 #include "thermo/cubic.h"
 #include "thermo/fluid.h"
 

@@ -29,6 +29,7 @@
 #include "forms/testing.h"
 #include "forms/textbox.h"
 #include "installation/exercises/cf_vem2.h"
+#include "installation/exercises/cf_vem3.h"
 #include "installation/exercises/compschema.h"
 #include "installation/exercises/condenseur2.h"
 #include "installation/exercises/detendeurq.h"
@@ -65,24 +66,25 @@
 #include "launcher/quiz/qcmkm4.h"
 #include "launcher/quiz/resultatqcm.h"
 #include "launcher/resgrp.h"
-#include "refrigerants/accueil.h"
 #include "refrigerants/course/cours.h"
-#include "refrigerants/departtv.h"
-#include "refrigerants/diagramme.h"
 #include "refrigerants/diagrams/accueil427.h"
 #include "refrigerants/diagrams/cycler427a.h"
 #include "refrigerants/diagrams/diag134a.h"
 #include "refrigerants/diagrams/diag410a.h"
-#include "refrigerants/etatsession.h"
-#include "refrigerants/fluide.h"
-#include "refrigerants/imageintro.h"
-#include "refrigerants/normes.h"
-#include "refrigerants/nouvelqcm.h"
+#include "refrigerants/frame/accueil.h"
+#include "refrigerants/frame/departtv.h"
+#include "refrigerants/frame/diagramme.h"
+#include "refrigerants/frame/etatsession.h"
+#include "refrigerants/frame/imageintro.h"
+#include "refrigerants/frame/normes.h"
+#include "refrigerants/frame/schema.h"
+#include "refrigerants/grid/fluide.h"
 #include "refrigerants/practical/misservice.h"
 #include "refrigerants/practical/questions.h"
-#include "refrigerants/qcmfluide.h"
-#include "refrigerants/schema.h"
+#include "refrigerants/quiz/nouvelqcm.h"
+#include "refrigerants/quiz/qcmfluide.h"
 #include "sharedwindows/calculator.h"
+#include "support/practicalanswers.h"
 #include "support/programcopy.h"
 
 #include <QAbstractItemView>
@@ -519,25 +521,11 @@ TEST_P(Refrigerants, ThePracticalExerciseShowsEveryAnswerWhole) {
     }
     ft::choose(marks.Manu_Continuer);
     auto& steps = forms::form<refrigerants::MisService>();
-    const char* const accepted[] = {"Lire le dossier de l'installation",
-                                    "Vérifier la conformité du matériel installé",
-                                    "Essai d'étanchéité",
-                                    "Vérifier les connexions électriques et les sécurités",
-                                    "Tirage au vide",
-                                    "Charger l'installation en fluide",
-                                    "Prérégler les appareils de sécurité et de régulation",
-                                    "Mettre l'installation en fonctionnement",
-                                    "Compléter la charge en fluide",
-                                    "Tester le fonctionnement de toutes les sécurités",
-                                    "Affiner tous les réglages",
-                                    "Réaliser toutes les mesures",
-                                    "Rédiger le rapport de mise en service",
-                                    "Informer l'utilisateur sur le mode d'emploi de l'installation"};
     look(QStringLiteral("step 1"));
     for (int s = 1; s <= 14; ++s) {
         forms::ComboBox& c = *steps.Combo[s - 1];
         for (int k = 0; k < c.ListCount(); ++k)
-            if (c.List(k) == QString::fromUtf8(accepted[s - 1])) c.setListIndex(k);
+            if (c.List(k) == QString::fromUtf8(practicalanswers::kFirstOrder[s - 1])) c.setListIndex(k);
         look(QStringLiteral("step %1").arg(s + 1));
     }
     expectNone();

@@ -6,6 +6,7 @@
 #include "forms/icon.h"
 #include "forms/screen.h"
 #include "installation/exercises/cf_vem2.h"
+#include "installation/exercises/cf_vem3.h"
 #include "support/pixels.h"
 
 using installation::CF_VEM2;

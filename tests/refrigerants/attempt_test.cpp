@@ -1,6 +1,6 @@
 // The attempt of every exercise window: what its first activation takes off the totals, what its
 // close stores, and what reaches the group file, byte for byte.
-#include "refrigerants/modfluide.h"
+#include "refrigerants/frame/modfluide.h"
 #include "refrigerants_fixture.h"
 
 using namespace refrigerants;

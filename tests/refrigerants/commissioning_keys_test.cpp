@@ -1,10 +1,11 @@
 // A commissioning step answered from the keyboard, as a trainee who never touches the mouse does:
 // the list's choice is answered and scored once, however long its message box stays up.
 #include "forms/msgbox.h"
-#include "refrigerants/departtv.h"
+#include "refrigerants/frame/departtv.h"
 #include "refrigerants/practical/misservice.h"
 #include "refrigerants/practical/questions.h"
 #include "refrigerants_fixture.h"
+#include "support/practicalanswers.h"
 
 using namespace refrigerants;
 namespace t = forms::testing;
@@ -18,28 +19,11 @@ TEST_F(RefrigerantsTest, ACommissioningChoiceMadeWithKeysIsScoredOnce) {
     t::choose(main.Menu_Questions);
     // The 17 marks named right (170 of 170, 17 questions), then "Continuer".
     Questions& labelling = forms::form<Questions>();
-    const char* const names[] = {"Reservoir liquide",
-                                 "Piège à huile",
-                                 "Détendeur",
-                                 "Vanne départ liquide",
-                                 "Eliminateur de vibrations",
-                                 "Vanne de charge",
-                                 "Déshydrateur",
-                                 "Voyant liquide",
-                                 "Distributeur de liquide",
-                                 "Vanne d'aspiration",
-                                 "Condenseur",
-                                 "Vanne de refoulement",
-                                 "Egalisation externe",
-                                 "Tube liquide",
-                                 "Pressostat sécurité HP",
-                                 "Evaporateur",
-                                 "Tube d'aspiration"};
     for (int m = 1; m <= 17; ++m) {
         forms::ComboBox& c = *labelling.Combo[m - 1];
         if (m == 17) t::expectMsgBox(forms::vbOK);
         for (int i = 0; i < c.ListCount(); ++i)
-            if (c.List(i) == QString::fromUtf8(names[m - 1])) c.setListIndex(i);
+            if (c.List(i) == QString::fromUtf8(practicalanswers::kMarkNames[m - 1])) c.setListIndex(i);
     }
     t::choose(labelling.Manu_Continuer);
     MisService& commissioning = forms::form<MisService>();

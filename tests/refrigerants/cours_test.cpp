@@ -2,7 +2,7 @@
 // statements, the twenty-second countdowns on the virtual clock, a missing page picture.
 #include "forms/msgbox.h"
 #include "refrigerants/course/cours.h"
-#include "refrigerants/departtv.h"
+#include "refrigerants/frame/departtv.h"
 #include "refrigerants_fixture.h"
 
 #include <QFile>

@@ -1,13 +1,13 @@
 // The main window: its start, its status bar, the menus that open one exercise at a time, the
 // one-second refresh of the menus and the close of the program.
 #include "forms/screen.h"
-#include "refrigerants/accueil.h"
 #include "refrigerants/course/cours.h"
-#include "refrigerants/departtv.h"
 #include "refrigerants/diagrams/diag134a.h"
 #include "refrigerants/diagrams/diag410a.h"
-#include "refrigerants/fluide.h"
-#include "refrigerants/modfluide.h"
+#include "refrigerants/frame/accueil.h"
+#include "refrigerants/frame/departtv.h"
+#include "refrigerants/frame/modfluide.h"
+#include "refrigerants/grid/fluide.h"
 #include "refrigerants_fixture.h"
 #include "sharedwindows/mm.h"
 

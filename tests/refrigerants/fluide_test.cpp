@@ -1,7 +1,7 @@
 // The fluid grid, driven as a trainee would: tiles dragged onto cells, "Continuer", the reminders,
 // the headings, the close that stores the attempt.
-#include "refrigerants/diagramme.h"
-#include "refrigerants/fluide.h"
+#include "refrigerants/frame/diagramme.h"
+#include "refrigerants/grid/fluide.h"
 #include "windows_fixture.h"
 
 using namespace refrigerants;

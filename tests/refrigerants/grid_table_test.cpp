@@ -1,6 +1,6 @@
 // The fluid grid's answer table, cell by cell, against the table of expected values, and the tiles
 // of each série against the values their row expects.
-#include "refrigerants/grillefluide.h"
+#include "refrigerants/grid/grillefluide.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

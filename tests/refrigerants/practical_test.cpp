@@ -3,50 +3,17 @@
 #include "forms/msgbox.h"
 #include "forms/screen.h"
 #include "refrigerants/course/cours.h"
-#include "refrigerants/departtv.h"
+#include "refrigerants/frame/departtv.h"
 #include "refrigerants/practical/misservice.h"
 #include "refrigerants/practical/questions.h"
 #include "refrigerants_fixture.h"
+#include "support/practicalanswers.h"
 
 using namespace refrigerants;
 namespace t = forms::testing;
+using practicalanswers::kFirstOrder, practicalanswers::kMarkNames;
 
 namespace {
-
-// The accepted task of each step along the first accepted order (all for 10 points).
-const char* const kOrder[] = {"Lire le dossier de l'installation",
-                              "Vérifier la conformité du matériel installé",
-                              "Essai d'étanchéité",
-                              "Vérifier les connexions électriques et les sécurités",
-                              "Tirage au vide",
-                              "Charger l'installation en fluide",
-                              "Prérégler les appareils de sécurité et de régulation",
-                              "Mettre l'installation en fonctionnement",
-                              "Compléter la charge en fluide",
-                              "Tester le fonctionnement de toutes les sécurités",
-                              "Affiner tous les réglages",
-                              "Réaliser toutes les mesures",
-                              "Rédiger le rapport de mise en service",
-                              "Informer l'utilisateur sur le mode d'emploi de l'installation"};
-
-// The expected name of each mark, as the exercise states them.
-const char* const kNames[] = {"Reservoir liquide",
-                              "Piège à huile",
-                              "Détendeur",
-                              "Vanne départ liquide",
-                              "Eliminateur de vibrations",
-                              "Vanne de charge",
-                              "Déshydrateur",
-                              "Voyant liquide",
-                              "Distributeur de liquide",
-                              "Vanne d'aspiration",
-                              "Condenseur",
-                              "Vanne de refoulement",
-                              "Egalisation externe",
-                              "Tube liquide",
-                              "Pressostat sécurité HP",
-                              "Evaporateur",
-                              "Tube d'aspiration"};
 
 class Practical : public RefrigerantsTest {
   protected:
@@ -81,7 +48,7 @@ class Practical : public RefrigerantsTest {
             const bool right = std::find(wrong.begin(), wrong.end(), m) == wrong.end();
             const QString wrongName =
                 m <= 2 ? QStringLiteral("Séparateur d'huile") : QStringLiteral("Compresseur");
-            pick(c, right ? QString::fromUtf8(kNames[m - 1]) : wrongName);
+            pick(c, right ? QString::fromUtf8(kMarkNames[m - 1]) : wrongName);
         }
     }
     void choose(int step, const char* task, int answer = forms::vbOK) {
@@ -171,7 +138,7 @@ TEST_F(Practical, LabellingThenCommissioningStoreOneAttempt) {
     EXPECT_TRUE(commissioning().Combo[0]->Visible());
     EXPECT_FALSE(commissioning().Lab_Q[1]->Visible());
 
-    choose(1, kOrder[0]);
+    choose(1, kFirstOrder[0]);
     EXPECT_TRUE(commissioning().Shape1.Visible()); // the data sheet, once the file is read
     EXPECT_EQ(commissioning().Lab_Q[0]->Caption(), QStringLiteral(" 1 : Lire le dossier de l'installation"));
     // A refused task at step 2 costs a point, keeps the step and asks again.
@@ -185,7 +152,7 @@ TEST_F(Practical, LabellingThenCommissioningStoreOneAttempt) {
     EXPECT_FALSE(commissioning().L_recommencer.Visible());
     for (int s = 2; s <= 14; ++s) {
         if (s == 14) t::expectMsgBox(forms::vbOK); // the end message
-        choose(s, kOrder[s - 1]);
+        choose(s, kFirstOrder[s - 1]);
     }
     EXPECT_EQ(
         t::msgBoxes().back().text,
@@ -214,7 +181,7 @@ TEST_F(Practical, AOnePointTaskCountsOnce) {
     label();
     t::choose(labelling().Manu_Continuer);
     for (int s = 1; s <= 8; ++s)
-        choose(s, kOrder[s - 1]);
+        choose(s, kFirstOrder[s - 1]);
     const qint16 points = etat().Utilisateur.TotalPoints, possible = etat().Utilisateur.TotalPossible;
     const qint16 counter = etat().CompteurPratique;
     choose(9, "Contrôler le débit d'air de l'évaporateur");
@@ -238,7 +205,7 @@ TEST_F(Practical, TheCommissioningClosedByAnotherMenuGoesOnFromItsStepInTheNextA
     label();
     t::choose(labelling().Manu_Continuer);
     for (int s = 1; s <= 4; ++s)
-        choose(s, kOrder[s - 1]);
+        choose(s, kFirstOrder[s - 1]);
     ASSERT_EQ(commissioning().Commissioning.NumeroEtape, 5);
     t::choose(main().Menu_Cours);
     EXPECT_FALSE(commissioning().Loaded());

@@ -1,9 +1,9 @@
 // The quiz: the series drawn from files of several sizes, the rotation of the answers, the notices
 // for a file that is missing, empty or short, and the editor that writes the file.
 #include "forms/testing.h"
-#include "refrigerants/nouvelqcm.h"
-#include "refrigerants/qcmfluide.h"
-#include "refrigerants/textes.h"
+#include "refrigerants/frame/textes.h"
+#include "refrigerants/quiz/nouvelqcm.h"
+#include "refrigerants/quiz/qcmfluide.h"
 #include "windows_fixture.h"
 
 #include <random>

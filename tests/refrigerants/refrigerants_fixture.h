@@ -7,7 +7,7 @@
 #include "common/paths.h"
 #include "forms/app.h"
 #include "forms/testing.h"
-#include "refrigerants/etatsession.h"
+#include "refrigerants/frame/etatsession.h"
 
 #include <QDir>
 #include <QFile>

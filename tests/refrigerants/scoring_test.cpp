@@ -1,6 +1,6 @@
 // The start from the hand-over record (the refusal, the checks that send the run into training) and
 // the recording and display of one answer.
-#include "refrigerants/modfluide.h"
+#include "refrigerants/frame/modfluide.h"
 #include "refrigerants_fixture.h"
 
 using namespace refrigerants;

@@ -1,11 +1,11 @@
 // The small windows: the about box, the splash picture, the diagram viewer and this module's
 // calculator.
 #include "forms/testing.h"
-#include "refrigerants/accueil.h"
-#include "refrigerants/diagramme.h"
-#include "refrigerants/fluide.h"
-#include "refrigerants/imageintro.h"
-#include "refrigerants/normes.h"
+#include "refrigerants/frame/accueil.h"
+#include "refrigerants/frame/diagramme.h"
+#include "refrigerants/frame/imageintro.h"
+#include "refrigerants/frame/normes.h"
+#include "refrigerants/grid/fluide.h"
 #include "sharedwindows/calculator.h"
 #include "windows_fixture.h"
 

@@ -1,5 +1,5 @@
 // The module's numbered texts come from its table whole, every blank kept.
-#include "refrigerants/textes.h"
+#include "refrigerants/frame/textes.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "forms/form.h"
 #include "forms/msgbox.h"
 #include "forms/screen.h"
-#include "refrigerants/departtv.h"
-#include "refrigerants/modfluide.h"
+#include "refrigerants/frame/departtv.h"
+#include "refrigerants/frame/modfluide.h"
 #include "refrigerants_fixture.h"
 
 class TavernoWindows : public RefrigerantsTest {

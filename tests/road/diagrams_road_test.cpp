@@ -8,9 +8,9 @@
 #include "forms/form.h"
 #include "forms/testing.h"
 #include "launcher/etatlanceur.h"
-#include "refrigerants/departtv.h"
 #include "refrigerants/diagrams/diag410a.h"
-#include "refrigerants/etatsession.h"
+#include "refrigerants/frame/departtv.h"
+#include "refrigerants/frame/etatsession.h"
 #include "support/launcherroad.h"
 #include "support/programroad.h"
 

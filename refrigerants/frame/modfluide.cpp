@@ -1,4 +1,4 @@
-#include "refrigerants/modfluide.h"
+#include "refrigerants/frame/modfluide.h"
 
 #include "common/handover.h"
 #include "common/paths.h"
@@ -192,17 +192,18 @@ void AfficherScore() {
     U& u = e.Utilisateur;
     // The total points stay as they are whatever the totals hold: the display only shows them.
     u.Performance = performance(u.TotalPoints, u.TotalPossible);
-    Panneau(8, u' ' + QString::number(Pourcentage(u.TotalPoints, u.TotalPossible)) + QStringLiteral(" %"));
-    Panneau(6, QString::number(u.TotalPoints));
+    Panneau(panneaux::Efficacite,
+            u' ' + QString::number(Pourcentage(u.TotalPoints, u.TotalPossible)) + QStringLiteral(" %"));
+    Panneau(panneaux::Points, QString::number(u.TotalPoints));
     const RegleTentative* r = premierOuvert();
     if (!r) {
-        Panneau(11, QStringLiteral("0"));
-        Panneau(13, QStringLiteral("0"));
+        Panneau(panneaux::Question, QStringLiteral("0"));
+        Panneau(panneaux::Serie, QStringLiteral("0"));
         return;
     }
     const qint16 valeur = r->exercice == Exercice::Cours ? e.NumeroExercice : avancement(r->exercice);
-    Panneau(11, QString::number(valeur));
-    if (r->exercice == Exercice::Cours) Panneau(13, QString::number(e.SerieEnCours));
+    Panneau(panneaux::Question, QString::number(valeur));
+    if (r->exercice == Exercice::Cours) Panneau(panneaux::Serie, QString::number(e.SerieEnCours));
 }
 
 void JouerSon() {

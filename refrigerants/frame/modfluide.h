@@ -5,7 +5,7 @@
 #pragma once
 
 #include "common/ficheutilisateur.h"
-#include "refrigerants/etatsession.h"
+#include "refrigerants/frame/etatsession.h"
 
 #include <QString>
 
@@ -90,6 +90,11 @@ void Fermeture(Exercice exercice, Tentative& t);
 // The percent shown for a pair, from the integers; 0 where the pair has no meaning (the module's rule,
 // common::ScoreRule::ZeroWhenInconsistent).
 int Pourcentage(int points, int possible);
+
+// The status bar's panels that the module writes, numbered from 1 as the bar counts them.
+namespace panneaux {
+inline constexpr int Points = 6, Efficacite = 8, Question = 11, Serie = 13;
+}
 
 // Faces of the main window's image list.
 inline constexpr int kVisageSourire = 5, kVisageRire = 6, kVisageNormal = 8, kVisageTriste = 9;

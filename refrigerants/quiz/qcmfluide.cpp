@@ -1,4 +1,4 @@
-#include "refrigerants/qcmfluide.h"
+#include "refrigerants/quiz/qcmfluide.h"
 
 #include "common/paths.h"
 #include "common/recordfile.h"
@@ -7,7 +7,7 @@
 #include "forms/pictures.h"
 #include "forms/random.h"
 #include "forms/screen.h"
-#include "refrigerants/textes.h"
+#include "refrigerants/frame/textes.h"
 
 #include <QFileInfo>
 #include <cmath>
@@ -152,7 +152,7 @@ void QCMfluide::Form_Activate() {
     ModFluide::PremiereActivation(Exercice::QCMfluide, tentative);
     e.NotationActive = Vrai;
     e.SerieEnCours = 12;
-    ModFluide::Panneau(13, QStringLiteral("12"));
+    ModFluide::Panneau(ModFluide::panneaux::Serie, QStringLiteral("12"));
     LireFichier();
     TirerQuestion();
 }

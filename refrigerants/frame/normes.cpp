@@ -1,8 +1,8 @@
-#include "refrigerants/normes.h"
+#include "refrigerants/frame/normes.h"
 
 #include "forms/pictures.h"
 #include "forms/screen.h"
-#include "refrigerants/textes.h"
+#include "refrigerants/frame/textes.h"
 
 namespace refrigerants {
 namespace {

@@ -1,4 +1,4 @@
-#include "refrigerants/tirageqcm.h"
+#include "refrigerants/quiz/tirageqcm.h"
 
 #include <algorithm>
 #include <cmath>

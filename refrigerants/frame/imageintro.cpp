@@ -1,7 +1,7 @@
-#include "refrigerants/imageintro.h"
+#include "refrigerants/frame/imageintro.h"
 
 #include "forms/screen.h"
-#include "refrigerants/etatsession.h"
+#include "refrigerants/frame/etatsession.h"
 
 namespace refrigerants {
 

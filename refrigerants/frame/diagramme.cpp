@@ -1,10 +1,10 @@
-#include "refrigerants/diagramme.h"
+#include "refrigerants/frame/diagramme.h"
 
 #include "common/paths.h"
 #include "forms/pictures.h"
 #include "forms/screen.h"
-#include "refrigerants/etatsession.h"
-#include "refrigerants/textes.h"
+#include "refrigerants/frame/etatsession.h"
+#include "refrigerants/frame/textes.h"
 
 namespace refrigerants {
 

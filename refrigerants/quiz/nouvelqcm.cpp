@@ -1,4 +1,4 @@
-#include "refrigerants/nouvelqcm.h"
+#include "refrigerants/quiz/nouvelqcm.h"
 
 #include "common/cp1252.h"
 #include "common/paths.h"
@@ -7,7 +7,7 @@
 #include "forms/msgbox.h"
 #include "forms/pictures.h"
 #include "forms/screen.h"
-#include "refrigerants/etatsession.h"
+#include "refrigerants/frame/etatsession.h"
 
 #include <QFileInfo>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "refrigerants/etatsession.h"
+#include "refrigerants/frame/etatsession.h"
 
 namespace refrigerants {
 namespace {

@@ -1,4 +1,4 @@
-#include "refrigerants/fluide.h"
+#include "refrigerants/grid/fluide.h"
 
 #include "common/paths.h"
 #include "forms/app.h"
@@ -6,9 +6,9 @@
 #include "forms/msgbox.h"
 #include "forms/random.h"
 #include "forms/screen.h"
-#include "refrigerants/departtv.h"
-#include "refrigerants/diagramme.h"
-#include "refrigerants/textes.h"
+#include "refrigerants/frame/departtv.h"
+#include "refrigerants/frame/diagramme.h"
+#include "refrigerants/frame/textes.h"
 #include "sharedwindows/calculator.h"
 
 namespace refrigerants {
@@ -156,7 +156,7 @@ void Fluide::Form_Activate() {
     }
     e.NotationActive = Vrai;
     e.PointsPossibles = 10;
-    ModFluide::Panneau(13, QString::number(SerieCourante));
+    ModFluide::Panneau(ModFluide::panneaux::Serie, QString::number(SerieCourante));
     if (premiere) {
         Imprimer(1);
         legendes_[0]->setCaption(G::Legende(1));
@@ -196,7 +196,7 @@ void Fluide::Imprimer(int serie) {
 
 void Fluide::DemarrerSerie(int n) {
     EtatSession& e = etat();
-    ModFluide::Panneau(13, QString::number(n));
+    ModFluide::Panneau(ModFluide::panneaux::Serie, QString::number(n));
     Image1.setVisible(true);
     Image2.setVisible(true);
     if (n == 2) common::makeProgramFolderCurrent();

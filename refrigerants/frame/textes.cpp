@@ -1,4 +1,4 @@
-#include "refrigerants/textes.h"
+#include "refrigerants/frame/textes.h"
 
 #include "common/textes.h"
 

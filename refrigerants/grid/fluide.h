@@ -11,8 +11,8 @@
 #include "forms/menu.h"
 #include "forms/picturebox.h"
 #include "forms/timer.h"
-#include "refrigerants/grillefluide.h"
-#include "refrigerants/modfluide.h"
+#include "refrigerants/frame/modfluide.h"
+#include "refrigerants/grid/grillefluide.h"
 
 #include <array>
 #include <list>

@@ -9,8 +9,8 @@
 #include "forms/label.h"
 #include "forms/menu.h"
 #include "forms/picturebox.h"
-#include "refrigerants/modfluide.h"
-#include "refrigerants/tirageqcm.h"
+#include "refrigerants/frame/modfluide.h"
+#include "refrigerants/quiz/tirageqcm.h"
 
 namespace refrigerants {
 

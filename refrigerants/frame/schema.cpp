@@ -1,6 +1,6 @@
-#include "refrigerants/schema.h"
+#include "refrigerants/frame/schema.h"
 
-#include "refrigerants/textes.h"
+#include "refrigerants/frame/textes.h"
 
 namespace refrigerants {
 

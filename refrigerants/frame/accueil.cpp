@@ -1,8 +1,8 @@
-#include "refrigerants/accueil.h"
+#include "refrigerants/frame/accueil.h"
 
 #include "forms/app.h"
 #include "forms/screen.h"
-#include "refrigerants/etatsession.h"
+#include "refrigerants/frame/etatsession.h"
 
 namespace refrigerants {
 namespace {

@@ -1,6 +1,6 @@
-#include "refrigerants/grillefluide.h"
+#include "refrigerants/grid/grillefluide.h"
 
-#include "refrigerants/textes.h"
+#include "refrigerants/frame/textes.h"
 
 namespace refrigerants::GrilleFluide {
 namespace {

@@ -9,7 +9,7 @@
 #include "forms/menu.h"
 #include "forms/statusbar.h"
 #include "forms/timer.h"
-#include "refrigerants/etatsession.h"
+#include "refrigerants/frame/etatsession.h"
 
 #include <QStringList>
 
