@@ -26,11 +26,6 @@ constexpr DesignFente kFentes[8] = {{"Image9", 610, 730, 660, 315},    {"Image11
                                     {"Image14", 780, 2320, 660, 330},  {"Image15", 2270, 830, 195, 360},
                                     {"Image16", 2280, 1330, 510, 315}, {"Image19", 2310, 2070, 105, 285}};
 
-struct DesignSymbole {
-    const char* nom;
-    double left, top;
-    const char* fichier;
-};
 constexpr DesignSymbole kSymboles[10] = {
     {"Image1", 3000, 10, "CompBPsup.gif"},    {"Image3", 3000, 480, "CompKMo.gif"},
     {"Image4", 3720, 480, "CompFusible.gif"}, {"Image7", 3000, 960, "CompRth.gif"},
@@ -78,14 +73,7 @@ CompSchéma::CompSchéma() {
         f[i]->DragDrop = [this, i](forms::Control& source, double, double) { deposer(i, source); };
     }
     Image9.setToolTipText(QStringLiteral("Prendre un symbole"));
-    const auto s = symboles();
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const DesignSymbole& d = kSymboles[i];
-        s[i]->setName(QString::fromUtf8(d.nom));
-        s[i]->Move(d.left, d.top);
-        s[i]->setPictureFile(QString::fromUtf8(d.fichier));
-        s[i]->setDragMode(forms::DragMode::Automatic);
-    }
+    poserSymboles(symboles(), kSymboles);
 
     B_Suite.setName(QStringLiteral("B_Suite"));
     B_Suite.Move(3360, 4860, 735, 400);
