@@ -17,11 +17,6 @@ namespace {
 
 constexpr qint16 kPoints = 10;
 
-struct DesignSymbole {
-    const char* nom;
-    double left, top;
-    const char* fichier;
-};
 // clang-format off
 constexpr DesignSymbole kSymboles[19] = {
     {"ImBP_f", 120, 6480, "VemBPf.gif"},       {"ImBP_s", 960, 6480, "VemBPs.gif"},
@@ -136,13 +131,7 @@ CF_VEM2::CF_VEM2() {
         c[i]->setToolTipText(QStringLiteral("Prendre un symbole"));
         c[i]->DragDrop = [this, i](forms::Control& source, double, double) { deposer(i, source); };
     }
-    const auto s = symboles();
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        s[i]->setName(QString::fromUtf8(kSymboles[i].nom));
-        s[i]->Move(kSymboles[i].left, kSymboles[i].top);
-        s[i]->setPictureFile(QString::fromUtf8(kSymboles[i].fichier));
-        s[i]->setDragMode(forms::DragMode::Automatic);
-    }
+    poserSymboles(symboles(), kSymboles);
 
     B_Suite.setName(QStringLiteral("B_Suite"));
     B_Suite.Move(10680, 7160, 735, 400);

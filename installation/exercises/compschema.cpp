@@ -1,6 +1,5 @@
 #include "installation/exercises/compschema.h"
 
-#include "common/score.h"
 #include "forms/app.h"
 #include "forms/icon.h"
 #include "forms/numbers.h"
@@ -27,11 +26,6 @@ constexpr DesignFente kFentes[8] = {{"Image9", 610, 730, 660, 315},    {"Image11
                                     {"Image14", 780, 2320, 660, 330},  {"Image15", 2270, 830, 195, 360},
                                     {"Image16", 2280, 1330, 510, 315}, {"Image19", 2310, 2070, 105, 285}};
 
-struct DesignSymbole {
-    const char* nom;
-    double left, top;
-    const char* fichier;
-};
 constexpr DesignSymbole kSymboles[10] = {
     {"Image1", 3000, 10, "CompBPsup.gif"},    {"Image3", 3000, 480, "CompKMo.gif"},
     {"Image4", 3720, 480, "CompFusible.gif"}, {"Image7", 3000, 960, "CompRth.gif"},
@@ -79,14 +73,7 @@ CompSchéma::CompSchéma() {
         f[i]->DragDrop = [this, i](forms::Control& source, double, double) { deposer(i, source); };
     }
     Image9.setToolTipText(QStringLiteral("Prendre un symbole"));
-    const auto s = symboles();
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const DesignSymbole& d = kSymboles[i];
-        s[i]->setName(QString::fromUtf8(d.nom));
-        s[i]->Move(d.left, d.top);
-        s[i]->setPictureFile(QString::fromUtf8(d.fichier));
-        s[i]->setDragMode(forms::DragMode::Automatic);
-    }
+    poserSymboles(symboles(), kSymboles);
 
     B_Suite.setName(QStringLiteral("B_Suite"));
     B_Suite.Move(3360, 4860, 735, 400);
@@ -94,7 +81,7 @@ CompSchéma::CompSchéma() {
     B_Suite.setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
     B_Suite.setVisible(false);
     B_Suite.Click = [this] {
-        if (!enNote_) Unload();
+        if (!etape_.enCours()) Unload();
     };
 }
 
@@ -161,9 +148,9 @@ void CompSchéma::Form_Activate() {
 void CompSchéma::deposer(std::size_t fente, forms::Control& source) {
     auto* symbole = dynamic_cast<forms::Image*>(&source);
     // A slot solved takes nothing more; a drop during another drop's scoring is no answer.
-    if (!symbole || Resolu[fente] || enNote_ || !Loaded()) return;
+    if (!symbole || Resolu[fente] || !Loaded()) return;
     const auto syms = symboles();
-    if (std::find(syms.begin(), syms.end(), symbole) == syms.end()) return;
+    if (std::find(syms.begin(), syms.end(), symbole) == syms.end() || !etape_.commencer()) return;
     EtatSession& e = etat();
     const double echelle = e.Echelle;
     forms::Image& f = *fentes()[fente];
@@ -177,30 +164,34 @@ void CompSchéma::deposer(std::size_t fente, forms::Control& source) {
     if (estJuste) Resolu[fente] = true;
     ++NombreDepots;
 
+    noter(estJuste);
+    etape_.finir();
+}
+
+void CompSchéma::noter(bool estJuste) {
+    EtatSession& e = etat();
     // The drop counts as it is judged; the window takes no further drop, and no close, until its
     // score has been shown.
-    enNote_ = true;
     setEnabled(false);
     const qint16 gagnes = estJuste ? e.PointsPossibles : -1;
-    e.PointsActuels = common::add16(e.PointsActuels, gagnes);
-    e.Utilisateur.PossibleVestramo = common::add16(e.Utilisateur.PossibleVestramo, e.PointsPossibles);
-    e.answerScored = true;
+    compterReponse(gagnes, e.PointsPossibles);
     if (estJuste) {
         montrerVisage(Visage::Rire);
     } else {
         montrerVisage(Visage::Triste);
         forms::app().Beep();
     }
-    Pause(*this, 1);
+    etape_.pause(1);
     e.PointsGagnes = gagnes;
-    AfficherScore();
-    enNote_ = false;
-    if (!Loaded()) return;
-    setEnabled(true);
+    if (!etape_.afficherScore()) return;
     if (NombreDepots > 7) {
         Cls();
         B_Suite.setVisible(true);
     }
+}
+
+void CompSchéma::Form_QueryUnload(int& Cancel, int UnloadMode) {
+    etape_.retenirFermeture(Cancel, UnloadMode);
 }
 
 void CompSchéma::Form_Unload(int& Cancel) {

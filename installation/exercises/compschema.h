@@ -9,6 +9,7 @@
 #include "forms/commandbutton.h"
 #include "forms/form.h"
 #include "forms/image.h"
+#include "installation/exercises/etape.h"
 
 #include <array>
 
@@ -41,12 +42,15 @@ class CompSchéma : public forms::Form {
     void Form_Load() override;
     // Every activation: the instructions printed.
     void Form_Activate() override;
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     void Form_Unload(int& Cancel) override;
 
   private:
     void deposer(std::size_t fente, forms::Control& source);
+    // The drop's step: counted, its face, the score shown with the window held.
+    void noter(bool estJuste);
     std::array<forms::Image*, 8> montre_{};
-    bool enNote_ = false;
+    Etape etape_{*this};
 };
 
 } // namespace installation

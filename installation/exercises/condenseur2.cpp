@@ -1,6 +1,5 @@
 #include "installation/exercises/condenseur2.h"
 
-#include "common/score.h"
 #include "forms/app.h"
 #include "forms/numbers.h"
 #include "forms/pictures.h"
@@ -151,28 +150,24 @@ void Condenseur2::Form_Load() {
 void Condenseur2::deposer(std::size_t i, forms::Control& source) {
     auto* etiquette = dynamic_cast<forms::Label*>(&source);
     // Only the pool's labels are dragged here; anything else dropped is no answer.
-    if (!etiquette || !Loaded() || !Enabled()) return;
+    if (!etiquette || !Loaded() || !Enabled() || !etape_.commencer()) return;
     EtatSession& e = etat();
     forms::Label& cible = *cibles()[i];
     etiquette->setVisible(false);
     cible.setCaption(etiquette->Caption());
     if (cible.Caption() == QString::fromUtf8(kCibles[i].juste)) {
         e.PointsGagnes = e.PointsPossibles;
-        e.PointsActuels = common::add16(e.PointsActuels, e.PointsGagnes);
+        compterReponse(e.PointsGagnes, 10);
         cible.setForeColor(kVert);
     } else {
         if ((&cible == &L_TeLiq || &cible == &L_TeSoAir) && !e.SonCoupe) forms::app().Beep();
-        e.PointsActuels = common::add16(e.PointsActuels, -1);
+        compterReponse(-1, 10);
         cible.setForeColor(kRouge);
     }
-    e.Utilisateur.PossibleVestramo = common::add16(e.Utilisateur.PossibleVestramo, 10);
     ++NombreDepots;
     // Held for the score's second: no drag starts and the button does nothing until it is shown.
-    setEnabled(false);
-    AfficherScore();
-    if (!Loaded()) return;
-    setEnabled(true);
-    VerifierFin();
+    if (etape_.afficherScore()) VerifierFin();
+    etape_.finir();
 }
 
 void Condenseur2::VerifierFin() {

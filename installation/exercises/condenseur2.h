@@ -9,6 +9,7 @@
 #include "forms/image.h"
 #include "forms/label.h"
 #include "forms/shape.h"
+#include "installation/exercises/etape.h"
 
 #include <array>
 
@@ -61,6 +62,7 @@ class Condenseur2 : public forms::Form {
     // A drop on box i: judged, coloured, counted, the score shown with the window held.
     void deposer(std::size_t i, forms::Control& source);
     void VerifierFin();
+    Etape etape_{*this}; // the drop being scored
 };
 
 } // namespace installation

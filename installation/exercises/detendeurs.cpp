@@ -1,6 +1,5 @@
 #include "installation/exercises/detendeurs.h"
 
-#include "common/score.h"
 #include "forms/app.h"
 #include "forms/numbers.h"
 #include "forms/pictures.h"
@@ -135,7 +134,7 @@ DétendeurS::DétendeurS() {
     Timer1.Timer = [this] { Timer1_Timer(); };
     B_OK.Click = [this] { B_OK_Click(); };
     B_Suite.Click = [this] {
-        if (!enNote_) Unload();
+        if (!etape_.enCours()) Unload();
     };
 }
 
@@ -217,7 +216,7 @@ void DétendeurS::Timer1_Timer() {
         ImTournevis.setVisible(false);
     } else {
         ImTournevis.setVisible(true);
-        if (!Termine && !enNote_) B_OK.setEnabled(true);
+        if (!Termine && !etape_.enCours()) B_OK.setEnabled(true);
     }
     VisTournee = 0;
 }
@@ -227,19 +226,13 @@ void DétendeurS::Form_MouseUp(int, int, double, double) {
 }
 
 void DétendeurS::B_OK_Click() {
-    if (enNote_ || Termine) return;
-    enNote_ = true;
+    if (Termine || !etape_.commencer()) return;
     EtatSession& e = etat();
     const bool juste = reglageJuste(Surchauffe);
     // Scored as it is pressed: the answer counts once, whatever happens during its second.
     e.PointsPossibles = 10;
-    if (juste) {
-        e.PointsGagnes = 10;
-        e.PointsActuels = common::add16(e.PointsActuels, 10);
-    } else {
-        e.PointsActuels = common::add16(e.PointsActuels, -1);
-    }
-    e.Utilisateur.PossibleVestramo = common::add16(e.Utilisateur.PossibleVestramo, 10);
+    if (juste) e.PointsGagnes = 10;
+    compterReponse(juste ? 10 : -1, 10);
     B_OK.setEnabled(false);
     HScroll1.setEnabled(false);
 
@@ -253,19 +246,18 @@ void DétendeurS::B_OK_Click() {
     setCurrentY(3900);
     Print(juste ? Texte(66) : Texte(221));
 
-    setEnabled(false);
-    AfficherScore();
-    enNote_ = false;
+    const bool vivant = etape_.afficherScore();
     Termine = true;
-    if (!Loaded()) return;
-    setEnabled(true);
-    B_Suite.setVisible(true);
-    B_Suite.setEnabled(true);
+    if (vivant) {
+        B_Suite.setVisible(true);
+        B_Suite.setEnabled(true);
+    }
+    etape_.finir();
 }
 
-void DétendeurS::Form_QueryUnload(int& Cancel, int) {
-    // Not closed while its answer is being scored.
-    if (enNote_) Cancel = 1;
+void DétendeurS::Form_QueryUnload(int& Cancel, int UnloadMode) {
+    // Every close waits for the answer's score.
+    etape_.retenirFermeture(Cancel, UnloadMode, true);
 }
 
 void DétendeurS::Form_Unload(int& Cancel) {

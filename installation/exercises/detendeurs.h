@@ -11,6 +11,7 @@
 #include "forms/label.h"
 #include "forms/scrollbar.h"
 #include "forms/timer.h"
+#include "installation/exercises/etape.h"
 
 #include <array>
 
@@ -59,7 +60,7 @@ class DétendeurS : public forms::Form {
     void HScroll1_Change();
     void Timer1_Timer();
     void B_OK_Click();
-    bool enNote_ = false; // the answer's score is being shown
+    Etape etape_{*this}; // the answer being scored
 };
 
 } // namespace installation

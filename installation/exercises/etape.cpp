@@ -23,6 +23,11 @@ bool Etape::commencer() {
     return true;
 }
 
+void Etape::commencerAussi() {
+    if (enCours_ == 0) fermerApres_ = false;
+    ++enCours_;
+}
+
 void Etape::finir() {
     if (enCours_ > 0) --enCours_;
     if (enCours_ > 0 || forms::Ended()) return;

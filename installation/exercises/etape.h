@@ -25,6 +25,9 @@ class Etape {
 
     // Starts a step; false while one runs (the click that asked is refused).
     bool commencer();
+    // Starts a step beside those that run, for a window whose steps may overlap (an attempt scored
+    // while a message of another still waits): the close waits for the last one's end.
+    void commencerAussi();
     // Ends it; a close asked meanwhile is done now.
     void finir();
     bool enCours() const { return enCours_ > 0; }

@@ -18,6 +18,16 @@ void mettreAEchelle(std::initializer_list<forms::Control*> controles) {
         c->Move(c->Left() * echelle, c->Top() * echelle);
 }
 
+void poserSymboles(std::span<forms::Image* const> symboles, std::span<const DesignSymbole> design) {
+    for (std::size_t i = 0; i < symboles.size() && i < design.size(); ++i) {
+        forms::Image& s = *symboles[i];
+        s.setName(QString::fromUtf8(design[i].nom));
+        s.Move(design[i].left, design[i].top);
+        s.setPictureFile(QString::fromUtf8(design[i].fichier));
+        s.setDragMode(forms::DragMode::Automatic);
+    }
+}
+
 void montrerVisage(Visage v) {
     Vestramo* m = principale();
     if (!m) return;

@@ -5,9 +5,11 @@
 
 #include "forms/control.h"
 #include "forms/form.h"
+#include "forms/image.h"
 #include "installation/frame/vestramo.h"
 
 #include <initializer_list>
+#include <span>
 
 namespace installation {
 
@@ -17,6 +19,15 @@ void placerEnBasADroite(forms::Form& f);
 
 // Left and Top multiplied by Echelle; sizes unchanged.
 void mettreAEchelle(std::initializer_list<forms::Control*> controles);
+
+// A symbol of a drag-and-drop exercise's pool at design: its name, its place and its picture file.
+struct DesignSymbole {
+    const char* nom;
+    double left, top;
+    const char* fichier;
+};
+// Each symbol named, placed and pictured after its design, and dragged by the mouse.
+void poserSymboles(std::span<forms::Image* const> symboles, std::span<const DesignSymbole> design);
 
 // The verdict faces of the main window.
 enum class Visage { Rire, Sourire, Triste };

@@ -5,6 +5,7 @@
 #include "forms/app.h"
 #include "forms/numbers.h"
 #include "forms/pictures.h"
+#include "installation/exercises/exercice.h"
 #include "installation/frame/etatsession.h"
 #include "installation/frame/modulkorm.h"
 #include "installation/frame/vestramo.h"
@@ -306,13 +307,10 @@ void CfPrSeBPsch::B_OK_Click() {
     // turn of the pictures as they were.
     if (!Picture1.setPictureFile(fichier)) return;
     EtatAide = EtatAide == 0 ? 1 : 0;
-    EtatSession& e = etat();
-    e.PointsActuels = common::sub16(e.PointsActuels, 10);
-    ++enCours_;
-    setEnabled(false);
-    AfficherScore();
-    if (Loaded()) setEnabled(true);
-    finir();
+    etape_.commencerAussi();
+    compterReponse(-10, 0);
+    etape_.afficherScore();
+    etape_.finir();
 }
 
 void CfPrSeBPsch::Image_MouseDown(int n) {
@@ -383,41 +381,33 @@ void CfPrSeBPsch::tracer(int premiere, int seconde) {
 }
 
 void CfPrSeBPsch::NoterConnexion() {
-    ++enCours_;
+    etape_.commencerAussi();
     EtatSession& e = etat();
     BorneTenue = 0;
     BorneDepart = 0;
     const int i = s::indexCode(CodeConnexion);
-    if (i >= 0) {
-        if (!ConnexionFaite[static_cast<std::size_t>(i)]) {
-            e.PointsActuels = common::add16(e.PointsActuels, e.PointsPossibles);
-            ConnexionNouvelle = -1;
-            ConnexionFaite[static_cast<std::size_t>(i)] = -1;
-            NbConnexions = common::add16(NbConnexions, 1);
-        }
-    } else {
-        e.PointsActuels = common::sub16(e.PointsActuels, 1);
-        e.Utilisateur.PossibleVestramo = common::sub16(e.Utilisateur.PossibleVestramo, e.PointsPossibles);
-        AfficherDefaut();
+    const bool connue = i >= 0;
+    if (connue && !ConnexionFaite[static_cast<std::size_t>(i)]) {
+        ConnexionNouvelle = -1;
+        ConnexionFaite[static_cast<std::size_t>(i)] = -1;
+        NbConnexions = common::add16(NbConnexions, 1);
     }
-    e.Utilisateur.PossibleVestramo = common::add16(e.Utilisateur.PossibleVestramo, e.PointsPossibles);
-    // The attempt is booked whole before the waits below.
+    // The attempt is booked whole before any wait: a connection of the schematic is possible
+    // points, earned when it is new; a wrong pair costs a point and adds nothing possible.
+    const int possibles = connue ? e.PointsPossibles : 0;
+    compterReponse(ConnexionNouvelle ? possibles : connue ? 0 : -1, possibles);
     e.PressBPFait = 1;
-    e.answerScored = true;
-    Vestramo* v = principale();
-    if (v) v->ImNormal.setVisible(false);
+    if (!connue) AfficherDefaut();
+    if (Vestramo* v = principale()) v->ImNormal.setVisible(false);
     if (ConnexionNouvelle) {
-        if (v) v->ImRire.setVisible(true);
+        montrerVisage(Visage::Rire);
         e.PointsGagnes = e.PointsPossibles;
         ConnexionNouvelle = 0;
     } else {
-        if (v) v->ImTriste.setVisible(true);
+        montrerVisage(Visage::Triste);
         if (!e.SonCoupe) forms::app().Beep();
     }
-    if (Loaded()) setEnabled(false);
-    AfficherScore();
-    if (Loaded() && !forms::Ended()) {
-        setEnabled(true);
+    if (etape_.afficherScore()) {
         CodeConnexion = 0;
         NbEssais = common::add16(NbEssais, 1);
         if (Etape == 0) {
@@ -426,7 +416,7 @@ void CfPrSeBPsch::NoterConnexion() {
         }
         if (NbEssais == 10 && Loaded()) Picture1.Cls();
     }
-    finir();
+    etape_.finir();
 }
 
 void CfPrSeBPsch::AfficherDefaut() {
@@ -450,8 +440,7 @@ void CfPrSeBPsch::AfficherDefaut() {
     ImCC.setLeft(left);
     ImCC.setTop(top);
     for (int i = 0; i < secondes; ++i)
-        if (!Pause(*this, 1)) break;
-    if (!Loaded()) return;
+        if (!etape_.pause(1)) return;
     ImCC.setPictureFile(QString());
     ImCC.Move(SauveLeftCC, SauveTopCC, SauveLargeurCC, SauveHauteurCC);
     TypeDefaut = 0;
@@ -461,18 +450,15 @@ void CfPrSeBPsch::zoneMessage() {
     // A zone already showing its message takes no further point.
     if (messageAffiche_) return;
     messageAffiche_ = true;
-    ++enCours_;
+    etape_.commencerAussi();
     forms::Image& z = Image(s::kZoneMessage);
     const double h = z.Height(), l = z.Left(), t = z.Top(), w = z.Width();
     z.setStretch(false);
     z.setPictureFile(QStringLiteral("PrSeBPMsg1.bmp"));
-    EtatSession& e = etat();
-    e.PointsActuels = common::sub16(e.PointsActuels, 1);
-    setEnabled(false);
-    AfficherScore();
-    if (Loaded()) setEnabled(true);
-    if (Pause(*this, 5)) Pause(*this, 2);
-    if (Loaded()) {
+    compterReponse(-1, 0);
+    etape_.afficherScore();
+    if (etape_.pause(5)) etape_.pause(2);
+    if (etape_.vivant()) {
         z.setPictureFile(QString());
         z.setStretch(true);
         z.setHeight(h);
@@ -481,23 +467,11 @@ void CfPrSeBPsch::zoneMessage() {
         z.setTop(t);
     }
     messageAffiche_ = false;
-    finir();
-}
-
-void CfPrSeBPsch::finir() {
-    if (--enCours_ > 0 || forms::Ended()) return;
-    if (fermerApres_ && Loaded()) {
-        fermerApres_ = false;
-        Unload();
-    }
+    etape_.finir();
 }
 
 void CfPrSeBPsch::Form_QueryUnload(int& Cancel, int UnloadMode) {
-    (void)UnloadMode;
-    if (enCours_ > 0 && !forms::Ended()) {
-        Cancel = 1;
-        fermerApres_ = true;
-    }
+    etape_.retenirFermeture(Cancel, UnloadMode, true);
 }
 
 void CfPrSeBPsch::Form_Unload(int& Cancel) {

@@ -15,6 +15,7 @@
 #include "forms/label.h"
 #include "forms/picturebox.h"
 #include "forms/timer.h"
+#include "installation/exercises/etape.h"
 
 #include <array>
 #include <memory>
@@ -81,14 +82,12 @@ class CfPrSeBPsch : public forms::Form {
     forms::Color couleur(int n) const;
     qint16& compteur(int triangle);
     void marquer(int code);
-    // A wait that keeps handling events; false when the window is gone or the program ended.
+    // A line of the text panel at the column; an empty text ends the line.
     void ligne(const QString& texte, int colonne);
-    // The handler ended: a close asked meanwhile is done now.
-    void finir();
 
     std::vector<std::unique_ptr<forms::Image>> zones_;
-    int enCours_ = 0;          // attempts and message zone waiting
-    bool fermerApres_ = false; // the close box was used meanwhile
+    // Attempts, paid help and the message zone, which may overlap.
+    installation::Etape etape_{*this};
     bool messageAffiche_ = false;
 };
 

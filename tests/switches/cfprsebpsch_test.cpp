@@ -354,6 +354,33 @@ TEST_F(WiringTest, ACloseDuringAnAttemptWaitsForItsEnd) {
     });
 }
 
+// An attempt made while the message zone shows its message, and a close asked during the attempt:
+// the window stays open past the attempt's end and closes once the message is over.
+TEST_F(WiringTest, ACloseDuringOverlappingWaitsWaitsForTheLast) {
+    run([&] {
+        CfPrSeBPsch& f = cabler();
+        const qint16 points = e().PointsActuels;
+        bool ouverteApresEssai = false, ouverteEnCours = false;
+        ft::at(3, [&] {
+            ft::click(f.Image(7));
+            ft::at(0.5, [&] {
+                ft::closeBox(f);
+                ouverteEnCours = f.Loaded();
+            });
+            ft::click(f.Image(30));
+            ouverteApresEssai = f.Loaded();
+        });
+        const double debut = forms::clock().Monotonic();
+        ft::click(f.Image(s::kZoneMessage));
+        EXPECT_TRUE(ouverteEnCours);
+        EXPECT_TRUE(ouverteApresEssai);
+        EXPECT_NEAR(forms::clock().Monotonic() - debut, 8, 0.1);
+        EXPECT_FALSE(f.Loaded());
+        EXPECT_EQ(e().PointsActuels, points - 2);
+        EXPECT_TRUE(main().Enabled());
+    });
+}
+
 } // namespace
 
 // Closed during the introduction's first pause, the window's wait ends at the close and the
