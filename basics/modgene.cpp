@@ -12,7 +12,6 @@
 #include "sharedwindows/mm.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace basics::ModGene {
 namespace {

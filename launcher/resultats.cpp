@@ -1,7 +1,5 @@
 #include "launcher/resultats.h"
 
-#include <cmath>
-
 namespace launcher {
 
 QString nombre(long long n) {

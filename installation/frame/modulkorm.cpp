@@ -11,7 +11,6 @@
 #include "installation/frame/vestramo.h"
 
 #include <QDir>
-#include <cmath>
 
 namespace installation {
 
