@@ -36,6 +36,10 @@ TEST(Score, EachProgramsRuleAtTheEdges) {
         {Stored, 5, 0, 1.5f, 1.5f, 150},
         // No points: 0 for the modules whatever is stored.
         {Capped, 0, 0, 0.4f, 0.f, 0},
+        // Every point possible taken: 100 % under every rule, the refrigerants module's included.
+        {Capped, 10, 10, 0.f, 1.f, 100},
+        {Zero, 10, 10, 0.f, 1.f, 100},
+        {Stored, 10, 10, 0.f, 1.f, 100},
         // More points than possible: at most 100 % for the modules, 0 for the refrigerants module,
         // as it is for the results view.
         {Capped, 12, 10, 0.f, 1.f, 100},

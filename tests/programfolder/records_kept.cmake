@@ -20,19 +20,19 @@ function(expect_same what actual expected)
 endfunction()
 
 # What a week of use leaves in a program folder: records changed and written, a seed removed, and a
-# shipped text altered by hand.
-function(use_folder folder)
-  file(WRITE "${folder}/pilote.kor" "hand-over record with the manager's password")
-  file(APPEND "${folder}/Groupes/DEMO.KM4" "a trainee's results")
-  file(WRITE "${folder}/QCM/QCM1.kor" "the manager's own quiz")
-  file(WRITE "${folder}/Résultats/KEPT-TEST.kor" "a series' answers")
+# shipped text altered by hand. WHO tells whose records they are, so that the installed folder's
+# differ from the build folder's; WHEN is their date.
+function(use_folder folder who when)
+  file(WRITE "${folder}/pilote.kor" "${who}: hand-over record with the manager's password")
+  file(APPEND "${folder}/Groupes/DEMO.KM4" "${who}: a trainee's results")
+  file(WRITE "${folder}/QCM/QCM1.kor" "${who}: the manager's own quiz")
+  file(WRITE "${folder}/Résultats/KEPT-TEST.kor" "${who}: a series' answers")
   file(REMOVE "${folder}/Groupes/GROUPE2.KM4")
   file(WRITE "${folder}/presec.txt" "altered")
   foreach(name pilote.kor Groupes/DEMO.KM4 QCM/QCM1.kor Résultats/KEPT-TEST.kor)
     configure_file("${folder}/${name}" "${SCRATCH}/used/${name}" COPYONLY)
   endforeach()
-  # Written long before the build or the upgrade, as a week of use is.
-  execute_process(COMMAND touch -d 2001-01-01 pilote.kor Groupes/DEMO.KM4 QCM/QCM1.kor
+  execute_process(COMMAND touch -d ${when} pilote.kor Groupes/DEMO.KM4 QCM/QCM1.kor
                           Résultats/KEPT-TEST.kor presec.txt WORKING_DIRECTORY "${folder}")
 endfunction()
 
@@ -62,8 +62,8 @@ foreach(name IN LISTS saved)
   endif()
 endforeach()
 
-# A rebuild of the program folder.
-use_folder("${PROGRAM_DIR}")
+# A rebuild of the program folder, whose records were written long before it, as a week of use is.
+use_folder("${PROGRAM_DIR}" "the build folder's user" 2001-01-01)
 run(${CMAKE_COMMAND} --build "${BINARY_DIR}" --target program_data)
 expect_kept("the build" "${PROGRAM_DIR}")
 
@@ -76,9 +76,14 @@ endforeach()
 if(NOT IS_DIRECTORY "${prefix}/Résultats" OR NOT EXISTS "${prefix}/KORMILAN5")
   string(APPEND failures "\n  a first install lacks Résultats/ or KORMILAN5")
 endif()
-use_folder("${prefix}")
-run(${CMAKE_COMMAND} --install "${BINARY_DIR}" --prefix "${prefix}")
-expect_kept("an upgrade" "${prefix}")
+# The installed records differ from the build folder's, and are dated after and then before them:
+# an install skips a file whose date and size match its source's, so records alike in both folders
+# would hide an upgrade that copies the build folder's records over the user's.
+foreach(when 2011-06-01 1999-06-01)
+  use_folder("${prefix}" "the installed suite's user" ${when})
+  run(${CMAKE_COMMAND} --install "${BINARY_DIR}" --prefix "${prefix}")
+  expect_kept("an upgrade over records dated ${when}" "${prefix}")
+endforeach()
 
 # Put the build's records back.
 file(REMOVE "${PROGRAM_DIR}/Résultats/KEPT-TEST.kor")
