@@ -3,6 +3,7 @@
 #include "thermo/cubic.h"
 
 #include <QTemporaryDir>
+#include <cmath>
 #include <ctime>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -91,22 +92,35 @@ TEST(Equation, StatesOutsideTheEquationAreRefused) {
 }
 
 TEST(Equation, SaturationIsFastEnough) {
-    // Measured on the thread's own processor time, so that a busy machine does not count.
+    // A saturation state costs about as much as a few hundred evaluations of the equation's terms; a
+    // solver that iterates far more than it needs costs many times that. It is measured against a
+    // loop of the same kind of arithmetic timed in the same batch, on the thread's own processor
+    // time, and the best of several batches is kept, so that a busy or virtual machine (a processor
+    // shared between hyperthreads, time stolen by the host) slows both alike and does not count.
     auto cpuMicroseconds = [] {
         timespec t{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
         return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
     };
     const Fluid& f = fluid("R22");
-    const int n = 2000;
-    double sum = 0;
-    const double t0 = cpuMicroseconds();
-    for (int i = 0; i < n; ++i)
-        sum += f.saturationT(230 + 0.05 * i).liquid.p;
-    const double us = (cpuMicroseconds() - t0) / n;
+    const int n = 400;
+    double sum = 0, best = 1e30;
+    volatile double sink = 0;
+    for (int batch = 0; batch < 7; ++batch) {
+        double t0 = cpuMicroseconds();
+        for (int i = 0; i < n; ++i)
+            sum += f.saturationT(230 + 0.25 * i).liquid.p;
+        const double saturation = cpuMicroseconds() - t0;
+        t0 = cpuMicroseconds();
+        for (int i = 0; i < n * 100; ++i)
+            sink = sink + std::exp(-1e-6 * i) * std::pow(1.0 + 1e-7 * i, 1.7);
+        const double reference = cpuMicroseconds() - t0;
+        best = std::min(best, saturation / reference);
+    }
     EXPECT_GT(sum, 0);
-    EXPECT_LT(us, 50.0);
-    RecordProperty("saturation_us", std::to_string(us));
+    // About 7 here, idle or loaded.
+    EXPECT_LT(best, 20.0);
+    RecordProperty("saturation_per_reference", std::to_string(best));
 }
 
 TEST(Equation, BadCoefficientFilesAreRefusedNamingTheFile) {
