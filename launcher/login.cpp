@@ -131,6 +131,9 @@ void Login::List1_Click() {
 
 void Login::txtPassword_GotFocus() {
     cmdOK.setEnabled(true);
+    // A start waits for its two seconds: a lookup now would write another group into the hand-over
+    // record that the module is about to read.
+    if (etat().startPending) return;
     // Nothing typed yet: the name is asked for when the code is confirmed.
     if (common::withoutPadding(txtUserName.Text()).isEmpty()) return;
     rechercherNom();

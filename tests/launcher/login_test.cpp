@@ -1,5 +1,6 @@
 #include "launcher_fixture.h"
 
+#include "common/cp1252.h"
 #include "common/handover.h"
 #include "forms/clock.h"
 #include "launcher/grputili.h"
@@ -69,6 +70,37 @@ TEST_F(LogIn, ATraineeOfTheDemoGroupLogsInAndHisEvaluationGetsHisRecordNumber) {
     choose(mainWindow().MenuPalundreEvaluation);
     EXPECT_EQ(started(), QStringList{path("PALUNDRE")});
     EXPECT_FALSE(forms::exists<launcher::Login>() && login().isVisible());
+}
+
+// Another trainee who logs in during the two seconds of a start starts nothing: the module started is
+// the first trainee's, and the hand-over record still names his group and number.
+TEST_F(LogIn, ASecondLogInDuringAPendingStartIsIgnored) {
+    common::FicheUtilisateur zoe = record(QStringLiteral("GROUPE1.KM4"), 4);
+    zoe.NomUtilisateur = common::fitted(QStringLiteral("Zoé Martin"), common::FicheUtilisateur::kNameWidth);
+    zoe.CodeUtilisateur = QStringLiteral("321");
+    writeRecord(QStringLiteral("GROUPE1.KM4"), 4, zoe);
+    start();
+    choose(mainWindow().MenuVestramoEvaluation);
+
+    forms::testing::at(1.0, [&] {
+        auto& files = login().File1;
+        for (int i = 0; i < files.ListCount(); ++i)
+            if (files.List(i) == QStringLiteral("GROUPE1.KM4")) forms::testing::clickItem(files, i);
+        ASSERT_EQ(login().File1.FileName(), QStringLiteral("GROUPE1.KM4"));
+        login().txtUserName.setText({});
+        enter(QStringLiteral("Zoé Martin"), QStringLiteral("321"));
+    });
+    enter(QStringLiteral("Hugo Lefèvre"), QStringLiteral("456"));
+    forms::testing::advance(3.0);
+
+    EXPECT_EQ(started(), QStringList{path("VESTRAMO")});
+    EXPECT_TRUE(forms::testing::msgBoxes().empty());
+    EXPECT_EQ(pilote().groupName(), QStringLiteral("DEMO.KM4"));
+    EXPECT_EQ(pilote().NumUtilisateur, 2);
+    EXPECT_EQ(pilote().Lancement, 1);
+    const auto handOver = common::takeHandOver();
+    EXPECT_TRUE(handOver.handOver.groupFile.endsWith(QStringLiteral("Groupes/DEMO.KM4")));
+    EXPECT_EQ(handOver.handOver.userNumber, 2);
 }
 
 // A module whose program is missing: the user is told, and the hand-over record is as it was before
