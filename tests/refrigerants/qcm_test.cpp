@@ -130,6 +130,14 @@ QByteArray withBlanks() {
     return b;
 }
 
+// Twenty sound questions but record 12, whose wrong answer C carries one byte that Windows-1252
+// leaves undefined, or a control byte: text the editor could never have written.
+QByteArray withByte(char byte) {
+    QByteArray b = quizFile(20);
+    b[11 * 771 + 450 + 3] = byte;
+    return b;
+}
+
 struct BadFile {
     const char* name;
     QByteArray content;
@@ -173,7 +181,14 @@ INSTANTIATE_TEST_SUITE_P(Files, QuizFile,
                                            BadFile{"Noise", noise(5 << 20), true, 0, "1 à 34 "},
                                            BadFile{"QuestionsThenNoise", quizFile(3) + noise(40000), true, 3,
                                                    "4 à 34 "},
-                                           BadFile{"BlankQuestionOrAnswer", withBlanks(), true, 18, "5, 7 "}),
+                                           BadFile{"BlankQuestionOrAnswer", withBlanks(), true, 18, "5, 7 "},
+                                           BadFile{"Undefined81", withByte('\x81'), true, 19, "ements 12 du"},
+                                           BadFile{"Undefined8D", withByte('\x8D'), true, 19, "ements 12 du"},
+                                           BadFile{"Undefined8F", withByte('\x8F'), true, 19, "ements 12 du"},
+                                           BadFile{"Undefined90", withByte('\x90'), true, 19, "ements 12 du"},
+                                           BadFile{"Undefined9D", withByte('\x9D'), true, 19, "ements 12 du"},
+                                           BadFile{"Delete7F", withByte('\x7F'), true, 19, "ements 12 du"},
+                                           BadFile{"Control1F", withByte('\x1F'), true, 19, "ements 12 du"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Quiz, AQuestionWhosePictureIsMissingSaysSo) {
@@ -240,12 +255,26 @@ TEST_F(Editor, ShowsMovesAndWritesRecordsFieldByField) {
     EXPECT_EQ(e.Label7.Caption(), "4");
 }
 
-TEST_F(Editor, RefusesAThirtyFifthQuestionAndOneWithoutRightLetter) {
-    writeFile(kFichierQCM, quizFile(34));
+TEST_F(Editor, WritesAThirtyFourthQuestionRefusesAThirtyFifthAndOneWithoutRightLetter) {
+    writeFile(kFichierQCM, quizFile(33));
     start(groupBytes(0, 0), piloteBytes(1, 0));
     editor().Show();
     NouvelQCM& e = editor();
+    // The file holds 34 questions: the 34th is written like any other.
     t::click(e.B_Suivant);
+    ASSERT_EQ(e.NumeroFiche, 34);
+    t::type(e.Text1, QStringLiteral("La dernière question"));
+    t::type(e.Text2, QStringLiteral("oui"));
+    t::click(e.OptionA);
+    t::click(e.B_Enregistrer);
+    EXPECT_TRUE(t::msgBoxes().empty());
+    ASSERT_EQ(readFile(kFichierQCM).size(), 34 * 771);
+    EXPECT_EQ(readFile(kFichierQCM).left(33 * 771), quizFile(33));
+    EXPECT_EQ(onFile(34).Question, QStringLiteral("La dernière question").leftJustified(150));
+    EXPECT_EQ(onFile(34).BonneReponse, "a");
+    const QByteArray thirtyFour = readFile(kFichierQCM);
+
+    // After it, the editor stands on record 35, which it refuses to write.
     ASSERT_EQ(e.NumeroFiche, 35);
     t::type(e.Text1, QStringLiteral("Une question de trop"));
     t::click(e.OptionB);
@@ -253,7 +282,7 @@ TEST_F(Editor, RefusesAThirtyFifthQuestionAndOneWithoutRightLetter) {
     t::click(e.B_Enregistrer);
     ASSERT_EQ(t::msgBoxes().size(), 1u);
     EXPECT_TRUE(t::msgBoxes()[0].text.contains(QLatin1String("34")));
-    EXPECT_EQ(readFile(kFichierQCM), quizFile(34));
+    EXPECT_EQ(readFile(kFichierQCM), thirtyFour);
 
     t::click(e.B_Précedent);
     t::clearMsgBoxes();
@@ -261,7 +290,7 @@ TEST_F(Editor, RefusesAThirtyFifthQuestionAndOneWithoutRightLetter) {
     t::expectMsgBox(forms::vbOK);
     t::click(e.B_Enregistrer);
     EXPECT_EQ(t::msgBoxes().size(), 1u);
-    EXPECT_EQ(readFile(kFichierQCM), quizFile(34));
+    EXPECT_EQ(readFile(kFichierQCM), thirtyFour);
 }
 
 } // namespace
