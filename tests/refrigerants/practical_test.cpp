@@ -244,6 +244,45 @@ TEST_F(Practical, TheCommissioningClosedByAnotherMenuGoesOnFromItsStepInTheNextA
     EXPECT_EQ(tvbytes::get16(stored(), kPratique + 4), 170 + 10);
 }
 
+// The commissioning closed before its last step, the labelling opened again in the same run makes no
+// new start of the attempt: no beep, the score panels and the totals as they were, and its "Fermer"
+// writes nothing.
+TEST_F(Practical, TheLabellingReopenedAfterContinuerStartsNoNewAttempt) {
+    start(40, 80, 30, 50);
+    openPractical();
+    label();
+    t::choose(labelling().Manu_Continuer);
+    for (int s = 1; s <= 3; ++s)
+        choose(s, kFirstOrder[s - 1]);
+    t::choose(commissioning().Menu_fermer);
+    ASSERT_FALSE(commissioning().Loaded());
+
+    const QByteArray group = readFile(QStringLiteral("Groupes/TEST.KM4"));
+    const qint16 points = etat().Utilisateur.TotalPoints, possible = etat().Utilisateur.TotalPossible;
+    auto panels = [&] {
+        QStringList texts;
+        for (int n = 1; n <= main().StatusBar1.PanelCount(); ++n)
+            texts << main().StatusBar1.Panels(n).Text();
+        return texts;
+    };
+    const QStringList before = panels();
+    const int beeps = t::beeps();
+    openPractical();
+    ASSERT_TRUE(labelling().Loaded());
+    EXPECT_EQ(t::beeps(), beeps);
+    EXPECT_EQ(etat().Utilisateur.TotalPoints, points);
+    EXPECT_EQ(etat().Utilisateur.TotalPossible, possible);
+    QStringList after = panels();
+    // Only the series shown changes: the labelling's 13 for the commissioning's 14.
+    after[ModFluide::panneaux::Serie - 1] = before[ModFluide::panneaux::Serie - 1];
+    EXPECT_EQ(after, before);
+    for (auto& c : labelling().Combo)
+        EXPECT_FALSE(c->Visible());
+    t::choose(labelling().Menu_fermer);
+    EXPECT_EQ(readFile(QStringLiteral("Groupes/TEST.KM4")), group);
+    EXPECT_EQ(etat().Utilisateur.TotalPoints, points);
+}
+
 // At 120 dots per inch the labelling takes the larger drawing; when it is missing, it says so and
 // the window's own drawing serves.
 TEST_F(Practical, TheLargerDrawingAt120DotsPerInch) {
