@@ -381,6 +381,56 @@ TEST_F(WiringTest, ACloseDuringOverlappingWaitsWaitsForTheLast) {
     });
 }
 
+// The message zone clicked at 0 s takes its point (the score shown for a second, the window held
+// off) and then shows its message seven seconds; a close asked at `fermeture` and a wrong pair made
+// at `essai`, both while the message shows (the pair's fault and score are over before the message
+// is): the window stays open through the attempt,
+// closes once the message's step is over, both points are taken and the main window is enabled
+// again, whichever of the close and the attempt comes first.
+struct FermetureEtEssai {
+    double fermeture, essai;
+};
+
+struct FermeturesPendantUnMessage : WiringTest, ::testing::WithParamInterface<FermetureEtEssai> {};
+
+TEST_P(FermeturesPendantUnMessage, LaFenetreSeFermeALaFinDuMessage) {
+    const FermetureEtEssai c = GetParam();
+    run([&] {
+        CfPrSeBPsch& f = cabler();
+        const qint16 points = e().PointsActuels;
+        bool ouverteALaFermeture = false, ouverteApresEssai = false;
+        ft::at(c.fermeture, [&] {
+            ft::closeBox(f);
+            ouverteALaFermeture = f.Loaded();
+        });
+        ft::at(c.essai, [&] {
+            ft::click(f.Image(7));
+            ft::click(f.Image(30));
+            ouverteApresEssai = f.Loaded();
+        });
+        const double debut = forms::clock().Monotonic();
+        ft::click(f.Image(s::kZoneMessage));
+        ft::advance(0.05);
+        EXPECT_TRUE(ouverteALaFermeture);
+        EXPECT_TRUE(ouverteApresEssai);
+        EXPECT_NEAR(forms::clock().Monotonic() - debut, 8.05, 0.1);
+        EXPECT_FALSE(f.Loaded());
+        EXPECT_EQ(e().PointsActuels, points - 2);
+        EXPECT_TRUE(main().Enabled());
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, FermeturesPendantUnMessage,
+                         ::testing::Values(FermetureEtEssai{2, 3}, FermetureEtEssai{1.5, 4},
+                                           FermetureEtEssai{1.5, 2.5}, FermetureEtEssai{3.5, 3},
+                                           FermetureEtEssai{5.5, 3}, FermetureEtEssai{6.5, 1.5}),
+                         [](const auto& info) {
+                             return QStringLiteral("Fermeture%1Essai%2")
+                                 .arg(info.param.fermeture * 10)
+                                 .arg(info.param.essai * 10)
+                                 .toStdString();
+                         });
+
 } // namespace
 
 // Closed during the introduction's first pause, the window's wait ends at the close and the
