@@ -381,6 +381,39 @@ TEST_F(WiringTest, ACloseDuringOverlappingWaitsWaitsForTheLast) {
     });
 }
 
+// During the second in which an attempt's score shows, the window is held off: a pair clicked then
+// is neither booked nor drawn; once the second is over the same pair is.
+TEST_F(WiringTest, PendantLaSecondeDuScoreLaFenetreNePrendRien) {
+    run([&] {
+        CfPrSeBPsch& f = cabler();
+        const attendu::RouteAttendue& a = attendu::kRoutes[0];
+        const attendu::RouteAttendue* b = nullptr;
+        for (const attendu::RouteAttendue& t : attendu::kRoutes)
+            if (!b && t.code != a.code && t.premiere != a.premiere && t.premiere != a.seconde &&
+                t.seconde != a.premiere && t.seconde != a.seconde)
+                b = &t;
+        ASSERT_NE(b, nullptr);
+        const qint16 possibles = e().Utilisateur.PossibleVestramo;
+        bool activeAuScore = true;
+        ft::at(0.5, [&] {
+            activeAuScore = f.Enabled();
+            paire(b->premiere, b->seconde);
+        });
+        paire(a.premiere, a.seconde);
+        ft::advance(0.2);
+        EXPECT_FALSE(activeAuScore);
+        EXPECT_TRUE(f.faite(a.code));
+        EXPECT_FALSE(f.faite(b->code));
+        EXPECT_EQ(e().Utilisateur.PossibleVestramo, possibles + 10);
+        EXPECT_TRUE(f.Enabled());
+        paire(b->premiere, b->seconde);
+        EXPECT_TRUE(f.faite(b->code));
+        EXPECT_EQ(e().Utilisateur.PossibleVestramo, possibles + 20);
+        ft::advance(1);
+        ft::closeBox(f);
+    });
+}
+
 // The message zone clicked at 0 s takes its point (the score shown for a second, the window held
 // off) and then shows its message seven seconds; a close asked at `fermeture` and a wrong pair made
 // at `essai`, both while the message shows (the pair's fault and score are over before the message
