@@ -12,7 +12,7 @@ and a page whose line, heading, table or label does not fit stops the tool with 
 Without the helper (--svg-only, or the booklet's tool) lines are measured with Liberation Sans'
 advance widths.
 
-Usage: tools/make-course.py OUTPUT_FOLDER WORK_FOLDER --svgtext=PATH | --svg-only
+Usage: tools/make-course.py OUTPUT_FOLDER WORK_FOLDER --svgtext=PATH | --svg-only [--source=TEXT]
 """
 import html
 import math
@@ -184,7 +184,9 @@ def fig_evaporateur(x, y, w, args):
     return "".join(out), 152
 
 
-def gauge(cx, cy, r, lo, hi, value, unit, label, colour, numbers=True):
+def gauge(cx, cy, r, lo, hi, value, unit, label, colour, numbers=True, every=1):
+    """A dial as the trade's gauges have it: the figures on the outer ring, a tick at each unit inside
+    them, and the needle reaching the ticks without covering the figure it points at."""
     out = [f"<circle cx='{cx}' cy='{cy}' r='{r+8}' fill='#4a4f57'/>",
            f"<circle cx='{cx}' cy='{cy}' r='{r}' fill='#ffffff' stroke='{colour}' stroke-width='5'/>"]
     a0, a1 = math.radians(225), math.radians(-45)
@@ -192,28 +194,35 @@ def gauge(cx, cy, r, lo, hi, value, unit, label, colour, numbers=True):
     def ang(v):
         return a0 + (a1 - a0) * (v - lo) / (hi - lo)
 
+    tick_in, tick_out = (r - 27, r - 20) if numbers else (r - 12, r - 3)
     for v in range(int(lo), int(hi) + 1):
         a = ang(v)
-        r1 = r - 12
-        out.append(f"<line x1='{cx+r1*math.cos(a)}' y1='{cy-r1*math.sin(a)}' x2='{cx+(r-3)*math.cos(a)}' "
-                   f"y2='{cy-(r-3)*math.sin(a)}' stroke='#222' stroke-width='2'/>")
-        if numbers:
-            out.append(t(cx + (r - 24) * math.cos(a), cy - (r - 24) * math.sin(a) + 5, str(v), 12, "#222", True, "middle"))
+        major = v % every == 0
+        r0 = tick_in - (3 if major and every > 1 else 0)
+        out.append(f"<line x1='{cx+r0*math.cos(a)}' y1='{cy-r0*math.sin(a)}' x2='{cx+tick_out*math.cos(a)}' "
+                   f"y2='{cy-tick_out*math.sin(a)}' stroke='#222' stroke-width='{2 if major else 1.2}'/>")
+        if numbers and major:
+            out.append(t(cx + (r - 10) * math.cos(a), cy - (r - 10) * math.sin(a) + 4, str(v), 11, "#222", True, "middle"))
     a = ang(value)
-    out.append(f"<line x1='{cx}' y1='{cy}' x2='{cx+(r-10)*math.cos(a)}' y2='{cy-(r-10)*math.sin(a)}' stroke='{RED}' stroke-width='3'/>")
+    out.append(f"<line id='aiguille' x1='{cx}' y1='{cy}' x2='{cx+tick_out*math.cos(a)}' y2='{cy-tick_out*math.sin(a)}' "
+               f"stroke='{RED}' stroke-width='3'/>")
     out.append(f"<circle cx='{cx}' cy='{cy}' r='5' fill='#222'/>")
     out.append(t(cx, cy + r * 0.45, unit, 12, "#222", True, "middle"))
     out.append(t(cx, cy + r * 0.72, label, 12, colour, True, "middle"))
     return "".join(out)
 
 
-# Saturation temperatures (°C) of R134a against relative pressure (bar), from the table of the
-# course's page on saturation: the gauge's temperature scale.
-R134A_SCALE = ((-20, 0.3), (-10, 1.0), (0, 1.9), (10, 3.1), (20, 4.7), (30, 6.7), (40, 9.2))
+def r134a_scale():
+    """The gauge's temperature scale, saturation temperatures (°C) against relative pressures (bar),
+    read from the table of the course's page on saturation: the dial and the table say the same."""
+    page = next(p for p in parse(SOURCE) if p["name"] == "KDT M112.JPG")
+    rows = next(b[1] for b in blocks(page["lines"]) if b[0] == "table")[1:]
+    return [(int(r[0].replace("−", "-")), float(r[2].replace(",", "."))) for r in rows]
 
 
 def fig_manometre(x, y, w, args):
-    """A gauge; "echelle" adds the inner temperature scale of the fluid named (R134a)."""
+    """A gauge; "echelle" adds the inner temperature scale of the fluid named (R134a). A
+    high-pressure gauge reads to 30 bar, as the trade's do."""
     value = float(args[0].replace(",", "."))
     label = args[1] if len(args) > 1 else ""
     hp = label == "HP"
@@ -222,17 +231,17 @@ def fig_manometre(x, y, w, args):
     scale = "echelle" in args
     r = 92 if scale else 72
     cx, cy = x + w / 2, y + 8 + r
-    svg = gauge(cx, cy, r, lo, hi if not hp else 12, value, "bar", "HP" if hp else f"BP  {label}", colour)
+    svg = gauge(cx, cy, r, lo, hi, value, "bar", "HP" if hp else f"BP  {label}", colour, every=5 if hp else 1)
     if scale:
         a0, a1 = math.radians(225), math.radians(-45)
-        for temp, p in R134A_SCALE:
+        for temp, p in r134a_scale():
             a = a0 + (a1 - a0) * (p - lo) / (hi - lo)
-            svg += (f"<line x1='{cx+(r-44)*math.cos(a)}' y1='{cy-(r-44)*math.sin(a)}' x2='{cx+(r-36)*math.cos(a)}' "
-                    f"y2='{cy-(r-36)*math.sin(a)}' stroke='{BLUE}' stroke-width='2'/>")
+            svg += (f"<line x1='{cx+(r-47)*math.cos(a)}' y1='{cy-(r-47)*math.sin(a)}' x2='{cx+(r-39)*math.cos(a)}' "
+                    f"y2='{cy-(r-39)*math.sin(a)}' stroke='{BLUE}' stroke-width='2'/>")
             if temp % 20 == 0:  # the low end of the scale is too tight to number every tick
-                svg += t(cx + (r - 54) * math.cos(a), cy - (r - 54) * math.sin(a) + 4, str(temp), 10, BLUE, True, "middle")
+                svg += t(cx + (r - 57) * math.cos(a), cy - (r - 57) * math.sin(a) + 4, str(temp), 10, BLUE, True, "middle")
         svg += t(cx, cy - 14, "°C", 11, BLUE, True, "middle")
-    svg += t(cx, cy + r + 24, f"le manomètre indique {args[0]} bar", 13, NAVY, True, "middle")
+    svg += t(cx, cy + r + 24, f"le manomètre indique {args[0]}\u00a0bar", 13, NAVY, True, "middle")
     return svg, 2 * r + 40
 
 
@@ -244,11 +253,11 @@ def fig_circuit(x, y, w, args):
     out.append(f"<path d='M{L},{y+190} L{L},{B-20} L{L+90},{B-20}' fill='none' stroke='{BLUE}' stroke-width='6'/>")
     out.append(f"<path d='M{R-90},{B-20} L{R},{B-20} L{R},{y+240}' fill='none' stroke='#4aa3df' stroke-width='6'/>")
     # condenser
-    out.append(f"<rect x='{L+90}' y='{T-5}' width='{R-L-180}' height='50' rx='5' fill='#fbe3d6' stroke='#8a3a1a' stroke-width='2'/>")
+    out.append(f"<rect id='condenseur' x='{L+90}' y='{T-5}' width='{R-L-180}' height='50' rx='5' fill='#fbe3d6' stroke='#8a3a1a' stroke-width='2'/>")
     out.append(coil(L + 100, T + 5, R - L - 200, 30, RED, 10))
     out.append(t((L + R) / 2, T - 12, "CONDENSEUR", 14, RED, True, "middle"))
     # evaporator
-    out.append(f"<rect x='{L+90}' y='{B-45}' width='{R-L-180}' height='50' rx='5' fill='#dcecfb' stroke='#1f4f8a' stroke-width='2'/>")
+    out.append(f"<rect id='evaporateur' x='{L+90}' y='{B-45}' width='{R-L-180}' height='50' rx='5' fill='#dcecfb' stroke='#1f4f8a' stroke-width='2'/>")
     out.append(coil(L + 100, B - 35, R - L - 200, 30, BLUE, 10))
     out.append(t((L + R) / 2, B + 24, "ÉVAPORATEUR", 14, BLUE, True, "middle"))
     # compressor
@@ -262,11 +271,14 @@ def fig_circuit(x, y, w, args):
         out.append(f"<circle cx='{px+18}' cy='{py}' r='11' fill='{NAVY}'/>" + t(px + 18, py + 5, n, 13, "#fff", True, "middle"))
     out.append(t(x + w / 2, T + 72, "HAUTE PRESSION", 13, RED, True, "middle"))
     out.append(t(x + w / 2, B - 58, "BASSE PRESSION", 13, BLUE, True, "middle"))
-    out.append(arrow((L + R) / 2 + 40, T + 90, (L + R) / 2 + 40, T + 120, "#e0712c", 4))
-    out.append(t((L + R) / 2 + 50, T + 112, "chaleur rejetée", 12, "#b4501a"))
-    out.append(arrow((L + R) / 2 - 40, B - 110, (L + R) / 2 - 40, B - 80, "#4aa3df", 4))
-    out.append(t((L + R) / 2 - 50, B - 88, "chaleur absorbée", 12, "#2b78b8", False, "end"))
-    return "".join(out), 336
+    # The heat crosses the loop's boundary: it leaves the condenser for the outside air above it and
+    # enters the evaporator from the cold room below it.
+    mid = (L + R) / 2
+    out.append(f"<g id='chaleur-condenseur'>{arrow(mid + 75, T - 6, mid + 75, T - 36, '#e0712c', 4)}</g>")
+    out.append(t(mid + 88, T - 20, "chaleur rejetée à l'air extérieur", 12, "#b4501a"))
+    out.append(f"<g id='chaleur-evaporateur'>{arrow(mid - 75, B + 38, mid - 75, B + 6, '#4aa3df', 4)}</g>")
+    out.append(t(mid - 88, B + 30, "chaleur prise à la chambre froide", 12, "#2b78b8", False, "end"))
+    return "".join(out), 346
 
 
 def fig_bilan(x, y, w, args):
@@ -454,15 +466,15 @@ def parse(source):
 
 def blocks(lines):
     """Groups the page's lines into blocks: heading, paragraph, bullet, note, table, figure, directive."""
-    out, para, table = [], [], []
+    out, para, table, heads = [], [], [], set()
 
     def flush():
-        nonlocal para, table
+        nonlocal para, table, heads
         if para:
             out.append(("p", " ".join(para)))
         if table:
-            out.append(("table", table))
-        para, table = [], []
+            out.append(("table", table, heads))
+        para, table, heads = [], [], set()
 
     for line in lines:
         s = line.strip()
@@ -471,6 +483,8 @@ def blocks(lines):
         elif s.startswith("|"):
             if para:
                 flush()
+            # A table's first row is its header; a row written "||" heads the rows below it.
+            heads.update({len(table)} if not table or s.startswith("||") else set())
             table.append([c.strip() for c in s.strip("|").split("|")])
         else:
             if table:
@@ -494,31 +508,42 @@ def blocks(lines):
     return out
 
 
-def table_svg(rows, x, y, avail):
+def table_svg(rows, x, y, avail, heads=frozenset({0})):
     n = len(rows[0])
-    widths = [max(width(r[i], 14, k == 0) for k, r in enumerate(rows) if i < len(r)) + 16 for i in range(n)]
+    widths = [max(width(r[i], 14, k in heads) for k, r in enumerate(rows) if i < len(r)) + 16 for i in range(n)]
     total = sum(widths)
     if total > avail:
         refuse(f"table too wide ({total:.0f} > {avail} pixels): {rows[0]}")
     out, rh = [], 21
     tx = x
     for k, r in enumerate(rows):
-        fill = NAVY if k == 0 else ("#eef3fa" if k % 2 else "#ffffff")
+        head = k in heads
+        fill = NAVY if head else ("#eef3fa" if k % 2 else "#ffffff")
         out.append(f"<rect x='{x}' y='{y+k*rh}' width='{total:.1f}' height='{rh}' fill='{fill}' stroke='#9aa8c0' stroke-width='1'/>")
         cx = tx
         for i in range(n):
             cell = r[i] if i < len(r) else ""
-            out.append(t(cx + 8, y + k * rh + 15, cell, 14, "#ffffff" if k == 0 else INK, k == 0))
+            out.append(t(cx + 8, y + k * rh + 15, cell, 14, "#ffffff" if head else INK, head))
             cx += widths[i]
     return "".join(out), rh * len(rows)
 
 
+# Units and the symbols that follow a figure: a line that starts with one has lost its figure to the
+# line above (the source ties them with a no-break space).
+UNITS = {"°C", "K", "bar", "mbar", "Pa", "kPa", "kJ", "kJ/kg", "kW", "W", "kg", "kg/s", "kg/h", "g", "t", "%",
+         "m3", "mm", "cm"}
+
+
 def fitted(text, size, avail, bold=False):
-    """The lines of a text wrapped to the width; a word wider than the width stops the tool."""
+    """The lines of a text wrapped to the width; a word wider than the width, or a line that starts
+    with a unit, stops the tool."""
     lines = wrap(text, size, avail, bold)
-    for line in lines:
+    for k, line in enumerate(lines):
         if width(line, size, bold) > avail:
             refuse(f"line too wide ({width(line, size, bold):.0f} > {avail} pixels): {line!r}")
+        first = line.split(" ")[0].split("\u00a0")[0].rstrip(".,;:)")
+        if k and first in UNITS:
+            refuse(f"a line starts with a unit (tie it to its figure with a no-break space): {line!r}")
     return lines
 
 
@@ -582,7 +607,7 @@ def page_svg(page):
                 body.append(t(left + 16, y + 5 + (i + 1) * LINE - 5, line, BODY, NAVY, True))
             y += h + 8
         elif kind == "table":
-            svg, h = table_svg(b[1], left, y + 4, col)
+            svg, h = table_svg(b[1], left, y + 4, col, b[2])
             body.append(svg)
             y += h + 12
         elif kind == "fig":
@@ -607,8 +632,9 @@ def render(svg_path, W, H):
 
 
 def main():
-    global RENDERER
+    global RENDERER, SOURCE
     args = [a for a in sys.argv[1:] if not a.startswith("--")]
+    SOURCE = Path(next((a.split("=", 1)[1] for a in sys.argv[1:] if a.startswith("--source=")), SOURCE))
     helper = [a.split("=", 1)[1] for a in sys.argv[1:] if a.startswith("--svgtext=")]
     svg_only = "--svg-only" in sys.argv
     if len(args) != 2 or not (helper or svg_only):

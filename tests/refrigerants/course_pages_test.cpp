@@ -10,6 +10,9 @@
 #include <QTextDocumentFragment>
 #include <gtest/gtest.h>
 
+#include "thermo/fluid.h"
+
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -18,6 +21,7 @@ namespace {
 struct DrawnText {
     QString text;
     QRectF box;
+    QString attributes; // of the text element: its fill, weight, anchor
 };
 
 struct DrawnPage {
@@ -72,7 +76,7 @@ const QRegularExpression& textElement() {
 // The texts of an SVG drawing and the boxes in which the renderer sets them.
 void setTexts(const QString& svg, DrawnPage& page) {
     // An id on each text, so that the renderer tells where it sets it.
-    QStringList contents;
+    QStringList contents, attributes;
     QString withIds;
     qsizetype last = 0;
     for (auto it = textElement().globalMatch(svg); it.hasNext();) {
@@ -81,14 +85,17 @@ void setTexts(const QString& svg, DrawnPage& page) {
         withIds += QStringLiteral("<text id='t%1' %2>%3</text>")
                        .arg(contents.size())
                        .arg(m.captured(1), m.captured(2));
-        contents << QTextDocumentFragment::fromHtml(m.captured(2)).toPlainText();
+        // A no-break space reads as a space: the tests speak of what the trainee reads.
+        contents << QTextDocumentFragment::fromHtml(m.captured(2)).toPlainText().replace(QChar(0xa0), u' ');
+        attributes << m.captured(1);
         last = m.capturedEnd();
     }
     withIds += svg.mid(last);
     QSvgRenderer renderer(withIds.toUtf8());
     page.size = renderer.defaultSize();
     for (int i = 0; i < contents.size(); ++i)
-        page.texts.push_back({contents[i], renderer.boundsOnElement(QStringLiteral("t%1").arg(i))});
+        page.texts.push_back(
+            {contents[i], renderer.boundsOnElement(QStringLiteral("t%1").arg(i)), attributes[i]});
 }
 
 DrawnPage draw(const QString& name) {
@@ -325,4 +332,252 @@ TEST(GridPictures, LabelsStandClearOfEachOtherAndOfTheDrawing) {
             EXPECT_EQ(off, 0) << d.text.toStdString() << " stands on the drawing";
         }
     }
+}
+
+namespace {
+
+QString svgSource(const char* name) {
+    return readUtf8(svgOf(QString::fromUtf8(name)));
+}
+
+double attribute(const QString& element, const char* name) {
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("\\b%1='([-0-9.e]+)'").arg(QLatin1String(name))).match(element);
+    return m.hasMatch() ? m.captured(1).toDouble() : std::nan("");
+}
+
+// The opening tag of the element that carries the id, and what follows it up to its group's end.
+QString element(const QString& svg, const char* id) {
+    const qsizetype at = svg.indexOf(QStringLiteral("id='%1'").arg(QLatin1String(id)));
+    if (at < 0) return {};
+    const qsizetype start = svg.lastIndexOf(u'<', at);
+    const qsizetype end = svg.indexOf(QLatin1String("</g>"), at);
+    return svg.mid(start, (end < 0 ? svg.indexOf(u'>', at) + 1 : end) - start);
+}
+
+double number(const QString& text) {
+    QString t = text;
+    t.replace(QChar(0x2212), u'-').replace(u',', u'.');
+    static const QRegularExpression first(QStringLiteral("-?[0-9]+(\\.[0-9]+)?"));
+    const QRegularExpressionMatch m = first.match(t);
+    return m.hasMatch() ? m.captured(0).toDouble() : std::nan("");
+}
+
+const thermo::Fluid& library(const char* name) {
+    static std::map<std::string, thermo::Fluid> loaded;
+    auto it = loaded.find(name);
+    if (it == loaded.end())
+        it = loaded
+                 .emplace(name,
+                          thermo::Fluid::load(std::string(SOURCE_DIR) + "/data/refprops/" + name + ".json"))
+                 .first;
+    return it->second;
+}
+
+constexpr double kZeroC = 273.15, kAtmosphere = 1.01325;
+
+} // namespace
+
+// Where a value of the grid "Fluides" differs from today's by more than the tile prints, the fluid's
+// own page gives both, the grid's as its tile writes it. Today's values: published saturation data
+// (NIST and ASHRAE tables: normal boiling points, gauge pressures at 35 and 40 °C over 1,013 bar, a
+// blend's at its bubble point, latent heats at 1,013 bar), the regulation's GWP, and the discharge
+// of the grid's cycle traced on its chart.
+TEST(CoursePages, TheFluidPagesGiveTheGridsValuesBesideTodays) {
+    struct Case {
+        const char* page;
+        const char* property;
+        const char* today;
+        const char* grid;
+    };
+    const Case cases[] = {
+        {"KDT M137.JPG", "ODP", "0,055", "0,04"},
+        {"KDT M137.JPG", "GWP", "1810", "1500"},
+        {"KDT M137.JPG", "Pression relative à 40 °C", "14,3 bar", "14,2 bar"},
+        {"KDT M137.JPG", "Chaleur latente à 1,013 bar", "234 kJ/kg", "233 kJ"},
+        {"KDT M137.JPG", "Refoulement (−15 / +39 °C)", "81 °C", "82°C"},
+        {"KDT M138.JPG", "Ébullition à 1,013 bar", "−26,1 °C", "-26,4°C"},
+        {"KDT M138.JPG", "Pression relative à 35 °C", "7,9 bar", "7,8 bar"},
+        {"KDT M138.JPG", "Pression relative à 40 °C", "9,2 bar", "9,1 bar"},
+        {"KDT M138.JPG", "Chaleur latente à 1,013 bar", "217 kJ/kg", "214 kJ"},
+        {"KDT M138.JPG", "GWP", "1430", "1300"},
+        {"KDT M140.JPG", "Pression relative à 40 °C (bulle)", "17,3 bar", "17,1 bar"},
+        {"KDT M140.JPG", "Chaleur latente à 1,013 bar", "201 kJ/kg", "200 kJ"},
+        {"KDT M140.JPG", "GWP", "3922", "3700"},
+        {"KDT M141.JPG", "Ébullition à 1,013 bar", "−43,6 à −36,6 °C", "-39,8°C"},
+        {"KDT M141.JPG", "Pression relative à 35 °C (bulle)", "14,4 bar", "15 bar"},
+        {"KDT M141.JPG", "GWP", "1774", "1500"},
+        {"KDT M143.JPG", "Ébullition à 1,013 bar", "−51,4 °C", "-52,1°C"},
+        {"KDT M143.JPG", "Pression relative à 35 °C (bulle)", "20,4 bar", "20,2 bar"},
+        {"KDT M143.JPG", "Chaleur latente à 1,013 bar", "273 kJ/kg", "271 kJ"},
+        {"KDT M143.JPG", "GWP", "2088", "1725"},
+        {"KDT M144.JPG", "Ébullition à 1,013 bar", "−46,7 °C", "-47,1°C"},
+        {"KDT M144.JPG", "Pression relative à 35 °C", "15,5 bar", "15,6 bar"},
+        {"KDT M144.JPG", "Chaleur latente à 1,013 bar", "197 kJ/kg", "196 kJ"},
+        {"KDT M144.JPG", "GWP", "3985", "3300"},
+        {"KDT M145.JPG", "Ébullition à 1,013 bar", "−33,3 °C", "-33,5°C"},
+        {"KDT M145.JPG", "Pression relative à 35 °C", "12,5 bar", "12,4 bar"},
+        {"KDT M145.JPG", "Chaleur latente à 1,013 bar", "1370 kJ/kg", "1366 kJ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.page) + ": " + c.property);
+        const QStringList row = page(c.page).row(QString::fromUtf8(c.property));
+        ASSERT_EQ(row.size(), 3);
+        EXPECT_EQ(row[1], QString::fromUtf8(c.today));
+        EXPECT_EQ(row[2], QString::fromUtf8(c.grid));
+    }
+    // How the grid's discharge temperatures are reached, and what that cycle gives.
+    const DrawnPage& discharge = page("KDT M148.JPG");
+    for (const char* step : {"évaporation à −15 °C", "vapeur aspirée à 0 °C", "compression isentropique",
+                             "pression de condensation à +39 °C", "pour un mélange, pressions de rosée"})
+        EXPECT_TRUE(discharge.all().contains(QString::fromUtf8(step))) << step;
+    EXPECT_EQ(discharge.row(QStringLiteral("Refoulement")),
+              (QStringList{QStringLiteral("Refoulement"), QStringLiteral("143 °C"), QStringLiteral("81 °C"),
+                           QStringLiteral("61 °C"), QStringLiteral("79 °C")}));
+}
+
+// The course's figures follow the published equations: each critical point as its equation of state
+// gives it (ammonia's 2020 equation: 132,41 °C, 113,63 bar), and the basis of each ODP and GWP.
+TEST(CoursePages, TheFiguresFollowThePublishedEquations) {
+    struct Critical {
+        const char* fluid;
+        const char* temperature;
+        const char* pressure;
+    };
+    const Critical critical[] = {{"R134a", "101,1 °C", "40,6 bar"},
+                                 {"R22", "96,1 °C", "49,9 bar"},
+                                 {"R410A", "71,3 °C", "49,0 bar"},
+                                 {"R717", "132,4 °C", "113,6 bar"},
+                                 {"R744", "31,0 °C", "73,8 bar"}};
+    for (const Critical& c : critical)
+        EXPECT_EQ(page("KDT M131.JPG").row(QString::fromUtf8(c.fluid)),
+                  (QStringList{QString::fromUtf8(c.fluid), QString::fromUtf8(c.temperature),
+                               QString::fromUtf8(c.pressure)}));
+    const QString environment = page("KDT M128.JPG").all();
+    EXPECT_TRUE(environment.contains(QStringLiteral("ODP et GWP des HFC sont celles du règlement européen")));
+    EXPECT_TRUE(environment.contains(QStringLiteral("Pour le R22 et le R502, l'ODP est celui du protocole de "
+                                                    "Montréal et le GWP celui du 4e rapport du GIEC")));
+}
+
+// The saturation pressures that the pages print are the equations of state's: the R134a table of the
+// page on saturation (which the gauge's temperature scale is drawn from), absolute to 0,01 bar and
+// relative to 0,1 bar, and the table of several fluids' pressures (a blend's at its bubble point).
+TEST(CoursePages, TheSaturationTablesAreTheEquationsOfState) {
+    const DrawnPage& table = page("KDT M112.JPG");
+    int rows = 0;
+    for (int celsius = -20; celsius <= 40; celsius += 10) {
+        SCOPED_TRACE(celsius);
+        QString first = QString::number(celsius);
+        first.replace(u'-', QChar(0x2212));
+        const QStringList row = table.row(first);
+        ASSERT_EQ(row.size(), 3);
+        const double p = library("R134a").saturationT(kZeroC + celsius).vapour.p;
+        EXPECT_NEAR(number(row[1]), p, 0.0051);
+        EXPECT_NEAR(number(row[2]), p - kAtmosphere, 0.051);
+        ++rows;
+    }
+    EXPECT_EQ(rows, 7);
+    const char* fluids[] = {"R134a", "R22", "R404A", "R410A", "Ammonia"};
+    for (int celsius : {-25, -10, 0, 20, 40}) {
+        SCOPED_TRACE(celsius);
+        QString first = QStringLiteral("%1 °C").arg(celsius);
+        first.replace(u'-', QChar(0x2212));
+        const QStringList row = page("KDT M132.JPG").row(first);
+        ASSERT_EQ(row.size(), 6);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_NEAR(number(row[i + 1]), library(fluids[i]).saturationT(kZeroC + celsius).liquid.p, 0.0051)
+                << fluids[i];
+    }
+}
+
+// A unit stays on its figure's line and a symbol on its name's: the source ties them with a no-break
+// space, and no line of a page's running text starts with a unit or is a lone symbol before its ";".
+TEST(CoursePages, NoUnitWrapsAloneOntoALine) {
+    static const QRegularExpression untied(
+        QStringLiteral("\\d (°C|K|bar|mbar|kJ/kg|kJ|kW|kg/s|kg/h|kg|%|t éq\\.)(?=[\\s.,;:)|]|$)"),
+        QRegularExpression::MultilineOption);
+    for (const QString& line : sourceLines())
+        EXPECT_FALSE(untied.match(line).hasMatch()) << line.toStdString();
+    static const QRegularExpression unitFirst(
+        QStringLiteral("^(°C|K|bar|mbar|kJ/kg|kJ|kW|W|kg/s|kg/h|kg|%|t)([ .,;:)]|$)"));
+    static const QRegularExpression loneSymbol(QStringLiteral("^\\S{1,3} ;$"));
+    for (const DrawnPage& p : pages())
+        for (const DrawnText& d : p.texts) {
+            if (!d.attributes.contains(QLatin1String("font-size='15'"))) continue; // the running text's lines
+            EXPECT_FALSE(unitFirst.match(d.text).hasMatch())
+                << p.name.toStdString() << ": " << d.text.toStdString();
+            EXPECT_FALSE(loneSymbol.match(d.text).hasMatch())
+                << p.name.toStdString() << ": " << d.text.toStdString();
+        }
+}
+
+// A table's second header row (the digit of the safety class) is drawn as its first one.
+TEST(CoursePages, EveryHeaderRowIsDrawnAsAHeader) {
+    const DrawnPage& safety = page("KDT M127.JPG");
+    auto style = [&](const char* text) {
+        for (const DrawnText& d : safety.texts)
+            if (d.text == QString::fromUtf8(text))
+                return d.attributes.mid(d.attributes.indexOf(QLatin1String("font-")));
+        return QString();
+    };
+    ASSERT_FALSE(style("Lettre").isEmpty());
+    EXPECT_TRUE(style("Lettre").contains(QLatin1String("font-weight='bold'")));
+    EXPECT_EQ(style("Chiffre"), style("Lettre"));
+    EXPECT_EQ(style("Inflammabilité"), style("Toxicité"));
+    EXPECT_NE(style("A"), style("Lettre"));
+}
+
+// The refrigerating circuit's heat crosses the loop where it does: it leaves the condenser for the
+// outside air (out of the loop, away from the condenser) and enters the evaporator from the cold
+// room (from outside the loop, into the evaporator).
+TEST(CoursePages, TheCircuitsHeatLeavesTheCondenserAndEntersTheEvaporator) {
+    const QString svg = svgSource("KDT M121.JPG");
+    struct Arrow {
+        QPointF tail, tip;
+    };
+    auto arrowOf = [&](const char* id) {
+        const QString g = element(svg, id);
+        const QString line = g.mid(g.indexOf(QLatin1String("<line")));
+        static const QRegularExpression points(QStringLiteral("points='([-0-9.e]+),([-0-9.e]+)"));
+        const QRegularExpressionMatch tip = points.match(g);
+        return Arrow{{attribute(line, "x1"), attribute(line, "y1")},
+                     tip.hasMatch() ? QPointF(tip.captured(1).toDouble(), tip.captured(2).toDouble())
+                                    : QPointF(std::nan(""), std::nan(""))};
+    };
+    auto rectOf = [&](const char* id) {
+        const QString r = element(svg, id);
+        return QRectF(attribute(r, "x"), attribute(r, "y"), attribute(r, "width"), attribute(r, "height"));
+    };
+    const QRectF condenser = rectOf("condenseur"), evaporator = rectOf("evaporateur");
+    ASSERT_LT(condenser.bottom(), evaporator.top()); // the condenser above, the evaporator below
+    const Arrow out = arrowOf("chaleur-condenseur"), in = arrowOf("chaleur-evaporateur");
+    EXPECT_NEAR(out.tail.y(), condenser.top(), 3);
+    EXPECT_LT(out.tip.y(), condenser.top() - 15);
+    EXPECT_GT(in.tail.y(), evaporator.bottom() + 15);
+    EXPECT_NEAR(in.tip.y(), evaporator.bottom(), 3);
+    for (const Arrow& a : {out, in}) {
+        EXPECT_GT(a.tip.x(), condenser.left());
+        EXPECT_LT(a.tip.x(), condenser.right());
+        EXPECT_NEAR(a.tail.x(), a.tip.x(), 0.5);
+    }
+}
+
+// A gauge's needle reaches its scale without covering the figure it points at, and a high-pressure
+// gauge reads to 30 bar, as the trade's do.
+TEST(CoursePages, GaugeNeedlesLeaveTheirFiguresReadable) {
+    for (const char* name : {"KDT M116.JPG", "KDT M116ex1-33.JPG", "KDT M136ex1-36.JPG"}) {
+        SCOPED_TRACE(name);
+        const QString needle = element(svgSource(name), "aiguille");
+        const QLineF line(attribute(needle, "x1"), attribute(needle, "y1"), attribute(needle, "x2"),
+                          attribute(needle, "y2"));
+        ASSERT_GT(line.length(), 30);
+        for (const DrawnText& d : page(name).texts) {
+            const QRectF box = ink(d.box).adjusted(-1.5, -1.5, 1.5, 1.5); // the needle's half width
+            for (double u = 0; u <= 1; u += 0.01)
+                ASSERT_FALSE(box.contains(line.pointAt(u))) << d.text.toStdString() << " under the needle";
+        }
+    }
+    const DrawnPage& hp = page("KDT M136ex1-36.JPG");
+    for (const char* figure : {"0", "10", "20", "30"})
+        EXPECT_TRUE(hp.has(QString::fromLatin1(figure))) << figure;
 }
