@@ -63,7 +63,9 @@ ResGrp::ResGrp() {
     setShowInTaskbar(false);
     setStartUpPosition(forms::StartUp::CenterScreen);
 
-    File1.Move(15, 315, 915, 675);
+    // As wide as the margin left of the table and tall enough for six groups without a scroll bar,
+    // so that a group's name is read whole: GROUPE1 and GROUPE2 differ only in their last letters.
+    File1.Move(15, 315, 1380, 1500);
     File1.setPattern(QStringLiteral("*.KM4"));
     Label1.Move(0, 0);
     Label1.setAutoSize(true);

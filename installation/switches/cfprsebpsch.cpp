@@ -139,6 +139,8 @@ void CfPrSeBPsch::Form_Load() {
 }
 
 void CfPrSeBPsch::ligne(const QString& texte, int colonne) {
+    // A help picture fills the panel: nothing is printed over it until it goes at the end.
+    if (!Picture1.Picture().isNull()) return;
     if (texte.isEmpty())
         Picture1.Print();
     else
@@ -196,7 +198,10 @@ void CfPrSeBPsch::Form_Activate() {
         break;
     }
     case 2: {
+        // The panel takes its own size back from the help picture's, for the end text.
         Picture1.setPicture(forms::Picture());
+        Picture1.setAutoSize(false);
+        Picture1.Move(Picture1.Left(), Picture1.Top(), 3220, 3900);
         Picture1.setForeColor(forms::QBColor(1));
         Picture1.setCurrentY(50);
         for (const char* l : {"BIEN! vous venez de", "terminer cet exercice.", "", "Pour continuer veuillez",
@@ -305,7 +310,12 @@ void CfPrSeBPsch::B_OK_Click() {
         EtatAide == 0 ? QStringLiteral("SchPrSeBP.bmp") : QStringLiteral("PrSeBpContact.bmp");
     // Help is paid for only when it is shown: an unreadable picture leaves the points and the
     // turn of the pictures as they were.
-    if (!Picture1.setPictureFile(fichier)) return;
+    bool lue = false;
+    const forms::Picture aide = forms::LoadPicture(fichier, &lue);
+    if (!lue) return;
+    // The picture is read on its own: what the panel printed would hide it.
+    Picture1.Cls();
+    Picture1.setPicture(aide);
     EtatAide = EtatAide == 0 ? 1 : 0;
     etape_.commencerAussi();
     compterReponse(-10, 0);

@@ -63,7 +63,8 @@ NouvelQCM::NouvelQCM() {
         reponses[i]->setMaxLength(FicheQuestionFluide::kTextWidth);
     }
     etiquette(Label6, 200, 6700, QStringLiteral("Cochez la bonne réponse et enregistrez la question."));
-    File1.Move(8300, 250, 4400, 2200);
+    // Inside the window: its right edge stops short of the window's.
+    File1.Move(8300, 250, 3900, 2200);
     File1.Click = [this] { File1_Click(); };
     Picture2.Move(8300, 2600, 4400, 3600);
     Picture2.setBackColor(kFond);

@@ -293,21 +293,11 @@ class Misfits {
     QString window_;
 };
 
-// Left for issues of their own, the Parts' sizes holding neither: the group results view's file
-// list (915 twips beside the table that starts at 25 mm shows no group name whole) and the quiz
-// question editor's picture list, which the editor's layout puts across its right edge.
-const char* const kLeft[] = {"ResGrp.#1:", "NouvelQCM.#14:"};
-
 QStringList misfits() {
     Misfits m;
     for (forms::Form* f : forms::allForms())
         m.form(*f);
-    QStringList out;
-    for (const QString& line : m.found)
-        if (std::none_of(std::begin(kLeft), std::end(kLeft),
-                         [&](const char* left) { return line.startsWith(QLatin1String(left)); }))
-            out << line;
-    return out;
+    return m.found;
 }
 
 // One program on a copy of the built program folder, at one scale.

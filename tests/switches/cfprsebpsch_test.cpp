@@ -4,6 +4,7 @@
 // terminals under their click zones.
 #include "switches_fixture.h"
 
+#include "forms/screen.h"
 #include "installation/switches/cfprsebpsch.h"
 #include "installation/switches/schemabp.h"
 #include "schema_attendu.h"
@@ -11,6 +12,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -257,6 +259,56 @@ TEST_F(WiringTest, HelpIsPaidForOnlyWhenShown) {
     EXPECT_EQ(e().PointsActuels, points - 30);
     EXPECT_EQ(f.EtatAide, 1);
 }
+
+// A help picture is read on its own at both scales: the introduction and the blinking example are
+// gone from under it and print nothing over it, whatever stage comes; at the end the panel takes
+// its own size back for the end text.
+struct WiringHelpTest : WiringTest, ::testing::WithParamInterface<int> {};
+
+TEST_P(WiringHelpTest, AHelpPictureShowsAloneAndTheEndTextComesBackWhole) {
+    forms::screen().setTwipsPerPixel(GetParam());
+    run([&] {
+        CfPrSeBPsch& f = w();
+        f.Show();
+        ft::advance(7); // the introduction and the example, in black
+        ASSERT_TRUE(f.Picture1.printedTexts().contains(QStringLiteral("Exemple :")));
+        const double largeur = f.Picture1.Width(), hauteur = f.Picture1.Height();
+        for (const char* fichier : {"SchPrSeBP.bmp", "PrSeBpContact.bmp"}) {
+            SCOPED_TRACE(fichier);
+            f.B_Aide.setVisible(true);
+            ft::click(f.B_Aide);
+            ft::click(f.B_OK);
+            ft::advance(13);               // the example blinks red, then black
+            if (f.Etape == 0) paire(1, 6); // the wiring stage's lines come next
+            ft::advance(2);
+            const QImage aide(path(QString::fromUtf8(fichier)));
+            ASSERT_FALSE(aide.isNull());
+            const QImage panneau =
+                ft::clientArea(f.Picture1)->grab().toImage().convertToFormat(aide.format());
+            ASSERT_GE(panneau.width(), aide.width());
+            ASSERT_GE(panneau.height(), aide.height());
+            // The caption under the drawing, and the title above it.
+            for (const QRect zone : {QRect(0, 160, aide.width(), 90), QRect(0, 0, aide.width(), 30)}) {
+                int autres = 0;
+                for (int y = zone.top(); y <= zone.bottom(); ++y)
+                    for (int x = zone.left(); x <= zone.right(); ++x)
+                        autres += panneau.pixel(x, y) != aide.pixel(x, y);
+                EXPECT_EQ(autres, 0) << "pixels unlike the picture's in rows " << zone.top() << "-"
+                                     << zone.bottom();
+            }
+        }
+        f.ConnexionFaite.fill(-1);
+        ft::advance(1);
+        ASSERT_EQ(f.Etape, 2);
+        EXPECT_TRUE(f.Picture1.Picture().isNull());
+        EXPECT_DOUBLE_EQ(f.Picture1.Width(), largeur);
+        EXPECT_DOUBLE_EQ(f.Picture1.Height(), hauteur);
+        EXPECT_TRUE(f.Picture1.printedTexts().contains(QStringLiteral("BIEN! vous venez de")));
+        ft::closeBox(f);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, WiringHelpTest, ::testing::Values(15, 12));
 
 // The message zone takes a point and shows its message seven seconds; a held terminal stays held;
 // a click while it shows takes nothing more.
