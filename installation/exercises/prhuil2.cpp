@@ -4,6 +4,7 @@
 #include "forms/numbers.h"
 #include "forms/pictures.h"
 #include "forms/random.h"
+#include "forms/screen.h"
 #include "installation/exercises/exercice.h"
 #include "installation/frame/etatsession.h"
 #include "installation/frame/message.h"
@@ -134,11 +135,14 @@ void PrHuil2::Form_Load() {
     etat().PrHuil2Ouvert = 1;
     B_OK.setEnabled(false);
     setCaption(QStringLiteral("Branchement du pressostat différentiel huile."));
+    // At 125 % the first line is wider than the room left of the drawing's pipes: both lines rise
+    // so that the first ends above the pipes' ends.
+    const bool grand = forms::screen().TwipsPerPixelY() == 12;
     setCurrentX(120);
-    setCurrentY(180);
+    setCurrentY(grand ? 60 : 180);
     Print(QStringLiteral("Voici un pressostat différentiel à brancher."));
     setCurrentX(120);
-    setCurrentY(530);
+    setCurrentY(grand ? 384 : 530);
     Print(QStringLiteral("Quelles connexions faites-vous ?"));
     Label1.setCaption(QStringLiteral("Cliquez sur les connexions de votre choix."));
     for (auto& colonne : L)

@@ -159,11 +159,9 @@ void MisService::Form_Activate() {
     L_question.setWidth(3200);
     L_question.Move(right + 360, 210);
     L_question.setCaption(L_question.Caption());
-    double top = L_question.Top() + L_question.Height() + 170;
-    for (auto& q : Lab_Q) {
-        q->Move(right + 120, top);
-        top += 450;
-    }
+    for (auto& q : Lab_Q)
+        q->setLeft(right + 120);
+    Lab_Q[0]->setTop(L_question.Top() + L_question.Height() + 170);
     // The lists stand clear of the widest step number: "10" to "14" are wider than "1".
     double widest = 0;
     for (const auto& q : Lab_Q)
@@ -174,13 +172,29 @@ void MisService::Form_Activate() {
     Commissioning.defaultLists();
     for (int s = 1; s <= kSteps; ++s) {
         forms::ComboBox& c = *Combo[s - 1];
-        c.Move(listLeft, Lab_Q[s - 1]->Top());
+        c.setLeft(listLeft);
         c.setWidth(3830);
         remplir(s);
     }
-    const forms::ComboBox& last = *Combo[kSteps - 1];
-    L_recommencer.Move(last.Left() + 600, last.Top() + last.Height() + 250);
+    placerEtapes();
     EtapeSuivante();
+}
+
+void MisService::placerEtapes() {
+    // Rows stand 450 apart; an answer that wraps onto more lines pushes the rows under it down by
+    // its lines past the first, so that its last line keeps a row's room above the next list.
+    double top = Lab_Q[0]->Top();
+    for (int s = 1; s <= kSteps; ++s) {
+        forms::Label& q = *Lab_Q[s - 1];
+        q.setTop(top);
+        Combo[s - 1]->setTop(top);
+        const auto lignes = static_cast<double>(std::max<qsizetype>(1, q.lines().size()));
+        top += 450 + q.Height() * (lignes - 1) / lignes;
+    }
+    const forms::ComboBox& last = *Combo[kSteps - 1];
+    const forms::Label& reponse = *Lab_Q[kSteps - 1];
+    L_recommencer.Move(last.Left() + 600,
+                       std::max(last.Top() + last.Height(), reponse.Top() + reponse.Height()) + 250);
 }
 
 void MisService::remplir(int step) {
@@ -238,6 +252,7 @@ void MisService::Combo_Click(int step) {
     q.setWidth(ScaleWidth() - q.Left() - 60);
     q.setCaption(QStringLiteral(" %1 : %2").arg(step).arg(c.Text()));
     q.setForeColor(forms::RGB(0, 192, 0));
+    placerEtapes();
     if (step == 1) montrerFiche(true);
     if (step < kSteps && !r.nextList.isEmpty()) remplir(step + 1);
     EtapeSuivante();

@@ -54,6 +54,8 @@ class MisService : public forms::Form {
   private:
     void remplir(int step);
     void montrerFiche(bool on);
+    // The steps' rows from the first one down, and the notice under the last.
+    void placerEtapes();
     bool installe_ = false;
     bool repond_ = false; // a choice is being answered: the lists wait for its end
 };

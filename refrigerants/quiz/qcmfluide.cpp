@@ -193,13 +193,18 @@ void QCMfluide::LireFichier() {
                     .arg(plages(refusees), QLatin1String(kFichierQCM)));
 }
 
+void QCMfluide::fitNotice() {
+    // The notice is measured in its picture box's twips, the box in the window's own units.
+    Picture2.setWidth(ScaleX(Label3.Width() + 300));
+    Picture2.setHeight(ScaleY(Label3.Height() + 140));
+}
+
 void QCMfluide::Terminer(const QString& texte) {
     Label3.setCaption(texte);
     Label3.setVisible(true);
     Picture2.setVisible(true);
     Picture2.setPicture(forms::Picture());
-    Picture2.setWidth(Label3.Width() + 300);
-    Picture2.setHeight(Label3.Height() + 140);
+    fitNotice();
     // Where a question's picture stands, so that a series that never showed a question does not
     // leave the notice half under the header.
     Picture2.Move((ScaleWidth() - Picture2.Width()) / 2, (kHautReponses + Picture1.Height()) / 2);
@@ -263,8 +268,7 @@ void QCMfluide::TirerQuestion() {
         Picture2.setPicture(forms::Picture());
         Label3.setCaption(QStringLiteral("Fichier inexistant"));
         Label3.setVisible(true);
-        Picture2.setHeight(Label3.Height() + 140);
-        Picture2.setWidth(Label3.Width() + 300);
+        fitNotice();
         Picture2.Move((ScaleWidth() - Picture2.Width()) / 2, (kHautReponses + Picture1.Height()) / 2);
     }
     ModFluide::AfficherScore();

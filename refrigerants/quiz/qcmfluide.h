@@ -48,6 +48,8 @@ class QCMfluide : public forms::Form {
     // Reads which questions the file holds; tells once per opening what is wrong with it.
     void LireFichier();
     void Terminer(const QString& texte);
+    // The picture box made as large as its notice and its margins.
+    void fitNotice();
     void Choisir(const QString& lettre);
     bool avisDonne_ = false;
 };

@@ -2,8 +2,9 @@
 // window shows is seen whole. A caption is cut when it needs more room than its control gives and
 // the control neither wraps nor sizes itself to it, when it runs past the edge of its window (or of
 // the frame or picture box that holds it), or when a list, a box or a button of the same window
-// lies over it. Windows that show their texts step by step are driven to the steps that show the
-// longest ones.
+// lies over it, or, on the windows whose texts stand on a drawing, when the drawing under it is not
+// plain. Windows that show their texts step by step are driven to the steps that show the longest
+// ones.
 #include "basics/accueil.h"
 #include "basics/circlim.h"
 #include "basics/circlim2.h"
@@ -18,6 +19,7 @@
 #include "forms/app.h"
 #include "forms/checkbox.h"
 #include "forms/commandbutton.h"
+#include "forms/fonts.h"
 #include "forms/form.h"
 #include "forms/frame.h"
 #include "forms/label.h"
@@ -26,6 +28,7 @@
 #include "forms/picturebox.h"
 #include "forms/screen.h"
 #include "forms/statusbar.h"
+#include "forms/surface.h"
 #include "forms/testing.h"
 #include "forms/textbox.h"
 #include "installation/exercises/cf_vem2.h"
@@ -89,7 +92,9 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFont>
 #include <QFontMetrics>
+#include <QImage>
 #include <QMap>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -122,10 +127,71 @@ class Misfits {
         if (!found.contains(line)) found << line;
     }
 
+    // The windows whose texts stand on a drawing of ours that leaves them a plain ground (the
+    // diagrams' readouts cross a chart's grid on purpose).
+    inline static const QStringList kOnDrawings{QStringLiteral("RéglPresHP"), QStringLiteral("PrHuil2")};
+    // A text on a picture is read against the plain ground it stands on: the picture under its
+    // letters is one colour, give or take the shading of a drawn edge. A text that stands on a
+    // frame's edge or over a drawn pipe is half hidden by it.
+    void onPicture(const QImage* back, const QRect& box, const QString& name, const QString& text) {
+        if (!back || !kOnDrawings.contains(window_)) return;
+        const QRect under = box.intersected(back->rect());
+        if (under.isEmpty()) return;
+        QMap<QRgb, int> counts;
+        for (int y = under.top(); y <= under.bottom(); ++y)
+            for (int x = under.left(); x <= under.right(); ++x)
+                ++counts[back->pixel(x, y)];
+        QRgb ground = counts.firstKey();
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() > counts[ground]) ground = it.key();
+        const QColor g(ground);
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+            const QColor p(it.key());
+            if (std::max({std::abs(p.red() - g.red()), std::abs(p.green() - g.green()),
+                          std::abs(p.blue() - g.blue())}) > 48) {
+                report(name, text,
+                       QStringLiteral("stands on the picture's drawing at (%1, %2, %3 x %4)")
+                           .arg(under.left())
+                           .arg(under.top())
+                           .arg(under.width())
+                           .arg(under.height()));
+                return;
+            }
+        }
+    }
+    // The picture a window or a picture box shows behind its controls, one pixel a pixel.
+    static const QImage* pictureOf(forms::Container& c) {
+        const forms::Picture* p = nullptr;
+        if (auto* f = dynamic_cast<forms::Form*>(&c)) p = &f->Picture();
+        if (auto* b = dynamic_cast<forms::PictureBox*>(&c)) p = &b->Picture();
+        return p && !p->isNull() ? &ft::image(*p) : nullptr;
+    }
+    // What the window printed on its picture, line by line.
+    void printed(forms::Container& c, const QImage* back, const QString& prefix) {
+        auto* s = dynamic_cast<forms::Surface*>(&c);
+        if (!s || !back) return;
+        const double tppX = forms::screen().TwipsPerPixelX(), tppY = forms::screen().TwipsPerPixelY();
+        for (const forms::SurfaceItem& item : s->items()) {
+            if (item.kind != forms::SurfaceItem::Text || item.text.trimmed().isEmpty()) continue;
+            QFont font(forms::mappedFamily(item.font.name));
+            font.setPixelSize(forms::pixelSize(item.font.size));
+            font.setBold(item.font.bold);
+            font.setItalic(item.font.italic);
+            font.setKerning(false);
+            const QFontMetrics fm(font);
+            const QRect box(static_cast<int>(std::lround(c.scale().toTwipsX(item.x) / tppX)),
+                            static_cast<int>(std::lround(c.scale().toTwipsY(item.y) / tppY)),
+                            fm.horizontalAdvance(item.text), fm.height());
+            onPicture(back, box, prefix + QStringLiteral("(printed)"), item.text);
+        }
+    }
+
     void container(forms::Container& c, const QString& prefix) {
         QWidget* area = ft::clientArea(c);
         if (!area) return;
         const QRect inside(QPoint(0, 0), area->size());
+        const QImage* back = pictureOf(c);
+        printed(c, back, prefix);
         std::vector<std::pair<QRect, QString>> covers; // controls that hide a label under them
         std::vector<std::tuple<QRect, QString, QString>> labels;
         int i = 0;
@@ -144,9 +210,13 @@ class Misfits {
                 if (text.trimmed().isEmpty()) continue;
                 const int b = l->BorderStyle() ? forms::Label::borderPixels : 0;
                 const QStringList lines = l->lines();
+                // A slanted last letter reaches past its advance.
                 int widest = 0;
                 for (const QString& line : lines)
-                    widest = std::max(widest, fm.horizontalAdvance(line));
+                    widest = std::max(widest, fm.horizontalAdvance(line) +
+                                                  (w->font().italic() && !line.isEmpty()
+                                                       ? std::max(0, -fm.rightBearing(line.back()))
+                                                       : 0));
                 // A line is seen when its letters are: the lower half of the last one's descent, the
                 // room below its letters, may be cut or covered.
                 const int inner = r.width() - 2 * b,
@@ -163,6 +233,7 @@ class Misfits {
                 if (l->Alignment() == forms::Alignment::Right) x = r.right() - b - widest;
                 if (l->Alignment() == forms::Alignment::Center) x = r.left() + (r.width() - widest) / 2;
                 textBox = QRect(x, r.top() + b, widest, high).intersected(r);
+                if (l->BackStyle() == forms::BackStyle::Transparent) onPicture(back, textBox, name, text);
                 // What a list or a button over it would hide: its letters down to the last baseline
                 // (a list just below may touch the descenders).
                 labels.emplace_back(
@@ -470,7 +541,17 @@ TEST_P(Refrigerants, EveryWindowShowsItsTextsWhole) {
     open<refrigerants::Schema>();
     open<refrigerants::Normes>();
     open<refrigerants::NouvelQCM>();
-    open<refrigerants::QCMfluide>();
+    {
+        // The quiz asked to its end, where its notice says so.
+        ft::advance(1);
+        ft::choose(main.Menu_QCM);
+        auto& q = forms::form<refrigerants::QCMfluide>();
+        look(QStringLiteral("QCMfluide"));
+        for (int i = 0; i < 20 && q.Enabled(); ++i)
+            ft::click(q.B_A);
+        look(QStringLiteral("QCMfluide at its end"));
+        q.Unload();
+    }
     open<refrigerants::Fluide>();
     open<refrigerants::Cours>();
     // The R134a exercise's list of measurements shows at the first point clicked.
@@ -517,6 +598,15 @@ TEST_P(Refrigerants, ThePracticalExerciseShowsEveryAnswerWhole) {
         for (int k = 0; k < c.ListCount(); ++k)
             if (c.List(k) == QString::fromUtf8(practicalanswers::kFirstOrder[s - 1])) c.setListIndex(k);
         look(QStringLiteral("step %1").arg(s + 1));
+    }
+    // Each answer, on as many lines as it takes, ends above the next step's number and list.
+    for (int s = 1; s < 14; ++s) {
+        const QRect answer = ft::widget(*steps.Lab_Q[s - 1])->geometry();
+        for (forms::Control* next :
+             std::initializer_list<forms::Control*>{steps.Lab_Q[s].get(), steps.Combo[s].get()})
+            EXPECT_LT(answer.bottom(), ft::widget(*next)->geometry().top())
+                << GetParam() << " twips per pixel: \"" << steps.Lab_Q[s - 1]->Caption().toStdString()
+                << "\" meets the next row";
     }
     expectNone();
     refrigerants::reinitialiserEtat();
