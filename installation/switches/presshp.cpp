@@ -6,6 +6,7 @@
 #include "forms/numbers.h"
 #include "forms/pictures.h"
 #include "forms/random.h"
+#include "installation/exercises/exercice.h"
 #include "installation/frame/etatsession.h"
 #include "installation/frame/message.h"
 #include "installation/frame/modulkorm.h"
@@ -109,10 +110,7 @@ void PressHP::Form_Load() {
     B_Aide.setPicture(forms::LoadPicture(QStringLiteral("Aide.bmp")));
 
     setHeight(Height() - 1000);
-    if (v) {
-        setTop(v->Top() + v->Height() - Height() - v->Shape1.Height() - 100);
-        setLeft(v->Left() + v->Width() - Width() - 40);
-    }
+    placerEnBasADroite(*this, {}, 40);
     ImPresHP.setLeft((Width() - ImPresHP.Width()) / 2);
     ImPresHP.setTop(ImPresHP.Top() + 30);
 
