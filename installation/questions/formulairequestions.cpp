@@ -5,7 +5,7 @@
 #include "forms/numbers.h"
 #include "forms/pictures.h"
 #include "forms/random.h"
-#include "installation/exercises/exercice.h"
+#include "installation/frame/exercice.h"
 #include "installation/frame/message.h"
 #include "installation/frame/modulkorm.h"
 #include "installation/frame/vestramo.h"

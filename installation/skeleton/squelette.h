@@ -19,7 +19,7 @@
 #include "forms/commandbutton.h"
 #include "forms/form.h"
 #include "forms/label.h"
-#include "installation/exercises/etape.h"
+#include "installation/frame/etape.h"
 
 namespace installation::skeleton {
 

@@ -1,6 +1,6 @@
 #include "installation/switches/cfpresecbp.h"
 
-#include "installation/exercises/exercice.h"
+#include "installation/frame/exercice.h"
 #include "installation/frame/vestramo.h"
 #include "installation/switches/cfprsebpsch.h"
 

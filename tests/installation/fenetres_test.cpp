@@ -10,7 +10,6 @@
 #include "installation/exercises/palubouantcoup2.h"
 #include "installation/exercises/prhuil2.h"
 #include "installation/frame/message.h"
-#include "installation/frame/presshp2.h"
 #include "installation/questions/paluboutantcoup.h"
 #include "installation/questions/palucompresseur.h"
 #include "installation/questions/palucondenseur.h"
@@ -21,6 +20,7 @@
 #include "installation/switches/cfpresecbp.h"
 #include "installation/switches/cfprsebpsch.h"
 #include "installation/switches/presshp.h"
+#include "installation/switches/presshp2.h"
 #include "installation/switches/reglpreshp.h"
 
 #include <functional>

@@ -1,4 +1,4 @@
-#include "installation/exercises/exercice.h"
+#include "installation/frame/exercice.h"
 
 #include "installation/frame/etatsession.h"
 #include "installation/frame/vestramo.h"
