@@ -5,7 +5,7 @@
 // when it becomes active again, and, for a component of its own, its done flag and its hot spot on
 // the main window (a run's series count is the number of done flags there). It has what every exercise of the
 // installation has: it stands at the bottom right of the main window and holds it while open; OK runs one
-// scoring step (installation/exercises/etape.h) that counts the answer, shows the verdict face, shows the
+// scoring step (installation/frame/etape.h) that counts the answer, shows the verdict face, shows the
 // expected answer in the answer box when points were lost, shows the score with the window held,
 // waits, puts the next question and ends. During the step OK does nothing and the close box closes
 // the window at the step's end; a window that closes it meanwhile ends its waits at once, and the
