@@ -21,9 +21,9 @@
 #include "installation/frame/etatsession.h"
 #include "installation/frame/message.h"
 #include "installation/frame/paludeshydrateur2.h"
-#include "installation/frame/presshp2.h"
 #include "installation/frame/vestramo.h"
 #include "installation/switches/presshp.h"
+#include "installation/switches/presshp2.h"
 #include "sharedwindows/calculator.h"
 
 #include <QApplication>

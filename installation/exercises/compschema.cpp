@@ -4,11 +4,11 @@
 #include "forms/icon.h"
 #include "forms/numbers.h"
 #include "forms/pictures.h"
-#include "installation/exercises/exercice.h"
 #include "installation/frame/etatsession.h"
+#include "installation/frame/exercice.h"
 #include "installation/frame/modulkorm.h"
+#include "installation/frame/textes.h"
 #include "installation/frame/vestramo.h"
-#include "installation/questions/textes.h"
 
 namespace installation {
 

@@ -2,13 +2,13 @@
 
 #include "forms/numbers.h"
 #include "forms/random.h"
-#include "installation/exercises/exercice.h"
 #include "installation/frame/bouteilleanticoups1.h"
 #include "installation/frame/etatsession.h"
+#include "installation/frame/exercice.h"
 #include "installation/frame/message.h"
 #include "installation/frame/modulkorm.h"
+#include "installation/frame/textes.h"
 #include "installation/frame/vestramo.h"
-#include "installation/questions/textes.h"
 #include "sharedwindows/calculator.h"
 
 #include <cmath>

@@ -8,6 +8,7 @@
 #include "forms/form.h"
 #include "forms/msgbox.h"
 #include "installation/frame/etatsession.h"
+#include "installation/frame/fenetres.h"
 #include "installation/frame/vestramo.h"
 
 #include <QDir>
@@ -40,7 +41,7 @@ void LirePilote() {
     e.handOverRead = true;
     // Set before any message: the prompt's timer runs while a message waits, and with the count at
     // 0 it would tell the trainee he has finished before he began.
-    e.SeriesRestantes = 10;
+    e.SeriesRestantes = nombreComposants();
 
     const common::ModuleStart start = common::takeHandOver();
     for (const QString& m : start.messages)
@@ -148,12 +149,6 @@ void JouerSon() {
 
 void Pause1s() {
     pause(1);
-}
-void Pause2s() {
-    pause(2);
-}
-void Pause5s() {
-    pause(5);
 }
 
 bool Pause(const forms::Form& fenetre, int secondes) {

@@ -37,8 +37,6 @@ void markDone(qint16 EtatSession::*doneFlag, qint16 value = -1);
 
 // Pauses that keep handling events.
 void Pause1s();
-void Pause2s();
-void Pause5s();
 // A window's pause: as those, but over as soon as the window closes. True when the window is
 // still open and the program runs, so that what waited may go on; false: it touches no window.
 bool Pause(const forms::Form& fenetre, int secondes);

@@ -5,6 +5,7 @@
 #include "forms/numbers.h"
 #include "forms/pictures.h"
 #include "forms/random.h"
+#include "installation/frame/exercice.h"
 #include "installation/frame/message.h"
 #include "installation/frame/modulkorm.h"
 #include "installation/frame/vestramo.h"
@@ -89,14 +90,11 @@ void FormulaireQuestions::retenirPrincipale(bool fermer) {
 }
 
 void FormulaireQuestions::placer() {
-    if (Vestramo* m = principale()) placer(m->Shape1.Height() + 100);
+    placerEnBasADroite(*this);
 }
 
 void FormulaireQuestions::placer(double marge) {
-    Vestramo* m = principale();
-    if (!m) return;
-    setTop(m->Top() + m->Height() - Height() - marge);
-    setLeft(m->Left() + m->Width() - Width() - 60);
+    placerEnBasADroite(*this, marge);
 }
 
 void FormulaireQuestions::centrerImage(double descente) {

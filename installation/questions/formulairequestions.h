@@ -17,7 +17,7 @@
 #include "forms/form.h"
 #include "forms/image.h"
 #include "forms/label.h"
-#include "installation/exercises/etape.h"
+#include "installation/frame/etape.h"
 #include "installation/frame/etatsession.h"
 #include "installation/questions/banque.h"
 

@@ -1,7 +1,7 @@
 #include "installation/skeleton/squelette.h"
 
-#include "installation/exercises/exercice.h"
 #include "installation/frame/etatsession.h"
+#include "installation/frame/exercice.h"
 #include "installation/frame/message.h"
 #include "installation/frame/vestramo.h"
 

@@ -7,12 +7,13 @@
 #include "forms/pictures.h"
 #include "forms/random.h"
 #include "installation/frame/etatsession.h"
+#include "installation/frame/exercice.h"
 #include "installation/frame/message.h"
 #include "installation/frame/modulkorm.h"
-#include "installation/frame/presshp2.h"
+#include "installation/frame/textes.h"
 #include "installation/frame/vestramo.h"
 #include "installation/questions/formulairequestions.h"
-#include "installation/questions/textes.h"
+#include "installation/switches/presshp2.h"
 #include "installation/switches/reglpreshp.h"
 #include "installation/switches/saturation.h"
 
@@ -109,10 +110,7 @@ void PressHP::Form_Load() {
     B_Aide.setPicture(forms::LoadPicture(QStringLiteral("Aide.bmp")));
 
     setHeight(Height() - 1000);
-    if (v) {
-        setTop(v->Top() + v->Height() - Height() - v->Shape1.Height() - 100);
-        setLeft(v->Left() + v->Width() - Width() - 40);
-    }
+    placerEnBasADroite(*this, {}, 40);
     ImPresHP.setLeft((Width() - ImPresHP.Width()) / 2);
     ImPresHP.setTop(ImPresHP.Top() + 30);
 

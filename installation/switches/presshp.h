@@ -15,7 +15,7 @@
 #include "forms/image.h"
 #include "forms/label.h"
 #include "forms/timer.h"
-#include "installation/exercises/etape.h"
+#include "installation/frame/etape.h"
 #include "installation/switches/jaugeshp.h"
 
 #include <array>

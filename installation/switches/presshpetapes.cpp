@@ -7,12 +7,13 @@
 #include "forms/pictures.h"
 #include "forms/random.h"
 #include "installation/frame/etatsession.h"
+#include "installation/frame/exercice.h"
 #include "installation/frame/message.h"
 #include "installation/frame/modulkorm.h"
-#include "installation/frame/presshp2.h"
+#include "installation/frame/textes.h"
 #include "installation/frame/vestramo.h"
 #include "installation/questions/formulairequestions.h"
-#include "installation/questions/textes.h"
+#include "installation/switches/presshp2.h"
 #include "installation/switches/reglpreshp.h"
 #include "installation/switches/saturation.h"
 
@@ -399,10 +400,7 @@ bool PressHP::etape7() {
 
     setWidth(Width() - 600);
     setHeight(Height() - 1030);
-    if (v) {
-        setTop(v->Top() + v->Height() - Height() - v->Shape1.Height() - 100);
-        setLeft(v->Left() + v->Width() - Width() - 60);
-    }
+    placerEnBasADroite(*this);
     ImPresHP.Move(0, 0);
     Label1.setWidth(4200);
     Label1.setHeight(600);

@@ -175,11 +175,12 @@ void DepartTV::Form_Load() {
 
 void DepartTV::Form_Activate() {
     EtatSession& e = etat();
-    StatusBar1.Panels(4).setText(e.Pilote.NumUtilisateur <= 0 ? QStringLiteral("Entraînement")
-                                                              : e.Utilisateur.NomUtilisateur);
+    StatusBar1.Panels(ModFluide::panneaux::Utilisateur)
+        .setText(e.Pilote.NumUtilisateur <= 0 ? QStringLiteral("Entraînement")
+                                              : e.Utilisateur.NomUtilisateur);
     auto& mm = forms::form<modules::MM>();
     if (!mm.Loaded()) mm.Load();
-    e.PanneauVisage = 9;
+    e.PanneauVisage = ModFluide::panneaux::Visage;
     ModFluide::Visage(ModFluide::kVisageNormal);
     ModFluide::AfficherScore();
 }

@@ -3,7 +3,7 @@
 // trip, the verdict on the cut-out, the setting judged, and what closing puts back.
 #include "switches_fixture.h"
 
-#include "installation/frame/presshp2.h"
+#include "installation/switches/presshp2.h"
 
 using installation::PressHP;
 using installation::Vestramo;

@@ -1,15 +1,15 @@
-#include "installation/exercises/exercice.h"
+#include "installation/frame/exercice.h"
 
 #include "installation/frame/etatsession.h"
 #include "installation/frame/vestramo.h"
 
 namespace installation {
 
-void placerEnBasADroite(forms::Form& f) {
+void placerEnBasADroite(forms::Form& f, std::optional<double> marge, double droite) {
     Vestramo* m = principale();
     if (!m) return;
-    f.setTop(m->Top() + m->Height() - f.Height() - m->Shape1.Height() - 100);
-    f.setLeft(m->Left() + m->Width() - f.Width() - 60);
+    f.setTop(m->Top() + m->Height() - f.Height() - marge.value_or(m->Shape1.Height() + 100));
+    f.setLeft(m->Left() + m->Width() - f.Width() - droite);
 }
 
 void mettreAEchelle(std::initializer_list<forms::Control*> controles) {
