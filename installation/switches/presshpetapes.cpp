@@ -72,7 +72,8 @@ const Variante kQuestion7[3] = {
     {{331, 333, 334, 327, 330}, {4}},
 };
 
-// The refrigerant drawn at the mount, and its gauges' starting values.
+// The refrigerant drawn at the mount, and its gauges' starting values: gauge bar, as a manometer
+// reads, the high pressure its table's at 30 degC (a blend's dew pressure).
 struct Fluide {
     const char* libelle;
     const char* nom;
@@ -82,7 +83,7 @@ struct Fluide {
 };
 const Fluide kFluides[3] = {
     {" R 134a", "R134a", 6.688, 1.0f, 30},
-    {" R 404a", "R404A", 14.096, 3.4f, 30},
+    {" R 404a", "R404A", 13.13, 3.4f, 30},
     {" R 22", "R22", 10.9, 2.5f, 30},
 };
 

@@ -184,7 +184,7 @@ TEST_P(Mount, DrawsAFluidAndShowsItsGauges) {
         const char* bp;
     };
     const F kF[3] = {{" R 134a", "R134a", "06,7 B", "01,0 B"},
-                     {" R 404a", "R404A", "14,1 B", "03,4 B"},
+                     {" R 404a", "R404A", "13,1 B", "03,4 B"},
                      {" R 22", "R22", "10,9 B", "02,5 B"}};
     const int f = GetParam();
     {

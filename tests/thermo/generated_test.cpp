@@ -1,6 +1,7 @@
 // What the build ships from the equations: the R427A database and the diagram pictures.
 #include "chartscales/scale.h"
 #include "support.h"
+#include "thermo/cubic.h"
 
 #include <QDir>
 #include <QFile>
@@ -218,5 +219,87 @@ TEST(Generated, ChartsHaveIsentropesDenseEnoughToReadADischarge) {
             most = std::max(most, lines);
         }
         EXPECT_GE(most, 4) << file;
+    }
+}
+
+// The fluid grid's seven charts write each isotherm's temperature where it meets the dome, so that a
+// saturation temperature is read where it lies: red text on the isotherm's two-phase part, starting
+// just right of the liquid line, centred on the isotherm, inside the dome, the liquid line left
+// whole beside it. Every isotherm from the foot of the chart to 15 K under the critical point, at
+// both sizes; the positions come from the chart's own frame and the library's saturation states.
+TEST(Generated, GridChartsWriteEachIsothermsTemperatureAtTheDome) {
+    struct Chart {
+        const char* file;
+        const char* fluid; // nullptr: R502's cubic
+        double hMin, hMax, pMin, pMax;
+    };
+    const Chart charts[] = {
+        {"DiagR22", "R22", 100, 500, 0.5, 60},      {"DiagR502", nullptr, 100, 420, 0.5, 50},
+        {"DiagR717", "Ammonia", 0, 1900, 0.5, 120}, {"DiagR134aD", "R134a", 100, 550, 0.5, 60},
+        {"DiagR404A", "R404A", 100, 450, 0.5, 50},  {"DiagR407C", "R407C", 100, 500, 0.5, 60},
+        {"DiagR507", "R507A", 100, 450, 0.5, 50},
+    };
+    const thermo::PengRobinson r502(thermo::r502Constants());
+    auto red = [](QColor c) { return c.red() > c.green() + 50 && c.red() > c.blue() + 50; };
+    auto blue = [](QColor c) { return c.blue() > c.red() + 40 && c.blue() > c.green() + 40; };
+    for (const Chart& ch : charts) {
+        const double tc = ch.fluid ? fluid(ch.fluid).criticalT() : r502.criticalT();
+        for (const char* suffix : {".JPG", "_125.JPG"}) {
+            const QString file = QString::fromLatin1(ch.file) + QLatin1String(suffix);
+            const QImage img(QString(PROGRAM_DIR) + "/ImTaverno/" + file);
+            ASSERT_FALSE(img.isNull()) << file.toStdString();
+            const double k = img.width() / 800.0;
+            const double left = 62 * k, top = 30 * k, right = img.width() - 12 * k,
+                         bottom = img.height() - 36 * k;
+            auto x = [&](double h) { return left + (h - ch.hMin) / (ch.hMax - ch.hMin) * (right - left); };
+            auto y = [&](double p) {
+                return bottom - std::log(p / ch.pMin) / std::log(ch.pMax / ch.pMin) * (bottom - top);
+            };
+            int checked = 0;
+            for (int t = -60; t + kZeroC < tc - 15; t += 10) {
+                const thermo::Saturation s =
+                    ch.fluid ? fluid(ch.fluid).saturationT(t + kZeroC) : r502.saturationT(t + kZeroC);
+                const double xb = x(s.liquid.h), yb = y(s.liquid.p), xd = x(s.vapour.h);
+                // The liquid line near the label, straight between its points 2 K either side.
+                const thermo::Saturation below =
+                    ch.fluid ? fluid(ch.fluid).saturationT(t - 2 + kZeroC) : r502.saturationT(t - 2 + kZeroC);
+                const thermo::Saturation above =
+                    ch.fluid ? fluid(ch.fluid).saturationT(t + 2 + kZeroC) : r502.saturationT(t + 2 + kZeroC);
+                const double xLo = x(below.liquid.h), yLo = y(below.liquid.p), xHi = x(above.liquid.h),
+                             yHi = y(above.liquid.p);
+                auto liquidX = [&](double py) { return xLo + (xHi - xLo) * (py - yLo) / (yHi - yLo); };
+                if (yb > bottom - 10 * k) continue; // below the chart's foot
+                SCOPED_TRACE(file.toStdString() + " " + std::to_string(t) + " °C");
+                ++checked;
+                // Red pixels right of the liquid line, rows within 8 px (at 100 %) of the isotherm.
+                const int x0 = int(xb + 2 * k), x1 = int(xb + 50 * k);
+                int rows = 0, firstColumn = x1, pixels = 0;
+                double rowSum = 0;
+                for (int py = int(yb - 8 * k); py <= int(yb + 8 * k); ++py) {
+                    int inRow = 0;
+                    for (int px = x0; px <= x1; ++px)
+                        if (red(img.pixelColor(px, py))) {
+                            ++inRow;
+                            firstColumn = std::min(firstColumn, px);
+                        }
+                    if (inRow > 0) ++rows, rowSum += double(py) * inRow;
+                    pixels += inRow;
+                }
+                // A line is a row or two; a text is as tall as its digits.
+                EXPECT_GE(rows, int(6 * k));
+                ASSERT_GT(pixels, 0);
+                EXPECT_NEAR(rowSum / pixels, yb, 3 * k) << "centred on the isotherm";
+                EXPECT_LT(firstColumn, std::max(xb, liquidX(yb - 8 * k)) + 12 * k) << "at the dome";
+                EXPECT_LT(x1, xd) << "inside the dome";
+                // The liquid line stays whole beside the label: a blue pixel near it on every row.
+                for (int py = int(yb - 4 * k); py <= int(yb + 4 * k); ++py) {
+                    bool dome = false;
+                    for (int px = int(liquidX(py) - 3 * k); px < int(liquidX(py) + 3 * k); ++px)
+                        dome = dome || blue(img.pixelColor(px, py));
+                    EXPECT_TRUE(dome) << "row " << py;
+                }
+            }
+            EXPECT_GE(checked, 7) << file.toStdString();
+        }
     }
 }

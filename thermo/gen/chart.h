@@ -31,10 +31,17 @@ struct Label {
     std::string text;
 };
 
+// An isotherm's temperature where it crosses the dome, written on its two-phase part.
+struct DomeLabel {
+    Point bubble, dew;
+    std::string text;
+};
+
 struct Curves {
     Polyline bubble, dew; // from the coldest point up to the critical point
     std::vector<std::pair<double, Polyline>> isotherms, isentropes, qualities, volumes;
     std::vector<Label> isothermLabels, isentropeLabels, qualityLabels, volumeLabels;
+    std::vector<DomeLabel> domeLabels;
 };
 
 // The frame the curves are computed for: enthalpy and pressure ranges, and which lines to draw.

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -75,19 +76,59 @@ void drawPolyline(QPainter& g, const Mapping& m, const Polyline& line) {
     g.drawPath(path);
 }
 
-void drawLabel(QPainter& g, const Mapping& m, const Label& l, const QColor& colour, const QRectF& inside,
+bool drawLabel(QPainter& g, const Mapping& m, const Label& l, const QColor& colour, const QRectF& inside,
                std::vector<QRectF>& taken) {
     const double x = m.x(l.at.h), y = m.y(l.at.p);
-    if (std::isnan(y)) return;
+    if (std::isnan(y)) return false;
     const QString text = qs(l.text);
     QRectF box = g.fontMetrics().boundingRect(text).adjusted(-1, 0, 1, 0);
     box.moveCenter(QPointF(x, y));
-    if (!inside.contains(box)) return;
+    if (!inside.contains(box)) return false;
     for (const QRectF& t : taken)
-        if (t.intersects(box)) return; // a label never hides another
+        if (t.intersects(box)) return false; // a label never hides another
     taken.push_back(box.adjusted(-2, -1, 2, 1));
     g.fillRect(box, Qt::white);
     g.setPen(colour);
+    g.drawText(box, Qt::AlignCenter, text);
+    return true;
+}
+
+// Where a branch of the dome crosses the height y (pixels); NaN above or below it.
+double domeX(const Mapping& m, const Polyline& branch, double y) {
+    for (std::size_t i = 1; i < branch.size(); ++i) {
+        const double x0 = m.x(branch[i - 1].h), y0 = m.y(branch[i - 1].p);
+        const double x1 = m.x(branch[i].h), y1 = m.y(branch[i].p);
+        if ((y0 - y) * (y1 - y) <= 0 && y0 != y1) return x0 + (x1 - x0) * (y - y0) / (y1 - y0);
+    }
+    return std::nan("");
+}
+
+// An isotherm's temperature at the dome, where a saturation temperature is read: on its two-phase
+// part, just right of the liquid line and clear of it over the label's whole height (the line leans
+// right as it climbs), and inside the dome.
+void drawDomeLabel(QPainter& g, const Mapping& m, const Curves& c, const DomeLabel& l, double clearance,
+                   const QRectF& inside, std::vector<QRectF>& taken) {
+    const double xb = m.x(l.bubble.h), yb = m.y(l.bubble.p), xd = m.x(l.dew.h), yd = m.y(l.dew.p);
+    if (std::isnan(yb) || std::isnan(yd) || xd - xb < 1) return;
+    const QString text = qs(l.text);
+    QRectF box = g.fontMetrics().boundingRect(text).adjusted(-1, 0, 1, 0);
+    const double w = box.width(), half = box.height() / 2;
+    double y = yb, left = xb;
+    for (int i = 0; i < 3; ++i) { // the label's height on a sloping (blend's) isotherm moves its left
+        const double top = domeX(m, c.bubble, y - half), bottom = domeX(m, c.bubble, y + half);
+        if (std::isnan(top) || std::isnan(bottom)) return; // over the top of the dome
+        left = std::max({xb, top, bottom}) + clearance;
+        y = yb + (yd - yb) * (left + w / 2 - xb) / (xd - xb);
+    }
+    const double right = std::min(domeX(m, c.dew, y - half), domeX(m, c.dew, y + half)) - clearance;
+    if (!(left + w <= right)) return; // too near the critical point: no room inside the dome
+    box.moveTopLeft(QPointF(left, y - half));
+    if (!inside.contains(box)) return;
+    for (const QRectF& t : taken)
+        if (t.intersects(box)) return;
+    taken.push_back(box.adjusted(-2, -1, 2, 1));
+    g.fillRect(box, Qt::white);
+    g.setPen(kIsotherm);
     g.drawText(box, Qt::AlignCenter, text);
 }
 
@@ -143,16 +184,33 @@ void draw(const Picture& pic, const Curves& c, const Look& look, bool plain, con
     g.setPen(QPen(kDome, 2.0 * k));
     drawPolyline(g, pic.map, c.bubble);
     drawPolyline(g, pic.map, c.dew);
-    // Labels of the lines, clear of the scale values along the edges.
-    std::vector<QRectF> taken{QRectF(inside.left(), inside.top(), 34 * k, inside.height()),
-                              QRectF(inside.left(), inside.bottom() - 16 * k, inside.width(), 16 * k)};
+    // Labels of the lines, clear of the scale values along the edges. A plain chart's scale values
+    // lie outside its frame: its temperatures at the dome may reach the edges, and come first.
+    std::vector<QRectF> taken;
+    if (plain)
+        for (const DomeLabel& l : c.domeLabels)
+            drawDomeLabel(g, pic.map, c, l, 2.5 * k, inside, taken);
+    taken.push_back(QRectF(inside.left(), inside.top(), 34 * k, inside.height()));
+    taken.push_back(QRectF(inside.left(), inside.bottom() - 16 * k, inside.width(), 16 * k));
     if (!plain) taken.push_back(QRectF(pic.width - 330 * k, 0, 330 * k, 46 * k));
     for (const Label& l : c.isothermLabels)
         drawLabel(g, pic.map, l, kIsotherm, inside, taken);
     for (const Label& l : c.isentropeLabels)
         drawLabel(g, pic.map, l, kIsentrope, inside, taken);
-    for (const Label& l : c.qualityLabels)
-        drawLabel(g, pic.map, l, kQuality, inside, taken);
+    for (std::size_t i = 0; i < c.qualityLabels.size(); ++i) {
+        const Label& l = c.qualityLabels[i];
+        if (drawLabel(g, pic.map, l, kQuality, inside, taken) || !plain) continue;
+        // A temperature at the dome stands where the vapour fraction would: it moves along its line
+        // to the nearest free place.
+        const Polyline& line = c.qualities[i].second;
+        const auto from = std::find_if(line.begin(), line.end(),
+                                       [&](const Point& p) { return p.h == l.at.h && p.p == l.at.p; });
+        const long at = from - line.begin(), n = static_cast<long>(line.size());
+        for (long d = 1; d <= 15; ++d)
+            if ((at + d < n && drawLabel(g, pic.map, {line[at + d], l.text}, kQuality, inside, taken)) ||
+                (at - d >= 0 && drawLabel(g, pic.map, {line[at - d], l.text}, kQuality, inside, taken)))
+                break;
+    }
     for (const Label& l : c.volumeLabels)
         drawLabel(g, pic.map, l, kVolume, inside, taken);
     g.setClipping(false);
