@@ -1,4 +1,5 @@
 // What the build ships from the equations: the R427A database and the diagram pictures.
+#include "chartscales/fluids.h"
 #include "chartscales/scale.h"
 #include "support.h"
 
@@ -112,6 +113,17 @@ TEST(Generated, DiagramPicturesHaveTheirBoxesSizes) {
         const QImage img(QString(PROGRAM_DIR) + "/ImTaverno/" + s.file);
         EXPECT_EQ(img.size(), QSize(s.w, s.h)) << s.file;
     }
+}
+
+// Every chart that the catalogue of fluids names, and that the programs open by that name, is drawn
+// at both sizes.
+TEST(Generated, EveryChartOfTheCatalogueIsDrawn) {
+    for (const chartscales::FluidEntry& f : chartscales::kFluids)
+        for (const chartscales::Chart& c : {f.exercise, f.plain}) {
+            if (!c) continue;
+            for (const char* file : {c.file, c.file125})
+                EXPECT_FALSE(QImage(QString(PROGRAM_DIR) + "/ImTaverno/" + file).isNull()) << file;
+        }
 }
 
 TEST(Generated, SaturatedVapourLiesWhereTheExercisesReadIt) {
