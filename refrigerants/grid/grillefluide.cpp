@@ -65,14 +65,14 @@ constexpr forms::Color kBleu = forms::RGB(0, 0, 255), kViolet = forms::RGB(128, 
 
 // clang-format off
 const std::array<ColonneFluide, kColonnes> kFluides = {{
-    {"L_R410A", "R410A", "Diagramme R410A",   "DiagR410A.JPG",  "DiagR410A_125.JPG"},
-    {"L_R22",   "R22",   "Diagramme R22",     "DiagR22.JPG",    "DiagR22_125.JPG"},
-    {"L_R502",  "R502",  "Diagramme R502",    "DiagR502.JPG",   "DiagR502_125.JPG"},
-    {"L_R717",  "R717",  "Diagramme Ammoniac", "DiagR717.JPG",  "DiagR717_125.JPG"},
-    {"L_R134a", "R134a", "Diagramme R134a",   "DiagR134aD.JPG", "DiagR134aD_125.JPG"},
-    {"L_R404A", "R404A", "Diagramme R404A",   "DiagR404A.JPG",  "DiagR404A_125.JPG"},
-    {"L_R407C", "R407C", "Diagramme R407C",   "DiagR407C.JPG",  "DiagR407C_125.JPG"},
-    {"L_R507",  "R507",  "Diagramme R507",    "DiagR507.JPG",   "DiagR507_125.JPG"},
+    {"L_R410A", &chartscales::fluid("R410A"), "Diagramme R410A"},
+    {"L_R22", &chartscales::fluid("R22"), "Diagramme R22"},
+    {"L_R502", &chartscales::fluid("R502"), "Diagramme R502"},
+    {"L_R717", &chartscales::fluid("R717"), "Diagramme Ammoniac"},
+    {"L_R134a", &chartscales::fluid("R134a"), "Diagramme R134a"},
+    {"L_R404A", &chartscales::fluid("R404A"), "Diagramme R404A"},
+    {"L_R407C", &chartscales::fluid("R407C"), "Diagramme R407C"},
+    {"L_R507", &chartscales::fluid("R507"), "Diagramme R507"},
 }};
 
 const std::array<NomsRangee, kRangees> kNoms = {{

@@ -93,7 +93,7 @@ TEST(GridTable, CaptionsAndHeadings) {
     EXPECT_EQ(G::Legende(2, 2), "Si temp. = 40°C, pression =");
     EXPECT_STREQ(G::kNoms[0].cellules[1], "Label3");
     EXPECT_STREQ(G::kNoms[8].cellules[7], "Label91");
-    EXPECT_STREQ(G::kFluides[4].diagramme, "DiagR134aD.JPG");
+    EXPECT_STREQ(G::kFluides[4].fluide->gridChart().file, "DiagR134aD.JPG");
     EXPECT_STREQ(G::kFluides[3].infobulle, "Diagramme Ammoniac");
 }
 

@@ -1,4 +1,5 @@
 // What the build ships from the equations: the R427A database and the diagram pictures.
+#include "chartscales/fluids.h"
 #include "chartscales/scale.h"
 #include "support.h"
 #include "thermo/cubic.h"
@@ -115,6 +116,17 @@ TEST(Generated, DiagramPicturesHaveTheirBoxesSizes) {
     }
 }
 
+// Every chart that the catalogue of fluids names, and that the programs open by that name, is drawn
+// at both sizes.
+TEST(Generated, EveryChartOfTheCatalogueIsDrawn) {
+    for (const chartscales::FluidEntry& f : chartscales::kFluids)
+        for (const chartscales::Chart& c : {f.exercise, f.plain}) {
+            if (!c) continue;
+            for (const char* file : {c.file, c.file125})
+                EXPECT_FALSE(QImage(QString(PROGRAM_DIR) + "/ImTaverno/" + file).isNull()) << file;
+        }
+}
+
 TEST(Generated, SaturatedVapourLiesWhereTheExercisesReadIt) {
     // The dome's vapour side is drawn where each exercise's own lookup reads its pressure and
     // enthalpy, at both sizes: a dark blue pixel within two pixels of the mapped point. The scale
@@ -146,6 +158,46 @@ TEST(Generated, SaturatedVapourLiesWhereTheExercisesReadIt) {
                 found = found || (col.blue() > 100 && col.red() < 90 && col.green() < 90);
             }
         EXPECT_TRUE(found) << px << ", " << py;
+    }
+}
+
+// The R410A picture (the quiz's and the fluid grid's, at both sizes) on its liquid side: the bubble
+// line passes through the published saturation pressures, and the 50 and 60 degC isotherms cross
+// the dome from the blend's bubble pressure to its dew pressure (its published equations), flat
+// as a trainee reads a condensing temperature.
+TEST(Generated, R410ABubbleLineAndIsothermsInTheDomeWhereThePhysicsPutsThem) {
+    const thermo::Fluid& f = fluid("R410A");
+    const chartscales::DiagramScale scale = chartscales::r410aScale();
+    auto dome = [](const QColor& c) { return c.blue() > 100 && c.red() < 90 && c.green() < 90; };
+    auto red = [](const QColor& c) { return c.red() - c.green() > 40 && c.red() - c.blue() > 40; };
+    for (const auto& [file, clientW, clientH] : {std::tuple{"DiagR410A.JPG", 11987 / 15.0, 7990 / 15.0},
+                                                 {"DiagR410A_125.JPG", 11987 / 12.0, 7990 / 12.0}}) {
+        SCOPED_TRACE(file);
+        const QImage img(QString(PROGRAM_DIR) + "/ImTaverno/" + file);
+        ASSERT_FALSE(img.isNull());
+        auto px = [&](double h) { return (scale.xFor(h) - scale.x0) / scale.wx * clientW; };
+        auto py = [&](double p) { return (scale.hy - scale.heightFor(p)) / scale.hy * clientH; };
+        auto near = [&](double x, double y, auto colour) {
+            for (int dx = -2; dx <= 2; ++dx)
+                for (int dy = -2; dy <= 2; ++dy)
+                    if (colour(img.pixelColor(int(x) + dx, int(y) + dy))) return true;
+            return false;
+        };
+        // Published saturation data, bar absolute; the liquid's enthalpy at that very state.
+        for (const auto& [c, bar] : {std::pair{48.89, 29.94}, {54.44, 33.97}}) {
+            const double h = f.atPT(bar, kZeroC + c).h;
+            EXPECT_TRUE(near(px(h), py(bar), dome)) << c << " °C: " << px(h) << ", " << py(bar);
+        }
+        for (const double c : {50.0, 60.0}) {
+            const double T = kZeroC + c;
+            const double pb = f.eos().pSatLiquid()(T) / 1e5, pd = f.eos().pSatVapour()(T) / 1e5;
+            const thermo::Saturation s = f.saturationT(T);
+            for (const double x : {0.2, 0.5, 0.8}) {
+                const double h = s.liquid.h + x * (s.vapour.h - s.liquid.h), p = pb + x * (pd - pb);
+                EXPECT_TRUE(near(px(h), py(p), red))
+                    << c << " °C at x = " << x << ": " << px(h) << ", " << py(p);
+            }
+        }
     }
 }
 

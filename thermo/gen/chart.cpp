@@ -41,7 +41,7 @@ struct Dome {
 
 } // namespace
 
-Curves computeCurves(const Refrigerant& r, const Range& range) {
+Curves computeCurves(const thermo::Refrigerant& r, const Range& range) {
     Curves c;
     Dome dome;
     // The dome: by temperature from the coldest drawn, closer together near the critical point.
