@@ -48,14 +48,14 @@ Cycle cycleOf(const thermo::Fluid& f) {
 } // namespace
 
 TEST(GridCycle, RatiosAndDischargeTemperaturesFollowTheStatedCycle) {
-    const char* files[8] = {"R410A", "R22", nullptr, "Ammonia", "R134a", "R404A", "R407C", "R507A"};
     const auto ratioTiles = G::Tuiles(7), dischargeTiles = G::Tuiles(8);
     for (int c = 1; c <= G::kColonnes; ++c) {
-        const char* name = G::kFluides[static_cast<std::size_t>(c - 1)].fluide;
+        const chartscales::FluidEntry& entry = *G::kFluides[static_cast<std::size_t>(c - 1)].fluide;
+        const char* name = entry.name;
         SCOPED_TRACE(name);
         Cycle cycle{};
-        if (files[c - 1]) {
-            cycle = cycleOf(fluide(files[c - 1]));
+        if (entry.model == chartscales::Model::Equation) {
+            cycle = cycleOf(fluide(entry.coefficients));
         } else {
             // R502 has no equation of state here, only the approximate cubic its chart is drawn
             // from: good for a ratio of pressures, not for a discharge temperature to a kelvin.
