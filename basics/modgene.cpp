@@ -3,6 +3,7 @@
 #include "basics/etatsession.h"
 #include "common/handover.h"
 #include "common/paths.h"
+#include "common/score.h"
 #include "common/writeback.h"
 #include "forms/app.h"
 #include "forms/clock.h"
@@ -27,6 +28,17 @@ void visage(int image) {
 }
 void prevenir(const QString& message) {
     forms::MsgBox(message, forms::vbExclamation);
+}
+
+// The verdict's sound and face: the module's one mapping of it.
+void annoncer(common::Verdict v) {
+    if (const QString son = common::verdictSound(v); !son.isEmpty()) {
+        etat().NomSon = son;
+        JouerSon();
+    }
+    visage(v == common::Verdict::Full      ? kVisageRire
+           : v == common::Verdict::Nothing ? kVisageTriste
+                                           : kVisageSourire);
 }
 
 } // namespace
@@ -91,17 +103,7 @@ void AfficherScore() {
 void CompterPoints() {
     EtatSession& e = etat();
     ++e.ReponsesComptees;
-    if (e.PointsGagnes == e.PointsPossibles) {
-        e.NomSon = QStringLiteral("\\Son\\SonMM.wav");
-        JouerSon();
-        visage(kVisageRire);
-    } else if (e.PointsGagnes <= 0) {
-        e.NomSon = QStringLiteral("\\Son\\SonMCM.wav");
-        JouerSon();
-        visage(kVisageTriste);
-    } else {
-        visage(kVisageSourire);
-    }
+    annoncer(common::verdict(e.PointsGagnes, e.PointsPossibles));
     common::FicheUtilisateur& u = e.Utilisateur;
     e.PointsActuels = common::sat16(e.PointsActuels + e.PointsGagnes);
     u.TotalPossible = common::sat16(u.TotalPossible + e.PointsPossibles);

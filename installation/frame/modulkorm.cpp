@@ -2,6 +2,7 @@
 
 #include "common/handover.h"
 #include "common/paths.h"
+#include "common/score.h"
 #include "common/writeback.h"
 #include "forms/app.h"
 #include "forms/clock.h"
@@ -104,11 +105,9 @@ void AfficherScore() {
     common::FicheUtilisateur& u = e.Utilisateur;
     if (e.PointsPossibles > 0) {
         e.answerScored = true;
-        if (e.PointsGagnes == e.PointsPossibles) {
-            e.NomSon = QStringLiteral("\\Son\\SonMM.wav");
-            JouerSon();
-        } else if (e.PointsGagnes <= 0) {
-            e.NomSon = QStringLiteral("\\Son\\SonMCM.wav");
+        if (const QString son = common::verdictSound(common::verdict(e.PointsGagnes, e.PointsPossibles));
+            !son.isEmpty()) {
+            e.NomSon = son;
             JouerSon();
         }
         e.PointsGagnes = 0;
@@ -132,6 +131,15 @@ void AfficherScore() {
         w.ImRire.setVisible(false);
         w.ImTriste.setVisible(false);
     }
+}
+
+void montrerVisage(common::Verdict v) {
+    Vestramo* m = principale();
+    if (!m) return;
+    (v == common::Verdict::Full      ? m->ImRire
+     : v == common::Verdict::Partial ? m->ImSourir
+                                     : m->ImTriste)
+        .setVisible(true);
 }
 
 void markDone(qint16 EtatSession::*doneFlag, qint16 value) {

@@ -20,6 +20,7 @@
 #include "installation/exercises/etape.h"
 #include "installation/frame/etatsession.h"
 #include "installation/questions/banque.h"
+#include "installation/questions/cinqcases.h"
 
 #include <array>
 #include <functional>
@@ -49,7 +50,6 @@ class FormulaireQuestions : public forms::Form {
     forms::CommandButton B_OK{this};
 
     qint16 Variante = 1;
-    std::array<qint16, 5> BonneCase{}; // BonneCase1..5: N when box N is right, else 0
     float Ecart = 0;
 
     // The question awaiting an answer (1 at load); past the last one the series is over. It is the
@@ -77,7 +77,7 @@ class FormulaireQuestions : public forms::Form {
     void placer();                       // bottom right of the main window, just above its band
     void placer(double marge);           // bottom right of the main window, `marge` above its bottom
     void centrerImage(double descente);  // picture centred across, moved down
-    enum class Reference { Suite, Label2 };
+    using Reference = CinqCases::Reference;
     void rangerBoutons(Reference r); // B_Suite, Label2 and B_OK on one line, evenly spread
     // Draws a variant among `n` (the generator re-seeded from the clock first) and puts question q.
     int tirerVariante(int n);
@@ -132,12 +132,14 @@ class FormulaireQuestions : public forms::Form {
     void Form_Unload(int& Cancel) override;
 
   private:
-    void Check_Click(int n);
+    // Holds a box's change off during a step; false when it is to be scored.
+    bool retenirCase(forms::CheckBox& c);
     void EnchainerQuestion();
     Drapeaux drapeaux_;
     int nombreQuestions_;
     forms::CommandButton* aide_ = nullptr; // shown once the series is over
     Etape etape_{*this};
+    CinqCases cinqCases_{*this, cases(), B_Suite, Label2, B_OK};
     bool retour_ = false;   // a box springing back during a step
     bool decocher_ = false; // the step unticking the boxes
 };

@@ -2,6 +2,7 @@
 
 #include "common/handover.h"
 #include "common/paths.h"
+#include "common/score.h"
 #include "common/writeback.h"
 #include "forms/app.h"
 #include "forms/form.h"
@@ -40,6 +41,17 @@ float performance(int points, int possible) {
 
 void prevenir(const QString& message) {
     forms::MsgBox(message, forms::vbExclamation, forms::app().Title());
+}
+
+// The verdict's face and sound: the module's one mapping of it.
+void annoncer(common::Verdict v) {
+    ModFluide::Visage(v == common::Verdict::Full      ? ModFluide::kVisageRire
+                      : v == common::Verdict::Nothing ? ModFluide::kVisageTriste
+                                                      : ModFluide::kVisageSourire);
+    if (const QString son = common::verdictSound(v); !son.isEmpty()) {
+        etat().NomSon = son;
+        ModFluide::JouerSon();
+    }
 }
 
 const QString kRefus =
@@ -165,19 +177,7 @@ void CompterPoints() {
         }
     }
 
-    if (e.PointsPossibles > 0) {
-        if (e.PointsGagnes == e.PointsPossibles) {
-            Visage(kVisageRire);
-            e.NomSon = QStringLiteral("\\Son\\SonMM.wav");
-            JouerSon();
-        } else if (e.PointsGagnes <= 0) {
-            Visage(kVisageTriste);
-            e.NomSon = QStringLiteral("\\Son\\SonMCM.wav");
-            JouerSon();
-        } else {
-            Visage(kVisageSourire);
-        }
-    }
+    if (e.PointsPossibles > 0) annoncer(common::verdict(e.PointsGagnes, e.PointsPossibles));
     e.PointsGagnes = 0;
     AfficherScore();
 }
