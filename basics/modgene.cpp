@@ -56,28 +56,16 @@ bool LirePilote() {
         return false;
     }
 
-    const common::ModuleStart start = common::takeHandOver();
+    const common::ModuleRun start = common::startModule();
     e.Pilote = start.pilote;
     for (const QString& m : start.messages)
         prevenir(m);
-    if (!start.handOver.evaluation) {
-        e.Pilote.NumUtilisateur = 0;
-        return true;
-    }
+    if (!start.evaluation) return true;
 
-    const common::Loaded<common::FicheUtilisateur> fiche =
-        common::readUserRecord(start.handOver.groupFile, start.handOver.userNumber);
-    if (!fiche.whole()) {
-        prevenir(fiche.message +
-                 QStringLiteral(
-                     " Le module fonctionne en mode entraînement : aucun résultat ne sera enregistré."));
-        e.Pilote.NumUtilisateur = 0;
-        return true;
-    }
-    e.FichierGroupe = start.handOver.groupFile;
-    e.NumeroStagiaire = start.handOver.userNumber;
+    e.FichierGroupe = start.groupFile;
+    e.NumeroStagiaire = start.userNumber;
     common::FicheUtilisateur& u = e.Utilisateur;
-    u = fiche.record;
+    u = start.user;
     // The previous run's pair leaves the totals as it came in: the new run's pair takes its place.
     common::takeOffModulePair(u, common::Module::Basics);
     u.Performance = common::performanceFromTotals(u);

@@ -43,36 +43,27 @@ void LirePilote() {
     // 0 it would tell the trainee he has finished before he began.
     e.SeriesRestantes = 10;
 
-    const common::ModuleStart start = common::takeHandOver();
+    const common::ModuleRun start = common::startModule();
     for (const QString& m : start.messages)
         tell(m);
     e.Pilote = start.pilote;
-    if (!start.launched && start.pilote.NumUtilisateur != 0)
+    if (!start.launched && start.namedTrainee)
         tell(QStringLiteral("VESTRAMO n’a pas été lancé par KORMILAN : il fonctionne en mode entraînement "
                             "et n’enregistre aucun résultat."));
-    // Whatever the record names, a start that cannot be trusted counts as training.
-    if (!start.launched || !start.handOver.evaluation) e.Pilote.NumUtilisateur = 0;
 
-    if (start.handOver.evaluation && start.launched) {
-        const auto read = common::readUserRecord(start.handOver.groupFile, start.handOver.userNumber);
-        if (!read.whole()) {
-            tell(read.message + QStringLiteral(" Le module fonctionne en mode entraînement : aucun résultat "
-                                               "ne sera enregistré."));
-            e.Pilote.NumUtilisateur = 0;
-        } else {
-            e.evaluation = true;
-            e.groupFile = start.handOver.groupFile;
-            e.userNumber = start.handOver.userNumber;
-            common::FicheUtilisateur& u = e.Utilisateur;
-            u = read.record;
-            // The totals are the sums of the modules' pairs: without this module's, they are the
-            // other modules' points and possible points, to which this run's are added.
-            common::takeOffModulePair(u, common::Module::Installation);
-            u.PossibleVestramo = 0;
-            e.PossiblesAutres = u.TotalPossible;
-            e.PointsDepart = u.TotalPoints;
-            e.PointsActuels = u.TotalPoints;
-        }
+    if (start.evaluation) {
+        e.evaluation = true;
+        e.groupFile = start.groupFile;
+        e.userNumber = start.userNumber;
+        common::FicheUtilisateur& u = e.Utilisateur;
+        u = start.user;
+        // The totals are the sums of the modules' pairs: without this module's, they are the
+        // other modules' points and possible points, to which this run's are added.
+        common::takeOffModulePair(u, common::Module::Installation);
+        u.PossibleVestramo = 0;
+        e.PossiblesAutres = u.TotalPossible;
+        e.PointsDepart = u.TotalPoints;
+        e.PointsActuels = u.TotalPoints;
     }
     e.Pilote.BipCoupe = -1;
 }

@@ -56,8 +56,6 @@ void annoncer(common::Verdict v) {
 
 const QString kRefus =
     QStringLiteral("Impossible de démarrer Taverno. Ce programme doit être lancé par Kormilan");
-const QString kEntrainement =
-    QStringLiteral(" Le module fonctionne en mode entraînement : aucun résultat ne sera enregistré.");
 
 // The first exercise window open, in the order the score keeping tests them.
 const RegleTentative* premierOuvert() {
@@ -107,21 +105,14 @@ bool LirePilote() {
             forms::End();
             return false;
         }
-        const common::ModuleStart start = common::takeHandOver();
+        const common::ModuleRun start = common::startModule();
         e.Pilote = start.pilote;
         for (const QString& m : start.messages)
             prevenir(m);
-        if (start.handOver.evaluation) {
-            const common::Loaded<U> fiche =
-                common::readUserRecord(start.handOver.groupFile, start.handOver.userNumber);
-            if (fiche.whole()) {
-                e.FichierGroupe = start.handOver.groupFile;
-                e.NumeroStagiaire = start.handOver.userNumber;
-            } else {
-                prevenir(fiche.message + kEntrainement);
-            }
+        if (start.evaluation) {
+            e.FichierGroupe = start.groupFile;
+            e.NumeroStagiaire = start.userNumber;
         }
-        if (e.NumeroStagiaire == 0) e.Pilote.NumUtilisateur = 0;
     }
 
     if (e.NumeroStagiaire == 0) {

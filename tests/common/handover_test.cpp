@@ -84,3 +84,50 @@ TEST_F(HandOverCheck, TakingTheHandOverClearsOnlyTheLaunchFlag) {
     EXPECT_EQ(none.messages, QStringList{QStringLiteral("Le fichier « pilote.kor » est introuvable.")});
     EXPECT_EQ(get(path("pilote.kor")), FichePilote().toBytes());
 }
+
+// A module's start: evaluation only with a launched, trusted hand-over and the trainee's whole
+// record; otherwise training, told, with no trainee left in the hand-over and no record read.
+TEST_F(HandOverCheck, AModuleStartsInEvaluationOnlyWithAWholeRecordOfATrustedTrainee) {
+    FicheUtilisateur trainee;
+    trainee.NomUtilisateur = fitted(QStringLiteral("Hugo"), 15);
+    trainee.TotalPoints = 70;
+    const QByteArray group = pattern(3 * 302, 1) + trainee.toBytes() + pattern(16 * 302, 2);
+    const struct {
+        const char* name;
+        int lancement, number;
+        int groupLength; // bytes of the group file
+        bool evaluation, named;
+        bool told; // one message, ending with the training notice
+    } cases[] = {
+        {"trusted", 1, 4, 6040, true, true, false},
+        {"short record", 1, 4, 3 * 302 + 100, false, true, true},
+        {"number 21", 1, 21, 6040, false, true, true},
+        {"not launched", 0, 4, 6040, false, true, false},
+        {"nobody named", 1, 0, 6040, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        put(path("Groupes/GRP.KM4"), group.left(c.groupLength));
+        FichePilote p;
+        p.Lancement = qint16(c.lancement);
+        p.NumUtilisateur = qint16(c.number);
+        p.NomGroupe = fitted(QStringLiteral("GRP.KM4"), 15);
+        put(path("pilote.kor"), p.toBytes());
+
+        const ModuleRun run = startModule();
+        EXPECT_EQ(run.evaluation, c.evaluation);
+        EXPECT_EQ(run.namedTrainee, c.named);
+        EXPECT_EQ(run.launched, c.lancement != 0);
+        EXPECT_EQ(run.pilote.Lancement, 0);
+        EXPECT_EQ(run.pilote.NumUtilisateur, c.evaluation ? c.number : 0);
+        EXPECT_EQ(run.userNumber, c.evaluation ? c.number : 0);
+        EXPECT_EQ(run.user.toBytes(), c.evaluation ? trainee.toBytes() : FicheUtilisateur().toBytes());
+        if (c.told) {
+            ASSERT_EQ(run.messages.size(), 1);
+            EXPECT_TRUE(run.messages[0].endsWith(trainingNotice()));
+        } else {
+            EXPECT_TRUE(run.messages.isEmpty()) << run.messages.join(u'|').toStdString();
+        }
+        EXPECT_EQ(get(path("Groupes/GRP.KM4")), group.left(c.groupLength));
+    }
+}
