@@ -26,6 +26,12 @@ void panneau(int n, const QString& texte) {
 void visage(int image) {
     if (etat().Fenetre.visage) etat().Fenetre.visage(image);
 }
+// The refusal of a start without the launcher: told, then the program ends.
+bool refuser() {
+    forms::MsgBox(kRefus, forms::vbOKOnly);
+    forms::End();
+    return false;
+}
 void prevenir(const QString& message) {
     forms::MsgBox(message, forms::vbExclamation);
 }
@@ -48,15 +54,8 @@ bool LirePilote() {
     if (e.PiloteLu) return true;
     e.PiloteLu = true;
 
-    // A record whose launch flag is not set is refused before anything is written.
-    const common::Loaded<common::FichePilote> lu = common::readPilote();
-    if (lu.failed() || lu.record.Lancement == 0) {
-        forms::MsgBox(kRefus, forms::vbOKOnly);
-        forms::End();
-        return false;
-    }
-
-    const common::ModuleRun start = common::startModule();
+    const common::ModuleRun start = common::startModule(common::WhenNotLaunched::Refuse);
+    if (start.refused) return refuser();
     e.Pilote = start.pilote;
     for (const QString& m : start.messages)
         prevenir(m);

@@ -66,9 +66,18 @@ ModuleStart takeHandOver() {
     return start;
 }
 
-ModuleRun startModule() {
-    const ModuleStart start = takeHandOver();
+ModuleRun startModule(WhenNotLaunched rule) {
     ModuleRun run;
+    if (rule != WhenNotLaunched::Training) {
+        // Refused before anything is written.
+        const Loaded<FichePilote> read = readPilote();
+        if (read.failed() || (rule == WhenNotLaunched::RefuseAlsoShort && !read.whole()) ||
+            read.record.Lancement == 0) {
+            run.refused = true;
+            return run;
+        }
+    }
+    const ModuleStart start = takeHandOver();
     run.pilote = start.pilote;
     run.launched = start.launched;
     run.namedTrainee = start.pilote.NumUtilisateur != 0;

@@ -43,7 +43,7 @@ void LirePilote() {
     // 0 it would tell the trainee he has finished before he began.
     e.SeriesRestantes = 10;
 
-    const common::ModuleRun start = common::startModule();
+    const common::ModuleRun start = common::startModule(common::WhenNotLaunched::Training);
     for (const QString& m : start.messages)
         tell(m);
     e.Pilote = start.pilote;

@@ -98,14 +98,12 @@ bool LirePilote() {
     EtatSession& e = etat();
     if (!e.PiloteLu) {
         e.PiloteLu = true;
-        // A record whose launch flag is not set is refused before anything is written.
-        const common::Loaded<common::FichePilote> lu = common::readPilote();
-        if (lu.failed() || !lu.whole() || lu.record.Lancement == 0) {
+        const common::ModuleRun start = common::startModule(common::WhenNotLaunched::RefuseAlsoShort);
+        if (start.refused) {
             forms::MsgBox(kRefus, forms::vbOKOnly, forms::app().Title());
             forms::End();
             return false;
         }
-        const common::ModuleRun start = common::startModule();
         e.Pilote = start.pilote;
         for (const QString& m : start.messages)
             prevenir(m);

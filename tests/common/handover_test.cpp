@@ -114,7 +114,7 @@ TEST_F(HandOverCheck, AModuleStartsInEvaluationOnlyWithAWholeRecordOfATrustedTra
         p.NomGroupe = fitted(QStringLiteral("GRP.KM4"), 15);
         put(path("pilote.kor"), p.toBytes());
 
-        const ModuleRun run = startModule();
+        const ModuleRun run = startModule(WhenNotLaunched::Training);
         EXPECT_EQ(run.evaluation, c.evaluation);
         EXPECT_EQ(run.namedTrainee, c.named);
         EXPECT_EQ(run.launched, c.lancement != 0);
@@ -129,5 +129,39 @@ TEST_F(HandOverCheck, AModuleStartsInEvaluationOnlyWithAWholeRecordOfATrustedTra
             EXPECT_TRUE(run.messages.isEmpty()) << run.messages.join(u'|').toStdString();
         }
         EXPECT_EQ(get(path("Groupes/GRP.KM4")), group.left(c.groupLength));
+    }
+}
+
+// The modules that run only from the launcher refuse before writing anything; one of them refuses a
+// short hand-over record as well.
+TEST_F(HandOverCheck, AModuleThatNeedsTheLauncherRefusesBeforeWritingAnything) {
+    constexpr auto Training = WhenNotLaunched::Training, Refuse = WhenNotLaunched::Refuse,
+                   Short = WhenNotLaunched::RefuseAlsoShort;
+    FichePilote p;
+    p.NumUtilisateur = 4;
+    p.NomGroupe = fitted(QStringLiteral("GRP.KM4"), 15);
+    const struct {
+        WhenNotLaunched rule;
+        int lancement, length; // bytes of pilote.kor; 0: no file
+        bool refused;
+    } cases[] = {
+        {Refuse, 0, 52, true}, {Short, 0, 52, true}, {Training, 0, 52, false}, {Refuse, 1, 52, false},
+        {Refuse, 1, 2, false}, {Short, 1, 2, true},  {Refuse, 0, 0, true},     {Short, 0, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.rule) << " " << c.lancement << " " << c.length);
+        QFile::remove(path("pilote.kor"));
+        p.Lancement = qint16(c.lancement);
+        if (c.length) put(path("pilote.kor"), p.toBytes().left(c.length));
+        const QByteArray before = get(path("pilote.kor"));
+        const ModuleRun run = startModule(c.rule);
+        EXPECT_EQ(run.refused, c.refused);
+        if (c.refused) {
+            EXPECT_EQ(get(path("pilote.kor")), before);
+            EXPECT_EQ(QFile::exists(path("pilote.kor")), c.length != 0);
+            EXPECT_TRUE(run.messages.isEmpty());
+        } else {
+            EXPECT_EQ(get(path("pilote.kor")).left(2), QByteArray(2, '\0'));
+        }
     }
 }
