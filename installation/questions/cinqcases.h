@@ -11,6 +11,7 @@
 #include "forms/checkbox.h"
 #include "forms/commandbutton.h"
 #include "forms/form.h"
+#include "forms/image.h"
 #include "forms/label.h"
 #include "installation/questions/banque.h"
 
@@ -63,6 +64,28 @@ class CinqCases {
     forms::CommandButton& suite_;
     forms::Label& consigne_;
     forms::CommandButton& ok_;
+};
+
+// A window built on the five-box question: its picture, its question label, the five boxes and the
+// bottom row, created in this order (their stacking order), and the question over them. Each window
+// names its picture (a reference) and places and dresses its controls.
+class FenetreCinqCases : public forms::Form {
+  public:
+    forms::Image Image{this};
+    forms::Label Label1{this};
+    forms::CheckBox Check1{this};
+    forms::CheckBox Check2{this};
+    forms::CheckBox Check3{this};
+    forms::CheckBox Check4{this};
+    forms::CheckBox Check5{this};
+    forms::CommandButton B_Suite{this};
+    forms::Label Label2{this};
+    forms::CommandButton B_OK{this};
+
+    std::array<forms::CheckBox*, 5> cases() { return {&Check1, &Check2, &Check3, &Check4, &Check5}; }
+
+  protected:
+    CinqCases cinqCases_{*this, cases(), B_Suite, Label2, B_OK};
 };
 
 } // namespace installation

@@ -14,9 +14,6 @@
 
 #include "forms/checkbox.h"
 #include "forms/commandbutton.h"
-#include "forms/form.h"
-#include "forms/image.h"
-#include "forms/label.h"
 #include "installation/exercises/etape.h"
 #include "installation/frame/etatsession.h"
 #include "installation/questions/banque.h"
@@ -34,21 +31,8 @@ class Vestramo;
 // question of some windows): boxes 1 and 2 raised and 70 taller, boxes 4 and 5 20 taller.
 void agrandirCases(const std::array<forms::CheckBox*, 5>& cases);
 
-class FormulaireQuestions : public forms::Form {
+class FormulaireQuestions : public FenetreCinqCases {
   public:
-    // The controls every question window has, in their stacking order. The picture's name is
-    // the window's own (a reference in each window).
-    forms::Image Image{this};
-    forms::Label Label1{this};
-    forms::CheckBox Check1{this};
-    forms::CheckBox Check2{this};
-    forms::CheckBox Check3{this};
-    forms::CheckBox Check4{this};
-    forms::CheckBox Check5{this};
-    forms::CommandButton B_Suite{this};
-    forms::Label Label2{this};
-    forms::CommandButton B_OK{this};
-
     qint16 Variante = 1;
     float Ecart = 0;
 
@@ -57,7 +41,6 @@ class FormulaireQuestions : public forms::Form {
     virtual qint16 etape() const { return etat().NumeroQuestion; }
     virtual void setEtape(qint16 s) { etat().NumeroQuestion = s; }
 
-    std::array<forms::CheckBox*, 5> cases() { return {&Check1, &Check2, &Check3, &Check4, &Check5}; }
     // Whether a step is running (input held off).
     bool enEtape() const { return etape_.enCours(); }
 
@@ -139,7 +122,6 @@ class FormulaireQuestions : public forms::Form {
     int nombreQuestions_;
     forms::CommandButton* aide_ = nullptr; // shown once the series is over
     Etape etape_{*this};
-    CinqCases cinqCases_{*this, cases(), B_Suite, Label2, B_OK};
     bool retour_ = false;   // a box springing back during a step
     bool decocher_ = false; // the step unticking the boxes
 };

@@ -113,7 +113,6 @@ void PressHP::Form_Load() {
     Label1.setVisible(false);
     poserQuestion1();
 
-    PointsQuestion = 10;
     if (v) v->setEnabled(false);
     e.NumeroQuestion = 1;
     e.PointsGagnes = 0;

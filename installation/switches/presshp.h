@@ -9,22 +9,16 @@
 // has ended. After each of its waits a step that finds the program ended stops where it stands.
 #pragma once
 
-#include "forms/checkbox.h"
 #include "forms/commandbutton.h"
-#include "forms/form.h"
-#include "forms/image.h"
-#include "forms/label.h"
 #include "forms/timer.h"
 #include "installation/exercises/etape.h"
 #include "installation/questions/cinqcases.h"
 #include "installation/switches/jaugeshp.h"
 
-#include <array>
-
 namespace installation {
 
 // The steps live in presshpetapes.cpp, the window itself in presshp.cpp.
-class PressHP : public forms::Form {
+class PressHP : public FenetreCinqCases {
   public:
     // Design client area and timer intervals.
     static constexpr double kLargeur = 6915, kHauteur = 6240;
@@ -33,19 +27,8 @@ class PressHP : public forms::Form {
     PressHP();
 
     forms::Timer T_HPetBP{this};
-    forms::Image ImPresHP{this};
-    forms::Label Label1{this};
-    forms::CheckBox Check1{this};
-    forms::CheckBox Check2{this};
-    forms::CheckBox Check3{this};
-    forms::CheckBox Check4{this};
-    forms::CheckBox Check5{this};
-    forms::CommandButton B_Suite{this};
-    forms::Label Label2{this};
-    forms::CommandButton B_OK{this};
+    forms::Image& ImPresHP = Image;
     forms::CommandButton B_Aide{this};
-
-    std::array<forms::CheckBox*, 5> cases() { return {&Check1, &Check2, &Check3, &Check4, &Check5}; }
 
     // The gauges' model, which the timer ticks and the steps set going.
     JaugesHP Jauges;
@@ -101,7 +84,7 @@ class PressHP : public forms::Form {
 
     // Question 1 in a variant drawn, for the load.
     void poserQuestion1();
-    // Draws one of a question's three variants and puts it.
+    // Draws one of a question's three variants and puts it, worth 10 for each of its right boxes.
     const installation::VarianteQuestion& tirerQuestion(const installation::VarianteQuestion (&variantes)[3]);
     // The answer box shown when points were lost (TexteReponse as it stands); false when the window
     // closed meanwhile.
@@ -114,7 +97,6 @@ class PressHP : public forms::Form {
                         const QString& motifTk);
 
     Etape etape_{*this};
-    CinqCases cinqCases_{*this, cases(), B_Suite, Label2, B_OK};
 };
 
 } // namespace installation

@@ -21,43 +21,46 @@ namespace {
 
 // A question's variants: the five captions by text number, then the right boxes.
 using Variantes = VarianteQuestion[3];
+VarianteQuestion V(std::array<int, 5> n, std::initializer_list<int> justes) {
+    return {{T(n[0]), T(n[1]), T(n[2]), T(n[3]), T(n[4])}, justes};
+}
 
 // Question 1.
 const Variantes kQuestion1 = {
-    {{T(13), T(278), T(238), T(12), T(274)}, {5}},
-    {{T(277), T(240), T(274), T(227), T(275)}, {3}},
-    {{T(11), T(276), T(279), T(274), T(14)}, {4}},
+    V({13, 278, 238, 12, 274}, {5}),
+    V({277, 240, 274, 227, 275}, {3}),
+    V({11, 276, 279, 274, 14}, {4}),
 };
 // Questions 2 and 3: two right statements; the answer shows the lower one first.
 const Variantes kQuestion2 = {
-    {{T(285), T(282), T(280), T(283), T(284)}, {1, 3}},
-    {{T(289), T(290), T(288), T(287), T(286)}, {2, 5}},
-    {{T(293), T(295), T(294), T(291), T(292)}, {2, 4}},
+    V({285, 282, 280, 283, 284}, {1, 3}),
+    V({289, 290, 288, 287, 286}, {2, 5}),
+    V({293, 295, 294, 291, 292}, {2, 4}),
 };
 const Variantes kQuestion3 = {
-    {{T(301), T(297), T(298), T(296), T(299)}, {1, 4}},
-    {{T(304), T(303), T(300), T(302), T(305)}, {3, 5}},
-    {{T(308), T(309), T(281), T(306), T(307)}, {3, 4}},
+    V({301, 297, 298, 296, 299}, {1, 4}),
+    V({304, 303, 300, 302, 305}, {3, 5}),
+    V({308, 309, 281, 306, 307}, {3, 4}),
 };
 const Variantes kQuestion4 = {
-    {{T(312), T(313), T(314), T(311), T(315)}, {4}},
-    {{T(311), T(313), T(316), T(312), T(317)}, {1}},
-    {{T(316), T(317), T(311), T(314), T(315)}, {3}},
+    V({312, 313, 314, 311, 315}, {4}),
+    V({311, 313, 316, 312, 317}, {1}),
+    V({316, 317, 311, 314, 315}, {3}),
 };
 const Variantes kQuestion5 = {
-    {{T(321), T(322), T(319), T(320), T(323)}, {3}},
-    {{T(320), T(321), T(324), T(325), T(319)}, {5}},
-    {{T(323), T(319), T(325), T(322), T(324)}, {2}},
+    V({321, 322, 319, 320, 323}, {3}),
+    V({320, 321, 324, 325, 319}, {5}),
+    V({323, 319, 325, 322, 324}, {2}),
 };
 const Variantes kQuestion6 = {
-    {{T(344), T(345), T(343), T(340), T(346)}, {4}},
-    {{T(341), T(348), T(343), T(344), T(347)}, {1}},
-    {{T(346), T(347), T(342), T(348), T(345)}, {3}},
+    V({344, 345, 343, 340, 346}, {4}),
+    V({341, 348, 343, 344, 347}, {1}),
+    V({346, 347, 342, 348, 345}, {3}),
 };
 const Variantes kQuestion7 = {
-    {{T(329), T(330), T(328), T(331), T(327)}, {5}},
-    {{T(333), T(332), T(329), T(334), T(328)}, {2}},
-    {{T(331), T(333), T(334), T(327), T(330)}, {4}},
+    V({329, 330, 328, 331, 327}, {5}),
+    V({333, 332, 329, 334, 328}, {2}),
+    V({331, 333, 334, 327, 330}, {4}),
 };
 
 // The refrigerant drawn at the mount, and its gauges' starting values.
@@ -91,6 +94,7 @@ const VarianteQuestion& PressHP::tirerQuestion(const Variantes& variantes) {
     VarianteQuestion = static_cast<qint16>(CinqCases::tirerVariante(3));
     const installation::VarianteQuestion& q = variantes[VarianteQuestion - 1];
     cinqCases_.poser(q);
+    PointsQuestion = static_cast<qint16>(10 * q.nombreJustes());
     return q;
 }
 
@@ -192,7 +196,6 @@ bool PressHP::etape1() {
     agrandirCases(cases());
     const installation::VarianteQuestion& q = tirerQuestion(kQuestion2);
     e.TexteReponse = deuxAffirmations(q, QStringLiteral("\r\n\n"));
-    PointsQuestion = 20;
     return true;
 }
 
@@ -207,7 +210,6 @@ bool PressHP::etape2() {
     Label1.setVisible(true);
     const installation::VarianteQuestion& q = tirerQuestion(kQuestion3);
     e.TexteReponse = deuxAffirmations(q, QStringLiteral("\r\r"));
-    PointsQuestion = 20;
     return true;
 }
 
@@ -226,7 +228,6 @@ bool PressHP::etape3() {
     centrerLabel1();
     Label1.setVisible(true);
     tirerQuestion(kQuestion4);
-    PointsQuestion = 10;
     return true;
 }
 
@@ -278,7 +279,6 @@ bool PressHP::etape4() {
     centrerLabel1();
     Label1.setVisible(true);
     tirerQuestion(kQuestion5);
-    PointsQuestion = 10;
     return true;
 }
 
@@ -298,7 +298,6 @@ bool PressHP::etape5() {
     Label1.setVisible(true);
     const installation::VarianteQuestion& q = tirerQuestion(kQuestion6);
     e.TexteReponse = justeDe(q);
-    PointsQuestion = 10;
     return true;
 }
 
@@ -316,7 +315,6 @@ bool PressHP::etape6() {
     centrerLabel1();
     const installation::VarianteQuestion& q = tirerQuestion(kQuestion7);
     e.TexteReponse = justeDe(q);
-    PointsQuestion = 10;
     return true;
 }
 
