@@ -1,10 +1,6 @@
 #include "installation/questions/formulairequestions.h"
 
-#include "common/score.h"
-#include "forms/clock.h"
-#include "forms/numbers.h"
 #include "forms/pictures.h"
-#include "forms/random.h"
 #include "installation/frame/message.h"
 #include "installation/frame/modulkorm.h"
 #include "installation/frame/vestramo.h"

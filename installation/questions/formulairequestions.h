@@ -1,5 +1,4 @@
-// The engine the component question windows share: five answer boxes scored as they are ticked,
-// OK with its rule for boxes ticked beyond the right ones, the verdict face on the main window, the
+// The engine the component question windows share, on the five-box question (cinqcases.h): the
 // answer box when points were lost, the step that puts the next question, and the close that
 // gives the main window back. Each component's window sets its controls, its bank and the body of
 // each step.
