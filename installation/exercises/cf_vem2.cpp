@@ -197,9 +197,9 @@ void CF_VEM2::NoterSymbole(bool juste) {
     if (!etape_.commencer()) return;
     compterReponse(gagnes, kPoints);
     if (juste) {
-        montrerVisage(Visage::Rire);
+        montrerVisage(common::Verdict::Full);
     } else {
-        montrerVisage(Visage::Triste);
+        montrerVisage(common::Verdict::Nothing);
         forms::app().Beep();
     }
     etape_.pause(1);

@@ -176,9 +176,9 @@ void CompSchéma::noter(bool estJuste) {
     const qint16 gagnes = estJuste ? e.PointsPossibles : -1;
     compterReponse(gagnes, e.PointsPossibles);
     if (estJuste) {
-        montrerVisage(Visage::Rire);
+        montrerVisage(common::Verdict::Full);
     } else {
-        montrerVisage(Visage::Triste);
+        montrerVisage(common::Verdict::Nothing);
         forms::app().Beep();
     }
     etape_.pause(1);

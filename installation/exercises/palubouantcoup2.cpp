@@ -179,13 +179,13 @@ void PaluBouAntCoup2::B_OK_Click() {
     B_OK.setEnabled(false);
     VScroll1.setEnabled(false);
     if (juste) {
-        montrerVisage(Visage::Rire);
+        montrerVisage(common::Verdict::Full);
     } else {
         setForeColor(forms::QBColor(12));
         setCurrentX(1000);
         setCurrentY(CurrentY() + 555);
         Print(Texte(221));
-        montrerVisage(Visage::Triste);
+        montrerVisage(common::Verdict::Nothing);
     }
 
     // The main window is live meanwhile: a question window open there keeps its own answer's

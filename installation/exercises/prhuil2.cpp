@@ -196,11 +196,11 @@ void PrHuil2::B_OK_Click() {
     e.PointsPossibles = 80;
     e.PointsGagnes = static_cast<qint16>(gagnes);
     if (gagnes > 60)
-        montrerVisage(Visage::Rire);
+        montrerVisage(common::Verdict::Full);
     else if (gagnes > 40)
-        montrerVisage(Visage::Sourire);
+        montrerVisage(common::Verdict::Partial);
     else
-        montrerVisage(Visage::Triste);
+        montrerVisage(common::Verdict::Nothing);
     compterReponse(gagnes, 80);
     etape_.pause(1);
     if (etape_.afficherScore()) {

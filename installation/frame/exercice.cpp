@@ -28,11 +28,4 @@ void poserSymboles(std::span<forms::Image* const> symboles, std::span<const Desi
     }
 }
 
-void montrerVisage(Visage v) {
-    Vestramo* m = principale();
-    if (!m) return;
-    forms::Image& face = v == Visage::Rire ? m->ImRire : v == Visage::Sourire ? m->ImSourir : m->ImTriste;
-    face.setVisible(true);
-}
-
 } // namespace installation

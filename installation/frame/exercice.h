@@ -31,8 +31,4 @@ struct DesignSymbole {
 // Each symbol named, placed and pictured after its design, and dragged by the mouse.
 void poserSymboles(std::span<forms::Image* const> symboles, std::span<const DesignSymbole> design);
 
-// The verdict faces of the main window.
-enum class Visage { Rire, Sourire, Triste };
-void montrerVisage(Visage v);
-
 } // namespace installation

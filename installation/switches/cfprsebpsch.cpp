@@ -410,11 +410,11 @@ void CfPrSeBPsch::NoterConnexion() {
     if (!connue) AfficherDefaut();
     if (Vestramo* v = principale()) v->ImNormal.setVisible(false);
     if (ConnexionNouvelle) {
-        montrerVisage(Visage::Rire);
+        montrerVisage(common::Verdict::Full);
         e.PointsGagnes = e.PointsPossibles;
         ConnexionNouvelle = 0;
     } else {
-        montrerVisage(Visage::Triste);
+        montrerVisage(common::Verdict::Nothing);
         if (!e.SonCoupe) forms::app().Beep();
     }
     if (etape_.afficherScore()) {

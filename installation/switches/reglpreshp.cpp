@@ -103,7 +103,7 @@ void RéglPresHP::HScroll1_Change() {
     e.TemperatureCoupure = static_cast<float>(v / 10.0);
     TexteTemperature = forms::StrSingle(e.TemperatureCoupure);
     NumEnregReglage = static_cast<qint16>(v + kDecalageEnreg);
-    const QString nom = test() ? test()->NomFluide : QString();
+    const QString nom = test() ? test()->Jauges.NomFluide : QString();
     const FicheSaturation f = lireSaturation(fichierSaturation(nom), NumEnregReglage);
     if (f.Pression > 1.0) {
         PressionReglage = f.Pression;

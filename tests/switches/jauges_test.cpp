@@ -19,13 +19,13 @@ struct JaugesTest : SwitchTest {
     PressHP& monter(double tk, int coupure, const QString& fluide = QStringLiteral("R404A")) {
         PressHP& w = hp();
         w.Show();
-        w.NomFluide = fluide;
-        w.TempCondensation = tk;
-        w.PressionHP = 14.096;
-        w.PressionBP = 3.4f;
-        w.CompteurTic = 5;
-        w.CoupureTiree = static_cast<qint16>(coupure);
-        w.MonteeHP = true;
+        w.Jauges.NomFluide = fluide;
+        w.Jauges.TempCondensation = tk;
+        w.Jauges.PressionHP = 14.096;
+        w.Jauges.PressionBP = 3.4f;
+        w.Jauges.CompteurTic = 5;
+        w.Jauges.CoupureTiree = static_cast<qint16>(coupure);
+        w.Jauges.MonteeHP = true;
         w.T_HPetBP.setInterval(PressHP::kIntervalleMontee);
         return w;
     }
@@ -80,15 +80,15 @@ TEST_F(JaugesTest, TheHighPressureRisesAlongTheTableTickByTick) {
     for (const T& t : kTics) {
         SCOPED_TRACE(t.record);
         ft::advance(0.3);
-        EXPECT_NEAR(w.TempCondensation, t.tk, 1e-9);
-        EXPECT_EQ(w.NumEnregSat, t.record);
-        EXPECT_DOUBLE_EQ(w.PressionHP, pression(t.record));
+        EXPECT_NEAR(w.Jauges.TempCondensation, t.tk, 1e-9);
+        EXPECT_EQ(w.Jauges.NumEnregSat, t.record);
+        EXPECT_DOUBLE_EQ(w.Jauges.PressionHP, pression(t.record));
         EXPECT_EQ(w.TexteHP, forms::Str(pression(t.record)));
         EXPECT_EQ(w.TexteBP.isEmpty(), false);
         EXPECT_EQ(forms::Format(forms::Val(w.TexteBP), QStringLiteral("0.00")) + u'B',
                   QString::fromUtf8(t.bp));
     }
-    EXPECT_TRUE(w.MonteeHP);
+    EXPECT_TRUE(w.Jauges.MonteeHP);
 }
 
 // The gauges' captions follow the fluid's own table (each fluid has one, the same layout).
@@ -98,7 +98,7 @@ TEST_F(JaugesTest, EachFluidReadsItsOwnTable) {
     run([&] {
         PressHP& w = monter(30.0, 60, QStringLiteral("R134a"));
         ft::advance(0.3);
-        EXPECT_DOUBLE_EQ(w.PressionHP, 5.0 + 3031 / 1000.0);
+        EXPECT_DOUBLE_EQ(w.Jauges.PressionHP, 5.0 + 3031 / 1000.0);
         EXPECT_EQ(main().L_HP.Caption(), QStringLiteral("8,03B"));
         EXPECT_EQ(main().L_Tk.Caption(), QStringLiteral("30,1°C"));
         ft::closeBox(w);
@@ -113,21 +113,21 @@ TEST_F(JaugesTest, TheSwitchTripsOnTheFirstTickAboveTheCutOut) {
         const int beeps = ft::beeps();
         ft::advance(0.3); // 29.83
         ft::advance(0.3); // 29.93
-        EXPECT_TRUE(w.MonteeHP);
+        EXPECT_TRUE(w.Jauges.MonteeHP);
         EXPECT_FALSE(w.Visible());
         ft::advance(0.3); // 30.02
-        EXPECT_FALSE(w.MonteeHP);
+        EXPECT_FALSE(w.Jauges.MonteeHP);
         EXPECT_TRUE(w.Visible());
         EXPECT_FALSE(main().L_messHP.Visible());
         EXPECT_EQ(e().VoyantActif, 0);
         EXPECT_EQ(ft::beeps(), beeps + 1);
         // The table was read on the tripping tick too.
-        EXPECT_DOUBLE_EQ(w.PressionHP, pression(3030));
+        EXPECT_DOUBLE_EQ(w.Jauges.PressionHP, pression(3030));
         // After the trip the readings only flicker.
-        const double tk = w.TempCondensation;
+        const double tk = w.Jauges.TempCondensation;
         for (int i = 0; i < 5; ++i)
             ft::advance(0.3);
-        EXPECT_NEAR(w.TempCondensation, tk, 1e-9);
+        EXPECT_NEAR(w.Jauges.TempCondensation, tk, 1e-9);
         EXPECT_EQ(main().L_Tk.Caption(), QStringLiteral("30,0°C"));
         ft::closeBox(w);
     });
@@ -179,16 +179,16 @@ TEST_P(Manometres, ReadTheSaturationPressureAboveTheAtmosphere) {
             repondre(b);
         hp().T_HPetBP.setEnabled(false); // the mount's own reading, before any flicker
         repondre({4});
-        ASSERT_EQ(hp().NomFluide, QLatin1String(c.fluide));
-        EXPECT_NEAR(hp().PressionHP, saturation(c.fluide, 30) - kAtmosphere, 0.01);
+        ASSERT_EQ(hp().Jauges.NomFluide, QLatin1String(c.fluide));
+        EXPECT_NEAR(hp().Jauges.PressionHP, saturation(c.fluide, 30) - kAtmosphere, 0.01);
         hp().T_HPetBP.setEnabled(true);
         for (const std::vector<int>& b : std::vector<std::vector<int>>{{3}, {4}, {5}})
             repondre(b);
         attendreCoupure();
         // The tripping tick read the record of its condensing temperature (n / 10 - 273 °C).
-        const double celsius = hp().NumEnregSat / 10.0 - 273;
+        const double celsius = hp().Jauges.NumEnregSat / 10.0 - 273;
         EXPECT_NEAR(celsius, c.coupure, 0.15);
-        EXPECT_NEAR(hp().PressionHP, saturation(c.fluide, celsius) - kAtmosphere, 0.01);
+        EXPECT_NEAR(hp().Jauges.PressionHP, saturation(c.fluide, celsius) - kAtmosphere, 0.01);
         coupe = true;
     });
     EXPECT_TRUE(coupe);
@@ -222,7 +222,7 @@ TEST_F(JaugesTest, AnUnusableTableValueGivesTheFallbackStep) {
         PressHP& w = monter(30.0, 60);
         ft::advance(0.3);
         // Tick 1 of the cycle: + 0.01 of flicker before the rise.
-        EXPECT_NEAR(w.PressionHP, c.attendu < 0 ? c.valeur : c.attendu + 0.01, 1e-9);
+        EXPECT_NEAR(w.Jauges.PressionHP, c.attendu < 0 ? c.valeur : c.attendu + 0.01, 1e-9);
         // Never created by a read.
         if (c.valeur < 0) {
             EXPECT_FALSE(QFile::exists(path(table)));

@@ -280,17 +280,17 @@ TEST_P(QuestionSeven, ActsOutTheFaultOfItsVariant) {
                        EXPECT_FALSE(main().ImClikDeshy.Picture().isNull());
                    }
                    // The rise is on, the test hidden, the last message up.
-                   EXPECT_TRUE(hp().MonteeHP);
+                   EXPECT_TRUE(hp().Jauges.MonteeHP);
                    EXPECT_FALSE(hp().Visible());
                    EXPECT_EQ(hp().T_HPetBP.Interval(), 300);
-                   EXPECT_EQ(hp().CoupureTiree, 40);
+                   EXPECT_EQ(hp().Jauges.CoupureTiree, 40);
                    EXPECT_TRUE(main().L_messHP.Visible());
                    EXPECT_EQ(main().L_messHP.Caption(),
                              QStringLiteral("Repérez le point de coupure du pressostat HP."));
                    attendreCoupure();
                    EXPECT_FALSE(main().L_messHP.Visible());
-                   EXPECT_GT(hp().TempCondensation, 40);
-                   EXPECT_LT(hp().TempCondensation, 40.2);
+                   EXPECT_GT(hp().Jauges.TempCondensation, 40);
+                   EXPECT_LT(hp().Jauges.TempCondensation, 40.2);
                    EXPECT_EQ(e().VoyantActif, 0);
                });
     }
