@@ -81,11 +81,8 @@ class CirClim : public forms::Form {
     int ReponsesValidees() const { return ReponsesValidees_; }
     int MinutesEcoulees() const { return MinutesEcoulees_; }
     int QuestionsPosees() const { return QuestionsPosees_; }
-    int OrdreQuestions(int slot) const { return OrdreQuestions_.at(slot - 1); }
     bool ThermometreRange() const { return thermometre_.ThermometreRange; }
     float TemperatureLue() const { return thermometre_.TemperatureLue; }
-    bool ManosMontes() const { return ManosMontes_; }
-    const Manometres& manometres() const { return manometres_; }
     // Where the questions stand.
     enum class Attente { Aucune, Posee, Jugee, Finie };
     Attente attente() const { return attente_; }

@@ -22,7 +22,6 @@ class InfoCirClim2 : public forms::Form {
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(int& Cancel) override;
-    int Compteur() const { return compteur_; }
 
   private:
     void Timer1_Timer();

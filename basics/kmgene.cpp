@@ -99,13 +99,15 @@ KMgene::KMgene() {
         forms::Panel& panel = StatusBar1.addPanel(p.style, QString::fromUtf8(p.texte), p.largeur);
         panel.setToolTipText(QString::fromUtf8(p.tooltip));
     }
-    StatusBar1.Panels(1).setMinWidth(300);
+    StatusBar1.Panels(ModGene::panneaux::Date).setMinWidth(300);
 }
 
 void KMgene::Form_Load() {
     EtatSession& e = etat();
     e.Fenetre.panneau = [this](int n, const QString& t) { StatusBar1.Panels(n).setText(t); };
-    e.Fenetre.visage = [this](int i) { StatusBar1.Panels(9).setPicture(ImageList1.ListImages(i)); };
+    e.Fenetre.visage = [this](int i) {
+        StatusBar1.Panels(ModGene::panneaux::Visage).setPicture(ImageList1.ListImages(i));
+    };
     e.Fenetre.boutonSuite = [this](bool on) {
         if (Toolbar1.Buttons(2).Enabled() != on) Toolbar1.Buttons(2).setEnabled(on);
     };
@@ -122,8 +124,9 @@ void KMgene::Form_Load() {
     ModGene::AfficherScore();
     for (int n : {2, 3, 4})
         Toolbar1.Buttons(n).setEnabled(false);
-    StatusBar1.Panels(4).setText(e.Pilote.NumUtilisateur <= 0 ? QStringLiteral("Entraînement")
-                                                              : e.Utilisateur.NomUtilisateur);
+    StatusBar1.Panels(ModGene::panneaux::Utilisateur)
+        .setText(e.Pilote.NumUtilisateur <= 0 ? QStringLiteral("Entraînement")
+                                              : e.Utilisateur.NomUtilisateur);
     e.Fenetre.visage(ModGene::kVisageNormal);
 }
 

@@ -16,7 +16,6 @@ class Manuel : public forms::Form {
 
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;
-    int Compteur() const { return compteur_; }
 
   private:
     void Timer1_Timer();

@@ -3,6 +3,7 @@
 #include "basics/etatsession.h"
 #include "common/handover.h"
 #include "common/paths.h"
+#include "common/score.h"
 #include "common/writeback.h"
 #include "forms/app.h"
 #include "forms/clock.h"
@@ -25,8 +26,25 @@ void panneau(int n, const QString& texte) {
 void visage(int image) {
     if (etat().Fenetre.visage) etat().Fenetre.visage(image);
 }
+// The refusal of a start without the launcher: told, then the program ends.
+bool refuser() {
+    forms::MsgBox(kRefus, forms::vbOKOnly);
+    forms::End();
+    return false;
+}
 void prevenir(const QString& message) {
     forms::MsgBox(message, forms::vbExclamation);
+}
+
+// The verdict's sound and face: the module's one mapping of it.
+void annoncer(common::Verdict v) {
+    if (const QString son = common::verdictSound(v); !son.isEmpty()) {
+        etat().NomSon = son;
+        JouerSon();
+    }
+    visage(v == common::Verdict::Full      ? kVisageRire
+           : v == common::Verdict::Nothing ? kVisageTriste
+                                           : kVisageSourire);
 }
 
 } // namespace
@@ -36,36 +54,17 @@ bool LirePilote() {
     if (e.PiloteLu) return true;
     e.PiloteLu = true;
 
-    // A record whose launch flag is not set is refused before anything is written.
-    const common::Loaded<common::FichePilote> lu = common::readPilote();
-    if (lu.failed() || lu.record.Lancement == 0) {
-        forms::MsgBox(kRefus, forms::vbOKOnly);
-        forms::End();
-        return false;
-    }
-
-    const common::ModuleStart start = common::takeHandOver();
+    const common::ModuleRun start = common::startModule(common::WhenNotLaunched::Refuse);
+    if (start.refused) return refuser();
     e.Pilote = start.pilote;
     for (const QString& m : start.messages)
         prevenir(m);
-    if (!start.handOver.evaluation) {
-        e.Pilote.NumUtilisateur = 0;
-        return true;
-    }
+    if (!start.evaluation) return true;
 
-    const common::Loaded<common::FicheUtilisateur> fiche =
-        common::readUserRecord(start.handOver.groupFile, start.handOver.userNumber);
-    if (!fiche.whole()) {
-        prevenir(fiche.message +
-                 QStringLiteral(
-                     " Le module fonctionne en mode entraînement : aucun résultat ne sera enregistré."));
-        e.Pilote.NumUtilisateur = 0;
-        return true;
-    }
-    e.FichierGroupe = start.handOver.groupFile;
-    e.NumeroStagiaire = start.handOver.userNumber;
+    e.FichierGroupe = start.groupFile;
+    e.NumeroStagiaire = start.userNumber;
     common::FicheUtilisateur& u = e.Utilisateur;
-    u = fiche.record;
+    u = start.user;
     // The previous run's pair leaves the totals as it came in: the new run's pair takes its place.
     common::takeOffModulePair(u, common::Module::Basics);
     u.Performance = common::performanceFromTotals(u);
@@ -91,17 +90,7 @@ void AfficherScore() {
 void CompterPoints() {
     EtatSession& e = etat();
     ++e.ReponsesComptees;
-    if (e.PointsGagnes == e.PointsPossibles) {
-        e.NomSon = QStringLiteral("\\Son\\SonMM.wav");
-        JouerSon();
-        visage(kVisageRire);
-    } else if (e.PointsGagnes <= 0) {
-        e.NomSon = QStringLiteral("\\Son\\SonMCM.wav");
-        JouerSon();
-        visage(kVisageTriste);
-    } else {
-        visage(kVisageSourire);
-    }
+    annoncer(common::verdict(e.PointsGagnes, e.PointsPossibles));
     common::FicheUtilisateur& u = e.Utilisateur;
     e.PointsActuels = common::sat16(e.PointsActuels + e.PointsGagnes);
     u.TotalPossible = common::sat16(u.TotalPossible + e.PointsPossibles);

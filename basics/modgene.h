@@ -39,7 +39,8 @@ void PlacerExercice(forms::Form& fenetre);
 
 // The status bar's panels that the module writes, numbered from 1 as the bar counts them.
 namespace panneaux {
-inline constexpr int Points = 6, Performance = 8, Minutes = 11, Secondes = 13;
+inline constexpr int Date = 1, Utilisateur = 4, Points = 6, Performance = 8, Visage = 9, Minutes = 11,
+                     Secondes = 13;
 }
 
 // Face pictures of the main window's image list.

@@ -31,7 +31,6 @@ class TirageEtiquettes {
     std::optional<Placement> Pas();
 
     int NombreAffichees() const { return NombreAffichees_; }
-    bool Affichee(int numero) const { return EtiquetteAffichee_[numero - 1] != 0; }
 
   private:
     int CompteTirage_ = 0;

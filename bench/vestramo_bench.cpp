@@ -21,9 +21,9 @@
 #include "installation/frame/etatsession.h"
 #include "installation/frame/message.h"
 #include "installation/frame/paludeshydrateur2.h"
-#include "installation/frame/presshp2.h"
 #include "installation/frame/vestramo.h"
 #include "installation/switches/presshp.h"
+#include "installation/switches/presshp2.h"
 #include "sharedwindows/calculator.h"
 
 #include <QApplication>
@@ -242,12 +242,12 @@ void grabAll(const QString& dir) {
 void risingGauges(installation::Vestramo& main) {
     auto& hp = forms::form<installation::PressHP>();
     hp.Show();
-    hp.NomFluide = QStringLiteral("R404A");
-    hp.PressionHP = 14.096;
-    hp.PressionBP = 3.4f;
-    hp.TempCondensation = 30;
-    hp.CoupureTiree = 60;
-    hp.MonteeHP = true;
+    hp.Jauges.NomFluide = QStringLiteral("R404A");
+    hp.Jauges.PressionHP = 14.096;
+    hp.Jauges.PressionBP = 3.4f;
+    hp.Jauges.TempCondensation = 30;
+    hp.Jauges.CoupureTiree = 60;
+    hp.Jauges.MonteeHP = true;
     hp.T_HPetBP.setInterval(installation::PressHP::kIntervalleMontee);
     for (forms::Label* l : {&main.L_HP, &main.L_Tk, &main.L_BP})
         l->setVisible(true);

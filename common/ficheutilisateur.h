@@ -173,7 +173,6 @@ inline QByteArray FicheUtilisateur::blank() {
 
 // A group file holds exactly this many records; a group file's name fits `NomGroupe`.
 inline constexpr int kUsersPerGroup = 20;
-inline constexpr int kGroupFileLength = kUsersPerGroup * FicheUtilisateur::kLength; // 6040
 
 // The values the group editor offers for `EfficaciteMini`, as singles.
 inline constexpr std::array<float, 5> kEfficaciteMiniOptions = {0.5f, 0.6f, 0.7f, 0.8f, 0.9f};

@@ -7,13 +7,9 @@
 #include <QFileInfo>
 
 namespace common {
-namespace {
-
-const QString kTraining =
-    QStringLiteral(" Le module fonctionne en mode entraînement : aucun résultat ne sera "
-                   "enregistré.");
-
-} // namespace
+QString trainingNotice() {
+    return QStringLiteral(" Le module fonctionne en mode entraînement : aucun résultat ne sera enregistré.");
+}
 
 HandOver checkHandOver(const FichePilote& pilote) {
     HandOver h;
@@ -24,12 +20,12 @@ HandOver checkHandOver(const FichePilote& pilote) {
                                   "(de 0 à %2).")
                        .arg(number)
                        .arg(kUsersPerGroup) +
-                   kTraining;
+                   trainingNotice();
         return h;
     }
     const QString name = pilote.groupName();
     if (name.isEmpty()) {
-        h.reason = QStringLiteral("Aucun nom de groupe n’a été transmis par le lanceur.") + kTraining;
+        h.reason = QStringLiteral("Aucun nom de groupe n’a été transmis par le lanceur.") + trainingNotice();
         return h;
     }
     if (!isPlainName(name) || !name.endsWith(QLatin1String(".KM4"), Qt::CaseInsensitive) ||
@@ -37,14 +33,14 @@ HandOver checkHandOver(const FichePilote& pilote) {
         h.reason = QStringLiteral("Le nom de groupe « %1 » transmis par le lanceur n’est pas un nom de "
                                   "fichier de groupe valable.")
                        .arg(name) +
-                   kTraining;
+                   trainingNotice();
         return h;
     }
     const QString path = findEntry(groupsFolder(), name);
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
         h.reason =
             QStringLiteral("Le fichier de groupe « %1 » est introuvable dans le dossier Groupes.").arg(name) +
-            kTraining;
+            trainingNotice();
         return h;
     }
     h.evaluation = true;
@@ -68,6 +64,38 @@ ModuleStart takeHandOver() {
         if (!start.handOver.reason.isEmpty()) start.messages << start.handOver.reason;
     }
     return start;
+}
+
+ModuleRun startModule(WhenNotLaunched rule) {
+    ModuleRun run;
+    if (rule != WhenNotLaunched::Training) {
+        // Refused before anything is written.
+        const Loaded<FichePilote> read = readPilote();
+        if (read.failed() || (rule == WhenNotLaunched::RefuseAlsoShort && !read.whole()) ||
+            read.record.Lancement == 0) {
+            run.refused = true;
+            return run;
+        }
+    }
+    const ModuleStart start = takeHandOver();
+    run.pilote = start.pilote;
+    run.launched = start.launched;
+    run.namedTrainee = start.pilote.NumUtilisateur != 0;
+    run.messages = start.messages;
+    if (start.handOver.evaluation) {
+        const Loaded<FicheUtilisateur> read =
+            readUserRecord(start.handOver.groupFile, start.handOver.userNumber);
+        if (read.whole()) {
+            run.evaluation = true;
+            run.groupFile = start.handOver.groupFile;
+            run.userNumber = start.handOver.userNumber;
+            run.user = read.record;
+        } else {
+            run.messages << read.message + trainingNotice();
+        }
+    }
+    if (!run.evaluation) run.pilote.NumUtilisateur = 0;
+    return run;
 }
 
 } // namespace common

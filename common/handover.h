@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/fichepilote.h"
+#include "common/ficheutilisateur.h"
 
 #include <QString>
 #include <QStringList>
@@ -29,5 +30,30 @@ struct ModuleStart {
     QStringList messages; // French: a missing or short file, a failed write, a distrusted trainee
 };
 ModuleStart takeHandOver();
+
+// What a module does when the launcher did not start it: run in training, or refuse to run when
+// the hand-over record cannot be read or its launch flag is not set (and, with RefuseAlsoShort, when
+// the record is short).
+enum class WhenNotLaunched { Training, Refuse, RefuseAlsoShort };
+
+// A module's start, the same in the three modules: the hand-over taken and, when it names a trainee
+// that can be trusted, the trainee's record read whole. Anything less is training: `user` stays
+// blank and `pilote.NumUtilisateur` 0, so that nothing writes a user record, and `messages` says
+// why, ending with the training notice.
+struct ModuleRun {
+    bool refused = false;      // the module must not run: nothing was written, the rest is blank
+    FichePilote pilote;        // as read, `Lancement` already 0; `NumUtilisateur` 0 in training
+    bool launched = false;     // `Lancement` was not 0 on file
+    bool namedTrainee = false; // the record named a trainee, trusted or not
+    bool evaluation = false;   // the trainee's record was read whole
+    QString groupFile;         // full path of the group file, when evaluation
+    int userNumber = 0;        // 1 to 20 when evaluation, 0 otherwise
+    FicheUtilisateur user;     // the trainee's record as on file, when evaluation
+    QStringList messages;      // French, in the order they arose
+};
+ModuleRun startModule(WhenNotLaunched rule);
+
+// The notice that ends a message sending a module into training (it begins with a blank).
+QString trainingNotice();
 
 } // namespace common

@@ -53,6 +53,24 @@ std::optional<long long> shownPercent(ScorePair p, float stored, ScoreRule rule)
     return static_cast<long long>(hundredths);
 }
 
+Verdict verdict(int points, int possible) {
+    if (points == possible) return Verdict::Full;
+    if (points <= 0) return Verdict::Nothing;
+    return Verdict::Partial;
+}
+
+QString verdictSound(Verdict v) {
+    switch (v) {
+    case Verdict::Full:
+        return QStringLiteral("\\Son\\SonMM.wav");
+    case Verdict::Nothing:
+        return QStringLiteral("\\Son\\SonMCM.wav");
+    case Verdict::Partial:
+        break;
+    }
+    return {};
+}
+
 qint16 sat16(long long v) {
     return qint16(std::clamp<long long>(v, -32768, 32767));
 }

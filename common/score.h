@@ -4,6 +4,7 @@
 // than possible, or a negative total), and each names its rule below.
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 #include <optional>
 
@@ -36,6 +37,16 @@ std::optional<long long> shownPercent(ScorePair pair, float stored, ScoreRule ru
 
 // The largest integer not above 100 × points / possible, in integers; possible must be above 0.
 long long percentOf(long long points, long long possible);
+
+// How an answer is judged for the trainee, by its face and its sound: full marks, nothing (or less),
+// or partly right. Every program shows it the same way from the same pair; each maps it to its own
+// pictures in one place.
+enum class Verdict { Full, Partial, Nothing };
+// Full when points equal possible (also 0 of 0), else Nothing at 0 or below, else Partial.
+Verdict verdict(int points, int possible);
+// The sound file of a verdict, relative to the program folder; empty for a partly right answer,
+// which plays nothing.
+QString verdictSound(Verdict v);
 
 // A sum kept in a 16-bit field stops at its limits instead of wrapping.
 qint16 sat16(long long value);

@@ -24,7 +24,6 @@ class AnimatedPicture : public Control {
     QString File() const { return file_; }
     bool AutoSize() const { return autoSize_; }
     void setAutoSize(bool on);
-    bool Playing() const { return playing_; }
     void setPlaying(bool on);
 
     std::function<void()> designRestorer() override;

@@ -45,10 +45,6 @@ QString App::Title() const {
     return title_.isEmpty() ? QCoreApplication::applicationName() : title_;
 }
 
-void App::ChDirToProgramFolder() const {
-    QDir::setCurrent(Path());
-}
-
 bool App::StartProgram(const QString& command) {
     QString cmd = command.trimmed();
     if (cmd.size() >= 2 && cmd.startsWith(u'"') && cmd.endsWith(u'"')) cmd = cmd.mid(1, cmd.size() - 2);
@@ -130,9 +126,6 @@ void App::SaveSetting(const QString& appName, const QString& section, const QStr
     store.sync();
 }
 
-Form* App::MainForm() const {
-    return mainForm();
-}
 void App::setMainForm(Form* form) {
     forms::setMainForm(form);
 }

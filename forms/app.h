@@ -31,7 +31,6 @@ class App {
     QString Title() const;
     void setTitle(const QString& title) { title_ = title; }
     forms::Version Version() const { return {}; }
-    void ChDirToProgramFolder() const;
 
     // Starts a program given by a command line without arguments, without waiting: a bare name is
     // looked for in the program folder, a ".exe" ending is dropped. False when it cannot be started;
@@ -55,7 +54,6 @@ class App {
 
     // The window layer's main window and end of the program (forms/form.h), under the names the
     // windows use: forms::app().setMainForm(this), forms::app().End().
-    Form* MainForm() const;
     void setMainForm(Form* form);
     void End();
 

@@ -95,4 +95,14 @@ QString CheckBox::Caption() const {
     return box_->caption;
 }
 
+QChar CheckBox::accessKey() const {
+    return detail::accessKeyOf(Caption());
+}
+
+bool CheckBox::answerAccessKey() {
+    SetFocus();
+    setValue(Value() ? 0 : 1);
+    return true;
+}
+
 } // namespace forms

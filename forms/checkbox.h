@@ -25,6 +25,8 @@ class CheckBox : public Control {
     // 0 unticked, 1 ticked.
     int Value() const { return value_; }
     void setValue(int v);
+    QChar accessKey() const override;
+    bool answerAccessKey() override;
 
   private:
     detail::ChoiceWidget* box_;

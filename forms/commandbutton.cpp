@@ -176,4 +176,14 @@ void CommandButton::cancelPress() {
     if (auto* b = static_cast<QPushButton*>(detail::widgetOf(*this))) b->setDown(false);
 }
 
+QChar CommandButton::accessKey() const {
+    return detail::accessKeyOf(caption_);
+}
+
+bool CommandButton::answerAccessKey() {
+    SetFocus();
+    press();
+    return true;
+}
+
 } // namespace forms

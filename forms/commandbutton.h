@@ -33,6 +33,8 @@ class CommandButton : public Control {
 
     // Presses it as Enter, Esc or the access key do (nothing when it or its window is disabled).
     void press();
+    QChar accessKey() const override;
+    bool answerAccessKey() override;
 
   protected:
     void applyColors() override;

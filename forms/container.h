@@ -32,8 +32,6 @@ class Container {
     void Scale(double x1, double y1, double x2, double y2);
     double ScaleWidth() const;
     double ScaleHeight() const;
-    double ScaleLeft() const { return scale().left; }
-    double ScaleTop() const { return scale().top; }
     void setScaleWidth(double w);
     void setScaleHeight(double h);
     void setScaleLeft(double x);

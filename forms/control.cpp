@@ -1,12 +1,7 @@
 #include "forms/control.h"
-#include "forms/checkbox.h"
-#include "forms/commandbutton.h"
 #include "forms/container.h"
 #include "forms/detail/widgets.h"
 #include "forms/form.h"
-#include "forms/frame.h"
-#include "forms/label.h"
-#include "forms/optionbutton.h"
 #include "forms/press.h"
 #include "forms/screen.h"
 #include <QPointer>
@@ -328,14 +323,6 @@ bool takesFocus(const Control& c) {
     return reachable(c) && (detail::widgetOf(c)->focusPolicy() & Qt::TabFocus);
 }
 
-QString captionOf(const Control& c) {
-    if (auto* l = dynamic_cast<const Label*>(&c)) return l->UseMnemonic() ? l->Caption() : QString();
-    if (auto* b = dynamic_cast<const CommandButton*>(&c)) return b->Caption();
-    if (auto* k = dynamic_cast<const CheckBox*>(&c)) return k->Caption();
-    if (auto* o = dynamic_cast<const OptionButton*>(&c)) return o->Caption();
-    if (auto* fr = dynamic_cast<const Frame*>(&c)) return fr->Caption();
-    return {};
-}
 } // namespace
 
 QChar detail::accessKeyOf(const QString& caption) {
@@ -357,17 +344,8 @@ bool detail::pressAccessKey(Form& f, QChar key) {
     for (size_t n = 0; n < order.size(); ++n) {
         const size_t at = (first + n) % order.size();
         Control* c = order[at];
-        if (!reachable(*c) || accessKeyOf(captionOf(*c)) != key) continue;
-        if (auto* b = dynamic_cast<CommandButton*>(c)) {
-            b->SetFocus();
-            b->press();
-        } else if (auto* k = dynamic_cast<CheckBox*>(c)) {
-            k->SetFocus();
-            k->setValue(k->Value() ? 0 : 1);
-        } else if (auto* o = dynamic_cast<OptionButton*>(c)) {
-            o->SetFocus();
-            o->setValue(true);
-        } else {
+        if (!reachable(*c) || c->accessKey() != key) continue;
+        if (!c->answerAccessKey()) {
             for (size_t m = 1; m < order.size(); ++m) {
                 Control* next = order[(at + m) % order.size()];
                 if (takesFocus(*next)) {

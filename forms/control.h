@@ -141,6 +141,13 @@ class Control : public virtual TextStyle {
 
     // Layer hooks, called by the event dispatcher.
     bool clickOnRelease() const { return clickOnRelease_; }
+    // The key Alt selects this control by: the letter its caption marks with "&" (none without a
+    // caption).
+    virtual QChar accessKey() const { return {}; }
+    // Its access key was pressed: the control acts as on the platform (a button clicks, a check box
+    // toggles, an option button is selected). False for one that only names the next (a label, a
+    // frame): the focus goes on to the next control that takes it.
+    virtual bool answerAccessKey() { return false; }
     // The press on this control ended without its release (see forms/press.h): stop what it
     // started, raising nothing.
     virtual void cancelPress() {}

@@ -18,7 +18,6 @@ class FileListBox : public ListBox {
     // The folder ("\" and case as on the original platform are accepted); reading it lists again.
     QString Path() const { return path_; }
     void setPath(const QString& folder);
-    QString Pattern() const { return pattern_; }
     void setPattern(const QString& pattern);
     // The selected file's name ("" when none).
     QString FileName() const { return Text(); }

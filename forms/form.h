@@ -213,8 +213,6 @@ class Form : public Container, public Surface {
     virtual void Form_MouseUp(int Button, int Shift, double X, double Y) {
         (void)Button, (void)Shift, (void)X, (void)Y;
     }
-    // Not raised: the drawing persists, so no window has to paint it again.
-    virtual void Form_Paint() {}
     virtual void Form_Resize() {}
     virtual void Form_DragDrop(Control& Source, double X, double Y) { (void)Source, (void)X, (void)Y; }
 

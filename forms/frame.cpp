@@ -67,4 +67,8 @@ std::function<void()> Frame::designRestorer() {
     };
 }
 
+QChar Frame::accessKey() const {
+    return detail::accessKeyOf(caption_);
+}
+
 } // namespace forms

@@ -15,6 +15,7 @@ class Frame : public Control, public Container {
     std::function<void()> designRestorer() override;
     QString Caption() const { return caption_; }
     void setCaption(const QString& c);
+    QChar accessKey() const override;
     // 0 none, 1 single (the etched border).
     int BorderStyle() const { return border_; }
     void setBorderStyle(int b);

@@ -28,9 +28,4 @@ int ImageList::indexOf(const QString& key) const {
     return 0;
 }
 
-QString ImageList::keyOf(int index) const {
-    if (index < 1 || index > Count()) return {};
-    return items_[static_cast<size_t>(index - 1)].key;
-}
-
 } // namespace forms

@@ -25,7 +25,6 @@ class ImageList {
     Picture ListImages(const QString& key) const;
     // The index of a key (exact comparison), or 0.
     int indexOf(const QString& key) const;
-    QString keyOf(int index) const;
 
   private:
     struct Item {

@@ -233,4 +233,8 @@ std::function<void()> Label::designRestorer() {
         };
 }
 
+QChar Label::accessKey() const {
+    return UseMnemonic() ? detail::accessKeyOf(caption_) : QChar();
+}
+
 } // namespace forms

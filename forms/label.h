@@ -36,6 +36,7 @@ class Label : public Control {
     void setBackStyle(forms::BackStyle s);
     bool UseMnemonic() const { return mnemonic_; }
     void setUseMnemonic(bool on);
+    QChar accessKey() const override;
 
     // The caption as shown ("&" markers removed) and its lines as laid out now.
     QString shownText() const;

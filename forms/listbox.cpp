@@ -147,10 +147,6 @@ QString ListBox::List(int index) const {
     return item ? item->text() : QString();
 }
 
-void ListBox::setList(int index, const QString& text) {
-    if (auto* item = detail::listOf(*this)->item(index)) item->setText(text);
-}
-
 int ListBox::ListCount() const {
     return detail::listOf(*this)->count();
 }

@@ -27,7 +27,6 @@ class ListBox : public Control {
     void RemoveItem(int index);
     void Clear();
     QString List(int index) const;
-    void setList(int index, const QString& text);
     int ListCount() const;
     // -1 when nothing is selected.
     int ListIndex() const;

@@ -49,7 +49,6 @@ class Menu {
     int Index() const { return index_; }
     void setIndex(int i) { index_ = i; }
 
-    bool WindowList() const { return windowList_; }
     void setWindowList(bool on);
     // The list's entries as the drop-down shows them: text without the accelerator mark ("1 Fluide").
     struct WindowEntry {

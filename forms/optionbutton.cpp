@@ -46,4 +46,14 @@ bool OptionButton::Value() const {
     return box_->checked;
 }
 
+QChar OptionButton::accessKey() const {
+    return detail::accessKeyOf(Caption());
+}
+
+bool OptionButton::answerAccessKey() {
+    SetFocus();
+    setValue(true);
+    return true;
+}
+
 } // namespace forms

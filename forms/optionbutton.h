@@ -17,6 +17,8 @@ class OptionButton : public Control {
     void setCaption(const QString& c);
     bool Value() const;
     void setValue(bool on);
+    QChar accessKey() const override;
+    bool answerAccessKey() override;
 
   private:
     void show(bool on);

@@ -192,21 +192,6 @@ void Printer::Box(double x1, double y1, double x2, double y2, Color color, bool 
     cx_ = x2, cy_ = y2;
 }
 
-void Printer::PrintForm(Form& form) {
-    QWidget* widget = detail::clientWidget(form);
-    if (!widget) return;
-    Doc& d = doc();
-    const double w = widget->width() * screen().TwipsPerPixelX() * d.dpi / 1440 / unitX();
-    const double h = widget->height() * screen().TwipsPerPixelY() * d.dpi / 1440 / unitY();
-    PrintedItem item{PrintedItem::Picture, cx_, cy_, cx_ + w, cy_ + h, widget->windowTitle(), font_, fore_};
-    if (d.failed) return;
-    if (d.recording) d.pages.back().push_back(item);
-    if (!d.painter.isActive()) return;
-    const double ox = mode_ == Mode::User ? left_ : 0, oy = mode_ == Mode::User ? top_ : 0;
-    const QRectF target((item.x - ox) * unitX(), (item.y - oy) * unitY(), w * unitX(), h * unitY());
-    d.painter.drawPixmap(target, widget->grab(), QRectF());
-}
-
 void Printer::NewPage() {
     Doc& d = doc();
     if (d.recording) d.pages.emplace_back();

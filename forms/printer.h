@@ -79,10 +79,6 @@ class Printer {
     void Line(double x1, double y1, double x2, double y2);
     void Line(double x1, double y1, double x2, double y2, Color color);
     void Box(double x1, double y1, double x2, double y2, Color color, bool filled = false);
-    // The image of a window's client area as it is on screen, at the print position, at its screen
-    // size (twips).
-    void PrintForm(Form& form);
-
     void NewPage();
     // Sends the document; false when it could not be printed.
     bool EndDoc();

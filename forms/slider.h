@@ -28,7 +28,6 @@ class Slider : public Control {
     int LargeChange() const { return large_; }
     void setSmallChange(int v);
     void setLargeChange(int v);
-    int TickFrequency() const { return tickFrequency_; }
     void setTickFrequency(int v);
 
     Event<> Change;

@@ -20,7 +20,6 @@ class TextStyle {
     double FontSize() const { return font_.size; }
     bool FontBold() const { return font_.bold; }
     bool FontItalic() const { return font_.italic; }
-    bool FontUnderline() const { return font_.underline; }
     void setFontName(const QString& n) {
         font_.name = n;
         fontChanged();

@@ -67,7 +67,6 @@ class Toolbar : public Control {
     ToolbarButton& Buttons(int index) const;
     ToolbarButton& Buttons(const QString& key) const;
 
-    ImageList* imageList() const { return images_; }
     void setImageList(ImageList* list);
 
     forms::Align Align() const { return detail::alignOf(*this); }

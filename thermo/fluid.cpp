@@ -77,47 +77,89 @@ State Fluid::critical() const {
 }
 
 double Fluid::densityTP(double T, double p, bool liquid) const {
-    const double R = eos_.gasConstant(), rr = eos_.reducingRho();
-    auto dpdrho = [&](double rho) {
-        const Derivs r = eos_.residual(rho / rr, eos_.reducingT() / T);
+    const double R = eos_.gasConstant(), rr = eos_.reducingRho(), tau = eos_.reducingT() / T;
+    auto pressureAndSlope = [&](double rho) {
         const double delta = rho / rr;
+        const Derivs r = eos_.residual(delta, tau);
         return std::pair{rho * R * T * (1 + delta * r.d),
                          R * T * (1 + 2 * delta * r.d + delta * delta * r.dd)};
     };
-    // Bracket on the branch (where p rises with rho), then Newton kept inside the bracket.
-    double lo, hi;
-    if (T >= eos_.criticalT()) {
-        lo = 1e-9, hi = 5 * eos_.criticalRho();
-    } else {
-        double rhoL = eos_.rhoLiquid()(T), rhoV = eos_.rhoVapour()(T);
+    auto refused = [&](const char* why) {
+        return NoConvergence(name() + " : masse volumique " + (liquid ? "du liquide " : "de la vapeur ") +
+                             why + " à " + kelvinText(T) + ", " + barText(p / 1e5));
+    };
+    // A bracket [lo, hi] on the phase's own branch, where the pressure rises with the density, with
+    // the pressure below p at lo and above it at hi. The ancillary densities only start it: they
+    // may lie a few percent off (R410A's liquid near 50 degC), so the side that does not hold the
+    // root is widened until the pressure crosses p, and never past the spinodal, where the branch
+    // ends (dp/drho = 0): a pressure the branch does not reach has no density of that phase.
+    const double rc = eos_.criticalRho();
+    double lo = 1e-9, hi = 5 * rc;
+    if (T < eos_.criticalT()) {
+        const bool nearTop = T > eos_.criticalT() - 2; // there the ancillaries are loose
         if (liquid)
-            lo = 0.98 * rhoL, hi = 5 * eos_.criticalRho();
+            lo = nearTop ? rc : 0.98 * eos_.rhoLiquid()(T);
         else
-            lo = 1e-9, hi = 1.02 * rhoV;
-        if (T > eos_.criticalT() - 2) { // near the top of the dome the ancillaries are loose
-            if (liquid)
-                lo = eos_.criticalRho();
-            else
-                hi = eos_.criticalRho();
+            hi = nearTop ? rc : 1.02 * eos_.rhoVapour()(T);
+        double& edge = liquid ? lo : hi; // the end that meets the spinodal, never past the critical density
+        auto onBranch = [&](double rho) { return pressureAndSlope(rho).second > 0; };
+        auto beyond = [&](double rho) { // the root lies further out than rho
+            const double pr = pressureAndSlope(rho).first;
+            return liquid ? pr > p : pr < p;
+        };
+        double last = liquid ? hi : lo; // a density known to be on the branch
+        if (onBranch(edge)) {
+            last = edge;
+            while (beyond(edge)) {
+                if (edge == rc) throw refused("hors de sa branche");
+                const double next = liquid ? std::max(edge / 1.02, rc) : std::min(edge * 1.02, rc);
+                if (!onBranch(next)) {
+                    edge = next;
+                    break;
+                }
+                last = edge = next;
+            }
         }
+        if (!onBranch(edge)) { // the spinodal lies between edge and last: bisection on the slope
+            double off = edge, on = last;
+            for (int i = 0; i < 100; ++i) {
+                const double mid = 0.5 * (off + on);
+                (onBranch(mid) ? on : off) = mid;
+            }
+            edge = on;
+            if (beyond(edge)) throw refused("hors de sa branche");
+        }
+    } else {
+        for (int i = 0; i < 10 && pressureAndSlope(hi).first < p; ++i)
+            hi *= 1.5;
     }
-    double rho = liquid && T < eos_.criticalT() ? std::max(lo, eos_.rhoLiquid()(T)) : p / (R * T);
-    rho = std::clamp(rho, lo, hi);
-    for (int it = 0; it < 100; ++it) {
-        const auto [pr, dp] = dpdrho(rho);
+    // Newton's method kept inside the bracket.
+    double rho = std::clamp(liquid && T < eos_.criticalT() ? eos_.rhoLiquid()(T) : p / (R * T), lo, hi);
+    for (int it = 0; it < 200; ++it) {
+        const auto [pr, dp] = pressureAndSlope(rho);
         const double f = pr - p;
-        if (std::abs(f) < 1e-10 * p) return rho;
+        if (std::abs(f) <= 1e-10 * p) return rho;
         if (f > 0)
             hi = rho;
         else
             lo = rho;
         double next = dp > 0 ? rho - f / dp : 0.5 * (lo + hi);
         if (!(next > lo && next < hi)) next = 0.5 * (lo + hi);
-        if (std::abs(next - rho) < 1e-12 * rho) return next;
+        if (next == rho || hi - lo <= 1e-15 * hi) break;
         rho = next;
     }
-    throw NoConvergence(name() + " : masse volumique introuvable à " + kelvinText(T) + ", " +
-                        barText(p / 1e5));
+    // Only a density whose pressure is the one asked is ever returned: to 1e-9, or as closely as
+    // the equation itself can tell (in a cold liquid at a few pascals its terms cancel to more than
+    // that, and its pressure scatters over the density's last places: the nearest of them is kept).
+    const double pr = pressureAndSlope(rho).first;
+    double best = rho, error = std::abs(pr - p), scatter = 0;
+    for (int k = -8; k <= 8; ++k) {
+        const double r = rho * (1 + k * 0x1p-52), pk = pressureAndSlope(r).first;
+        scatter = std::max(scatter, std::abs(pk - pr));
+        if (std::abs(pk - p) < error) best = r, error = std::abs(pk - p);
+    }
+    if (error <= 1e-9 * p + scatter) return best;
+    throw refused("introuvable");
 }
 
 Saturation Fluid::saturationT(double T) const {

@@ -13,14 +13,13 @@ std::vector<double> satTablePressures(const Fluid& fluid, const SatTableDef& def
         const Saturation s = fluid.saturationT(satRecordCelsius(n) + 273.15);
         return def.dew ? s.vapour.p : s.liquid.p;
     };
-    const double factor = def.at30 > 0 ? (def.at30 + (def.gauge ? kAtmosphere : 0)) / curve(3030) : 1.0;
     // Stop a few hundredths of a kelvin under the critical point, where the two phases merge.
     const int last = static_cast<int>(std::floor((fluid.criticalT() - 273.15 + 273.0 - 0.05) * 10));
     std::vector<double> out(last, 0.0);
     for (int n = 1; n <= last; ++n) {
         const double T = satRecordCelsius(n) + 273.15;
         if (T < fluid.eos().tMin()) continue;
-        out[n - 1] = curve(n) * factor - (def.gauge ? kAtmosphere : 0);
+        out[n - 1] = curve(n) - (def.gauge ? kAtmosphere : 0);
     }
     return out;
 }

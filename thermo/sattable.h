@@ -8,11 +8,10 @@
 
 namespace thermo {
 
-// How one fluid's table is made: which curve, in which unit, adjusted to which fixed value.
+// How one fluid's table is made: which curve, in which unit.
 struct SatTableDef {
     bool dew = true;    // the dew curve (a pure fluid has one curve)
     bool gauge = false; // pressures relative to the standard atmosphere
-    double at30 = 0;    // when non-zero, record 3030 is made exactly this, by a constant factor
 };
 
 // Celsius temperature of record n (the table's offset is 273, not 273.15).

@@ -19,9 +19,12 @@ FONT = "font-family='Liberation Sans, Arial, sans-serif'"
 COPPER, SUCTION, HOT = "#b8642a", "#1d4f9a", "#c62d1f"
 BACK = "#ffffff"
 
-def pipe(points, colour, w=70):
+def pipe(points, colour, w=70, name=None):
+    """A pipe through `points`; a named one is found by that id in the written SVG, which the tests
+    read as the drawing's pipe list."""
     d = " ".join(("M" if i == 0 else "L") + f"{x},{y}" for i, (x, y) in enumerate(points))
-    return f"<path d='{d}' fill='none' stroke='{colour}' stroke-width='{w}' stroke-linejoin='round'/>"
+    ident = f" id='{name}'" if name else ""
+    return f"<path{ident} d='{d}' fill='none' stroke='{colour}' stroke-width='{w}' stroke-linejoin='round'/>"
 
 
 def text(x, y, s, size=150, colour="#222", anchor="start", weight="bold"):
@@ -29,15 +32,18 @@ def text(x, y, s, size=150, colour="#222", anchor="start", weight="bold"):
             f"text-anchor='{anchor}'>{s}</text>")
 
 
-def valve(x, y, vertical=False):
-    """A service valve: bow-tie body and hand wheel, centred on (x, y)."""
+def valve(x, y, vertical=False, name=None):
+    """A service valve: bow-tie body and hand wheel, centred on (x, y); a named one carries its body's
+    box as an invisible rectangle of that id."""
+    hw, hh = (90, 110) if vertical else (110, 90)
+    box = f"<rect id='{name}' x='{x-hw}' y='{y-hh}' width='{2*hw}' height='{2*hh}' fill='none'/>" if name else ""
     if vertical:
         body = f"<polygon points='{x-90},{y-110} {x+90},{y-110} {x-90},{y+110} {x+90},{y+110}' fill='#e3c04a' stroke='#333' stroke-width='18'/>"
         stem = f"<line x1='{x}' y1='{y}' x2='{x+190}' y2='{y}' stroke='#333' stroke-width='24'/><rect x='{x+180}' y='{y-70}' width='40' height='140' fill='#333'/>"
     else:
         body = f"<polygon points='{x-110},{y-90} {x-110},{y+90} {x+110},{y-90} {x+110},{y+90}' fill='#e3c04a' stroke='#333' stroke-width='18'/>"
         stem = f"<line x1='{x}' y1='{y}' x2='{x}' y2='{y-190}' stroke='#333' stroke-width='24'/><rect x='{x-70}' y='{y-220}' width='140' height='40' fill='#333'/>"
-    return body + stem
+    return body + stem + box
 
 
 def installation():
@@ -48,7 +54,7 @@ def installation():
     o.append(text(6600, 4600, "Chambre froide", 150, "#5a7a8a", "middle", "normal"))
     o.append(f"<rect x='60' y='7700' width='4900' height='160' fill='#8a8f96'/>")
     # Condenser (11): finned block with its fan.
-    o.append(f"<rect x='200' y='6000' width='1100' height='1650' rx='40' fill='#d9dde2' stroke='#555' stroke-width='30'/>")
+    o.append(f"<rect id='condenser' x='200' y='6000' width='1100' height='1650' rx='40' fill='#d9dde2' stroke='#555' stroke-width='30'/>")
     for k in range(14):
         o.append(f"<line x1='{260+k*75}' y1='6060' x2='{260+k*75}' y2='7590' stroke='#9aa3ad' stroke-width='18'/>")
     o.append(f"<circle cx='750' cy='6830' r='420' fill='none' stroke='#444' stroke-width='40'/>")
@@ -59,32 +65,37 @@ def installation():
     o.append(pipe([(1300, 7610), (3400, 7610)], COPPER))
     o.append(f"<rect x='3400' y='7300' width='1500' height='380' rx='190' fill='#3f7f55' stroke='#234' stroke-width='30'/>")
     # Compressor on two mounts, discharge valve (12) on its left, suction valve (10) on its right.
+    # The body stands a little right of the valve, so that the discharge line shows between them:
+    # the high-pressure switch is tapped there, where no service valve can shut it off.
     for x in (2000, 2580):
         o.append(f"<rect x='{x}' y='7380' width='120' height='320' fill='#2f363d' stroke='#222' stroke-width='14'/>")
-    o.append(f"<rect x='1900' y='6650' width='900' height='750' rx='260' fill='#5f6d7a' stroke='#333' stroke-width='30'/>")
-    o.append(text(2350, 7120, "M", 260, "#fff", "middle"))
-    o.append(pipe([(1900, 6960), (1300, 6960)], HOT))
-    o.append(valve(1800, 6960))
+    o.append(f"<rect id='compressor' x='2060' y='6650' width='740' height='750' rx='240' fill='#5f6d7a' stroke='#333' stroke-width='30'/>")
+    o.append(text(2430, 7120, "M", 260, "#fff", "middle"))
     # The suction line leaves the vibration eliminator (5) and enters the compressor through its valve.
     o.append(pipe([(2300, 6450), (2300, 6560), (3250, 6560), (3250, 7100), (2800, 7100)], SUCTION, 80))
     o.append(valve(3050, 7100))
-    # Discharge line up to the condenser top, HP switch (15) on it.
-    o.append(pipe([(1300, 6960), (1450, 6960), (1450, 5900), (750, 5900), (750, 6000)], HOT))
+    # Discharge line through its valve, along to the riser and up to the condenser's inlet on top.
+    o.append(pipe([(2060, 6960), (1450, 6960), (1450, 5900), (750, 5900), (750, 6000)], HOT, name="discharge"))
+    o.append(valve(1760, 6960, name="discharge-valve"))
     o.append(f"<rect x='1150' y='5150' width='420' height='330' rx='40' fill='#d0342c' stroke='#333' stroke-width='24'/>")
     o.append(text(1360, 5380, "HP", 150, "#fff", "middle"))
-    o.append(pipe([(1360, 5480), (1360, 5900)], "#333", 22))
-    # King valve (4), charging valve (6), drier (7), sight glass (8): the liquid line rises.
-    o.append(pipe([(4700, 7300), (4700, 6500), (4300, 6500), (4300, 4400), (4300, 1250), (7600, 1250), (7600, 900)], COPPER))
+    o.append(pipe([(1570, 5320), (1965, 5320), (1965, 6960)], "#333", 22, name="hp-tap"))
+    o.append(f"<circle cx='1965' cy='6960' r='45' fill='#333'/>")
+    # King valve (4), charging valve (6), drier (7), sight glass (8): the liquid line rises, then runs
+    # to the expansion valve's side inlet.
+    o.append(pipe([(4700, 7300), (4700, 6500), (4300, 6500), (4300, 4400), (4300, 1250), (7100, 1250), (7100, 780),
+                   (7450, 780)], COPPER, name="liquid"))
     o.append(valve(4700, 6700, True))
     o.append(pipe([(4300, 5550), (3050, 5550)], COPPER, 50))
     o.append(valve(2950, 5550))
     o.append(f"<rect x='4180' y='5900' width='240' height='620' rx='90' fill='#2e5e9e' stroke='#123' stroke-width='24'/>")
     o.append(f"<circle cx='4300' cy='5150' r='150' fill='#9fd8ff' stroke='#333' stroke-width='30'/>")
     o.append(f"<circle cx='4300' cy='5150' r='60' fill='#3aa65a'/>")
-    # Expansion valve (3), distributor (9), evaporator (16), external equaliser (13).
-    o.append(f"<rect x='7450' y='700' width='300' height='300' fill='#c9a03a' stroke='#333' stroke-width='24'/>")
+    # Expansion valve (3): liquid in on its side, the expanded liquid out of its bottom to the
+    # distributor (9), the external equaliser (13) lower on the same side; then the evaporator (16).
+    o.append(f"<rect id='expansion-valve' x='7450' y='700' width='300' height='300' fill='#c9a03a' stroke='#333' stroke-width='24'/>")
     o.append(f"<circle cx='7600' cy='560' r='150' fill='#c9a03a' stroke='#333' stroke-width='24'/>")
-    o.append(pipe([(7600, 1000), (7600, 1500)], COPPER, 60))
+    o.append(pipe([(7600, 1000), (7600, 1500)], COPPER, 60, name="valve-outlet"))
     o.append(f"<polygon points='7600,1500 7480,1700 7720,1700' fill='#b0702a' stroke='#333' stroke-width='20'/>")
     for k in range(5):
         o.append(pipe([(7600, 1700), (6300 + k * 350, 2100)], COPPER, 20))
@@ -100,8 +111,9 @@ def installation():
     o.append(pipe([(2800, 4800), (2300, 4800), (2300, 5700)], SUCTION, 80))
     for k in range(8):
         o.append(f"<ellipse cx='2300' cy='{5780+k*90}' rx='110' ry='40' fill='#8a94a0' stroke='#333' stroke-width='14'/>")
-    # External equaliser from the evaporator outlet to the valve.
-    o.append(pipe([(5700, 3400), (5700, 2200), (5700, 850), (7450, 850)], "#444", 24))
+    # External equaliser from the evaporator outlet to the valve: it stays under the liquid line and
+    # climbs to the valve between the liquid line's last rise and the valve's outlet, crossing nothing.
+    o.append(pipe([(5700, 3400), (5700, 1420), (7320, 1420), (7320, 930), (7450, 930)], "#444", 24, name="equaliser"))
     # The valve's bulb, strapped under the suction line at the evaporator outlet, upstream of the
     # equaliser, and its capillary round the evaporator to the valve's head.
     o.append(pipe([(6000, 3560), (6000, 3720), (8100, 3720), (8100, 560), (7750, 560)], "#444", 18))

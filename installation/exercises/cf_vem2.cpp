@@ -5,8 +5,8 @@
 #include "forms/numbers.h"
 #include "forms/pictures.h"
 #include "installation/exercises/cf_vem3.h"
-#include "installation/exercises/exercice.h"
 #include "installation/frame/etatsession.h"
+#include "installation/frame/exercice.h"
 #include "installation/frame/modulkorm.h"
 #include "installation/frame/vestramo.h"
 #include "installation/questions/paluvem.h"
@@ -197,9 +197,9 @@ void CF_VEM2::NoterSymbole(bool juste) {
     if (!etape_.commencer()) return;
     compterReponse(gagnes, kPoints);
     if (juste) {
-        montrerVisage(Visage::Rire);
+        montrerVisage(common::Verdict::Full);
     } else {
-        montrerVisage(Visage::Triste);
+        montrerVisage(common::Verdict::Nothing);
         forms::app().Beep();
     }
     etape_.pause(1);

@@ -2,7 +2,7 @@
 
 #include "forms/icon.h"
 #include "forms/pictures.h"
-#include "installation/exercises/exercice.h"
+#include "installation/frame/exercice.h"
 #include "installation/frame/vestramo.h"
 
 namespace installation {

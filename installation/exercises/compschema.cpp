@@ -4,11 +4,11 @@
 #include "forms/icon.h"
 #include "forms/numbers.h"
 #include "forms/pictures.h"
-#include "installation/exercises/exercice.h"
 #include "installation/frame/etatsession.h"
+#include "installation/frame/exercice.h"
 #include "installation/frame/modulkorm.h"
+#include "installation/frame/textes.h"
 #include "installation/frame/vestramo.h"
-#include "installation/questions/textes.h"
 
 namespace installation {
 
@@ -176,9 +176,9 @@ void CompSchéma::noter(bool estJuste) {
     const qint16 gagnes = estJuste ? e.PointsPossibles : -1;
     compterReponse(gagnes, e.PointsPossibles);
     if (estJuste) {
-        montrerVisage(Visage::Rire);
+        montrerVisage(common::Verdict::Full);
     } else {
-        montrerVisage(Visage::Triste);
+        montrerVisage(common::Verdict::Nothing);
         forms::app().Beep();
     }
     etape_.pause(1);

@@ -9,7 +9,7 @@
 #include "forms/commandbutton.h"
 #include "forms/form.h"
 #include "forms/image.h"
-#include "installation/exercises/etape.h"
+#include "installation/frame/etape.h"
 
 #include <array>
 

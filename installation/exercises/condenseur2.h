@@ -9,7 +9,7 @@
 #include "forms/image.h"
 #include "forms/label.h"
 #include "forms/shape.h"
-#include "installation/exercises/etape.h"
+#include "installation/frame/etape.h"
 
 #include <array>
 

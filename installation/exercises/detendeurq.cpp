@@ -1,8 +1,8 @@
 #include "installation/exercises/detendeurq.h"
 
 #include "installation/exercises/detendeurs.h"
+#include "installation/frame/textes.h"
 #include "installation/frame/vestramo.h"
-#include "installation/questions/textes.h"
 
 namespace installation {
 

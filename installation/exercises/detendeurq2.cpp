@@ -1,6 +1,6 @@
 #include "installation/exercises/detendeurq2.h"
 
-#include "installation/questions/textes.h"
+#include "installation/frame/textes.h"
 
 namespace installation {
 

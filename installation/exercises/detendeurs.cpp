@@ -5,11 +5,11 @@
 #include "forms/pictures.h"
 #include "forms/random.h"
 #include "installation/exercises/detendeurq2.h"
-#include "installation/exercises/exercice.h"
 #include "installation/frame/etatsession.h"
+#include "installation/frame/exercice.h"
 #include "installation/frame/modulkorm.h"
+#include "installation/frame/textes.h"
 #include "installation/frame/vestramo.h"
-#include "installation/questions/textes.h"
 
 #include <cmath>
 

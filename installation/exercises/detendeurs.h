@@ -11,7 +11,7 @@
 #include "forms/label.h"
 #include "forms/scrollbar.h"
 #include "forms/timer.h"
-#include "installation/exercises/etape.h"
+#include "installation/frame/etape.h"
 
 #include <array>
 

@@ -2,13 +2,13 @@
 
 #include "forms/numbers.h"
 #include "forms/random.h"
-#include "installation/exercises/exercice.h"
 #include "installation/frame/bouteilleanticoups1.h"
 #include "installation/frame/etatsession.h"
+#include "installation/frame/exercice.h"
 #include "installation/frame/message.h"
 #include "installation/frame/modulkorm.h"
+#include "installation/frame/textes.h"
 #include "installation/frame/vestramo.h"
-#include "installation/questions/textes.h"
 #include "sharedwindows/calculator.h"
 
 #include <cmath>
@@ -179,13 +179,13 @@ void PaluBouAntCoup2::B_OK_Click() {
     B_OK.setEnabled(false);
     VScroll1.setEnabled(false);
     if (juste) {
-        montrerVisage(Visage::Rire);
+        montrerVisage(common::Verdict::Full);
     } else {
         setForeColor(forms::QBColor(12));
         setCurrentX(1000);
         setCurrentY(CurrentY() + 555);
         Print(Texte(221));
-        montrerVisage(Visage::Triste);
+        montrerVisage(common::Verdict::Nothing);
     }
 
     // The main window is live meanwhile: a question window open there keeps its own answer's

@@ -12,7 +12,7 @@
 #include "forms/image.h"
 #include "forms/label.h"
 #include "forms/scrollbar.h"
-#include "installation/exercises/etape.h"
+#include "installation/frame/etape.h"
 
 namespace installation {
 

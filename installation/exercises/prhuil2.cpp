@@ -5,8 +5,8 @@
 #include "forms/pictures.h"
 #include "forms/random.h"
 #include "forms/screen.h"
-#include "installation/exercises/exercice.h"
 #include "installation/frame/etatsession.h"
+#include "installation/frame/exercice.h"
 #include "installation/frame/message.h"
 #include "installation/frame/modulkorm.h"
 #include "installation/frame/vestramo.h"
@@ -200,11 +200,11 @@ void PrHuil2::B_OK_Click() {
     e.PointsPossibles = 80;
     e.PointsGagnes = static_cast<qint16>(gagnes);
     if (gagnes > 60)
-        montrerVisage(Visage::Rire);
+        montrerVisage(common::Verdict::Full);
     else if (gagnes > 40)
-        montrerVisage(Visage::Sourire);
+        montrerVisage(common::Verdict::Partial);
     else
-        montrerVisage(Visage::Triste);
+        montrerVisage(common::Verdict::Nothing);
     compterReponse(gagnes, 80);
     etape_.pause(1);
     if (etape_.afficherScore()) {

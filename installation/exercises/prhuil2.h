@@ -8,7 +8,7 @@
 #include "forms/form.h"
 #include "forms/label.h"
 #include "forms/timer.h"
-#include "installation/exercises/etape.h"
+#include "installation/frame/etape.h"
 
 #include <array>
 

@@ -2,65 +2,22 @@
 
 #include "forms/app.h"
 #include "forms/clock.h"
-#include "forms/find.h"
-#include "installation/exercises/cf_vem2.h"
-#include "installation/exercises/detendeurq.h"
-#include "installation/exercises/detendeurq2.h"
-#include "installation/exercises/palubouantcoup2.h"
-#include "installation/exercises/prhuil2.h"
 #include "installation/frame/etatsession.h"
-#include "installation/questions/paluboutantcoup.h"
-#include "installation/questions/palucompresseur.h"
-#include "installation/questions/palucondenseur.h"
-#include "installation/questions/paludeshydrateur.h"
-#include "installation/questions/palupresshuil.h"
-#include "installation/questions/paluvem.h"
-#include "installation/questions/paluvoyliquide.h"
-#include "installation/switches/cfpresecbp.h"
-#include "installation/switches/presshp.h"
+#include "installation/frame/fenetres.h"
 
 namespace installation {
 
 namespace {
 
-// The window's instance when it has one, without creating it.
-template <class T> forms::Form* instance() {
-    return forms::find<T>();
-}
-
-struct Tenue {
-    forms::Form* (*fenetre)();
-    qint16 EtatSession::*ouvert;
-    bool toutDrapeau = false; // open at any value but 0, not only at 1
-};
-
-// The windows the box holds while it is open, each only when its flag says it is open. The
-// low-pressure switch questions are held too: an answer typed on behind the box would be judged
-// while the box still shows the last one. The accumulator calculation, which leaves the main
-// window enabled, is held as well.
-const Tenue kTenues[] = {
-    {&instance<PaluVoyLiquide>, &EtatSession::PaluVoyLiquideOuvert},
-    {&instance<PaluCompresseur>, &EtatSession::PaluCompresseurOuvert},
-    {&instance<PaluCondenseur>, &EtatSession::PaluCondenseurOuvert},
-    {&instance<PaluDeshydrateur>, &EtatSession::PaluDeshydrateurOuvert},
-    {&instance<PaluVem>, &EtatSession::PaluVemOuvert},
-    {&instance<PaluBoutAntCoup>, &EtatSession::PaluBoutAntCoupOuvert},
-    {&instance<PaluPressHuil>, &EtatSession::PaluPressHuilOuvert},
-    {&instance<DétendeurQ>, &EtatSession::DétendeurQOuvert},
-    {&instance<DétendeurQ2>, &EtatSession::DétendeurQ2Ouvert},
-    {&instance<PressHP>, &EtatSession::PressHPOuvert},
-    {&instance<PrHuil2>, &EtatSession::PrHuil2Ouvert},
-    {&instance<CF_VEM2>, &EtatSession::CF_VEM2Ouvert},
-    {&instance<CfPreSecBP>, &EtatSession::CfPreSecBPOuvert},
-    {&instance<PaluBouAntCoup2>, &EtatSession::PaluBouAntCoup2Ouvert, true},
-};
-
+// The windows the box holds while it is open, each only while its flag says it is open.
 void tenir(bool enabled) {
-    EtatSession& e = etat();
-    for (const Tenue& t : kTenues) {
-        const qint16 drapeau = e.*t.ouvert;
-        if (drapeau == 1 || (t.toutDrapeau && drapeau != 0))
-            if (forms::Form* w = t.fenetre()) w->setEnabled(enabled);
+    const EtatSession& e = etat();
+    for (const FenetreModule& f : fenetresModule()) {
+        const RoleFenetre& r = f.role;
+        if (!r.tenueParMessage) continue;
+        const qint16 drapeau = e.*r.ouvert;
+        if (drapeau == 1 || (r.toutDrapeau && drapeau != 0))
+            if (forms::Form* w = f.instance()) w->setEnabled(enabled);
     }
 }
 

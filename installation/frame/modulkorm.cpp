@@ -2,12 +2,14 @@
 
 #include "common/handover.h"
 #include "common/paths.h"
+#include "common/score.h"
 #include "common/writeback.h"
 #include "forms/app.h"
 #include "forms/clock.h"
 #include "forms/form.h"
 #include "forms/msgbox.h"
 #include "installation/frame/etatsession.h"
+#include "installation/frame/fenetres.h"
 #include "installation/frame/vestramo.h"
 
 #include <QDir>
@@ -40,38 +42,29 @@ void LirePilote() {
     e.handOverRead = true;
     // Set before any message: the prompt's timer runs while a message waits, and with the count at
     // 0 it would tell the trainee he has finished before he began.
-    e.SeriesRestantes = 10;
+    e.SeriesRestantes = nombreComposants();
 
-    const common::ModuleStart start = common::takeHandOver();
+    const common::ModuleRun start = common::startModule(common::WhenNotLaunched::Training);
     for (const QString& m : start.messages)
         tell(m);
     e.Pilote = start.pilote;
-    if (!start.launched && start.pilote.NumUtilisateur != 0)
+    if (!start.launched && start.namedTrainee)
         tell(QStringLiteral("VESTRAMO n’a pas été lancé par KORMILAN : il fonctionne en mode entraînement "
                             "et n’enregistre aucun résultat."));
-    // Whatever the record names, a start that cannot be trusted counts as training.
-    if (!start.launched || !start.handOver.evaluation) e.Pilote.NumUtilisateur = 0;
 
-    if (start.handOver.evaluation && start.launched) {
-        const auto read = common::readUserRecord(start.handOver.groupFile, start.handOver.userNumber);
-        if (!read.whole()) {
-            tell(read.message + QStringLiteral(" Le module fonctionne en mode entraînement : aucun résultat "
-                                               "ne sera enregistré."));
-            e.Pilote.NumUtilisateur = 0;
-        } else {
-            e.evaluation = true;
-            e.groupFile = start.handOver.groupFile;
-            e.userNumber = start.handOver.userNumber;
-            common::FicheUtilisateur& u = e.Utilisateur;
-            u = read.record;
-            // The totals are the sums of the modules' pairs: without this module's, they are the
-            // other modules' points and possible points, to which this run's are added.
-            common::takeOffModulePair(u, common::Module::Installation);
-            u.PossibleVestramo = 0;
-            e.PossiblesAutres = u.TotalPossible;
-            e.PointsDepart = u.TotalPoints;
-            e.PointsActuels = u.TotalPoints;
-        }
+    if (start.evaluation) {
+        e.evaluation = true;
+        e.groupFile = start.groupFile;
+        e.userNumber = start.userNumber;
+        common::FicheUtilisateur& u = e.Utilisateur;
+        u = start.user;
+        // The totals are the sums of the modules' pairs: without this module's, they are the
+        // other modules' points and possible points, to which this run's are added.
+        common::takeOffModulePair(u, common::Module::Installation);
+        u.PossibleVestramo = 0;
+        e.PossiblesAutres = u.TotalPossible;
+        e.PointsDepart = u.TotalPoints;
+        e.PointsActuels = u.TotalPoints;
     }
     e.Pilote.BipCoupe = -1;
 }
@@ -104,11 +97,9 @@ void AfficherScore() {
     common::FicheUtilisateur& u = e.Utilisateur;
     if (e.PointsPossibles > 0) {
         e.answerScored = true;
-        if (e.PointsGagnes == e.PointsPossibles) {
-            e.NomSon = QStringLiteral("\\Son\\SonMM.wav");
-            JouerSon();
-        } else if (e.PointsGagnes <= 0) {
-            e.NomSon = QStringLiteral("\\Son\\SonMCM.wav");
+        if (const QString son = common::verdictSound(common::verdict(e.PointsGagnes, e.PointsPossibles));
+            !son.isEmpty()) {
+            e.NomSon = son;
             JouerSon();
         }
         e.PointsGagnes = 0;
@@ -134,6 +125,15 @@ void AfficherScore() {
     }
 }
 
+void montrerVisage(common::Verdict v) {
+    Vestramo* m = principale();
+    if (!m) return;
+    (v == common::Verdict::Full      ? m->ImRire
+     : v == common::Verdict::Partial ? m->ImSourir
+                                     : m->ImTriste)
+        .setVisible(true);
+}
+
 void markDone(qint16 EtatSession::*doneFlag, qint16 value) {
     EtatSession& e = etat();
     if (e.*doneFlag == 0 && e.SeriesRestantes > 0) --e.SeriesRestantes;
@@ -148,12 +148,6 @@ void JouerSon() {
 
 void Pause1s() {
     pause(1);
-}
-void Pause2s() {
-    pause(2);
-}
-void Pause5s() {
-    pause(5);
 }
 
 bool Pause(const forms::Form& fenetre, int secondes) {

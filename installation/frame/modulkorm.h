@@ -2,6 +2,8 @@
 // hand-over with the launcher, the score display with its sounds, and the pauses.
 #pragma once
 
+#include "common/score.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -30,6 +32,9 @@ void EnregistrerResultats();
 void AfficherScore();
 // Plays NomSon unless the sound is off.
 void JouerSon();
+// A verdict's face on the main window, shown by the window that judged the answer; AfficherScore
+// plays its sound and hides the face again.
+void montrerVisage(common::Verdict v);
 
 // Sets a component's done flag (true unless told otherwise). The series count goes down once per
 // component, when its flag is first set, whichever window sets it and however often.
@@ -37,8 +42,6 @@ void markDone(qint16 EtatSession::*doneFlag, qint16 value = -1);
 
 // Pauses that keep handling events.
 void Pause1s();
-void Pause2s();
-void Pause5s();
 // A window's pause: as those, but over as soon as the window closes. True when the window is
 // still open and the program runs, so that what waited may go on; false: it touches no window.
 bool Pause(const forms::Form& fenetre, int secondes);

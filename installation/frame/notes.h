@@ -8,7 +8,7 @@
 #include "forms/fonts.h"
 #include "forms/form.h"
 #include "forms/line.h"
-#include "installation/questions/textes.h"
+#include "installation/frame/textes.h"
 
 #include <QString>
 #include <QStringList>

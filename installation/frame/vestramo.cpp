@@ -4,25 +4,9 @@
 #include "forms/app.h"
 #include "forms/clock.h"
 #include "forms/pictures.h"
-#include "installation/exercises/compschema.h"
-#include "installation/exercises/detendeurq.h"
-#include "installation/exercises/detendeurq2.h"
-#include "installation/exercises/detendeurs.h"
 #include "installation/frame/etatsession.h"
-#include "installation/frame/message.h"
+#include "installation/frame/fenetres.h"
 #include "installation/frame/modulkorm.h"
-#include "installation/frame/presshp2.h"
-#include "installation/questions/paluboutantcoup.h"
-#include "installation/questions/palucompresseur.h"
-#include "installation/questions/palucondenseur.h"
-#include "installation/questions/paludeshydrateur.h"
-#include "installation/questions/palupresshuil.h"
-#include "installation/questions/paluvem.h"
-#include "installation/questions/paluvoyliquide.h"
-#include "installation/switches/cfpresecbp.h"
-#include "installation/switches/cfprsebpsch.h"
-#include "installation/switches/presshp.h"
-#include "installation/switches/reglpreshp.h"
 
 #include <QDir>
 #include <algorithm>
@@ -30,10 +14,6 @@
 namespace installation {
 
 namespace {
-
-template <class T> void ouvrir() {
-    forms::form<T>().Show();
-}
 
 const QString kCliquer = QStringLiteral("Cliquer");
 const QString kInvitation = QStringLiteral(" Cliquez sur un élément de l'installation. ");
@@ -73,27 +53,10 @@ Vestramo::Vestramo() {
     Image4.Click = [this] { Image4_Click(); };
 
     // The components' hot spots: each opens its window unless the component is done.
-    struct Composant {
-        forms::Image& image;
-        qint16 EtatSession::*fait;
-        void (*ouvrir)();
-        Avant avant;
-    };
-    for (const Composant& c : {
-             Composant{Image1, &EtatSession::VoyLiquideFait, &ouvrir<PaluVoyLiquide>, Avant::Desactiver},
-             Composant{Image11, &EtatSession::PressHuilFait, &ouvrir<PaluPressHuil>, Avant::Desactiver},
-             Composant{Image7, &EtatSession::BoutAntCoupFait, &ouvrir<PaluBoutAntCoup>, Avant::Desactiver},
-             Composant{ImClicCond, &EtatSession::CondenseurFait, &ouvrir<PaluCondenseur>, Avant::Desactiver},
-             Composant{ImClicVem, &EtatSession::VemFait, &ouvrir<PaluVem>, Avant::Desactiver},
-             Composant{ImClikDeshy, &EtatSession::DeshydrateurFait, &ouvrir<PaluDeshydrateur>,
-                       Avant::Desactiver},
-             Composant{ImCompresseur, &EtatSession::CompresseurFait, &ouvrir<PaluCompresseur>,
-                       Avant::Desactiver},
-             Composant{ImClikDet, &EtatSession::DétendeurFait, &ouvrir<DétendeurQ>, Avant::Desactiver},
-             Composant{ImClikPrBPsec, &EtatSession::PressBPFait, &ouvrir<CfPreSecBP>, Avant::DesactiverTout},
-             Composant{ImClikPresHP, &EtatSession::PressHPFait, &ouvrir<PressHP>, Avant::Rien},
-         }) {
-        c.image.Click = [this, c] { pointChaud(c.image, etat().*c.fait, c.ouvrir, c.avant); };
+    for (const FenetreModule& f : fenetresModule()) {
+        if (!f.role.pointChaud) continue;
+        forms::Image& image = this->*f.role.pointChaud;
+        image.Click = [this, &image, &f] { pointChaud(image, etat().*f.role.fait, f.ouvrir, f.role.avant); };
     }
 }
 
@@ -342,16 +305,16 @@ void Vestramo::AfficherDejaFait() {
     ImDejaFait.setPictureFile(QString());
 }
 
-void Vestramo::pointChaud(forms::Image& image, qint16 fait, void (*ouvrir)(), Avant avant) {
+void Vestramo::pointChaud(forms::Image& image, qint16 fait, void (*ouvrir)(), AvantOuverture avant) {
     if (fait != 0) {
         image.setToolTipText(QString());
         forms::app().Beep();
         AfficherDejaFait();
         return;
     }
-    if (avant == Avant::DesactiverTout)
+    if (avant == AvantOuverture::DesactiverTout)
         retenir();
-    else if (avant == Avant::Desactiver)
+    else if (avant == AvantOuverture::Desactiver)
         setEnabled(false);
     ouvrir();
 }
@@ -380,16 +343,8 @@ void rendreVestramo() {
 
 void Vestramo::Form_Activate() {
     setEnabled(true);
-    forms::release<PaluCompresseur>();
-    forms::release<CompSchéma>();
-    forms::release<DétendeurQ>();
-    forms::release<DétendeurQ2>();
-    forms::release<DétendeurS>();
-    forms::release<PressHP>();
-    forms::release<RéglPresHP>();
-    forms::release<CfPrSeBPsch>();
-    forms::release<Message>();
-    forms::release<PressHP2>();
+    for (const FenetreModule& f : fenetresModule())
+        if (f.role.libereeParPrincipale) f.liberer();
     if (!etat().SonCoupe) forms::app().Beep();
 }
 

@@ -12,6 +12,7 @@
 #include "forms/picturebox.h"
 #include "forms/shape.h"
 #include "forms/timer.h"
+#include "installation/frame/fenetres.h"
 
 namespace installation {
 
@@ -101,8 +102,7 @@ class Vestramo : public forms::Form {
     void Image6_Click();
     void Image4_Click();
     // A hot spot: refused when its component is done, otherwise its window opens.
-    enum class Avant { Desactiver, DesactiverTout, Rien };
-    void pointChaud(forms::Image& image, qint16 fait, void (*ouvrir)(), Avant avant);
+    void pointChaud(forms::Image& image, qint16 fait, void (*ouvrir)(), AvantOuverture avant);
     void setUpPicture();
     void setUpStatusBand();
     void fitTitlesToValues();

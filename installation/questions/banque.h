@@ -3,7 +3,7 @@
 // module or a text the window holds itself.
 #pragma once
 
-#include "installation/questions/textes.h"
+#include "installation/frame/textes.h"
 
 #include <QString>
 #include <array>

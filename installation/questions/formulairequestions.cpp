@@ -1,10 +1,7 @@
 #include "installation/questions/formulairequestions.h"
 
-#include "common/score.h"
-#include "forms/clock.h"
-#include "forms/numbers.h"
 #include "forms/pictures.h"
-#include "forms/random.h"
+#include "installation/frame/exercice.h"
 #include "installation/frame/message.h"
 #include "installation/frame/modulkorm.h"
 #include "installation/frame/vestramo.h"
@@ -28,9 +25,7 @@ FormulaireQuestions::FormulaireQuestions(Drapeaux d, int nombreQuestions)
     setBackColor(kFond);
     dessinerControles();
 
-    const auto boxes = cases();
-    for (int n = 1; n <= 5; ++n)
-        boxes[static_cast<std::size_t>(n - 1)]->Click = [this, n] { Check_Click(n); };
+    cinqCases_.retenir = [this](forms::CheckBox& c) { return retenirCase(c); };
     B_OK.Click = [this] { B_OK_Click(); };
     B_Suite.Click = [this] { B_Suite_Click(); };
 }
@@ -76,7 +71,7 @@ void FormulaireQuestions::ouvrir() {
     etat().*drapeaux_.ouvert = 1;
     B_OK.setEnabled(false);
     B_Suite.setEnabled(false);
-    BonneCase.fill(0);
+    cinqCases_.BonneCase.fill(0);
 }
 
 void FormulaireQuestions::retenirPrincipale(bool fermer) {
@@ -89,14 +84,11 @@ void FormulaireQuestions::retenirPrincipale(bool fermer) {
 }
 
 void FormulaireQuestions::placer() {
-    if (Vestramo* m = principale()) placer(m->Shape1.Height() + 100);
+    placerEnBasADroite(*this);
 }
 
 void FormulaireQuestions::placer(double marge) {
-    Vestramo* m = principale();
-    if (!m) return;
-    setTop(m->Top() + m->Height() - Height() - marge);
-    setLeft(m->Left() + m->Width() - Width() - 60);
+    placerEnBasADroite(*this, marge);
 }
 
 void FormulaireQuestions::centrerImage(double descente) {
@@ -105,37 +97,16 @@ void FormulaireQuestions::centrerImage(double descente) {
 }
 
 void FormulaireQuestions::rangerBoutons(Reference r) {
-    Ecart = static_cast<float>((Width() - (Label2.Width() + B_OK.Width() + B_Suite.Width())) / 4);
-    B_Suite.setLeft(Ecart);
-    Label2.setLeft(B_Suite.Left() + B_Suite.Width() + Ecart);
-    B_OK.setLeft(Label2.Left() + Label2.Width() + Ecart);
-    if (r == Reference::Suite) {
-        Label2.setTop(B_Suite.Top());
-        B_OK.setTop(B_Suite.Top());
-        B_Suite.setHeight(Label2.Height());
-        B_OK.setHeight(B_Suite.Height());
-    } else {
-        B_Suite.setTop(Label2.Top());
-        B_OK.setTop(Label2.Top());
-        B_Suite.setHeight(Label2.Height());
-        B_OK.setHeight(Label2.Height());
-    }
+    Ecart = cinqCases_.rangerBoutons(r);
 }
 
 int FormulaireQuestions::tirerVariante(int n) {
-    forms::Randomize();
-    Variante = static_cast<qint16>(static_cast<int>(forms::Rnd() * n) + 1);
-    if (Variante > n) Variante = static_cast<qint16>(n);
+    Variante = static_cast<qint16>(CinqCases::tirerVariante(n));
     return Variante;
 }
 
 void FormulaireQuestions::poserQuestion(const Question& q, int variante) {
-    const VarianteQuestion& v = q.variante(variante);
-    const auto boxes = cases();
-    for (std::size_t i = 0; i < 5; ++i) {
-        boxes[i]->setCaption(v.cases[i].texte());
-        BonneCase[i] = v.justes[i] ? static_cast<qint16>(i + 1) : 0;
-    }
+    cinqCases_.poser(q.variante(variante));
 }
 
 void FormulaireQuestions::poserLabel1(const QString& texte) {
@@ -218,45 +189,21 @@ void FormulaireQuestions::imprimerMorceaux(double x, const QString& texte,
         imprimer(x, l.top, tranche(texte, l.debut, l.longueur));
 }
 
-void FormulaireQuestions::Check_Click(int n) {
-    if (retour_ || !Loaded()) return;
-    forms::CheckBox& c = *cases()[static_cast<std::size_t>(n - 1)];
+bool FormulaireQuestions::retenirCase(forms::CheckBox& c) {
+    if (retour_ || !Loaded()) return true;
     if (etape_.enCours() && !decocher_) {
         // The answer is being judged: the box springs back and counts for nothing.
         retour_ = true;
         c.setValue(c.Value() ? 0 : 1);
         retour_ = false;
-        return;
+        return true;
     }
-    EtatSession& e = etat();
-    const bool juste = BonneCase[static_cast<std::size_t>(n - 1)] == n;
-    if (c.Value() == 1) {
-        e.PointsGagnes = common::add16(e.PointsGagnes, juste ? 10 : -1);
-        B_OK.setEnabled(true);
-    } else {
-        e.PointsGagnes = common::add16(e.PointsGagnes, juste ? -10 : 1);
-    }
+    return false;
 }
 
 void FormulaireQuestions::B_OK_Click() {
     if (!etape_.commencer()) return;
-    EtatSession& e = etat();
-    int cochees = 0;
-    for (forms::CheckBox* c : cases())
-        cochees += c->Value();
-    e.CasesEnTrop = static_cast<qint16>(cochees - e.PointsPossibles / 10);
-    if (e.CasesEnTrop >= 1 && e.CasesEnTrop <= 4)
-        e.PointsGagnes = forms::CInt(double(e.PointsGagnes) / double(e.CasesEnTrop + 4));
-
-    if (Vestramo* m = principale()) {
-        if (e.PointsGagnes == e.PointsPossibles)
-            m->ImRire.setVisible(true);
-        else if (e.PointsGagnes <= 0)
-            m->ImTriste.setVisible(true);
-        else
-            m->ImSourir.setVisible(true);
-    }
-    B_OK.setEnabled(false);
+    cinqCases_.juger(etat().PointsPossibles);
     EnchainerQuestion();
     etape_.finir();
 }
@@ -264,7 +211,7 @@ void FormulaireQuestions::B_OK_Click() {
 void FormulaireQuestions::EnchainerQuestion() {
     EtatSession& e = etat();
     const int s = etape();
-    BonneCase.fill(0);
+    cinqCases_.BonneCase.fill(0);
 
     // The answer counts now, whole, whatever happens during the waits that follow.
     compterReponse(e.PointsGagnes, e.PointsPossibles);

@@ -1,5 +1,4 @@
-// The engine the component question windows share: five answer boxes scored as they are ticked,
-// OK with its rule for boxes ticked beyond the right ones, the verdict face on the main window, the
+// The engine the component question windows share, on the five-box question (cinqcases.h): the
 // answer box when points were lost, the step that puts the next question, and the close that
 // gives the main window back. Each component's window sets its controls, its bank and the body of
 // each step.
@@ -14,12 +13,10 @@
 
 #include "forms/checkbox.h"
 #include "forms/commandbutton.h"
-#include "forms/form.h"
-#include "forms/image.h"
-#include "forms/label.h"
-#include "installation/exercises/etape.h"
+#include "installation/frame/etape.h"
 #include "installation/frame/etatsession.h"
 #include "installation/questions/banque.h"
+#include "installation/questions/cinqcases.h"
 
 #include <array>
 #include <functional>
@@ -33,23 +30,9 @@ class Vestramo;
 // question of some windows): boxes 1 and 2 raised and 70 taller, boxes 4 and 5 20 taller.
 void agrandirCases(const std::array<forms::CheckBox*, 5>& cases);
 
-class FormulaireQuestions : public forms::Form {
+class FormulaireQuestions : public FenetreCinqCases {
   public:
-    // The controls every question window has, in their stacking order. The picture's name is
-    // the window's own (a reference in each window).
-    forms::Image Image{this};
-    forms::Label Label1{this};
-    forms::CheckBox Check1{this};
-    forms::CheckBox Check2{this};
-    forms::CheckBox Check3{this};
-    forms::CheckBox Check4{this};
-    forms::CheckBox Check5{this};
-    forms::CommandButton B_Suite{this};
-    forms::Label Label2{this};
-    forms::CommandButton B_OK{this};
-
     qint16 Variante = 1;
-    std::array<qint16, 5> BonneCase{}; // BonneCase1..5: N when box N is right, else 0
     float Ecart = 0;
 
     // The question awaiting an answer (1 at load); past the last one the series is over. It is the
@@ -57,7 +40,6 @@ class FormulaireQuestions : public forms::Form {
     virtual qint16 etape() const { return etat().NumeroQuestion; }
     virtual void setEtape(qint16 s) { etat().NumeroQuestion = s; }
 
-    std::array<forms::CheckBox*, 5> cases() { return {&Check1, &Check2, &Check3, &Check4, &Check5}; }
     // Whether a step is running (input held off).
     bool enEtape() const { return etape_.enCours(); }
 
@@ -77,7 +59,7 @@ class FormulaireQuestions : public forms::Form {
     void placer();                       // bottom right of the main window, just above its band
     void placer(double marge);           // bottom right of the main window, `marge` above its bottom
     void centrerImage(double descente);  // picture centred across, moved down
-    enum class Reference { Suite, Label2 };
+    using Reference = CinqCases::Reference;
     void rangerBoutons(Reference r); // B_Suite, Label2 and B_OK on one line, evenly spread
     // Draws a variant among `n` (the generator re-seeded from the clock first) and puts question q.
     int tirerVariante(int n);
@@ -132,7 +114,8 @@ class FormulaireQuestions : public forms::Form {
     void Form_Unload(int& Cancel) override;
 
   private:
-    void Check_Click(int n);
+    // Holds a box's change off during a step; false when it is to be scored.
+    bool retenirCase(forms::CheckBox& c);
     void EnchainerQuestion();
     Drapeaux drapeaux_;
     int nombreQuestions_;

@@ -1,8 +1,9 @@
 #include "installation/skeleton/squelette.h"
 
-#include "installation/exercises/exercice.h"
 #include "installation/frame/etatsession.h"
+#include "installation/frame/exercice.h"
 #include "installation/frame/message.h"
+#include "installation/frame/modulkorm.h"
 #include "installation/frame/vestramo.h"
 
 namespace installation::skeleton {
@@ -72,7 +73,7 @@ void Squelette::juger() {
     e.PointsPossibles = 10; // AfficherScore chooses the sound by it
     e.PointsGagnes = static_cast<qint16>(gagnes);
     compterReponse(gagnes, 10);
-    montrerVisage(juste ? Visage::Rire : Visage::Triste);
+    montrerVisage(juste ? common::Verdict::Full : common::Verdict::Nothing);
     if (!juste) {
         e.TexteReponse = QString::fromUtf8(q.attendu);
         forms::form<Message>().Show(); // goes on once the box has closed

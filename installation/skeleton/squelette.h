@@ -1,7 +1,11 @@
 // The exercise a new one starts from: copy this pair into installation/exercises/, rename the class
-// after the window, and keep its shape. It has what every exercise of the installation has: it
-// stands at the bottom right of the main window and holds it while open; OK runs one scoring step
-// (installation/exercises/etape.h) that counts the answer, shows the verdict face, shows the
+// after the window, and keep its shape. Then register the window in the module's one table of
+// windows, installation/frame/fenetres.cpp: its open flag (a member of EtatSession that its load
+// sets and its unload clears) for the answer box to hold it, whether the main window lets go of it
+// when it becomes active again, and, for a component of its own, its done flag and its hot spot on
+// the main window (a run's series count is the number of done flags there). It has what every exercise of the
+// installation has: it stands at the bottom right of the main window and holds it while open; OK runs one
+// scoring step (installation/frame/etape.h) that counts the answer, shows the verdict face, shows the
 // expected answer in the answer box when points were lost, shows the score with the window held,
 // waits, puts the next question and ends. During the step OK does nothing and the close box closes
 // the window at the step's end; a window that closes it meanwhile ends its waits at once, and the
@@ -15,7 +19,7 @@
 #include "forms/commandbutton.h"
 #include "forms/form.h"
 #include "forms/label.h"
-#include "installation/exercises/etape.h"
+#include "installation/frame/etape.h"
 
 namespace installation::skeleton {
 

@@ -1,5 +1,6 @@
 #include "installation/switches/cfpresecbp.h"
 
+#include "installation/frame/exercice.h"
 #include "installation/frame/vestramo.h"
 #include "installation/switches/cfprsebpsch.h"
 
@@ -117,10 +118,7 @@ void CfPreSecBP::AjusterDisposition() {
     for (forms::CheckBox* c : cases())
         h += c->Height();
     setHeight(h);
-    if (Vestramo* m = principale()) {
-        setTop(m->Top() + m->Height() - Height() - 480);
-        setLeft(m->Left() + m->Width() - Width() - 60);
-    }
+    placerEnBasADroite(*this, 480);
     Check1.setTop(ImPrSeBP.Top() + ImPrSeBP.Height() + 50);
     for (std::size_t i = 1; i < 5; ++i)
         cases()[i]->setTop(cases()[i - 1]->Top() + cases()[i - 1]->Height() + 50);

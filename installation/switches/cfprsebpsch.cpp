@@ -5,8 +5,8 @@
 #include "forms/app.h"
 #include "forms/numbers.h"
 #include "forms/pictures.h"
-#include "installation/exercises/exercice.h"
 #include "installation/frame/etatsession.h"
+#include "installation/frame/exercice.h"
 #include "installation/frame/modulkorm.h"
 #include "installation/frame/vestramo.h"
 #include "installation/switches/schemabp.h"
@@ -410,11 +410,11 @@ void CfPrSeBPsch::NoterConnexion() {
     if (!connue) AfficherDefaut();
     if (Vestramo* v = principale()) v->ImNormal.setVisible(false);
     if (ConnexionNouvelle) {
-        montrerVisage(Visage::Rire);
+        montrerVisage(common::Verdict::Full);
         e.PointsGagnes = e.PointsPossibles;
         ConnexionNouvelle = 0;
     } else {
-        montrerVisage(Visage::Triste);
+        montrerVisage(common::Verdict::Nothing);
         if (!e.SonCoupe) forms::app().Beep();
     }
     if (etape_.afficherScore()) {

@@ -15,7 +15,7 @@
 #include "forms/label.h"
 #include "forms/picturebox.h"
 #include "forms/timer.h"
-#include "installation/exercises/etape.h"
+#include "installation/frame/etape.h"
 
 #include <array>
 #include <memory>

@@ -1,23 +1,14 @@
 #include "installation/switches/presshp.h"
 
-#include "common/score.h"
 #include "forms/app.h"
-#include "forms/clock.h"
 #include "forms/numbers.h"
 #include "forms/pictures.h"
-#include "forms/random.h"
 #include "installation/frame/etatsession.h"
-#include "installation/frame/message.h"
-#include "installation/frame/modulkorm.h"
-#include "installation/frame/presshp2.h"
+#include "installation/frame/exercice.h"
+#include "installation/frame/textes.h"
 #include "installation/frame/vestramo.h"
-#include "installation/questions/formulairequestions.h"
-#include "installation/questions/textes.h"
+#include "installation/switches/presshp2.h"
 #include "installation/switches/reglpreshp.h"
-#include "installation/switches/saturation.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace installation {
 
@@ -61,8 +52,6 @@ PressHP::PressHP() {
         c.setBackColor(kFond);
         c.setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
         c.setCaption(QStringLiteral("Check%1").arg(i + 1));
-        const int n = static_cast<int>(i) + 1;
-        c.Click = [this, n] { Check_Click(n); };
     }
 
     B_Suite.setCaption(QStringLiteral("&Suite"));
@@ -109,23 +98,12 @@ void PressHP::Form_Load() {
     B_Aide.setPicture(forms::LoadPicture(QStringLiteral("Aide.bmp")));
 
     setHeight(Height() - 1000);
-    if (v) {
-        setTop(v->Top() + v->Height() - Height() - v->Shape1.Height() - 100);
-        setLeft(v->Left() + v->Width() - Width() - 40);
-    }
+    placerEnBasADroite(*this, {}, 40);
     ImPresHP.setLeft((Width() - ImPresHP.Width()) / 2);
     ImPresHP.setTop(ImPresHP.Top() + 30);
 
-    const double g = (Width() - Label2.Width() - B_OK.Width() - B_Suite.Width()) / 4;
-    B_Suite.setLeft(g);
-    Label2.setLeft(B_Suite.Left() + B_Suite.Width() + B_Suite.Left());
-    B_OK.setLeft(Label2.Left() + Label2.Width() + B_Suite.Left());
-    B_Suite.setTop(Label2.Top());
-    Label2.setTop(B_OK.Top());
-    B_OK.setTop(B_Suite.Top());
-    B_Suite.setHeight(Label2.Height());
-    Label2.setHeight(B_OK.Height());
-    B_OK.setHeight(B_Suite.Height());
+    // The three stand on one design line; the label sizes itself, so only the buttons take its height.
+    cinqCases_.rangerBoutons(CinqCases::Reference::Label2);
 
     B_Aide.setLeft((Width() - B_Aide.Width()) / 2);
 
@@ -133,7 +111,6 @@ void PressHP::Form_Load() {
     Label1.setVisible(false);
     poserQuestion1();
 
-    PointsQuestion = 10;
     if (v) v->setEnabled(false);
     e.NumeroQuestion = 1;
     e.PointsGagnes = 0;
@@ -147,44 +124,18 @@ void PressHP::centrerLabel1() {
     Label1.setLeft(ImPresHP.Width() + (Width() - ImPresHP.Width() - Label1.Width()) / 2);
 }
 
-void PressHP::Check_Click(int n) {
-    EtatSession& e = etat();
-    const bool juste = BonneCase[static_cast<std::size_t>(n - 1)] == n;
-    if (cases()[static_cast<std::size_t>(n - 1)]->Value() == 1) {
-        B_OK.setEnabled(true);
-        e.PointsGagnes = common::add16(e.PointsGagnes, juste ? 10 : -1);
-    } else {
-        e.PointsGagnes = common::add16(e.PointsGagnes, juste ? -10 : 1);
-    }
-}
-
 void PressHP::B_OK_Click() {
     if (etape_.enCours()) return;
-    EtatSession& e = etat();
-    int n = 0;
-    for (auto* c : cases())
-        n += c->Value() == 1;
-    e.CasesEnTrop = forms::CInt(n - PointsQuestion / 10.0);
-    if (e.CasesEnTrop >= 1 && e.CasesEnTrop <= 4)
-        e.PointsGagnes = forms::CInt(double(e.PointsGagnes) / (4 + e.CasesEnTrop));
-    if (Vestramo* v = principale()) {
-        if (e.PointsGagnes == PointsQuestion)
-            v->ImRire.setVisible(true);
-        else if (e.PointsGagnes <= 0)
-            v->ImTriste.setVisible(true);
-        else
-            v->ImSourir.setVisible(true);
-    }
-    B_OK.setEnabled(false);
+    cinqCases_.juger(PointsQuestion);
     PressostatHP();
 }
 
 void PressHP::afficherJauges(const QString& motifPression, const QString& uniteHP, const QString& uniteBP,
                              const QString& motifTk) {
     Vestramo* v = principale();
-    TexteHP = forms::Str(PressionHP);
-    TexteTk = forms::Str(TempCondensation);
-    TexteBP = forms::StrSingle(PressionBP);
+    TexteHP = forms::Str(Jauges.PressionHP);
+    TexteTk = forms::Str(Jauges.TempCondensation);
+    TexteBP = forms::StrSingle(Jauges.PressionBP);
     if (!v) return;
     v->L_HP.setCaption(forms::Format(forms::Val(TexteHP), motifPression) + uniteHP);
     v->L_Tk.setCaption(forms::Format(forms::Val(TexteTk), motifTk) + QStringLiteral("°C"));
@@ -192,7 +143,7 @@ void PressHP::afficherJauges(const QString& motifPression, const QString& uniteH
 }
 
 void PressHP::T_HPetBP_Timer() {
-    if (tic()) {
+    if (Jauges.tic()) {
         Vestramo* v = principale();
         if (v) {
             v->L_messHP.setVisible(false);

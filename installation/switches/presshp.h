@@ -9,22 +9,16 @@
 // has ended. After each of its waits a step that finds the program ended stops where it stands.
 #pragma once
 
-#include "forms/checkbox.h"
 #include "forms/commandbutton.h"
-#include "forms/form.h"
-#include "forms/image.h"
-#include "forms/label.h"
 #include "forms/timer.h"
-#include "installation/exercises/etape.h"
+#include "installation/frame/etape.h"
+#include "installation/questions/cinqcases.h"
 #include "installation/switches/jaugeshp.h"
-
-#include <array>
 
 namespace installation {
 
-// The gauges it drives are its JaugesHP part (installation/switches/jaugeshp.h); the steps live in
-// presshpetapes.cpp, the window itself in presshp.cpp.
-class PressHP : public forms::Form, public JaugesHP {
+// The steps live in presshpetapes.cpp, the window itself in presshp.cpp.
+class PressHP : public FenetreCinqCases {
   public:
     // Design client area and timer intervals.
     static constexpr double kLargeur = 6915, kHauteur = 6240;
@@ -33,23 +27,14 @@ class PressHP : public forms::Form, public JaugesHP {
     PressHP();
 
     forms::Timer T_HPetBP{this};
-    forms::Image ImPresHP{this};
-    forms::Label Label1{this};
-    forms::CheckBox Check1{this};
-    forms::CheckBox Check2{this};
-    forms::CheckBox Check3{this};
-    forms::CheckBox Check4{this};
-    forms::CheckBox Check5{this};
-    forms::CommandButton B_Suite{this};
-    forms::Label Label2{this};
-    forms::CommandButton B_OK{this};
+    forms::Image& ImPresHP = Image;
     forms::CommandButton B_Aide{this};
 
-    std::array<forms::CheckBox*, 5> cases() { return {&Check1, &Check2, &Check3, &Check4, &Check5}; }
+    // The gauges' model, which the timer ticks and the steps set going.
+    JaugesHP Jauges;
 
-    // The question on display.
+    // The question on display: its value and its variant.
     qint16 PointsQuestion = 0;
-    std::array<qint16, 5> BonneCase{}; // BonneCase1..5: N when box N is right, else 0
     qint16 VarianteQuestion = 0;
 
     // The gauges mounted on the compressor, and where the compressor stood.
@@ -99,15 +84,11 @@ class PressHP : public forms::Form, public JaugesHP {
 
     // Question 1 in a variant drawn, for the load.
     void poserQuestion1();
-    // Draws a variant of a question (three rows of captions with their right boxes) and puts it.
-    template <class Q> const Q& tirerQuestion(const Q (&variantes)[3]);
-    // The question judged: its value added to the possible points, the answer box shown when points
-    // were lost (TexteReponse as it stands); false when the window closed meanwhile.
+    // Draws one of a question's three variants and puts it, worth 10 for each of its right boxes.
+    const installation::VarianteQuestion& tirerQuestion(const installation::VarianteQuestion (&variantes)[3]);
+    // The answer box shown when points were lost (TexteReponse as it stands); false when the window
+    // closed meanwhile.
     bool juger();
-    // Draws 1, 2 or 3 (the generator re-seeded from the clock).
-    qint16 tirerVariante();
-    // Puts the five captions and marks the right boxes.
-    void poserCases(const std::array<QString, 5>& legendes, std::initializer_list<int> justes);
     void centrerLabel1();
     // The answer box with TexteReponse; false when the window closed meanwhile.
     bool montrerReponse();

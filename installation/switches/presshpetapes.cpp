@@ -2,76 +2,70 @@
 
 #include "common/score.h"
 #include "forms/app.h"
-#include "forms/clock.h"
-#include "forms/numbers.h"
-#include "forms/pictures.h"
 #include "forms/random.h"
+#include "installation/frame/etape.h"
 #include "installation/frame/etatsession.h"
+#include "installation/frame/exercice.h"
 #include "installation/frame/message.h"
 #include "installation/frame/modulkorm.h"
-#include "installation/frame/presshp2.h"
 #include "installation/frame/vestramo.h"
+#include "installation/questions/banque.h"
 #include "installation/questions/formulairequestions.h"
-#include "installation/questions/textes.h"
+#include "installation/switches/presshp2.h"
 #include "installation/switches/reglpreshp.h"
-#include "installation/switches/saturation.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace installation {
 
 namespace {
 
-// A question's five captions by text number, one row per variant, with its right boxes.
-struct Variante {
-    std::array<int, 5> textes;
-    std::initializer_list<int> justes;
-};
-
-std::array<QString, 5> legendes(const std::array<int, 5>& n) {
-    return {Texte(n[0]), Texte(n[1]), Texte(n[2]), Texte(n[3]), Texte(n[4])};
+// A question's variants: the five captions by text number, then the right boxes.
+using Variantes = VarianteQuestion[3];
+VarianteQuestion V(std::array<int, 5> n, std::initializer_list<int> justes) {
+    return {{T(n[0]), T(n[1]), T(n[2]), T(n[3]), T(n[4])}, justes};
 }
 
 // Question 1.
-const Variante kQuestion1[3] = {
-    {{13, 278, 238, 12, 274}, {5}},
-    {{277, 240, 274, 227, 275}, {3}},
-    {{11, 276, 279, 274, 14}, {4}},
+const Variantes kQuestion1 = {
+    V({13, 278, 238, 12, 274}, {5}),
+    V({277, 240, 274, 227, 275}, {3}),
+    V({11, 276, 279, 274, 14}, {4}),
 };
 // Questions 2 and 3: two right statements; the answer shows the lower one first.
-const Variante kQuestion2[3] = {
-    {{285, 282, 280, 283, 284}, {1, 3}},
-    {{289, 290, 288, 287, 286}, {2, 5}},
-    {{293, 295, 294, 291, 292}, {2, 4}},
+const Variantes kQuestion2 = {
+    V({285, 282, 280, 283, 284}, {1, 3}),
+    V({289, 290, 288, 287, 286}, {2, 5}),
+    V({293, 295, 294, 291, 292}, {2, 4}),
 };
-const Variante kQuestion3[3] = {
-    {{301, 297, 298, 296, 299}, {1, 4}},
-    {{304, 303, 300, 302, 305}, {3, 5}},
-    {{308, 309, 281, 306, 307}, {3, 4}},
+const Variantes kQuestion3 = {
+    V({301, 297, 298, 296, 299}, {1, 4}),
+    V({304, 303, 300, 302, 305}, {3, 5}),
+    V({308, 309, 281, 306, 307}, {3, 4}),
 };
-const Variante kQuestion4[3] = {
-    {{312, 313, 314, 311, 315}, {4}},
-    {{311, 313, 316, 312, 317}, {1}},
-    {{316, 317, 311, 314, 315}, {3}},
+const Variantes kQuestion4 = {
+    V({312, 313, 314, 311, 315}, {4}),
+    V({311, 313, 316, 312, 317}, {1}),
+    V({316, 317, 311, 314, 315}, {3}),
 };
-const Variante kQuestion5[3] = {
-    {{321, 322, 319, 320, 323}, {3}},
-    {{320, 321, 324, 325, 319}, {5}},
-    {{323, 319, 325, 322, 324}, {2}},
+const Variantes kQuestion5 = {
+    V({321, 322, 319, 320, 323}, {3}),
+    V({320, 321, 324, 325, 319}, {5}),
+    V({323, 319, 325, 322, 324}, {2}),
 };
-const Variante kQuestion6[3] = {
-    {{344, 345, 343, 340, 346}, {4}},
-    {{341, 348, 343, 344, 347}, {1}},
-    {{346, 347, 342, 348, 345}, {3}},
+const Variantes kQuestion6 = {
+    V({344, 345, 343, 340, 346}, {4}),
+    V({341, 348, 343, 344, 347}, {1}),
+    V({346, 347, 342, 348, 345}, {3}),
 };
-const Variante kQuestion7[3] = {
-    {{329, 330, 328, 331, 327}, {5}},
-    {{333, 332, 329, 334, 328}, {2}},
-    {{331, 333, 334, 327, 330}, {4}},
+const Variantes kQuestion7 = {
+    V({329, 330, 328, 331, 327}, {5}),
+    V({333, 332, 329, 334, 328}, {2}),
+    V({331, 333, 334, 327, 330}, {4}),
 };
 
-// The refrigerant drawn at the mount, and its gauges' starting values.
+// The refrigerant drawn at the mount, and its gauges' starting values: gauge bar, as a manometer
+// reads, the high pressure its table's at 30 degC (a blend's dew pressure).
 struct Fluide {
     const char* libelle;
     const char* nom;
@@ -81,32 +75,28 @@ struct Fluide {
 };
 const Fluide kFluides[3] = {
     {" R 134a", "R134a", 6.688, 1.0f, 30},
-    {" R 404a", "R404A", 14.096, 3.4f, 30},
+    {" R 404a", "R404A", 13.13, 3.4f, 30},
     {" R 22", "R22", 10.9, 2.5f, 30},
 };
 
-const Variante& de(const Variante (&q)[3], qint16 v) {
-    return q[std::clamp<int>(v, 1, 3) - 1];
-}
-
 // The answer text of questions 2 and 3: the lower right statement, the separator, the upper one.
-QString deuxAffirmations(const Variante& v, const QString& separateur) {
-    const auto it = v.justes.begin();
-    return Texte(v.textes[static_cast<std::size_t>(it[1] - 1)]) + separateur +
-           Texte(v.textes[static_cast<std::size_t>(it[0] - 1)]);
+QString deuxAffirmations(const VarianteQuestion& v, const QString& separateur) {
+    const std::vector<QString> justes = legendesJustes(v);
+    return justes[1] + separateur + justes[0];
 }
 
 // The text of a one-box question's right box, the expected answer of the next judgement.
-QString justeDe(const Variante& v) {
-    return Texte(v.textes[static_cast<std::size_t>(*v.justes.begin() - 1)]);
+QString justeDe(const VarianteQuestion& v) {
+    return legendesJustes(v).front();
 }
 
 } // namespace
 
-template <class Q> const Q& PressHP::tirerQuestion(const Q (&variantes)[3]) {
-    VarianteQuestion = tirerVariante();
-    const Q& q = de(variantes, VarianteQuestion);
-    poserCases(legendes(q.textes), q.justes);
+const VarianteQuestion& PressHP::tirerQuestion(const Variantes& variantes) {
+    VarianteQuestion = static_cast<qint16>(CinqCases::tirerVariante(3));
+    const installation::VarianteQuestion& q = variantes[VarianteQuestion - 1];
+    cinqCases_.poser(q);
+    PointsQuestion = static_cast<qint16>(10 * q.nombreJustes());
     return q;
 }
 
@@ -115,21 +105,7 @@ void PressHP::poserQuestion1() {
 }
 
 bool PressHP::juger() {
-    EtatSession& e = etat();
-    e.Utilisateur.PossibleVestramo = common::add16(e.Utilisateur.PossibleVestramo, PointsQuestion);
-    return e.PointsGagnes >= PointsQuestion || montrerReponse();
-}
-
-qint16 PressHP::tirerVariante() {
-    forms::Randomize();
-    return static_cast<qint16>(std::clamp(static_cast<int>(forms::Rnd() * 3 + 1), 1, 3));
-}
-
-void PressHP::poserCases(const std::array<QString, 5>& l, std::initializer_list<int> justes) {
-    for (std::size_t i = 0; i < 5; ++i)
-        cases()[i]->setCaption(l[i]);
-    for (int n : justes)
-        BonneCase[static_cast<std::size_t>(n - 1)] = static_cast<qint16>(n);
+    return etat().PointsGagnes >= PointsQuestion || montrerReponse();
 }
 
 bool PressHP::montrerReponse() {
@@ -146,8 +122,11 @@ void PressHP::PressostatHP() {
     B_OK.setEnabled(false);
 
     EtatSession& e = etat();
-    BonneCase = {};
+    cinqCases_.BonneCase = {};
     e.PointsPossibles = PointsQuestion;
+    // Every step counts the question's value as it begins; the points it earned count in the tail,
+    // once the step has settled them.
+    if (e.NumeroQuestion >= 1 && e.NumeroQuestion <= 9) compterReponse(0, PointsQuestion);
     bool suite = true;
     switch (e.NumeroQuestion) {
     case 1:
@@ -209,18 +188,16 @@ bool PressHP::etape1() {
     EtatSession& e = etat();
     markDone(&EtatSession::PressHPFait);
     setCaption(Texte(274));
-    e.Utilisateur.PossibleVestramo = common::add16(e.Utilisateur.PossibleVestramo, PointsQuestion);
     e.TexteReponse = Texte(274);
-    if (e.PointsGagnes < PointsQuestion && !montrerReponse()) return false;
+    if (!juger()) return false;
     if (!etape_.pause(1)) return false;
     ImPresHP.Move(0, 0);
     Label1.setCaption(Texte(203));
     centrerLabel1();
     Label1.setVisible(true);
     agrandirCases(cases());
-    const Variante& q = tirerQuestion(kQuestion2);
+    const installation::VarianteQuestion& q = tirerQuestion(kQuestion2);
     e.TexteReponse = deuxAffirmations(q, QStringLiteral("\r\n\n"));
-    PointsQuestion = 20;
     return true;
 }
 
@@ -233,9 +210,8 @@ bool PressHP::etape2() {
     Label1.setCaption(Texte(215).left(22) + QStringLiteral("..."));
     centrerLabel1();
     Label1.setVisible(true);
-    const Variante& q = tirerQuestion(kQuestion3);
+    const installation::VarianteQuestion& q = tirerQuestion(kQuestion3);
     e.TexteReponse = deuxAffirmations(q, QStringLiteral("\r\r"));
-    PointsQuestion = 20;
     return true;
 }
 
@@ -254,13 +230,11 @@ bool PressHP::etape3() {
     centrerLabel1();
     Label1.setVisible(true);
     tirerQuestion(kQuestion4);
-    PointsQuestion = 10;
     return true;
 }
 
 bool PressHP::etape4() {
     EtatSession& e = etat();
-    e.Utilisateur.PossibleVestramo = common::add16(e.Utilisateur.PossibleVestramo, PointsQuestion);
     if (e.PointsGagnes < PointsQuestion) {
         bool consolation = false;
         for (std::size_t i = 0; i < 5; ++i) {
@@ -286,13 +260,13 @@ bool PressHP::etape4() {
     }
     ManometresPoses = true;
 
-    VarianteQuestion = tirerVariante();
+    VarianteQuestion = static_cast<qint16>(CinqCases::tirerVariante(3));
     const Fluide& f = kFluides[VarianteQuestion - 1];
     LibelleFluide = QString::fromUtf8(f.libelle);
-    NomFluide = QString::fromUtf8(f.nom);
-    PressionHP = f.hp;
-    TempCondensation = f.tk;
-    PressionBP = f.bp;
+    Jauges.NomFluide = QString::fromUtf8(f.nom);
+    Jauges.PressionHP = f.hp;
+    Jauges.TempCondensation = f.tk;
+    Jauges.PressionBP = f.bp;
     afficherJauges(QStringLiteral("00.0"), QStringLiteral(" B"), QStringLiteral(" B"),
                    QStringLiteral("00.0"));
     if (Vestramo* v = principale()) {
@@ -307,13 +281,11 @@ bool PressHP::etape4() {
     centrerLabel1();
     Label1.setVisible(true);
     tirerQuestion(kQuestion5);
-    PointsQuestion = 10;
     return true;
 }
 
 bool PressHP::etape5() {
     EtatSession& e = etat();
-    e.Utilisateur.PossibleVestramo = common::add16(e.Utilisateur.PossibleVestramo, PointsQuestion);
     if (e.PointsGagnes < PointsQuestion) {
         e.TexteReponse = Texte(338);
         if (!montrerReponse()) return false;
@@ -326,9 +298,8 @@ bool PressHP::etape5() {
     Label1.setCaption(Texte(339));
     centrerLabel1();
     Label1.setVisible(true);
-    const Variante& q = tirerQuestion(kQuestion6);
+    const installation::VarianteQuestion& q = tirerQuestion(kQuestion6);
     e.TexteReponse = justeDe(q);
-    PointsQuestion = 10;
     return true;
 }
 
@@ -342,17 +313,15 @@ bool PressHP::etape6() {
     if (!etape_.pause(1)) return false;
     Label1.setWidth(4000);
     const QString t326 = Texte(326);
-    Label1.setCaption(t326.left(25) + NomFluide + t326.mid(30, 50));
+    Label1.setCaption(t326.left(25) + Jauges.NomFluide + t326.mid(30, 50));
     centrerLabel1();
-    const Variante& q = tirerQuestion(kQuestion7);
+    const installation::VarianteQuestion& q = tirerQuestion(kQuestion7);
     e.TexteReponse = justeDe(q);
-    PointsQuestion = 10;
     return true;
 }
 
 bool PressHP::etape7() {
     EtatSession& e = etat();
-    e.Utilisateur.PossibleVestramo = common::add16(e.Utilisateur.PossibleVestramo, PointsQuestion);
     // Variants 1 and 2 offer "Fermer la vanne de refoulement" (box 3, box 5), worth a point and
     // its own explanation; variant 2's fault is the stopped fan.
     const qint16 variante = VarianteQuestion;
@@ -367,15 +336,15 @@ bool PressHP::etape7() {
         }
         if (!montrerReponse()) return false;
     }
-    const Panne panne = panneDeLaVariante(variante);
-    if (panne == Panne::VentilateurArrete)
+    const JaugesHP::Panne panne = JaugesHP::panneDeLaVariante(variante);
+    if (panne == JaugesHP::Panne::VentilateurArrete)
         ArrêterVentilateur();
     else
         ObturerCondenseur();
 
     T_HPetBP.setInterval(kIntervalleMontee);
     forms::Randomize();
-    declencher(panne, coupureTiree(forms::Rnd()));
+    Jauges.declencher(panne, JaugesHP::coupureTiree(forms::Rnd()));
 
     Vestramo* v = principale();
     if (v) v->Show();
@@ -399,10 +368,7 @@ bool PressHP::etape7() {
 
     setWidth(Width() - 600);
     setHeight(Height() - 1030);
-    if (v) {
-        setTop(v->Top() + v->Height() - Height() - v->Shape1.Height() - 100);
-        setLeft(v->Left() + v->Width() - Width() - 60);
-    }
+    placerEnBasADroite(*this);
     ImPresHP.Move(0, 0);
     Label1.setWidth(4200);
     Label1.setHeight(600);
@@ -419,24 +385,21 @@ bool PressHP::etape7() {
     B_OK.setTop(B_Suite.Top());
     Label2.setTop(B_Suite.Top());
     Label2.setWidth(Label2.Width() - 500);
-    const double g = (Width() - Label2.Width() - B_OK.Width() - B_Suite.Width()) / 4;
-    B_Suite.setLeft(g);
-    Label2.setLeft(B_Suite.Left() + B_Suite.Width() + g);
-    B_OK.setLeft(Label2.Left() + Label2.Width() + g);
+    cinqCases_.espacerBoutons();
     Check1.setCaption(QStringLiteral("Il est bon"));
     Check2.setCaption(QStringLiteral("Il est trop haut"));
     Check3.setCaption(QStringLiteral("Il est trop bas"));
     Check4.setCaption(QStringLiteral("Je ne sais pas"));
     Check5.setVisible(false);
 
-    if (CoupureTiree < 45) {
-        BonneCase[2] = 3;
+    if (Jauges.CoupureTiree < 45) {
+        cinqCases_.BonneCase[2] = 3;
         e.TexteReponse = QStringLiteral("Le point de coupure est trop bas");
-    } else if (CoupureTiree <= 48) {
-        BonneCase[0] = 1;
+    } else if (Jauges.CoupureTiree <= 48) {
+        cinqCases_.BonneCase[0] = 1;
         e.TexteReponse = QStringLiteral("Le point de coupure est correct");
     } else {
-        BonneCase[1] = 2;
+        cinqCases_.BonneCase[1] = 2;
         e.TexteReponse = QStringLiteral("Le point de coupure est trop haut");
     }
     PointsQuestion = 10;
@@ -445,7 +408,6 @@ bool PressHP::etape7() {
 
 bool PressHP::etape8() {
     EtatSession& e = etat();
-    e.Utilisateur.PossibleVestramo = common::add16(e.Utilisateur.PossibleVestramo, PointsQuestion);
     if (e.PointsGagnes < PointsQuestion) {
         int cochees = 0;
         for (std::size_t i = 0; i < 4; ++i)
@@ -491,26 +453,24 @@ bool PressHP::etape8() {
 
 bool PressHP::etape9() {
     EtatSession& e = etat();
-    e.Utilisateur.PossibleVestramo = common::add16(e.Utilisateur.PossibleVestramo, PointsQuestion);
     // Compared in whole tenths: the setting is always a whole number of them, and a 32-bit 46.1
     // must fall in the band that begins at 46.1.
     const int dixiemes = static_cast<int>(std::lround(double(e.TemperatureCoupure) * 10));
     struct Bande {
         int jusqua; // last tenth of the band
         int points; // -100: the question's value
-        int face;   // 0 sad, 1 smiling, 2 laughing
         const char* texte;
     };
     static const Bande kBandes[] = {
-        {449, -1, 0, "Votre point de coupure est trop bas pour un condenseur à air."},
-        {460, 0, 0,
+        {449, -1, "Votre point de coupure est trop bas pour un condenseur à air."},
+        {460, 0,
          "Un point de coupure de 45 ou 46°C est un peu juste. Risques de coupure lors des pointes de "
          "chaleur de l'été."},
-        {480, -100, 2, "Votre réglage du point de coupure est correct."},
-        {500, 1, 1,
+        {480, -100, "Votre réglage du point de coupure est correct."},
+        {500, 1,
          "En principe votre réglage est un peu fort, mais il peut s'averer nécessaire dans le Sud de le "
          "France si le condenseur manque de puissance."},
-        {1 << 30, -1, 0,
+        {1 << 30, -1,
          "Votre point de coupure est trop haut pour une installation de réfrigération. Cependant il peu se "
          "justifier sur certaines pompes à chaleur."},
     };
@@ -518,8 +478,7 @@ bool PressHP::etape9() {
     while (dixiemes > b->jusqua)
         ++b;
     e.PointsGagnes = static_cast<qint16>(b->points == -100 ? PointsQuestion : b->points);
-    if (Vestramo* v = principale())
-        (b->face == 2 ? v->ImRire : b->face == 1 ? v->ImSourir : v->ImTriste).setVisible(true);
+    montrerVisage(common::verdict(e.PointsGagnes, PointsQuestion));
     e.TexteReponse = QString::fromUtf8(b->texte);
 
     Label2.setForeColor(forms::colors::Black);

@@ -5,6 +5,7 @@
 #include "forms/pictures.h"
 #include "forms/screen.h"
 #include "installation/frame/etatsession.h"
+#include "installation/frame/exercice.h"
 #include "installation/frame/vestramo.h"
 #include "installation/switches/presshp.h"
 #include "installation/switches/saturation.h"
@@ -80,11 +81,7 @@ void RéglPresHP::Form_Load() {
     B_OK.setTop(B_OK.Top() * kY);
     // Without its picture the window is plain grey; the setting works all the same.
     setPicture(forms::LoadPicture(QStringLiteral("regpreshp.bmp")));
-    if (forms::exists<Vestramo>()) {
-        const Vestramo& v = forms::form<Vestramo>();
-        setTop(v.Top() + v.Height() - Height() - v.Shape1.Height() - 100);
-        setLeft(v.Left() + v.Width() - Width() - 60);
-    }
+    placerEnBasADroite(*this);
     const float E = etat().Echelle;
     for (forms::Control* c : std::initializer_list<forms::Control*>{
              &HScroll1, &Im_réglage, &ImTournevis2, &ImTournevis3, &LaPression, &LaTempérature})
@@ -108,7 +105,7 @@ void RéglPresHP::HScroll1_Change() {
     e.TemperatureCoupure = static_cast<float>(v / 10.0);
     TexteTemperature = forms::StrSingle(e.TemperatureCoupure);
     NumEnregReglage = static_cast<qint16>(v + kDecalageEnreg);
-    const QString nom = test() ? test()->NomFluide : QString();
+    const QString nom = test() ? test()->Jauges.NomFluide : QString();
     const FicheSaturation f = lireSaturation(fichierSaturation(nom), NumEnregReglage);
     if (f.Pression > 1.0) {
         PressionReglage = f.Pression;

@@ -391,26 +391,6 @@ const std::vector<Trace> kTraces = {
 
 } // namespace
 
-int indexPalette(Couleur c) {
-    switch (c) {
-    case Couleur::Terre:
-        return 2;
-    case Couleur::Neutre:
-        return 9;
-    case Couleur::L1:
-        return 0;
-    case Couleur::L2:
-        return 6;
-    case Couleur::L3:
-        return 4;
-    case Couleur::Commande:
-        return 5;
-    case Couleur::Aucune:
-        break;
-    }
-    return -1;
-}
-
 const Borne& borne(int n) {
     return kBornes[std::clamp(n, 1, kNombreZones) - 1];
 }

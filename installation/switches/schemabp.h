@@ -8,9 +8,8 @@
 
 namespace installation::schemabp {
 
-// The conductors, each with its wire colour (an index of the 16-colour palette).
+// The conductors.
 enum class Couleur { Terre, Neutre, L1, L2, L3, Commande, Aucune };
-int indexPalette(Couleur c);
 
 // X = Left + kW x Width + c (x E when cE); Y = Top + kH x Height (x E when hE) + c (x E when cE).
 struct AncreX {

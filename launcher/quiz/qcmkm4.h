@@ -44,7 +44,6 @@ class QCMkm4 : public forms::Form {
 
     // The series' result file (full path), empty before the first answer.
     QString resultFile() const { return NomFichierResultat; }
-    int answersGiven() const { return ReponsesDonnees; }
 
   private:
     void File1_Click();

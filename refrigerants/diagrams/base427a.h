@@ -13,7 +13,6 @@ class Base427A {
     // Opens the file read only; false when it is missing or is not a database.
     bool ouvrir(const QString& chemin);
     void fermer();
-    bool ouverte() const { return ouverte_; }
 
     struct Ligne {
         std::vector<std::pair<QString, double>> champs;

@@ -1,5 +1,6 @@
 #include "refrigerants/diagrams/cycler427a.h"
 
+#include "chartscales/fluids.h"
 #include "common/paths.h"
 #include "forms/msgbox.h"
 #include "forms/numbers.h"
@@ -148,7 +149,8 @@ void CycleR427A::Form_Load() {
     Picture1.Scale(126, 0, 681, 450);
     common::makeProgramFolderCurrent();
     CheminImages = QStringLiteral("\\ImTaverno\\");
-    FichierDiagramme = ecran120dpi() ? QStringLiteral("R427A_125.BMP") : QStringLiteral("R427A.BMP");
+    const chartscales::Chart& diagramme = chartscales::fluid("R427A").exercise;
+    FichierDiagramme = QLatin1String(ecran120dpi() ? diagramme.file125 : diagramme.file);
     Picture1.setPictureFile(CheminImages + FichierDiagramme);
     Picture2.Move(10, 10, Picture2.Width(), Height() - Picture1.Height() - 650);
     Picture2.setPictureFile(CheminImages + (ecran120dpi() ? QStringLiteral("TVQ12circuit_125.bmp")

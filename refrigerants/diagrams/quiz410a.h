@@ -6,8 +6,6 @@
 
 namespace refrigerants {
 
-constexpr int nombreQuestions410A = 12;
-
 // The number of cases of question k (1 to 10; question 11 has none, question 12 takes question
 // 10's case).
 int nombreCas410A(int question);

@@ -1,5 +1,6 @@
 #include "refrigerants/frame/departtv.h"
 
+#include "chartscales/fluids.h"
 #include "common/paths.h"
 #include "forms/app.h"
 #include "forms/screen.h"
@@ -103,6 +104,12 @@ QString image(const char* cle) {
     return QStringLiteral("\\ImTaverno\\IL_%1.png").arg(QLatin1String(cle));
 }
 
+// The fluid's exercise chart, "_125" where the screen has fewer than 15 twips per pixel.
+QString diagrammeExercice(const char* fluide) {
+    const chartscales::Chart& c = chartscales::fluid(fluide).exercise;
+    return QLatin1String(forms::screen().TwipsPerPixelX() < 15 ? c.file125 : c.file);
+}
+
 } // namespace
 
 QStringList DepartTV::PremieresImages() {
@@ -175,11 +182,12 @@ void DepartTV::Form_Load() {
 
 void DepartTV::Form_Activate() {
     EtatSession& e = etat();
-    StatusBar1.Panels(4).setText(e.Pilote.NumUtilisateur <= 0 ? QStringLiteral("Entraînement")
-                                                              : e.Utilisateur.NomUtilisateur);
+    StatusBar1.Panels(ModFluide::panneaux::Utilisateur)
+        .setText(e.Pilote.NumUtilisateur <= 0 ? QStringLiteral("Entraînement")
+                                              : e.Utilisateur.NomUtilisateur);
     auto& mm = forms::form<modules::MM>();
     if (!mm.Loaded()) mm.Load();
-    e.PanneauVisage = 9;
+    e.PanneauVisage = ModFluide::panneaux::Visage;
     ModFluide::Visage(ModFluide::kVisageNormal);
     ModFluide::AfficherScore();
 }
@@ -233,16 +241,14 @@ void DepartTV::Menu_fluides_Click() {
 void DepartTV::Menu_Diag410A_Click() {
     FermerListe();
     Timer1.setEnabled(true);
-    etat().NomDiagramme = forms::screen().TwipsPerPixelX() < 15 ? QStringLiteral("DiagR410A_125.JPG")
-                                                                : QStringLiteral("DiagR410A.JPG");
+    etat().NomDiagramme = diagrammeExercice("R410A");
     forms::form<Diag410A>().Show();
 }
 
 void DepartTV::Menu_Diag134a_Click() {
     FermerListe();
     Timer1.setEnabled(true);
-    etat().NomDiagramme = forms::screen().TwipsPerPixelX() < 15 ? QStringLiteral("DiagR134a_125.BMP")
-                                                                : QStringLiteral("DiagR134a.JPG");
+    etat().NomDiagramme = diagrammeExercice("R134a");
     forms::form<Diag134a>().Show();
 }
 

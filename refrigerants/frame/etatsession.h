@@ -30,7 +30,6 @@ struct EtatSession {
     common::FichePilote Pilote;
     common::FicheUtilisateur Utilisateur;
     FicheQuestionFluide QuestionFluide;
-    qint16 NumFichier = 0;
     QString CheminGroupes;
     float FacteurEcran = 0;
     qint16 PointsPossibles = 0;
@@ -39,7 +38,7 @@ struct EtatSession {
     qint16 PointsDepart = 0;
     qint16 NotationActive = Faux;
     QString NomSon;
-    int PanneauVisage = 0; // the status bar panel that shows the face (9 once the frame is active)
+    int PanneauVisage = 0; // the status bar panel that shows the face (its Visage once the frame is active)
     qint16 CoursModifie = Faux, Diag134aModifie = Faux, Diag410AModifie = Faux, QCMfluideModifie = Faux,
            QuestionsModifie = Faux;
     qint16 CompteurDepots = 0;
@@ -58,7 +57,7 @@ struct EtatSession {
     qint16 QCMfluideOuvert = Faux, QuestionsOuvert = Faux, SchemaOuvert = Faux;
     qint16 FluideTermine = Faux, Diag134aTermine = Faux, Diag410ATermine = Faux, QCMfluideTermine = Faux,
            MisServiceTermine = Faux;
-    QVariant MsgTexte, MsgBoutons, MsgTitre, MsgFichierAide, MsgContexte, MsgReponse;
+    QVariant MsgTexte, MsgBoutons, MsgTitre, MsgReponse;
 
     // The trainee of the run, fixed by the first read of the hand-over record: later reads re-read
     // this record only, so a log-in made in the launcher meanwhile never moves the run to another

@@ -2,6 +2,7 @@
 
 #include "common/handover.h"
 #include "common/paths.h"
+#include "common/score.h"
 #include "common/writeback.h"
 #include "forms/app.h"
 #include "forms/form.h"
@@ -42,10 +43,19 @@ void prevenir(const QString& message) {
     forms::MsgBox(message, forms::vbExclamation, forms::app().Title());
 }
 
+// The verdict's face and sound: the module's one mapping of it.
+void annoncer(common::Verdict v) {
+    ModFluide::Visage(v == common::Verdict::Full      ? ModFluide::kVisageRire
+                      : v == common::Verdict::Nothing ? ModFluide::kVisageTriste
+                                                      : ModFluide::kVisageSourire);
+    if (const QString son = common::verdictSound(v); !son.isEmpty()) {
+        etat().NomSon = son;
+        ModFluide::JouerSon();
+    }
+}
+
 const QString kRefus =
     QStringLiteral("Impossible de démarrer Taverno. Ce programme doit être lancé par Kormilan");
-const QString kEntrainement =
-    QStringLiteral(" Le module fonctionne en mode entraînement : aucun résultat ne sera enregistré.");
 
 // The first exercise window open, in the order the score keeping tests them.
 const RegleTentative* premierOuvert() {
@@ -88,28 +98,19 @@ bool LirePilote() {
     EtatSession& e = etat();
     if (!e.PiloteLu) {
         e.PiloteLu = true;
-        // A record whose launch flag is not set is refused before anything is written.
-        const common::Loaded<common::FichePilote> lu = common::readPilote();
-        if (lu.failed() || !lu.whole() || lu.record.Lancement == 0) {
+        const common::ModuleRun start = common::startModule(common::WhenNotLaunched::RefuseAlsoShort);
+        if (start.refused) {
             forms::MsgBox(kRefus, forms::vbOKOnly, forms::app().Title());
             forms::End();
             return false;
         }
-        const common::ModuleStart start = common::takeHandOver();
         e.Pilote = start.pilote;
         for (const QString& m : start.messages)
             prevenir(m);
-        if (start.handOver.evaluation) {
-            const common::Loaded<U> fiche =
-                common::readUserRecord(start.handOver.groupFile, start.handOver.userNumber);
-            if (fiche.whole()) {
-                e.FichierGroupe = start.handOver.groupFile;
-                e.NumeroStagiaire = start.handOver.userNumber;
-            } else {
-                prevenir(fiche.message + kEntrainement);
-            }
+        if (start.evaluation) {
+            e.FichierGroupe = start.groupFile;
+            e.NumeroStagiaire = start.userNumber;
         }
-        if (e.NumeroStagiaire == 0) e.Pilote.NumUtilisateur = 0;
     }
 
     if (e.NumeroStagiaire == 0) {
@@ -165,19 +166,7 @@ void CompterPoints() {
         }
     }
 
-    if (e.PointsPossibles > 0) {
-        if (e.PointsGagnes == e.PointsPossibles) {
-            Visage(kVisageRire);
-            e.NomSon = QStringLiteral("\\Son\\SonMM.wav");
-            JouerSon();
-        } else if (e.PointsGagnes <= 0) {
-            Visage(kVisageTriste);
-            e.NomSon = QStringLiteral("\\Son\\SonMCM.wav");
-            JouerSon();
-        } else {
-            Visage(kVisageSourire);
-        }
-    }
+    if (e.PointsPossibles > 0) annoncer(common::verdict(e.PointsGagnes, e.PointsPossibles));
     e.PointsGagnes = 0;
     AfficherScore();
 }

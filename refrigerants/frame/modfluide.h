@@ -93,7 +93,7 @@ int Pourcentage(int points, int possible);
 
 // The status bar's panels that the module writes, numbered from 1 as the bar counts them.
 namespace panneaux {
-inline constexpr int Points = 6, Efficacite = 8, Question = 11, Serie = 13;
+inline constexpr int Utilisateur = 4, Points = 6, Efficacite = 8, Visage = 9, Question = 11, Serie = 13;
 }
 
 // Faces of the main window's image list.

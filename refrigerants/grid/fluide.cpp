@@ -82,7 +82,7 @@ Fluide::Fluide() {
     for (int c = 1; c <= G::kColonnes; ++c) {
         const G::ColonneFluide& f = G::kFluides[c - 1];
         forms::Label& h = label(QLatin1String(f.controle));
-        h.setCaption(QLatin1String(f.fluide));
+        h.setCaption(QLatin1String(f.fluide->name));
         h.setToolTipText(QString::fromUtf8(f.infobulle));
         h.Move(kXGrille + kLargeurCellule * (c - 1), 3300, kLargeurCellule, 285);
         h.setBackColor(forms::RGB(255, 224, 192));
@@ -298,8 +298,9 @@ void Fluide::Timer1_Timer() {
 
 void Fluide::Entete_Click(int colonne) {
     const G::ColonneFluide& f = G::kFluides[colonne - 1];
+    const chartscales::Chart& diagramme = f.fluide->gridChart();
     etat().NomDiagramme =
-        QLatin1String(forms::screen().TwipsPerPixelX() == 12 ? f.diagramme125 : f.diagramme);
+        QLatin1String(forms::screen().TwipsPerPixelX() == 12 ? diagramme.file125 : diagramme.file);
     forms::form<Diagramme>().Show();
 }
 

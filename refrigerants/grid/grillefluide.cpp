@@ -13,7 +13,10 @@ namespace {
 // boils at about -51,5 °C rather than -52,1 °C. Row 2 gives gauge pressures; row 7 ratios of the
 // absolute pressures that the série's picture prints for evaporation at -10 °C and condensation at
 // +35 °C: R410A and R404A give 3,7 there (the exercise had 3,8 and 3,6, which no right calculation
-// reaches), and their tiles follow.
+// reaches), and their tiles follow. Row 8 is the isentropic compression that the fluids' charts let a
+// trainee trace (-15 °C evaporating, 0 °C at the suction, +39 °C condensing, a blend on its dew
+// line): R410A 79 °C and R717 143 °C, where the exercise had 75 and 148 °C; R22 keeps the 82 °C
+// that série 8's instructions quote.
 // clang-format off
 const char* const kAttendus[kRangees + 1][kColonnes] = {
     {"-52,1°C",  "-40,8°C",  "-45,6°C",  "-33,5°C",  "-26,4°C",  "-46°C",    "-39,8°C",  "-47,1°C"},
@@ -23,7 +26,7 @@ const char* const kAttendus[kRangees + 1][kColonnes] = {
     {"P",        "M A P",    "M A",      "M A",      "P",        "P",        "P",        "P"},
     {"271 kJ",   "233 kJ",   "172 kJ",   "1366 kJ",  "214 kJ",   "200 kJ",   "249 kJ",   "196 kJ"},
     {"3,7",      "3,8",      "3,6",      "4,6",      "4,4",      "3,7",      "4",        "3,7"},
-    {"75°C",     "82°C",     "60°C",     "148°C",    "61°C",     "59°C",     "71°C",     "58°C"},
+    {"79°C",     "82°C",     "60°C",     "143°C",    "61°C",     "59°C",     "71°C",     "58°C"},
     {"LIQUIDE",  "L ou G",   "L ou G",   "L ou G",   "L ou G",   "LIQUIDE",  "LIQUIDE",  "L ou G"},
     // Row 2, variant 2.
     {"23 bar",   "14,2 bar", "15,7 bar", "14,5 bar", "9,1 bar",  "17,1 bar", "16 bar",   "17,7 bar"},
@@ -37,7 +40,7 @@ const char* const kTuiles[kRangees + 1][kColonnes] = {
     {"P",        "P",        "P",        "M A P",    "M A",      "P",        "M A",      "P"},
     {"196 kJ",   "271 kJ",   "249 kJ",   "233 kJ",   "172 kJ",   "214 kJ",   "1366 kJ",  "200 kJ"},
     {"4,4",      "4,6",      "3,6",      "3,7",      "3,8",      "4",        "3,7",      "3,7"},
-    {"59°C",     "58°C",     "75°C",     "148°C",    "71°C",     "82°C",     "60°C",     "61°C"},
+    {"59°C",     "58°C",     "79°C",     "143°C",    "71°C",     "82°C",     "60°C",     "61°C"},
     {"L ou G",   "L ou G",   "LIQUIDE",  "L ou G",   "L ou G",   "L ou G",   "LIQUIDE",  "LIQUIDE"},
     // Série 2, variant 2.
     {"9,1 bar",  "14,2 bar", "17,1 bar", "14,5 bar", "17,7 bar", "23 bar",   "16 bar",   "15,7 bar"},
@@ -62,14 +65,14 @@ constexpr forms::Color kBleu = forms::RGB(0, 0, 255), kViolet = forms::RGB(128, 
 
 // clang-format off
 const std::array<ColonneFluide, kColonnes> kFluides = {{
-    {"L_R410A", "R410A", "Diagramme R410A",   "DiagR410A.JPG",  "DiagR410A_125.JPG"},
-    {"L_R22",   "R22",   "Diagramme R22",     "DiagR22.JPG",    "DiagR22_125.JPG"},
-    {"L_R502",  "R502",  "Diagramme R502",    "DiagR502.JPG",   "DiagR502_125.JPG"},
-    {"L_R717",  "R717",  "Diagramme Ammoniac", "DiagR717.JPG",  "DiagR717_125.JPG"},
-    {"L_R134a", "R134a", "Diagramme R134a",   "DiagR134aD.JPG", "DiagR134aD_125.JPG"},
-    {"L_R404A", "R404A", "Diagramme R404A",   "DiagR404A.JPG",  "DiagR404A_125.JPG"},
-    {"L_R407C", "R407C", "Diagramme R407C",   "DiagR407C.JPG",  "DiagR407C_125.JPG"},
-    {"L_R507",  "R507",  "Diagramme R507",    "DiagR507.JPG",   "DiagR507_125.JPG"},
+    {"L_R410A", &chartscales::fluid("R410A"), "Diagramme R410A"},
+    {"L_R22", &chartscales::fluid("R22"), "Diagramme R22"},
+    {"L_R502", &chartscales::fluid("R502"), "Diagramme R502"},
+    {"L_R717", &chartscales::fluid("R717"), "Diagramme Ammoniac"},
+    {"L_R134a", &chartscales::fluid("R134a"), "Diagramme R134a"},
+    {"L_R404A", &chartscales::fluid("R404A"), "Diagramme R404A"},
+    {"L_R407C", &chartscales::fluid("R407C"), "Diagramme R407C"},
+    {"L_R507", &chartscales::fluid("R507"), "Diagramme R507"},
 }};
 
 const std::array<NomsRangee, kRangees> kNoms = {{

@@ -4,6 +4,7 @@
 // units and the blanks are part of it). Row 2 has two variants, one drawn when série 2 starts.
 #pragma once
 
+#include "chartscales/fluids.h"
 #include "forms/fonts.h"
 
 #include <QString>
@@ -14,14 +15,12 @@ namespace refrigerants::GrilleFluide {
 
 inline constexpr int kColonnes = 8, kRangees = 9;
 
-// The fluids of the columns, left to right, with their headings' names and tool tips and the
-// diagram each heading shows (the second name on a screen of 12 twips per pixel).
+// The fluids of the columns, left to right, with their headings' names and tool tips; each heading
+// shows its fluid's chart of the catalogue.
 struct ColonneFluide {
     const char* controle;
-    const char* fluide;
+    const chartscales::FluidEntry* fluide;
     const char* infobulle;
-    const char* diagramme;
-    const char* diagramme125;
 };
 extern const std::array<ColonneFluide, kColonnes> kFluides;
 

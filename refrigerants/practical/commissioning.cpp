@@ -512,13 +512,6 @@ QStringList tasksOf(const QString& list) {
     return {};
 }
 
-QStringList listNames() {
-    QStringList out;
-    for (const TaskList& l : kLists)
-        out << QString::fromLatin1(l.name);
-    return out;
-}
-
 QString defaultList(int step) {
     if (step < 1 || step > kSteps) return {};
     if (step >= 4 && step <= 7) return QString::number(step) + u'a';

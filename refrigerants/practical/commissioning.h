@@ -28,8 +28,6 @@ struct Response {
 // The entries of a list ("1", "4a", "14"...), in the order they are put in; empty for an unknown
 // name.
 QStringList tasksOf(const QString& list);
-// Every list's name, in the steps' order.
-QStringList listNames();
 // The list a step shows until an accepted task of the step before replaces it.
 QString defaultList(int step);
 

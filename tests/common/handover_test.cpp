@@ -84,3 +84,84 @@ TEST_F(HandOverCheck, TakingTheHandOverClearsOnlyTheLaunchFlag) {
     EXPECT_EQ(none.messages, QStringList{QStringLiteral("Le fichier « pilote.kor » est introuvable.")});
     EXPECT_EQ(get(path("pilote.kor")), FichePilote().toBytes());
 }
+
+// A module's start: evaluation only with a launched, trusted hand-over and the trainee's whole
+// record; otherwise training, told, with no trainee left in the hand-over and no record read.
+TEST_F(HandOverCheck, AModuleStartsInEvaluationOnlyWithAWholeRecordOfATrustedTrainee) {
+    FicheUtilisateur trainee;
+    trainee.NomUtilisateur = fitted(QStringLiteral("Hugo"), 15);
+    trainee.TotalPoints = 70;
+    const QByteArray group = pattern(3 * 302, 1) + trainee.toBytes() + pattern(16 * 302, 2);
+    const struct {
+        const char* name;
+        int lancement, number;
+        int groupLength; // bytes of the group file
+        bool evaluation, named;
+        bool told; // one message, ending with the training notice
+    } cases[] = {
+        {"trusted", 1, 4, 6040, true, true, false},
+        {"short record", 1, 4, 3 * 302 + 100, false, true, true},
+        {"number 21", 1, 21, 6040, false, true, true},
+        {"not launched", 0, 4, 6040, false, true, false},
+        {"nobody named", 1, 0, 6040, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        put(path("Groupes/GRP.KM4"), group.left(c.groupLength));
+        FichePilote p;
+        p.Lancement = qint16(c.lancement);
+        p.NumUtilisateur = qint16(c.number);
+        p.NomGroupe = fitted(QStringLiteral("GRP.KM4"), 15);
+        put(path("pilote.kor"), p.toBytes());
+
+        const ModuleRun run = startModule(WhenNotLaunched::Training);
+        EXPECT_EQ(run.evaluation, c.evaluation);
+        EXPECT_EQ(run.namedTrainee, c.named);
+        EXPECT_EQ(run.launched, c.lancement != 0);
+        EXPECT_EQ(run.pilote.Lancement, 0);
+        EXPECT_EQ(run.pilote.NumUtilisateur, c.evaluation ? c.number : 0);
+        EXPECT_EQ(run.userNumber, c.evaluation ? c.number : 0);
+        EXPECT_EQ(run.user.toBytes(), c.evaluation ? trainee.toBytes() : FicheUtilisateur().toBytes());
+        if (c.told) {
+            ASSERT_EQ(run.messages.size(), 1);
+            EXPECT_TRUE(run.messages[0].endsWith(trainingNotice()));
+        } else {
+            EXPECT_TRUE(run.messages.isEmpty()) << run.messages.join(u'|').toStdString();
+        }
+        EXPECT_EQ(get(path("Groupes/GRP.KM4")), group.left(c.groupLength));
+    }
+}
+
+// The modules that run only from the launcher refuse before writing anything; one of them refuses a
+// short hand-over record as well.
+TEST_F(HandOverCheck, AModuleThatNeedsTheLauncherRefusesBeforeWritingAnything) {
+    constexpr auto Training = WhenNotLaunched::Training, Refuse = WhenNotLaunched::Refuse,
+                   Short = WhenNotLaunched::RefuseAlsoShort;
+    FichePilote p;
+    p.NumUtilisateur = 4;
+    p.NomGroupe = fitted(QStringLiteral("GRP.KM4"), 15);
+    const struct {
+        WhenNotLaunched rule;
+        int lancement, length; // bytes of pilote.kor; 0: no file
+        bool refused;
+    } cases[] = {
+        {Refuse, 0, 52, true}, {Short, 0, 52, true}, {Training, 0, 52, false}, {Refuse, 1, 52, false},
+        {Refuse, 1, 2, false}, {Short, 1, 2, true},  {Refuse, 0, 0, true},     {Short, 0, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.rule) << " " << c.lancement << " " << c.length);
+        QFile::remove(path("pilote.kor"));
+        p.Lancement = qint16(c.lancement);
+        if (c.length) put(path("pilote.kor"), p.toBytes().left(c.length));
+        const QByteArray before = get(path("pilote.kor"));
+        const ModuleRun run = startModule(c.rule);
+        EXPECT_EQ(run.refused, c.refused);
+        if (c.refused) {
+            EXPECT_EQ(get(path("pilote.kor")), before);
+            EXPECT_EQ(QFile::exists(path("pilote.kor")), c.length != 0);
+            EXPECT_TRUE(run.messages.isEmpty());
+        } else {
+            EXPECT_EQ(get(path("pilote.kor")).left(2), QByteArray(2, '\0'));
+        }
+    }
+}

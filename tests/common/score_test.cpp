@@ -59,3 +59,25 @@ TEST(Score, EachProgramsRuleAtTheEdges) {
     // A stored performance that is no number shows no percent, never a garbage figure.
     EXPECT_FALSE(shownPercent({1, 0}, std::numeric_limits<float>::quiet_NaN(), Stored).has_value());
 }
+
+// The verdict every program shows for an answer, and the sound it plays with it.
+TEST(Score, AVerdictIsFullNothingOrPartlyRight) {
+    const struct {
+        int points, possible;
+        Verdict verdict;
+        const char* sound;
+    } cases[] = {
+        {10, 10, Verdict::Full, "\\Son\\SonMM.wav"},
+        {20, 20, Verdict::Full, "\\Son\\SonMM.wav"},
+        {0, 0, Verdict::Full, "\\Son\\SonMM.wav"},
+        {0, 10, Verdict::Nothing, "\\Son\\SonMCM.wav"},
+        {-2, 10, Verdict::Nothing, "\\Son\\SonMCM.wav"},
+        {5, 10, Verdict::Partial, ""},
+        {1, 10, Verdict::Partial, ""},
+        {12, 10, Verdict::Partial, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(verdict(c.points, c.possible), c.verdict) << c.points << "/" << c.possible;
+        EXPECT_EQ(verdictSound(verdict(c.points, c.possible)), QString::fromUtf8(c.sound));
+    }
+}

@@ -162,6 +162,13 @@ std::vector<std::string> pumpDownFaults(const Circuit& circuit) {
         if (t.fed("KM2")) faults.push_back(std::string(s.what) + ": compressor still fed");
         if (!t.fed(s.lamp)) faults.push_back(std::string(s.what) + ": no fault lamp");
     }
+    // An overload trip is shown whatever the cold demand: here with the room satisfied and the
+    // evaporator pumped down, when nothing upstream of the compressor's coil is closed.
+    Circuit o = running(circuit);
+    o.set("TH", false);
+    o.set("BPR", false);
+    o.set("F2", true);
+    expect(o.fed("H2"), "compressor overload while pumped down: no fault lamp");
     // A defrost cuts the cold demand: the valve closes and the evaporator fans keep running.
     Circuit d = running(circuit);
     d.set("P", true);
@@ -207,11 +214,33 @@ TEST(Circuits, TheWalkFindsTheFaultsOfTheFormerSchematic) {
         coil KA3 KA3 p1 N ka3r 356
     )"_s);
     const std::vector<std::string> expected = {
-        "thermostat open: compressor pumps down",     "motor protection: compressor still fed",
-        "oil pressure switch: compressor still fed",  "low-pressure safety: compressor still fed",
-        "high-pressure switch: compressor still fed", "defrost: valve closed, fans on",
+        "thermostat open: compressor pumps down",
+        "motor protection: compressor still fed",
+        "oil pressure switch: compressor still fed",
+        "low-pressure safety: compressor still fed",
+        "high-pressure switch: compressor still fed",
+        "compressor overload while pumped down: no fault lamp",
+        "defrost: valve closed, fans on",
     };
     EXPECT_EQ(pumpDownFaults(former), expected);
+}
+
+// Every contact of the schematic carries its device's name, as the trainee finds it on the device:
+// the compressor's overload is F2 on both its contacts, a name no other device of the drawing bears.
+TEST(Circuits, TheSolenoidValveSchematicNamesTheOverloadOnItsContacts) {
+    QFile f(QStringLiteral(SOURCE_DIR "/data/art/exercises/cf_vem2.circuit"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    std::set<std::string> overloadMarks;
+    for (QString line : QString::fromUtf8(f.readAll()).split(u'\n')) {
+        const QStringList w = line.section(u'#', 0, 0).split(u' ', Qt::SkipEmptyParts);
+        if (w.size() != 7) continue;
+        const QString name = w[2].section(u'_', 0, 0);
+        if (w[1] == u"F2")
+            overloadMarks.insert(w[2].toStdString());
+        else
+            EXPECT_NE(name, u"F2"_s) << "F2 also names " << w[1].toStdString();
+    }
+    EXPECT_EQ(overloadMarks, (std::set<std::string>{"F2_95-96", "F2_97-98"}));
 }
 
 // --------------------------------------------------------------- the oil pressure switch (PrHuil2)

@@ -79,12 +79,73 @@ TEST(WiringPictures, TheSettingPictureDrawsNoFixedPointer) {
 }
 
 // SchPrSeBPcablage.png names today's supply.
+QString switchesArt(const char* name) {
+    QFile source(QStringLiteral(SOURCE_DIR "/data/art/switches/") + QString::fromUtf8(name));
+    EXPECT_TRUE(source.open(QIODevice::ReadOnly)) << name;
+    return QString::fromUtf8(source.readAll());
+}
+
 TEST(WiringPictures, TheLowPressureSchematicsSupplyIsTodaysNetwork) {
-    QFile source(QStringLiteral(SOURCE_DIR "/data/art/switches/schema_bp.svg"));
-    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-    const QString svg = QString::fromUtf8(source.readAll());
+    const QString svg = switchesArt("schema_bp.svg");
     EXPECT_TRUE(svg.contains(QStringLiteral("230/400 V")));
     EXPECT_FALSE(svg.contains(QStringLiteral("220/380")));
+}
+
+// The trainee chooses the motor's coupling from its plate: the schematic shows the plate, and the
+// wrong board's message names the same motor and the same network, on which it couples in star.
+TEST(WiringPictures, TheMotorsPlateAndTheWrongBoardsMessageAgreeWithTheSupply) {
+    EXPECT_TRUE(switchesArt("schema_bp.svg").contains(QStringLiteral(">Moteur 230/400 V<")));
+    const QString message = switchesArt("message_plaque.svg");
+    EXPECT_FALSE(message.contains(QStringLiteral("380")));
+    EXPECT_TRUE(message.contains(QStringLiteral("moteur 230/400 V")));
+    EXPECT_TRUE(message.contains(QStringLiteral("réseau 400 V")));
+}
+
+// SchPrSeBPcablage.png: the door's captions stay on the door; the supply's protective conductor is
+// green and yellow, as the strip's earth terminals are.
+TEST(WiringPictures, TheLowPressureWiringsDoorAndEarthReadRight) {
+    const QImage img = shipped("SchPrSeBPcablage.png");
+    auto border = [](QColor c) { return std::abs(c.red() - 0x4a) < 20 && std::abs(c.blue() - 0x5b) < 20; };
+    // The door's right edge: the first border column right of its lamps, along the door's height.
+    int edge = -1;
+    for (int x = 330; x < img.width() && edge < 0; ++x) {
+        bool whole = true;
+        for (int y = 30; y < 150; y += 10)
+            whole = whole && border(img.pixelColor(x, y));
+        if (whole) edge = x;
+    }
+    ASSERT_GT(edge, 0) << "no door edge";
+    // No caption's letter runs past the edge.
+    for (int y = 10; y < 160; ++y)
+        for (int x = edge + 3; x < std::min(img.width(), edge + 60); ++x)
+            ASSERT_GT(img.pixelColor(x, y).lightness(), 160)
+                << "a caption runs past the door at " << x << "," << y;
+    // The earth wire leaves terminal 1 (centre 52 px) straight down to the cable's bend.
+    int green = 0, yellow = 0;
+    for (int y = 216; y < 246; ++y) {
+        const QColor c = img.pixelColor(52, y);
+        green += c.green() > c.red() + 60 && c.green() > c.blue() + 40;
+        yellow += c.red() > 190 && c.green() > 170 && c.blue() < 100;
+    }
+    EXPECT_GE(green, 6) << "the protective conductor's green";
+    EXPECT_GE(yellow, 6) << "the protective conductor's yellow";
+}
+
+// Neutre.gif: the white words stand whole on the blue badge, clear of the flash and of the rim.
+TEST(WiringPictures, TheNeutralFaultsBadgeShowsItsWordsWhole) {
+    const QImage img = shipped("Neutre.gif");
+    QRect words;
+    // Inside the rim only: the picture's corners outside the badge are white.
+    for (int y = 3; y < img.height() - 3; ++y)
+        for (int x = 3; x < img.width() - 3; ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (c.red() > 200 && c.green() > 200 && c.blue() > 200) words |= QRect(x, y, 1, 1);
+        }
+    ASSERT_FALSE(words.isEmpty());
+    EXPECT_GE(words.left(), 23) << "the words touch the flash";
+    EXPECT_LE(words.right(), img.width() - 6) << "the words run to the badge's rim";
+    EXPECT_GE(words.top(), 5);
+    EXPECT_LE(words.bottom(), img.height() - 6);
 }
 
 } // namespace

@@ -1,8 +1,7 @@
 // The fluid grid's pictures that a trainee works from, against the property library: série 7 prints
 // the pressures whose ratios the grid expects, série 8 draws the R22 cycle where its states lie.
 #include "refrigerants/grid/grillefluide.h"
-#include "thermo/cubic.h"
-#include "thermo/fluid.h"
+#include "thermo/refrigerant.h"
 
 #include <QFile>
 #include <QImage>
@@ -42,19 +41,11 @@ QString ratioText(double r) {
 TEST(GridPictures, Serie7PrintsThePressuresWhoseRatiosTheGridExpects) {
     const QString svg = source("cir_frig2.svg");
     ASSERT_FALSE(svg.isEmpty());
-    const char* files[8] = {"R410A", "R22", nullptr, "Ammonia", "R134a", "R404A", "R407C", "R507A"};
     for (int c = 1; c <= 8; ++c) {
-        const QString name = QString::fromLatin1(refrigerants::GrilleFluide::kFluides[c - 1].fluide);
-        thermo::Saturation e, k;
-        if (files[c - 1]) {
-            const thermo::Fluid f = fluide(files[c - 1]);
-            e = f.saturationT(K - 10);
-            k = f.saturationT(K + 35);
-        } else { // R502: no multiparameter equation, its cubic one
-            const thermo::PengRobinson f(thermo::r502Constants());
-            e = f.saturationT(K - 10);
-            k = f.saturationT(K + 35);
-        }
+        const chartscales::FluidEntry& entry = *refrigerants::GrilleFluide::kFluides[c - 1].fluide;
+        const QString name = QString::fromLatin1(entry.name);
+        const thermo::Refrigerant f = thermo::openRefrigerant(entry, SOURCE_DIR "/data/refprops");
+        const thermo::Saturation e = f.saturation(K - 10), k = f.saturation(K + 35);
         const double bp = printed(svg, "bp-" + name), hp = printed(svg, "hp-" + name);
         EXPECT_NEAR(bp, (e.liquid.p + e.vapour.p) / 2, 0.0051) << name.toStdString();
         EXPECT_NEAR(hp, (k.liquid.p + k.vapour.p) / 2, 0.0051) << name.toStdString();

@@ -34,6 +34,37 @@ TEST(LireDiagramme, ReadsThroughTheBandOfTheHeight) {
     }
 }
 
+// Every band of the diagram's height scale, as the reading rule's table gives it: the 45 rows tested
+// from the top down by "height above the lower bound", then the five of the foot by "height below
+// the upper bound". Each is read through the readout at every half unit of the box's height, so
+// that a bound moved by one unit or a multiplier changed in its last digit changes some reading.
+TEST(LireDiagramme, EveryBandOfTheTableReadsAtEveryHalfUnit) {
+    struct Bande {
+        double borne, multiplicateur;
+    };
+    const Bande hautes[] = {{438, 0.2272}, {434, 0.2178}, {431, 0.2078}, {426, 0.1985}, {421, 0.1891},
+                            {417, 0.1789}, {411, 0.1694}, {406, 0.1593}, {399, 0.1496}, {393, 0.1392},
+                            {383, 0.1298}, {375, 0.1193}, {364, 0.1092}, {354, 0.0983}, {342, 0.0872},
+                            {332, 0.0808}, {320, 0.0714}, {310, 0.0642}, {298, 0.0601}, {287, 0.0554},
+                            {276, 0.0504}, {265, 0.045},  {254, 0.039},  {246, 0.0363}, {235, 0.0337},
+                            {230, 0.0324}, {225, 0.0308}, {218, 0.0296}, {212, 0.0281}, {205, 0.0266},
+                            {198, 0.0251}, {190, 0.0236}, {180, 0.022},  {173, 0.0211}, {166, 0.02},
+                            {158, 0.0188}, {150, 0.0183}, {141, 0.0176}, {132, 0.017},  {123, 0.016},
+                            {113, 0.0158}, {102, 0.0156}, {91, 0.0153},  {80, 0.0149},  {69, 0.0141}};
+    const Bande pied[] = {{30, 0.022}, {42, 0.0207}, {53, 0.017}, {63, 0.0154}, {70, 0.0145}};
+    for (double hauteur = 0; hauteur <= 450; hauteur += 0.5) {
+        double m = 0;
+        for (const Bande& b : hautes)
+            if (m == 0 && hauteur > b.borne) m = b.multiplicateur;
+        for (const Bande& b : pied)
+            if (m == 0 && hauteur < b.borne) m = b.multiplicateur;
+        ASSERT_GT(m, 0) << hauteur;
+        const float attendue = static_cast<float>(std::floor(hauteur * m * 10) / 10);
+        ASSERT_FLOAT_EQ(LireDiagramme(200, hauteurDiag134a - hauteur).pression, attendue)
+            << "y' = " << hauteur;
+    }
+}
+
 // Every expected point of every scenario, read back where it is drawn, is accepted.
 TEST(JugerPoint, EveryDrawnPointOfEveryScenarioIsAccepted) {
     for (int n = 1; n <= 4; ++n) {

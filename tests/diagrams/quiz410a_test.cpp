@@ -1,6 +1,7 @@
 // The R410A quiz's questions: texts, expected answers with their tolerances, panels, readout.
 #include "refrigerants/diagrams/quiz410a.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -114,6 +115,31 @@ TEST(Quiz410A, ReadoutBandsAndEnthalpyLine) {
     const std::pair<double, int> enthalpies[] = {{0, 116}, {22, 116}, {23, 117}, {13000, 681}};
     for (const auto& [x, h] : enthalpies)
         EXPECT_EQ(enthalpieCurseur410A(x), h) << x;
+}
+
+// Every divisor of the pressure table, as the readout's table gives it (band L holds the heights
+// above L up to L + 100, the last every height above 8700): read through the readout at every half
+// unit of height, so that a divisor changed in its last digit, or two divisors swapped, changes some
+// reading.
+TEST(Quiz410A, EveryDivisorOfTheTableReadsAtEveryHalfUnit) {
+    const double diviseurs[] = {
+        168.5,  202.3,  236.1,  269.9,  303.7, 337.6, 358.7,  379.8, 400.9, 422,   431,   440,   449.1,
+        458.1,  467.17, 476.2,  485.25, 486.1, 486.9, 487.8,  488.7, 489.6, 486.7, 483.9, 481.1, 478.33,
+        473.92, 469.52, 465.11, 460.71, 454.8, 448.9, 443.1,  436.6, 430.3, 424,   415.4, 406.9, 398.7,
+        390.5,  382.4,  374.25, 367.25, 360.8, 354,   347.35, 338.8, 330.3, 321.8, 315.2, 308.6, 302,
+        292.8,  283.6,  277.6,  271.7,  265.8, 259.8, 253.9,  248,   241.1, 234.3, 227.4, 220.6, 214.2,
+        207.8,  201.4,  195,    188.6,  182.3, 177.9, 173.5,  169.1, 164.7, 160.3, 156,   151.2, 146.5,
+        141.7,  137,    133.5,  130,    126.5, 123,   111};
+    for (int bande = 0; bande < 85; ++bande) {
+        const double bas = 300 + 100 * bande, haut = bande == 84 ? 9000 : bas + 100;
+        for (double hauteur = bas + 0.5; hauteur <= haut; hauteur += 0.5) {
+            // The quotient in single precision, times 10 in single precision, cut to tenths.
+            const float p = static_cast<float>(hauteur / diviseurs[bande]);
+            const float attendue = static_cast<float>(std::floor(p * 10.0f) / 10.0);
+            ASSERT_FLOAT_EQ(pressionCurseur410A(9000 - hauteur), attendue)
+                << "y' = " << hauteur << ", band above " << bas;
+        }
+    }
 }
 
 } // namespace

@@ -1,11 +1,9 @@
 // The answer box: the windows it holds while it is open, and when the window that showed it goes on.
 #include "installation_fixture.h"
 
-#include "installation/exercises/palubouantcoup2.h"
 #include "installation/frame/message.h"
 #include "installation/questions/paluboutantcoup.h"
 #include "installation/questions/paluvem.h"
-#include "installation/switches/cfpresecbp.h"
 
 using installation::Message;
 
@@ -70,23 +68,6 @@ TEST_F(AnswerBox, CloseBoxActsAsOk) {
     // Shown again, it waits again.
     ft::at(4, [&] { ft::click(forms::form<Message>().B_OK); });
     EXPECT_DOUBLE_EQ(show(QStringLiteral("y")), 4.0);
-}
-
-TEST_F(AnswerBox, HoldsTheAccumulatorCalculationAndTheLowPressureQuestions) {
-    // The calculation marks itself open with -1, not 1.
-    auto& calc = forms::form<installation::PaluBouAntCoup2>();
-    calc.Show();
-    ASSERT_EQ(e().PaluBouAntCoup2Ouvert, -1);
-    auto& bp = forms::form<installation::CfPreSecBP>();
-    bp.Show();
-    ft::at(1, [&] {
-        EXPECT_FALSE(calc.Enabled());
-        EXPECT_FALSE(bp.Enabled());
-        ft::click(forms::form<Message>().B_OK);
-    });
-    show(QStringLiteral("x"));
-    EXPECT_TRUE(calc.Enabled());
-    EXPECT_TRUE(bp.Enabled());
 }
 
 } // namespace

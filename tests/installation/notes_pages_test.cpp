@@ -9,7 +9,7 @@
 #include "installation/frame/bouteilleanticoups1.h"
 #include "installation/frame/cfvoyant2.h"
 #include "installation/frame/paludeshydrateur2.h"
-#include "installation/frame/presshp2.h"
+#include "installation/switches/presshp2.h"
 #include "support/pixels.h"
 
 #include <QRegularExpression>

@@ -7,7 +7,7 @@
 #include "installation/exercises/palubouantcoup2.h"
 #include "installation/frame/bouteilleanticoups1.h"
 #include "installation/frame/message.h"
-#include "installation/questions/textes.h"
+#include "installation/frame/textes.h"
 #include "sharedwindows/calculator.h"
 
 using installation::PaluBouAntCoup2;

@@ -1,5 +1,5 @@
 // The module's numbered texts: read from the table built into the program, exactly as written.
-#include "installation/questions/textes.h"
+#include "installation/frame/textes.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,17 @@
 #include "refrigerants/practical/labelling.h"
 
 #include <QColor>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineF>
+#include <QPolygonF>
+#include <QRectF>
+#include <QXmlStreamReader>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <map>
+#include <vector>
 
 using namespace refrigerants;
 
@@ -181,5 +188,138 @@ TEST(PracticalDrawings, TheColdRoomsLiquidLineIsWhole) {
         const QImage img(imTaverno(QString::fromLatin1(name)));
         ASSERT_FALSE(img.isNull());
         alongPath(img, tpp, {{2420, 5500}, {2545, 5500}, {2545, 2100}, {4280, 2100}}, copper, "liquid line");
+    }
+}
+
+namespace {
+
+// The installation's SVG as the drawing tool writes it beside the pictures: every pipe (a path,
+// with its width), and the named ones and the named fittings' boxes, in twips.
+struct Pipe {
+    QString name;
+    QPolygonF points;
+    double width = 0;
+};
+
+struct Installation {
+    std::vector<Pipe> pipes;
+    std::map<QString, QRectF> boxes;
+
+    static Installation read(const QString& file) {
+        Installation d;
+        QFile f(file);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
+        QXmlStreamReader xml(&f);
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+            const QXmlStreamAttributes attrs = xml.attributes();
+            auto a = [&](const char* key) { return attrs.value(QLatin1String(key)); };
+            const QString id = a("id").toString();
+            if (xml.name() == u"path") {
+                Pipe p{id, {}, a("stroke-width").toDouble()};
+                for (const QString& step : a("d").toString().split(u' ', Qt::SkipEmptyParts)) {
+                    const QStringList xy = step.mid(1).split(u',');
+                    p.points << QPointF(xy[0].toDouble(), xy[1].toDouble());
+                }
+                d.pipes.push_back(p);
+            } else if (xml.name() == u"rect" && !id.isEmpty()) {
+                d.boxes[id] = QRectF(a("x").toDouble(), a("y").toDouble(), a("width").toDouble(),
+                                     a("height").toDouble());
+            }
+        }
+        EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+        return d;
+    }
+    const Pipe& pipe(const char* name) const {
+        for (const Pipe& p : pipes)
+            if (p.name == QLatin1String(name)) return p;
+        ADD_FAILURE() << "no pipe " << name;
+        static const Pipe none{{}, QPolygonF{QPointF{}}, 0};
+        return none;
+    }
+    QRectF box(const char* name) const {
+        const auto it = boxes.find(QLatin1String(name));
+        EXPECT_NE(it, boxes.end()) << "no fitting " << name;
+        return it == boxes.end() ? QRectF() : it->second;
+    }
+};
+
+double distance(QPointF p, QLineF s) {
+    const QPointF d = s.p2() - s.p1();
+    const double len2 = QPointF::dotProduct(d, d);
+    const double t = len2 > 0 ? std::clamp(QPointF::dotProduct(p - s.p1(), d) / len2, 0.0, 1.0) : 0.0;
+    return QLineF(p, s.p1() + t * d).length();
+}
+
+// The least distance between two polylines, sampled every 10 twips along the first.
+double distance(const QPolygonF& a, const QPolygonF& b) {
+    double best = 1e9;
+    for (int i = 1; i < a.size(); ++i) {
+        const QLineF s(a[i - 1], a[i]);
+        for (double t = 0; t <= s.length(); t += 10)
+            for (int j = 1; j < b.size(); ++j)
+                best = std::min(
+                    best, distance(s.pointAt(s.length() > 0 ? t / s.length() : 0), QLineF(b[j - 1], b[j])));
+    }
+    return best;
+}
+
+bool onEdge(QPointF p, const QRectF& r) {
+    return r.adjusted(-1, -1, 1, 1).contains(p) && !r.adjusted(1, 1, -1, -1).contains(p);
+}
+
+} // namespace
+
+// The installation works as drawn: the liquid line enters the expansion valve's side, only the
+// valve's outlet goes down to the distributor, the equaliser comes in at another height; the
+// high-pressure switch cannot be shut off by the discharge valve; the hot gas reaches the condenser
+// only at its inlet on top.
+TEST(PracticalDrawings, TheInstallationsPipesJoinWhereTheCircuitDoes) {
+    for (const char* name : {"VestramoCF.svg", "VestramoCF_125.svg"}) {
+        SCOPED_TRACE(name);
+        const Installation d =
+            Installation::read(QStringLiteral(DRAWN_DIR "/practical/") + QLatin1String(name));
+        const QRectF valve = d.box("expansion-valve");
+        const Pipe& liquid = d.pipe("liquid");
+        const Pipe& outlet = d.pipe("valve-outlet");
+        const Pipe& equaliser = d.pipe("equaliser");
+
+        const QPointF in = liquid.points.back(), before = liquid.points[liquid.points.size() - 2];
+        EXPECT_DOUBLE_EQ(in.x(), valve.left()) << "the liquid line ends on the valve's side";
+        EXPECT_LT(before.x(), in.x());
+        EXPECT_GT(in.y() - liquid.width / 2, valve.top());
+        EXPECT_LT(in.y() + liquid.width / 2, valve.bottom());
+
+        EXPECT_EQ(outlet.points.front(), QPointF(valve.center().x(), valve.bottom()))
+            << "out of the valve's bottom";
+        EXPECT_GT(outlet.points.back().y(), valve.bottom());
+        for (const Pipe& p : d.pipes) {
+            if (&p == &outlet) continue;
+            EXPECT_GT(distance(p.points, outlet.points), (p.width + outlet.width) / 2)
+                << (p.name.isEmpty() ? "a pipe" : p.name.toStdString()) << " joins the valve's outlet";
+        }
+
+        EXPECT_TRUE(onEdge(equaliser.points.back(), valve)) << "the equaliser ends on the valve";
+        EXPECT_GT(std::abs(equaliser.points.back().y() - in.y()), liquid.width + equaliser.width);
+        EXPECT_GT(distance(equaliser.points, liquid.points), (liquid.width + equaliser.width) / 2)
+            << "the equaliser touches the liquid line";
+
+        // The tap ends on the discharge line, between the compressor and its discharge valve.
+        const Pipe& discharge = d.pipe("discharge");
+        const QPointF tap = d.pipe("hp-tap").points.back();
+        const QRectF compressor = d.box("compressor"), dischargeValve = d.box("discharge-valve");
+        EXPECT_LT(distance(QPolygonF{tap, tap}, discharge.points), 1.0) << "the tap is on the discharge line";
+        EXPECT_GT(tap.x(), dischargeValve.right());
+        EXPECT_LT(tap.x(), compressor.left());
+        EXPECT_GT(tap.y(), compressor.top());
+        EXPECT_LT(tap.y(), compressor.bottom());
+
+        // Every leg but the last keeps clear of the condenser; the last ends on its top.
+        const QRectF condenser = d.box("condenser");
+        const QPolygonF legs = discharge.points.mid(0, discharge.points.size() - 1);
+        const QPolygonF box{condenser.topLeft(), condenser.topRight(), condenser.bottomRight(),
+                            condenser.bottomLeft(), condenser.topLeft()};
+        EXPECT_GT(distance(legs, box), discharge.width / 2) << "the hot gas touches the condenser's side";
+        EXPECT_DOUBLE_EQ(discharge.points.back().y(), condenser.top());
     }
 }

@@ -3,6 +3,12 @@
 // fallback when the table gives nothing usable.
 #include "switches_fixture.h"
 
+#include "thermo/fluid.h"
+
+#include <QFile>
+#include <cmath>
+#include <string_view>
+
 using installation::PressHP;
 
 namespace {
@@ -13,13 +19,13 @@ struct JaugesTest : SwitchTest {
     PressHP& monter(double tk, int coupure, const QString& fluide = QStringLiteral("R404A")) {
         PressHP& w = hp();
         w.Show();
-        w.NomFluide = fluide;
-        w.TempCondensation = tk;
-        w.PressionHP = 14.096;
-        w.PressionBP = 3.4f;
-        w.CompteurTic = 5;
-        w.CoupureTiree = static_cast<qint16>(coupure);
-        w.MonteeHP = true;
+        w.Jauges.NomFluide = fluide;
+        w.Jauges.TempCondensation = tk;
+        w.Jauges.PressionHP = 14.096;
+        w.Jauges.PressionBP = 3.4f;
+        w.Jauges.CompteurTic = 5;
+        w.Jauges.CoupureTiree = static_cast<qint16>(coupure);
+        w.Jauges.MonteeHP = true;
         w.T_HPetBP.setInterval(PressHP::kIntervalleMontee);
         return w;
     }
@@ -74,15 +80,15 @@ TEST_F(JaugesTest, TheHighPressureRisesAlongTheTableTickByTick) {
     for (const T& t : kTics) {
         SCOPED_TRACE(t.record);
         ft::advance(0.3);
-        EXPECT_NEAR(w.TempCondensation, t.tk, 1e-9);
-        EXPECT_EQ(w.NumEnregSat, t.record);
-        EXPECT_DOUBLE_EQ(w.PressionHP, pression(t.record));
+        EXPECT_NEAR(w.Jauges.TempCondensation, t.tk, 1e-9);
+        EXPECT_EQ(w.Jauges.NumEnregSat, t.record);
+        EXPECT_DOUBLE_EQ(w.Jauges.PressionHP, pression(t.record));
         EXPECT_EQ(w.TexteHP, forms::Str(pression(t.record)));
         EXPECT_EQ(w.TexteBP.isEmpty(), false);
         EXPECT_EQ(forms::Format(forms::Val(w.TexteBP), QStringLiteral("0.00")) + u'B',
                   QString::fromUtf8(t.bp));
     }
-    EXPECT_TRUE(w.MonteeHP);
+    EXPECT_TRUE(w.Jauges.MonteeHP);
 }
 
 // The gauges' captions follow the fluid's own table (each fluid has one, the same layout).
@@ -92,7 +98,7 @@ TEST_F(JaugesTest, EachFluidReadsItsOwnTable) {
     run([&] {
         PressHP& w = monter(30.0, 60, QStringLiteral("R134a"));
         ft::advance(0.3);
-        EXPECT_DOUBLE_EQ(w.PressionHP, 5.0 + 3031 / 1000.0);
+        EXPECT_DOUBLE_EQ(w.Jauges.PressionHP, 5.0 + 3031 / 1000.0);
         EXPECT_EQ(main().L_HP.Caption(), QStringLiteral("8,03B"));
         EXPECT_EQ(main().L_Tk.Caption(), QStringLiteral("30,1°C"));
         ft::closeBox(w);
@@ -107,25 +113,90 @@ TEST_F(JaugesTest, TheSwitchTripsOnTheFirstTickAboveTheCutOut) {
         const int beeps = ft::beeps();
         ft::advance(0.3); // 29.83
         ft::advance(0.3); // 29.93
-        EXPECT_TRUE(w.MonteeHP);
+        EXPECT_TRUE(w.Jauges.MonteeHP);
         EXPECT_FALSE(w.Visible());
         ft::advance(0.3); // 30.02
-        EXPECT_FALSE(w.MonteeHP);
+        EXPECT_FALSE(w.Jauges.MonteeHP);
         EXPECT_TRUE(w.Visible());
         EXPECT_FALSE(main().L_messHP.Visible());
         EXPECT_EQ(e().VoyantActif, 0);
         EXPECT_EQ(ft::beeps(), beeps + 1);
         // The table was read on the tripping tick too.
-        EXPECT_DOUBLE_EQ(w.PressionHP, pression(3030));
+        EXPECT_DOUBLE_EQ(w.Jauges.PressionHP, pression(3030));
         // After the trip the readings only flicker.
-        const double tk = w.TempCondensation;
+        const double tk = w.Jauges.TempCondensation;
         for (int i = 0; i < 5; ++i)
             ft::advance(0.3);
-        EXPECT_NEAR(w.TempCondensation, tk, 1e-9);
+        EXPECT_NEAR(w.Jauges.TempCondensation, tk, 1e-9);
         EXPECT_EQ(main().L_Tk.Caption(), QStringLiteral("30,0°C"));
         ft::closeBox(w);
     });
 }
+
+// What a technician's manometer reads: the saturation pressure less the standard atmosphere, for
+// every fluid the test draws, at the mount (30 °C) and at the cut-out, with the tables the build
+// ships. The references: R134a and R22 at 30 °C from the published tables, elsewhere their
+// equations of state; R404A on its dew line from its published equation (Lemmon, Int. J.
+// Thermophys. 24, 2003: dew pressure p = pc exp(Tc / T x sum N theta^t)).
+double rosee404A(double kelvin) {
+    const double Tc = 345.27, pc = 37.348, theta = 1 - kelvin / Tc;
+    const double N[] = {-0.00026863, -6.5757, -4.1802, -7.9102}, t[] = {0.1, 0.972, 3.8, 9.0};
+    double sum = 0;
+    for (int i = 0; i < 4; ++i)
+        sum += N[i] * std::pow(theta, t[i]);
+    return pc * std::exp(Tc / kelvin * sum);
+}
+
+double saturation(const char* fluide, double celsius) {
+    if (std::string_view(fluide) == "R404A") return rosee404A(celsius + 273.15);
+    if (celsius == 30) return std::string_view(fluide) == "R134a" ? 7.7020 : 11.919;
+    const thermo::Fluid f =
+        thermo::Fluid::load(std::string(SOURCE_DIR) + "/data/refprops/" + fluide + ".json");
+    return f.saturationT(celsius + 273.15).liquid.p;
+}
+
+struct Manometre {
+    int variante; // of the draw at the mount
+    const char* fluide;
+    int coupure;
+};
+void PrintTo(const Manometre& m, std::ostream* os) {
+    *os << m.fluide << " " << m.coupure;
+}
+struct Manometres : JaugesTest, ::testing::WithParamInterface<Manometre> {};
+
+TEST_P(Manometres, ReadTheSaturationPressureAboveTheAtmosphere) {
+    constexpr double kAtmosphere = 1.01325;
+    const Manometre& c = GetParam();
+    for (const char* table : {"sat134a.kor", "sat404a.kor", "sat22.kor"}) {
+        QFile shipped(QStringLiteral(PROGRAM_DIR "/") + QLatin1String(table));
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly)) << table;
+        writeFile(QLatin1String(table), shipped.readAll());
+    }
+    bool coupe = false;
+    ouvrir(tiragesJusquAuReglage(c.variante, c.coupure), [&] {
+        for (const std::vector<int>& b : std::vector<std::vector<int>>{{5}, {1, 3}, {1, 4}})
+            repondre(b);
+        hp().T_HPetBP.setEnabled(false); // the mount's own reading, before any flicker
+        repondre({4});
+        ASSERT_EQ(hp().Jauges.NomFluide, QLatin1String(c.fluide));
+        EXPECT_NEAR(hp().Jauges.PressionHP, saturation(c.fluide, 30) - kAtmosphere, 0.01);
+        hp().T_HPetBP.setEnabled(true);
+        for (const std::vector<int>& b : std::vector<std::vector<int>>{{3}, {4}, {5}})
+            repondre(b);
+        attendreCoupure();
+        // The tripping tick read the record of its condensing temperature (n / 10 - 273 °C).
+        const double celsius = hp().Jauges.NumEnregSat / 10.0 - 273;
+        EXPECT_NEAR(celsius, c.coupure, 0.15);
+        EXPECT_NEAR(hp().Jauges.PressionHP, saturation(c.fluide, celsius) - kAtmosphere, 0.01);
+        coupe = true;
+    });
+    EXPECT_TRUE(coupe);
+}
+INSTANTIATE_TEST_SUITE_P(Fluides, Manometres,
+                         ::testing::Values(Manometre{1, "R134a", 35}, Manometre{1, "R134a", 60},
+                                           Manometre{2, "R404A", 35}, Manometre{2, "R404A", 60},
+                                           Manometre{3, "R22", 35}, Manometre{3, "R22", 60}));
 
 // A table value outside 3.0 to 40.0 bar, bounds included, is not taken: the pressure gains 0.02.
 TEST_F(JaugesTest, AnUnusableTableValueGivesTheFallbackStep) {
@@ -151,7 +222,7 @@ TEST_F(JaugesTest, AnUnusableTableValueGivesTheFallbackStep) {
         PressHP& w = monter(30.0, 60);
         ft::advance(0.3);
         // Tick 1 of the cycle: + 0.01 of flicker before the rise.
-        EXPECT_NEAR(w.PressionHP, c.attendu < 0 ? c.valeur : c.attendu + 0.01, 1e-9);
+        EXPECT_NEAR(w.Jauges.PressionHP, c.attendu < 0 ? c.valeur : c.attendu + 0.01, 1e-9);
         // Never created by a read.
         if (c.valeur < 0) {
             EXPECT_FALSE(QFile::exists(path(table)));

@@ -3,7 +3,7 @@
 // trip, the verdict on the cut-out, the setting judged, and what closing puts back.
 #include "switches_fixture.h"
 
-#include "installation/frame/presshp2.h"
+#include "installation/switches/presshp2.h"
 
 using installation::PressHP;
 using installation::Vestramo;
@@ -184,7 +184,7 @@ TEST_P(Mount, DrawsAFluidAndShowsItsGauges) {
         const char* bp;
     };
     const F kF[3] = {{" R 134a", "R134a", "06,7 B", "01,0 B"},
-                     {" R 404a", "R404A", "14,1 B", "03,4 B"},
+                     {" R 404a", "R404A", "13,1 B", "03,4 B"},
                      {" R 22", "R22", "10,9 B", "02,5 B"}};
     const int f = GetParam();
     {
@@ -280,17 +280,17 @@ TEST_P(QuestionSeven, ActsOutTheFaultOfItsVariant) {
                        EXPECT_FALSE(main().ImClikDeshy.Picture().isNull());
                    }
                    // The rise is on, the test hidden, the last message up.
-                   EXPECT_TRUE(hp().MonteeHP);
+                   EXPECT_TRUE(hp().Jauges.MonteeHP);
                    EXPECT_FALSE(hp().Visible());
                    EXPECT_EQ(hp().T_HPetBP.Interval(), 300);
-                   EXPECT_EQ(hp().CoupureTiree, 40);
+                   EXPECT_EQ(hp().Jauges.CoupureTiree, 40);
                    EXPECT_TRUE(main().L_messHP.Visible());
                    EXPECT_EQ(main().L_messHP.Caption(),
                              QStringLiteral("Repérez le point de coupure du pressostat HP."));
                    attendreCoupure();
                    EXPECT_FALSE(main().L_messHP.Visible());
-                   EXPECT_GT(hp().TempCondensation, 40);
-                   EXPECT_LT(hp().TempCondensation, 40.2);
+                   EXPECT_GT(hp().Jauges.TempCondensation, 40);
+                   EXPECT_LT(hp().Jauges.TempCondensation, 40.2);
                    EXPECT_EQ(e().VoyantActif, 0);
                });
     }

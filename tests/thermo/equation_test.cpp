@@ -199,3 +199,79 @@ TEST(Equation, R502FromItsCubicEquation) {
     EXPECT_GT(r502.atPT(2.0, kZeroC + 20, false).h, r502.saturationT(kZeroC - 20).vapour.h);
     EXPECT_THROW(r502.saturationT(r502.criticalT() + 1), thermo::Error);
 }
+
+namespace {
+
+const char* const kEquationFluids[] = {"R134a",   "R22",   "R32",   "R125",  "R143a",
+                                       "Ammonia", "R404A", "R407C", "R410A", "R507A"};
+
+// The pressure of a density is the one asked, to 1e-9, or as closely as the equation can tell at
+// that density: in a cold liquid at a few pascals its terms cancel to more than that, and its
+// pressure scatters over the last places of the density.
+::testing::AssertionResult pressureIsTheOneAsked(const Fluid& f, double T, double rho, double p) {
+    const double got = f.pressurePa(T, rho);
+    double scatter = 0;
+    for (int k = -8; k <= 8; ++k)
+        scatter = std::max(scatter, std::abs(f.pressurePa(T, rho * (1 + k * 0x1p-52)) - got));
+    if (std::abs(got - p) <= 1e-9 * p + scatter) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "asked " << p << " Pa, its density gives " << got << " Pa";
+}
+
+} // namespace
+
+// Every fluid of the equations, every half kelvin from its lower limit to 1 K under its critical
+// point: a blend's bubble and dew pressures are those of its published equations, and each phase's
+// density near saturation (liquid just above the bubble pressure, vapour below the dew pressure)
+// gives back the pressure asked.
+TEST(Equation, LiquidAndVapourNearSaturationHaveThePressureAsked) {
+    for (const char* name : kEquationFluids) {
+        SCOPED_TRACE(name);
+        const Fluid& f = fluid(name);
+        int faults = 0;
+        for (double T = f.eos().tMin(); T <= f.criticalT() - 1 && faults < 5; T += 0.5) {
+            const thermo::Saturation s = f.saturationT(T);
+            const double c = T - kZeroC;
+            if (f.eos().pseudoPure()) {
+                const double pb = f.eos().pSatLiquid()(T) / 1e5, pd = f.eos().pSatVapour()(T) / 1e5;
+                if (std::abs(s.liquid.p / pb - 1) > 1e-6 || std::abs(s.vapour.p / pd - 1) > 1e-6) {
+                    ADD_FAILURE() << c << " °C: bubble " << s.liquid.p << " for " << pb << " bar, dew "
+                                  << s.vapour.p << " for " << pd << " bar";
+                    ++faults;
+                }
+            }
+            const std::pair<double, bool> asked[] = {{1.002 * s.liquid.p, true},
+                                                     {1.05 * s.liquid.p, true},
+                                                     {1.3 * s.liquid.p, true},
+                                                     {0.3 * s.vapour.p, false},
+                                                     {0.9 * s.vapour.p, false}};
+            for (const auto& [pBar, liquid] : asked) {
+                const double rho = f.densityTP(T, pBar * 1e5, liquid);
+                const ::testing::AssertionResult ok = pressureIsTheOneAsked(f, T, rho, pBar * 1e5);
+                if (!ok) ++faults;
+                EXPECT_TRUE(ok) << c << " °C, " << (liquid ? "liquid" : "vapour");
+            }
+        }
+    }
+}
+
+// R410A's bubble line against published saturation data (bar absolute).
+TEST(Equation, R410ABubblePressuresMatchPublishedValues) {
+    const Fluid& f = fluid("R410A");
+    for (const auto& [c, bar] : {std::pair{48.89, 29.94}, {54.44, 33.97}})
+        EXPECT_NEAR(f.saturationT(kZeroC + c).liquid.p / bar, 1.0, 0.005) << c << " °C";
+}
+
+// A liquid asked below the pressure its branch can reach (under the spinodal) has no density:
+// refused naming the fluid and the state, never answered with a density of another pressure.
+TEST(Equation, ALiquidBelowItsBranchIsRefusedNamingTheState) {
+    const Fluid& f = fluid("R410A");
+    try {
+        const double rho = f.densityTP(kZeroC + 50, 1e3, true);
+        ADD_FAILURE() << "density " << rho << " mol/m3 given for 1000 Pa, whose pressure is "
+                      << f.pressurePa(kZeroC + 50, rho) << " Pa";
+    } catch (const thermo::NoConvergence& e) {
+        const std::string m = e.what();
+        EXPECT_NE(m.find("R410A"), std::string::npos) << m;
+        EXPECT_NE(m.find("50 °C"), std::string::npos) << m;
+    }
+}

@@ -1,6 +1,8 @@
 // What the build ships from the equations: the R427A database and the diagram pictures.
+#include "chartscales/fluids.h"
 #include "chartscales/scale.h"
 #include "support.h"
+#include "thermo/cubic.h"
 
 #include <QDir>
 #include <QFile>
@@ -114,6 +116,17 @@ TEST(Generated, DiagramPicturesHaveTheirBoxesSizes) {
     }
 }
 
+// Every chart that the catalogue of fluids names, and that the programs open by that name, is drawn
+// at both sizes.
+TEST(Generated, EveryChartOfTheCatalogueIsDrawn) {
+    for (const chartscales::FluidEntry& f : chartscales::kFluids)
+        for (const chartscales::Chart& c : {f.exercise, f.plain}) {
+            if (!c) continue;
+            for (const char* file : {c.file, c.file125})
+                EXPECT_FALSE(QImage(QString(PROGRAM_DIR) + "/ImTaverno/" + file).isNull()) << file;
+        }
+}
+
 TEST(Generated, SaturatedVapourLiesWhereTheExercisesReadIt) {
     // The dome's vapour side is drawn where each exercise's own lookup reads its pressure and
     // enthalpy, at both sizes: a dark blue pixel within two pixels of the mapped point. The scale
@@ -145,6 +158,46 @@ TEST(Generated, SaturatedVapourLiesWhereTheExercisesReadIt) {
                 found = found || (col.blue() > 100 && col.red() < 90 && col.green() < 90);
             }
         EXPECT_TRUE(found) << px << ", " << py;
+    }
+}
+
+// The R410A picture (the quiz's and the fluid grid's, at both sizes) on its liquid side: the bubble
+// line passes through the published saturation pressures, and the 50 and 60 degC isotherms cross
+// the dome from the blend's bubble pressure to its dew pressure (its published equations), flat
+// as a trainee reads a condensing temperature.
+TEST(Generated, R410ABubbleLineAndIsothermsInTheDomeWhereThePhysicsPutsThem) {
+    const thermo::Fluid& f = fluid("R410A");
+    const chartscales::DiagramScale scale = chartscales::r410aScale();
+    auto dome = [](const QColor& c) { return c.blue() > 100 && c.red() < 90 && c.green() < 90; };
+    auto red = [](const QColor& c) { return c.red() - c.green() > 40 && c.red() - c.blue() > 40; };
+    for (const auto& [file, clientW, clientH] : {std::tuple{"DiagR410A.JPG", 11987 / 15.0, 7990 / 15.0},
+                                                 {"DiagR410A_125.JPG", 11987 / 12.0, 7990 / 12.0}}) {
+        SCOPED_TRACE(file);
+        const QImage img(QString(PROGRAM_DIR) + "/ImTaverno/" + file);
+        ASSERT_FALSE(img.isNull());
+        auto px = [&](double h) { return (scale.xFor(h) - scale.x0) / scale.wx * clientW; };
+        auto py = [&](double p) { return (scale.hy - scale.heightFor(p)) / scale.hy * clientH; };
+        auto near = [&](double x, double y, auto colour) {
+            for (int dx = -2; dx <= 2; ++dx)
+                for (int dy = -2; dy <= 2; ++dy)
+                    if (colour(img.pixelColor(int(x) + dx, int(y) + dy))) return true;
+            return false;
+        };
+        // Published saturation data, bar absolute; the liquid's enthalpy at that very state.
+        for (const auto& [c, bar] : {std::pair{48.89, 29.94}, {54.44, 33.97}}) {
+            const double h = f.atPT(bar, kZeroC + c).h;
+            EXPECT_TRUE(near(px(h), py(bar), dome)) << c << " °C: " << px(h) << ", " << py(bar);
+        }
+        for (const double c : {50.0, 60.0}) {
+            const double T = kZeroC + c;
+            const double pb = f.eos().pSatLiquid()(T) / 1e5, pd = f.eos().pSatVapour()(T) / 1e5;
+            const thermo::Saturation s = f.saturationT(T);
+            for (const double x : {0.2, 0.5, 0.8}) {
+                const double h = s.liquid.h + x * (s.vapour.h - s.liquid.h), p = pb + x * (pd - pb);
+                EXPECT_TRUE(near(px(h), py(p), red))
+                    << c << " °C at x = " << x << ": " << px(h) << ", " << py(p);
+            }
+        }
     }
 }
 
@@ -218,5 +271,87 @@ TEST(Generated, ChartsHaveIsentropesDenseEnoughToReadADischarge) {
             most = std::max(most, lines);
         }
         EXPECT_GE(most, 4) << file;
+    }
+}
+
+// The fluid grid's seven charts write each isotherm's temperature where it meets the dome, so that a
+// saturation temperature is read where it lies: red text on the isotherm's two-phase part, starting
+// just right of the liquid line, centred on the isotherm, inside the dome, the liquid line left
+// whole beside it. Every isotherm from the foot of the chart to 15 K under the critical point, at
+// both sizes; the positions come from the chart's own frame and the library's saturation states.
+TEST(Generated, GridChartsWriteEachIsothermsTemperatureAtTheDome) {
+    struct Chart {
+        const char* file;
+        const char* fluid; // nullptr: R502's cubic
+        double hMin, hMax, pMin, pMax;
+    };
+    const Chart charts[] = {
+        {"DiagR22", "R22", 100, 500, 0.5, 60},      {"DiagR502", nullptr, 100, 420, 0.5, 50},
+        {"DiagR717", "Ammonia", 0, 1900, 0.5, 120}, {"DiagR134aD", "R134a", 100, 550, 0.5, 60},
+        {"DiagR404A", "R404A", 100, 450, 0.5, 50},  {"DiagR407C", "R407C", 100, 500, 0.5, 60},
+        {"DiagR507", "R507A", 100, 450, 0.5, 50},
+    };
+    const thermo::PengRobinson r502(thermo::r502Constants());
+    auto red = [](QColor c) { return c.red() > c.green() + 50 && c.red() > c.blue() + 50; };
+    auto blue = [](QColor c) { return c.blue() > c.red() + 40 && c.blue() > c.green() + 40; };
+    for (const Chart& ch : charts) {
+        const double tc = ch.fluid ? fluid(ch.fluid).criticalT() : r502.criticalT();
+        for (const char* suffix : {".JPG", "_125.JPG"}) {
+            const QString file = QString::fromLatin1(ch.file) + QLatin1String(suffix);
+            const QImage img(QString(PROGRAM_DIR) + "/ImTaverno/" + file);
+            ASSERT_FALSE(img.isNull()) << file.toStdString();
+            const double k = img.width() / 800.0;
+            const double left = 62 * k, top = 30 * k, right = img.width() - 12 * k,
+                         bottom = img.height() - 36 * k;
+            auto x = [&](double h) { return left + (h - ch.hMin) / (ch.hMax - ch.hMin) * (right - left); };
+            auto y = [&](double p) {
+                return bottom - std::log(p / ch.pMin) / std::log(ch.pMax / ch.pMin) * (bottom - top);
+            };
+            int checked = 0;
+            for (int t = -60; t + kZeroC < tc - 15; t += 10) {
+                const thermo::Saturation s =
+                    ch.fluid ? fluid(ch.fluid).saturationT(t + kZeroC) : r502.saturationT(t + kZeroC);
+                const double xb = x(s.liquid.h), yb = y(s.liquid.p), xd = x(s.vapour.h);
+                // The liquid line near the label, straight between its points 2 K either side.
+                const thermo::Saturation below =
+                    ch.fluid ? fluid(ch.fluid).saturationT(t - 2 + kZeroC) : r502.saturationT(t - 2 + kZeroC);
+                const thermo::Saturation above =
+                    ch.fluid ? fluid(ch.fluid).saturationT(t + 2 + kZeroC) : r502.saturationT(t + 2 + kZeroC);
+                const double xLo = x(below.liquid.h), yLo = y(below.liquid.p), xHi = x(above.liquid.h),
+                             yHi = y(above.liquid.p);
+                auto liquidX = [&](double py) { return xLo + (xHi - xLo) * (py - yLo) / (yHi - yLo); };
+                if (yb > bottom - 10 * k) continue; // below the chart's foot
+                SCOPED_TRACE(file.toStdString() + " " + std::to_string(t) + " °C");
+                ++checked;
+                // Red pixels right of the liquid line, rows within 8 px (at 100 %) of the isotherm.
+                const int x0 = int(xb + 2 * k), x1 = int(xb + 50 * k);
+                int rows = 0, firstColumn = x1, pixels = 0;
+                double rowSum = 0;
+                for (int py = int(yb - 8 * k); py <= int(yb + 8 * k); ++py) {
+                    int inRow = 0;
+                    for (int px = x0; px <= x1; ++px)
+                        if (red(img.pixelColor(px, py))) {
+                            ++inRow;
+                            firstColumn = std::min(firstColumn, px);
+                        }
+                    if (inRow > 0) ++rows, rowSum += double(py) * inRow;
+                    pixels += inRow;
+                }
+                // A line is a row or two; a text is as tall as its digits.
+                EXPECT_GE(rows, int(6 * k));
+                ASSERT_GT(pixels, 0);
+                EXPECT_NEAR(rowSum / pixels, yb, 3 * k) << "centred on the isotherm";
+                EXPECT_LT(firstColumn, std::max(xb, liquidX(yb - 8 * k)) + 12 * k) << "at the dome";
+                EXPECT_LT(x1, xd) << "inside the dome";
+                // The liquid line stays whole beside the label: a blue pixel near it on every row.
+                for (int py = int(yb - 4 * k); py <= int(yb + 4 * k); ++py) {
+                    bool dome = false;
+                    for (int px = int(liquidX(py) - 3 * k); px < int(liquidX(py) + 3 * k); ++px)
+                        dome = dome || blue(img.pixelColor(px, py));
+                    EXPECT_TRUE(dome) << "row " << py;
+                }
+            }
+            EXPECT_GE(checked, 7) << file.toStdString();
+        }
     }
 }

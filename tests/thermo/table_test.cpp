@@ -27,7 +27,7 @@ struct Shipped {
 };
 
 const Shipped kTables[] = {
-    {"sat404a.kor", "R404A", 0.0, 14.096, 1e-9},
+    {"sat404a.kor", "R404A", 1.01325, 13.13, 0.005},
     {"sat134a.kor", "R134a", 1.01325, 6.688, 0.005},
     {"sat22.kor", "R22", 1.01325, 10.9, 0.01},
 };
@@ -74,13 +74,16 @@ TEST(SaturationTable, RecordsFollowTheEquationAtTheirTemperature) {
         EXPECT_NEAR(recordPressure(r134a, n), fluid("R134a").saturationT(T).liquid.p - 1.01325, 1e-9);
         EXPECT_NEAR(recordPressure(r22, n), fluid("R22").saturationT(T).liquid.p - 1.01325, 1e-9);
     }
-    // R404A is its dew curve scaled by under half a percent to meet 14.096 at 30 degC.
+    // R404A is its dew curve, in gauge bar too.
     const QByteArray r404a = readProgramFile("sat404a.kor");
-    const double dew45 = fluid("R404A").saturationT(45 + kZeroC).vapour.p;
-    EXPECT_NEAR(recordPressure(r404a, 3180) / dew45,
-                14.096 / fluid("R404A").saturationT(30 + kZeroC).vapour.p, 1e-12);
-    EXPECT_NEAR(recordPressure(r404a, 3180) / dew45, 1.0, 0.005);
-    // Records under the equation's lower limit (200 K for R404A: record 1998.5) are zeros.
+    for (int n : {2500, 3030, 3180, 3333}) {
+        const double T = n / 10.0 - 273 + kZeroC;
+        EXPECT_NEAR(recordPressure(r404a, n), fluid("R404A").saturationT(T).vapour.p - 1.01325, 1e-9);
+    }
+    // Records under the equation's lower limit (200 K for R404A: record 1998.5) are zeros; the first
+    // above it is a vacuum, below the atmosphere.
     EXPECT_EQ(recordPressure(r404a, 1998), 0.0);
-    EXPECT_GT(recordPressure(r404a, 1999), 0.0);
+    EXPECT_NEAR(recordPressure(r404a, 1999),
+                fluid("R404A").saturationT(1999 / 10.0 - 273 + kZeroC).vapour.p - 1.01325, 1e-9);
+    EXPECT_LT(recordPressure(r404a, 1999), 0.0);
 }

@@ -41,7 +41,7 @@ struct Dome {
 
 } // namespace
 
-Curves computeCurves(const Refrigerant& r, const Range& range) {
+Curves computeCurves(const thermo::Refrigerant& r, const Range& range) {
     Curves c;
     Dome dome;
     // The dome: by temperature from the coldest drawn, closer together near the critical point.
@@ -115,6 +115,8 @@ Curves computeCurves(const Refrigerant& r, const Range& range) {
             line.push_back({s.liquid.h, s.liquid.p});
             line.push_back({s.vapour.h, s.vapour.p});
             pDew = s.vapour.p, vapourFrom = line.size() - 1;
+            c.domeLabels.push_back(
+                {{s.liquid.h, s.liquid.p}, {s.vapour.h, s.vapour.p}, number(tc, 0) + " °C"});
             for (double p : logGrid(s.vapour.p * (1 - 1e-9), range.pMin, 80))
                 if (!add(p, false)) break;
         } else {

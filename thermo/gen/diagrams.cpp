@@ -1,19 +1,20 @@
 // The pressure-enthalpy diagrams of ImTaverno: the three exercise pictures on the exercises' own
 // scales (the picture fills the box the exercise reads), and the seven charts of the fluid grid.
 #include "chartscales/scale.h"
-#include "thermo/cubic.h"
 #include "thermo/error.h"
 #include "thermo/gen/chart.h"
 #include "thermo/gen/outputs.h"
-#include "thermo/mixture.h"
+#include "thermo/refrigerant.h"
 
 #include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
+#include <string_view>
 
 namespace thermogen {
 
@@ -75,19 +76,59 @@ void drawPolyline(QPainter& g, const Mapping& m, const Polyline& line) {
     g.drawPath(path);
 }
 
-void drawLabel(QPainter& g, const Mapping& m, const Label& l, const QColor& colour, const QRectF& inside,
+bool drawLabel(QPainter& g, const Mapping& m, const Label& l, const QColor& colour, const QRectF& inside,
                std::vector<QRectF>& taken) {
     const double x = m.x(l.at.h), y = m.y(l.at.p);
-    if (std::isnan(y)) return;
+    if (std::isnan(y)) return false;
     const QString text = qs(l.text);
     QRectF box = g.fontMetrics().boundingRect(text).adjusted(-1, 0, 1, 0);
     box.moveCenter(QPointF(x, y));
-    if (!inside.contains(box)) return;
+    if (!inside.contains(box)) return false;
     for (const QRectF& t : taken)
-        if (t.intersects(box)) return; // a label never hides another
+        if (t.intersects(box)) return false; // a label never hides another
     taken.push_back(box.adjusted(-2, -1, 2, 1));
     g.fillRect(box, Qt::white);
     g.setPen(colour);
+    g.drawText(box, Qt::AlignCenter, text);
+    return true;
+}
+
+// Where a branch of the dome crosses the height y (pixels); NaN above or below it.
+double domeX(const Mapping& m, const Polyline& branch, double y) {
+    for (std::size_t i = 1; i < branch.size(); ++i) {
+        const double x0 = m.x(branch[i - 1].h), y0 = m.y(branch[i - 1].p);
+        const double x1 = m.x(branch[i].h), y1 = m.y(branch[i].p);
+        if ((y0 - y) * (y1 - y) <= 0 && y0 != y1) return x0 + (x1 - x0) * (y - y0) / (y1 - y0);
+    }
+    return std::nan("");
+}
+
+// An isotherm's temperature at the dome, where a saturation temperature is read: on its two-phase
+// part, just right of the liquid line and clear of it over the label's whole height (the line leans
+// right as it climbs), and inside the dome.
+void drawDomeLabel(QPainter& g, const Mapping& m, const Curves& c, const DomeLabel& l, double clearance,
+                   const QRectF& inside, std::vector<QRectF>& taken) {
+    const double xb = m.x(l.bubble.h), yb = m.y(l.bubble.p), xd = m.x(l.dew.h), yd = m.y(l.dew.p);
+    if (std::isnan(yb) || std::isnan(yd) || xd - xb < 1) return;
+    const QString text = qs(l.text);
+    QRectF box = g.fontMetrics().boundingRect(text).adjusted(-1, 0, 1, 0);
+    const double w = box.width(), half = box.height() / 2;
+    double y = yb, left = xb;
+    for (int i = 0; i < 3; ++i) { // the label's height on a sloping (blend's) isotherm moves its left
+        const double top = domeX(m, c.bubble, y - half), bottom = domeX(m, c.bubble, y + half);
+        if (std::isnan(top) || std::isnan(bottom)) return; // over the top of the dome
+        left = std::max({xb, top, bottom}) + clearance;
+        y = yb + (yd - yb) * (left + w / 2 - xb) / (xd - xb);
+    }
+    const double right = std::min(domeX(m, c.dew, y - half), domeX(m, c.dew, y + half)) - clearance;
+    if (!(left + w <= right)) return; // too near the critical point: no room inside the dome
+    box.moveTopLeft(QPointF(left, y - half));
+    if (!inside.contains(box)) return;
+    for (const QRectF& t : taken)
+        if (t.intersects(box)) return;
+    taken.push_back(box.adjusted(-2, -1, 2, 1));
+    g.fillRect(box, Qt::white);
+    g.setPen(kIsotherm);
     g.drawText(box, Qt::AlignCenter, text);
 }
 
@@ -143,16 +184,33 @@ void draw(const Picture& pic, const Curves& c, const Look& look, bool plain, con
     g.setPen(QPen(kDome, 2.0 * k));
     drawPolyline(g, pic.map, c.bubble);
     drawPolyline(g, pic.map, c.dew);
-    // Labels of the lines, clear of the scale values along the edges.
-    std::vector<QRectF> taken{QRectF(inside.left(), inside.top(), 34 * k, inside.height()),
-                              QRectF(inside.left(), inside.bottom() - 16 * k, inside.width(), 16 * k)};
+    // Labels of the lines, clear of the scale values along the edges. A plain chart's scale values
+    // lie outside its frame: its temperatures at the dome may reach the edges, and come first.
+    std::vector<QRectF> taken;
+    if (plain)
+        for (const DomeLabel& l : c.domeLabels)
+            drawDomeLabel(g, pic.map, c, l, 2.5 * k, inside, taken);
+    taken.push_back(QRectF(inside.left(), inside.top(), 34 * k, inside.height()));
+    taken.push_back(QRectF(inside.left(), inside.bottom() - 16 * k, inside.width(), 16 * k));
     if (!plain) taken.push_back(QRectF(pic.width - 330 * k, 0, 330 * k, 46 * k));
     for (const Label& l : c.isothermLabels)
         drawLabel(g, pic.map, l, kIsotherm, inside, taken);
     for (const Label& l : c.isentropeLabels)
         drawLabel(g, pic.map, l, kIsentrope, inside, taken);
-    for (const Label& l : c.qualityLabels)
-        drawLabel(g, pic.map, l, kQuality, inside, taken);
+    for (std::size_t i = 0; i < c.qualityLabels.size(); ++i) {
+        const Label& l = c.qualityLabels[i];
+        if (drawLabel(g, pic.map, l, kQuality, inside, taken) || !plain) continue;
+        // A temperature at the dome stands where the vapour fraction would: it moves along its line
+        // to the nearest free place.
+        const Polyline& line = c.qualities[i].second;
+        const auto from = std::find_if(line.begin(), line.end(),
+                                       [&](const Point& p) { return p.h == l.at.h && p.p == l.at.p; });
+        const long at = from - line.begin(), n = static_cast<long>(line.size());
+        for (long d = 1; d <= 15; ++d)
+            if ((at + d < n && drawLabel(g, pic.map, {line[at + d], l.text}, kQuality, inside, taken)) ||
+                (at - d >= 0 && drawLabel(g, pic.map, {line[at - d], l.text}, kQuality, inside, taken)))
+                break;
+    }
     for (const Label& l : c.volumeLabels)
         drawLabel(g, pic.map, l, kVolume, inside, taken);
     g.setClipping(false);
@@ -236,20 +294,56 @@ void draw(const Picture& pic, const Curves& c, const Look& look, bool plain, con
 const std::vector<double> kTicks = {0.2, 0.3, 0.4, 0.5, 0.6, 0.8, 1,  1.5, 2,  3,  4,   5,  6,
                                     8,   10,  15,  20,  25,  30,  40, 50,  60, 80, 100, 150};
 
-Refrigerant fromFluid(const std::shared_ptr<thermo::Fluid>& f, const std::string& title, double tLowC) {
-    Refrigerant r;
-    r.name = title;
-    r.tLow = tLowC + 273.15;
-    r.tCrit = f->criticalT();
-    r.tHigh = f->eos().tMax();
-    r.pCrit = f->criticalP();
-    r.saturation = [f](double T) { return f->saturationT(T); };
-    r.single = [f](double p, double T, bool liquid) {
-        if (T >= f->criticalT()) return f->atPT(p, T);
-        return f->atTRho(T, f->densityTP(T, p * 1e5, liquid));
-    };
-    r.atTRho = [f](double T, double rho) { return f->atTRho(T, rho / f->eos().molarMass()); };
-    return r;
+// How a chart is drawn: its title, its frame and its lowest isotherm, by the catalogue's name.
+struct Drawing {
+    const char* fluid;
+    const char* title;
+    Range range;
+    double tLowC, hTick = 10, hLabel = 50;
+};
+
+// The exercise pictures, on their exercises' own scales.
+const Drawing kExerciseDrawings[] = {
+    {"R134a", "R134a - diagramme enthalpique", {126, 606, 0.12, 100, 10, {}}, -60},
+    {"R410A",
+     "R410A - diagramme enthalpique",
+     {116, 681, 1.8, 81, 10, {0.01, 0.015, 0.02, 0.03, 0.04, 0.05, 0.06, 0.08, 0.1, 0.12, 0.15}},
+     -50},
+    {"R427A", "R427A - diagramme enthalpique", {65, 620, 0.3, 66, 10, {}}, -50},
+};
+
+// The fluid grid's charts, 12000 x 9000 twips.
+const Drawing kPlainDrawings[] = {
+    {"R22", "R22", {100, 500, 0.5, 60, 10, {}}, -60},
+    {"R502", "R502 (diagramme approximatif)", {100, 420, 0.5, 50, 10, {}}, -60},
+    {"R717", "R717 (ammoniac)", {0, 1900, 0.5, 120, 10, {}}, -50, 50, 200},
+    {"R134a", "R134a", {100, 550, 0.5, 60, 10, {}}, -50},
+    {"R404A", "R404A", {100, 450, 0.5, 50, 10, {}}, -60},
+    {"R407C", "R407C", {100, 500, 0.5, 60, 10, {}}, -60},
+    {"R507", "R507", {100, 450, 0.5, 50, 10, {}}, -60},
+};
+
+// The box each exercise shows its picture in, in twips; the scale spans the box's client extent
+// (a single border of 2 pixels a side where the box has one), and the picture fills it.
+struct ExerciseBox {
+    const char* fluid;
+    chartscales::DiagramScale (*scale)();
+    double width, height;
+    bool bordered;
+};
+
+const ExerciseBox kExerciseBoxes[] = {
+    {"R134a", chartscales::r134aScale, 7600, 5800, true},
+    {"R410A", chartscales::r410aScale, 11987, 7990, false},
+    {"R427A", chartscales::r427aScale, 12170, 7100, true},
+};
+
+// What a catalogue's chart is drawn with; a chart the generator does not know how to draw stops
+// it, lest the build miss a picture that the programs open.
+template <class T, std::size_t N> const T& drawingOf(const T (&table)[N], const char* fluid) {
+    for (const T& d : table)
+        if (std::string_view(d.fluid) == fluid) return d;
+    throw thermo::Error(std::string("diagramme de ") + fluid + " : cadre absent");
 }
 
 } // namespace
@@ -257,111 +351,40 @@ Refrigerant fromFluid(const std::shared_ptr<thermo::Fluid>& f, const std::string
 void writeDiagrams(const Paths& paths) {
     const std::filesystem::path folder = paths.program / "ImTaverno";
     std::filesystem::create_directories(folder);
-    auto load = [&](const char* name) {
-        return std::make_shared<thermo::Fluid>(thermo::Fluid::load(paths.fluidFile(name)));
-    };
     const std::string iir = "Référence IIR : h = 200 kJ/kg, s = 1 kJ/(kg.K) liquide saturé à 0 °C";
 
-    // The exercise pictures: the box's client extent in pixels at 15 and at 12 twips per pixel.
-    {
-        const auto r134a = load("R134a");
-        const chartscales::DiagramScale s = chartscales::r134aScale();
-        Look look{"R134a - diagramme enthalpique", iir, {126, 606, 0.12, 100, 10, {}}, kTicks, 10, 50};
-        const Curves c = computeCurves(fromFluid(r134a, "R134a", -60), look.range);
-        const Picture pics[] = {
-            {"DiagR134a.JPG", 503, 383, 1.0, onScale(s, (7600 - 60) / 15.0, (5800 - 60) / 15.0)},
-            {"DiagR134a_125.BMP", 629, 479, 1.25, onScale(s, (7600 - 48) / 12.0, (5800 - 48) / 12.0)}};
-        for (const Picture& p : pics)
-            draw(p, c, look, false, {}, folder);
-        // The fluid grid's own R134a chart, plain.
-        Look plainLook{"R134a", iir, {100, 550, 0.5, 60, 10, {}}, kTicks, 10, 50};
-        const Curves pc = computeCurves(fromFluid(r134a, "R134a", -50), plainLook.range);
-        for (auto [file, w, h, k] :
-             {std::tuple{"DiagR134aD.JPG", 800, 600, 1.0}, {"DiagR134aD_125.JPG", 1000, 750, 1.25}}) {
-            const PlainFrame f{62 * k, 30 * k, w - 12 * k, h - 36 * k};
-            draw({file, w, h, k, onLog(plainLook.range, f)}, pc, plainLook, true, f, folder);
-        }
-    }
-    {
-        const auto r410a = load("R410A");
-        const chartscales::DiagramScale s = chartscales::r410aScale();
-        Look look{"R410A - diagramme enthalpique",
-                  iir,
-                  {116, 681, 1.8, 81, 10, {0.01, 0.015, 0.02, 0.03, 0.04, 0.05, 0.06, 0.08, 0.1, 0.12, 0.15}},
-                  kTicks,
-                  10,
-                  50};
-        const Curves c = computeCurves(fromFluid(r410a, "R410A", -50), look.range);
-        const Picture pics[] = {{"DiagR410A.JPG", 799, 533, 1.0, onScale(s, 11987 / 15.0, 7990 / 15.0)},
-                                {"DiagR410A_125.JPG", 999, 666, 1.25, onScale(s, 11987 / 12.0, 7990 / 12.0)}};
-        for (const Picture& p : pics)
-            draw(p, c, look, false, {}, folder);
-    }
-    {
-        const auto blend =
-            std::make_shared<thermo::Mixture>(thermo::Mixture::load(paths.refprops.string(), "R427A"));
-        Refrigerant r;
-        r.name = "R427A";
-        r.tLow = 273.15 - 50;
-        r.tCrit = 273.15 + 80; // the last two-phase states the model gives well
-        r.tHigh = 273.15 + 180;
-        r.pCrit = 40;
-        r.domeStep = 2;
-        r.saturation = [blend](double T) {
-            const thermo::Mixture::Point b = blend->bubbleT(T), d = blend->dewT(T);
-            return thermo::Saturation{b.state, d.state};
-        };
-        r.single = [blend](double p, double T, bool liquid) { return blend->atPT(p, T, liquid); };
-        const chartscales::DiagramScale s = chartscales::r427aScale();
-        Look look{
-            "R427A - diagramme enthalpique", iir + " (bulle)", {65, 620, 0.3, 66, 10, {}}, kTicks, 10, 50};
-        const Curves c = computeCurves(r, look.range);
-        const Picture pics[] = {
-            {"R427A.BMP", 807, 469, 1.0, onScale(s, (12170 - 60) / 15.0, (7100 - 60) / 15.0)},
-            {"R427A_125.BMP", 1010, 588, 1.25, onScale(s, (12170 - 48) / 12.0, (7100 - 48) / 12.0)}};
-        for (const Picture& p : pics)
-            draw(p, c, look, false, {}, folder);
-    }
-
-    // The fluid grid's charts, 12000 x 9000 twips.
-    struct Plain {
-        const char* file;
-        const char* fluid; // nullptr: R502 from the cubic equation
-        const char* title;
-        Range range;
-        double tLowC, hTick, hLabel;
-    };
-    const Plain plains[] = {
-        {"DiagR22", "R22", "R22", {100, 500, 0.5, 60, 10, {}}, -60, 10, 50},
-        {"DiagR502", nullptr, "R502 (diagramme approximatif)", {100, 420, 0.5, 50, 10, {}}, -60, 10, 50},
-        {"DiagR717", "Ammonia", "R717 (ammoniac)", {0, 1900, 0.5, 120, 10, {}}, -50, 50, 200},
-        {"DiagR404A", "R404A", "R404A", {100, 450, 0.5, 50, 10, {}}, -60, 10, 50},
-        {"DiagR407C", "R407C", "R407C", {100, 500, 0.5, 60, 10, {}}, -60, 10, 50},
-        {"DiagR507", "R507A", "R507", {100, 450, 0.5, 50, 10, {}}, -60, 10, 50},
-    };
-    for (const Plain& p : plains) {
-        Refrigerant r;
+    for (const chartscales::FluidEntry& fluid : chartscales::kFluids) {
+        if (!fluid.exercise && !fluid.plain) continue;
+        thermo::Refrigerant r = thermo::openRefrigerant(fluid, paths.refprops.string());
         std::string note = iir;
-        if (p.fluid) {
-            r = fromFluid(load(p.fluid), p.title, p.tLowC);
-        } else {
-            const auto pr = std::make_shared<thermo::PengRobinson>(thermo::r502Constants());
-            r.name = p.title;
-            r.approximate = true;
-            r.tLow = p.tLowC + 273.15;
-            r.tCrit = pr->criticalT();
-            r.tHigh = 273.15 + 180;
-            r.pCrit = pr->criticalP();
-            r.saturation = [pr](double T) { return pr->saturationT(T); };
-            r.single = [pr](double pp, double T, bool liquid) { return pr->atPT(pp, T, liquid); };
-            note = "Approximatif (équation de Peng-Robinson) - " + iir;
+        if (r.approximate) note = "Approximatif (équation de Peng-Robinson) - " + iir;
+        if (fluid.model == chartscales::Model::Mixture) note = iir + " (bulle)";
+        if (fluid.exercise) {
+            const Drawing& d = drawingOf(kExerciseDrawings, fluid.name);
+            r.tLow = d.tLowC + 273.15;
+            const Look look{d.title, note, d.range, kTicks, d.hTick, d.hLabel};
+            const Curves c = computeCurves(r, look.range);
+            const ExerciseBox& box = drawingOf(kExerciseBoxes, fluid.name);
+            const chartscales::DiagramScale scale = box.scale();
+            for (auto [file, twips, k] :
+                 {std::tuple{fluid.exercise.file, 15.0, 1.0}, {fluid.exercise.file125, 12.0, 1.25}}) {
+                const double border = box.bordered ? 4 * twips : 0;
+                const double w = (box.width - border) / twips, h = (box.height - border) / twips;
+                const Picture p{file, static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h)), k,
+                                onScale(scale, w, h)};
+                draw(p, c, look, false, {}, folder);
+            }
         }
-        Look look{p.title, note, p.range, kTicks, p.hTick, p.hLabel};
-        const Curves c = computeCurves(r, p.range);
-        for (auto [suffix, w, h, k] : {std::tuple{".JPG", 800, 600, 1.0}, {"_125.JPG", 1000, 750, 1.25}}) {
-            const std::string file = std::string(p.file) + suffix;
-            const PlainFrame f{62 * k, 30 * k, w - 12 * k, h - 36 * k};
-            draw({file.c_str(), w, h, k, onLog(p.range, f)}, c, look, true, f, folder);
+        if (fluid.plain) {
+            const Drawing& d = drawingOf(kPlainDrawings, fluid.name);
+            r.tLow = d.tLowC + 273.15;
+            const Look look{d.title, note, d.range, kTicks, d.hTick, d.hLabel};
+            const Curves c = computeCurves(r, look.range);
+            for (auto [file, w, h, k] :
+                 {std::tuple{fluid.plain.file, 800, 600, 1.0}, {fluid.plain.file125, 1000, 750, 1.25}}) {
+                const PlainFrame f{62 * k, 30 * k, w - 12 * k, h - 36 * k};
+                draw({file, w, h, k, onLog(d.range, f)}, c, look, true, f, folder);
+            }
         }
     }
 }

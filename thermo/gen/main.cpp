@@ -3,6 +3,7 @@
 // Usage: thermogen <coefficient folder> <program folder>
 // Any unusable coefficient file or state out of range stops it with a message naming the cause,
 // and nothing half-written is left under the final names.
+#include "common/cpu.h"
 #include "thermo/gen/outputs.h"
 
 #include <QGuiApplication>
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     // Drawing text needs the GUI side of Qt, but never a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    common::clearUpperVectorState();
     const auto start = std::chrono::steady_clock::now();
     try {
         const thermogen::Paths paths{argv[1], argv[2]};

@@ -20,11 +20,9 @@ void writeFileAtomically(const std::filesystem::path& target, const std::vector<
 
 namespace {
 
-// R404A is read on its dew curve in bar absolute, made to pass through the exercise's mount value
-// at 30 degC; R134a and R22 in gauge bar, as their mount values are (see README.md).
+// Every table is read by a manometer: gauge bar, a blend on its dew curve (see README.md).
 thermo::SatTableDef tableDef(std::string_view fluid) {
-    if (fluid == "R404A") return {true, false, 14.096};
-    if (fluid == "R134a" || fluid == "R22") return {true, true, 0};
+    if (fluid == "R404A" || fluid == "R134a" || fluid == "R22") return {true, true};
     throw thermo::Error("table de saturation de " + std::string(fluid) + " : définition absente");
 }
 

@@ -49,7 +49,11 @@ def symbol(w, h, tx, kind, label="", side="right", actuator=None, opaque=None):
             s.append(text(bx + bw / 2, mid + 3, label, 7, INK, anchor="middle"))
         elif label:
             lx = tx + 9 if side == "right" else tx - 9
-            s.append(text(lx, mid + 3, label, 7, INK, anchor="start" if side == "right" else "end"))
+            anchor = "start" if side == "right" else "end"
+            # "F2 95-96": the device above its terminals, so that the mark stays narrow.
+            lines = label.split(" ")
+            for i, part in enumerate(lines):
+                s.append(text(lx, mid + 3 + (i - (len(lines) - 1) / 2) * 8, part, 7, INK, anchor=anchor))
     elif kind == "fuse":
         s.append(vline(tx, 0, h))
         s.append(rect(tx - 3, 4, 8, h - 8, "#ffffff", INK, 1.2))

@@ -96,15 +96,20 @@ a('<defs><pattern id="vj" width="4" height="4" patternUnits="userSpaceOnUse" pat
   '<rect width="2" height="4" fill="#1f9a3a"/><rect x="2" width="2" height="4" fill="#f0d020"/></pattern></defs>')
 for n, colour in [(1, "#1f9a3a"), (2, "#3b6fd0"), (3, "#111"), (4, "#7a5a1a"), (5, "#666")]:
     x, y, w, h = ZONES[n]
-    a(f'<path d="M {x + w / 2:.1f} {y + h:.1f} L {x + w / 2:.1f} 248 L {60 + n * 3:.1f} 262" stroke="{colour}" stroke-width="1.6" fill="none"/>')
+    d = f"M {x + w / 2:.1f} {y + h:.1f} L {x + w / 2:.1f} 248 L {60 + n * 3:.1f} 262"
+    a(f'<path d="{d}" stroke="{colour}" stroke-width="1.6" fill="none"/>')
+    if n == 1:
+        # The protective conductor is green and yellow along its whole length.
+        a(f'<path d="{d}" stroke="#f0d020" stroke-width="1.6" stroke-dasharray="3,3" fill="none"/>')
 T(70, 272, "Alimentation 230/400 V", 7, "#333", "start", "bold")
 # the cabinet's earth
 x, y, w, h = ZONES[20]; R(x, y, w, h, "url(#vj)", "#222", 0.6, 1)
 T(x + w + 3, y + 10, "Terre", 6, "#333")
 # the door, its lamps, its switch and its earth
 x, y, w, h = span([60, 61, 58, 59, 43, 44, 21], 18)
-R(x - 30, y, w + 60, h, "#e2e6ea", "#4a525b", 2, 4)
-T(x + w / 2, y + 10, "PORTE DE L'ARMOIRE", 6, "#4a525b", "middle", "bold")
+# Wide enough on the right for the longest lamp's caption.
+R(x - 30, y, w + 90, h, "#e2e6ea", "#4a525b", 2, 4)
+T(x - 30 + (w + 90) / 2, y + 10, "PORTE DE L'ARMOIRE", 6, "#4a525b", "middle", "bold")
 for nums, label, colour in [((60, 61), "Défaut BP", "#f0a020"), ((58, 59), "Défaut thermique", "#d02020"), ((43, 44), "Marche / Arrêt", "#333")]:
     cx = centre(nums[0])[0] + 18; cy = (centre(nums[0])[1] + centre(nums[1])[1]) / 2
     a(f'<circle cx="{cx:.1f}" cy="{cy:.1f}" r="6" fill="{colour}" stroke="#222"/>')
@@ -142,6 +147,11 @@ for i in range(3):
         a(f'<circle cx="{cx:.1f}" cy="{cy:.1f}" r="6" fill="{BRASS}" stroke="#6f5a1c"/>')
     a(f'<rect x="{cx - 3:.1f}" y="{y + 16:.1f}" width="6" height="{h - 32:.1f}" fill="#b08d2a" stroke="#6f5a1c" stroke-width="0.6"/>')
 T(8, 490, "MOTEUR DU COMPRESSEUR : choisissez la bonne plaque à bornes", 7.5, "#1f2a36", "start", "bold")
+# The motor's rating plate: its two voltages are what decides the coupling on the 400 V supply.
+R(8, 498, 104, 20, "#d9dcdf", "#5a6068", 1, 2)
+for rx in (13, 107):
+    a(f'<circle cx="{rx}" cy="508" r="1.6" fill="#8a9098"/>')
+T(60, 511.5, "Moteur 230/400 V", 7.5, "#1f2a36", "middle", "bold")
 
 # a brass screw at the centre of every terminal's zone
 for n in range(1, 62):

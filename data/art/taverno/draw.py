@@ -33,8 +33,8 @@ def text(x, y, s, size=11, fill="#000", anchor="start", weight="bold", extra="")
             f"text-anchor='{anchor}' {extra}>{s}</text>")
 
 
-def cylinder(x, y, w, h, colour="#2e7d32", label="", valve=True):
-    """An upright refrigerant cylinder with its collar and valve."""
+def cylinder(x, y, w, h, colour="#2e7d32", label="", valve=True, ink="#fff"):
+    """An upright refrigerant cylinder with its collar and valve, its label written in `ink`."""
     r = w / 2
     out = [f"<rect x='{x}' y='{y + r * 0.6}' width='{w}' height='{h - r * 0.6}' rx='{r * 0.5}' fill='{colour}' "
            f"stroke='#222' stroke-width='1.2'/>",
@@ -45,7 +45,7 @@ def cylinder(x, y, w, h, colour="#2e7d32", label="", valve=True):
         out.append(f"<rect x='{x + r * 0.8}' y='{y - r * 0.75}' width='{r * 0.4}' height='{r * 0.45}' fill='#c9a227' "
                    f"stroke='#222'/>")
     if label:
-        out.append(text(x + r, y + h * 0.55, label, size=max(8, w * 0.28), fill="#fff", anchor="middle"))
+        out.append(text(x + r, y + h * 0.55, label, size=max(8, w * 0.28), fill=ink, anchor="middle"))
     return "".join(out)
 
 
@@ -101,9 +101,11 @@ def bubbles(seed, x0, y0, w, h, n=9):
 def pan_scene(seed):
     """Série 1: water boiling in a pan on a gas ring, thermometer at 100 degrees, under the
     atmosphere's pressure."""
+    # The atmosphere presses on the water's surface (y 92): its arrows come down between the
+    # steam's wisps and end on it.
+    arrows = "".join(f"<path d='M{x},20 L{x},84' stroke='#5b7db1' stroke-width='2'/>"
+                     f"<path d='M{x - 4},83 L{x},91 L{x + 4},83 Z' fill='#5b7db1'/>" for x in (35, 65, 95))
     b = [text(88, 14, "Pression atmosphérique", 11, BLUE, "middle"),
-         "<path d='M20,30 L30,22 M88,30 L88,20 M156,30 L146,22' stroke='#5b7db1' stroke-width='2'/>",
-         "<path d='M84,20 l4,-6 l4,6' fill='#5b7db1'/>",
          # pan: rim at y 80, bottom at 138
          "<path d='M22,80 L30,138 L134,138 L142,80 Z' fill='#b9c3cc' stroke='#333' stroke-width='1.5'/>",
          "<path d='M26,92 L32,136 L132,136 L138,92 Z' fill='#6fb3ea'/>",
@@ -111,13 +113,16 @@ def pan_scene(seed):
          bubbles(seed, 34, 96, 96, 36, 12),
          "<path d='M50,76 q-6,-10 0,-20 q6,-10 0,-20 M80,74 q-6,-10 0,-20 q6,-10 0,-20 M110,76 q-6,-10 0,-20' "
          "fill='none' stroke='#aab' stroke-width='1.5'/>",
+         arrows,
          # ring and flames
          "<rect x='38' y='158' width='90' height='10' fill='#444'/>",
          "<rect x='30' y='168' width='106' height='24' rx='3' fill='#666' stroke='#222'/>",
          flames(83, 156, 7, 11),
          text(10, 128, "EAU", 13, BLUE),
-         thermometer(150, 40, 70, 0.85),
-         text(146, 36, "100 °C", 10, RED, "end")]
+         # The thermometer dips into the water, its bulb under the surface, its stem clear of the
+         # steam; it reads the boiling water's 100 °C.
+         thermometer(118, 40, 80, 0.85),
+         text(131, 50, "100 °C", 10, RED)]
     return "".join(b)
 
 
@@ -364,7 +369,8 @@ def splash():
          "<path d='M210,190 C225,80 260,30 300,26 C340,30 360,80 372,190' fill='none' stroke='#9cc3ff' stroke-width='3'/>",
          "<path d='M240,90 L335,90 L365,60 M240,90 L240,150 L345,150 L365,60' fill='none' stroke='#ffcc66' stroke-width='2.5'/>",
          cylinder(30, 80, 44, 100, "#4caf50", "R134a"),
-         cylinder(90, 90, 40, 90, "#e53935", "R717"),
+         # Ammonia is a toxic gas: its cylinder is yellow (EN 1089-3, as the booklet teaches).
+         cylinder(90, 90, 40, 90, "#fdd835", "R717", ink="#222"),
          cylinder(145, 96, 38, 84, "#1e88e5", "R410A"),
          text(192, 44, "TAVERNO", 34, "#fff", "middle"),
          text(192, 66, "Les fluides frigorigènes", 14, "#ffcc66", "middle"),

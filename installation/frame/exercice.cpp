@@ -1,15 +1,15 @@
-#include "installation/exercises/exercice.h"
+#include "installation/frame/exercice.h"
 
 #include "installation/frame/etatsession.h"
 #include "installation/frame/vestramo.h"
 
 namespace installation {
 
-void placerEnBasADroite(forms::Form& f) {
+void placerEnBasADroite(forms::Form& f, std::optional<double> marge, double droite) {
     Vestramo* m = principale();
     if (!m) return;
-    f.setTop(m->Top() + m->Height() - f.Height() - m->Shape1.Height() - 100);
-    f.setLeft(m->Left() + m->Width() - f.Width() - 60);
+    f.setTop(m->Top() + m->Height() - f.Height() - marge.value_or(m->Shape1.Height() + 100));
+    f.setLeft(m->Left() + m->Width() - f.Width() - droite);
 }
 
 void mettreAEchelle(std::initializer_list<forms::Control*> controles) {
@@ -26,13 +26,6 @@ void poserSymboles(std::span<forms::Image* const> symboles, std::span<const Desi
         s.setPictureFile(QString::fromUtf8(design[i].fichier));
         s.setDragMode(forms::DragMode::Automatic);
     }
-}
-
-void montrerVisage(Visage v) {
-    Vestramo* m = principale();
-    if (!m) return;
-    forms::Image& face = v == Visage::Rire ? m->ImRire : v == Visage::Sourire ? m->ImSourir : m->ImTriste;
-    face.setVisible(true);
 }
 
 } // namespace installation

@@ -1,4 +1,4 @@
-#include "installation/frame/presshp2.h"
+#include "installation/switches/presshp2.h"
 
 #include "forms/fonts.h"
 #include "installation/frame/notes.h"

@@ -1,4 +1,4 @@
-#include "installation/questions/textes.h"
+#include "installation/frame/textes.h"
 
 #include "common/textes.h"
 

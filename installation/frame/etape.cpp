@@ -1,4 +1,4 @@
-#include "installation/exercises/etape.h"
+#include "installation/frame/etape.h"
 
 #include "common/score.h"
 #include "forms/numbers.h"

@@ -9,13 +9,15 @@
 #include "installation/frame/vestramo.h"
 
 #include <initializer_list>
+#include <optional>
 #include <span>
 
 namespace installation {
 
-// Top = main Top + main Height - own Height - main Shape1 Height - 100; Left = main Left + main
-// Width - own Width - 60 (outer frames, screen twips).
-void placerEnBasADroite(forms::Form& f);
+// At the bottom right of the main window, when there is one (outer frames, screen twips): Top =
+// main Top + main Height - own Height - `marge`, by default the status band's height + 100, just
+// above the band; Left = main Left + main Width - own Width - `droite`.
+void placerEnBasADroite(forms::Form& f, std::optional<double> marge = {}, double droite = 60);
 
 // Left and Top multiplied by Echelle; sizes unchanged.
 void mettreAEchelle(std::initializer_list<forms::Control*> controles);
@@ -28,9 +30,5 @@ struct DesignSymbole {
 };
 // Each symbol named, placed and pictured after its design, and dragged by the mouse.
 void poserSymboles(std::span<forms::Image* const> symboles, std::span<const DesignSymbole> design);
-
-// The verdict faces of the main window.
-enum class Visage { Rire, Sourire, Triste };
-void montrerVisage(Visage v);
 
 } // namespace installation
