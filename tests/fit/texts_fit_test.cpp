@@ -129,7 +129,8 @@ class Misfits {
 
     // The windows whose texts stand on a drawing of ours that leaves them a plain ground (the
     // diagrams' readouts cross a chart's grid on purpose).
-    inline static const QStringList kOnDrawings{QStringLiteral("RéglPresHP"), QStringLiteral("PrHuil2")};
+    inline static const QStringList kOnDrawings{QStringLiteral("RéglPresHP"), QStringLiteral("PrHuil2"),
+                                                QStringLiteral("CF_VEM2")};
     // A text on a picture is read against the plain ground it stands on: the picture under its
     // letters is one colour, give or take the shading of a drawn edge. A text that stands on a
     // frame's edge or over a drawn pipe is half hidden by it.
@@ -166,12 +167,20 @@ class Misfits {
         if (auto* b = dynamic_cast<forms::PictureBox*>(&c)) p = &b->Picture();
         return p && !p->isNull() ? &ft::image(*p) : nullptr;
     }
-    // What the window printed on its picture, line by line.
+    // What the window printed on its picture, line by line, and the filled boxes it printed them on
+    // (a box hides the drawing under it as a text does).
     void printed(forms::Container& c, const QImage* back, const QString& prefix) {
         auto* s = dynamic_cast<forms::Surface*>(&c);
         if (!s || !back) return;
         const double tppX = forms::screen().TwipsPerPixelX(), tppY = forms::screen().TwipsPerPixelY();
+        auto pixel = [&](double x, double y) {
+            return QPoint(static_cast<int>(std::lround(c.scale().toTwipsX(x) / tppX)),
+                          static_cast<int>(std::lround(c.scale().toTwipsY(y) / tppY)));
+        };
         for (const forms::SurfaceItem& item : s->items()) {
+            if (item.kind == forms::SurfaceItem::Box && item.filled)
+                onPicture(back, QRect(pixel(item.x, item.y), pixel(item.x2, item.y2)).normalized(),
+                          prefix + QStringLiteral("(box)"), QString());
             if (item.kind != forms::SurfaceItem::Text || item.text.trimmed().isEmpty()) continue;
             QFont font(forms::mappedFamily(item.font.name));
             font.setPixelSize(forms::pixelSize(item.font.size));
@@ -179,9 +188,7 @@ class Misfits {
             font.setItalic(item.font.italic);
             font.setKerning(false);
             const QFontMetrics fm(font);
-            const QRect box(static_cast<int>(std::lround(c.scale().toTwipsX(item.x) / tppX)),
-                            static_cast<int>(std::lround(c.scale().toTwipsY(item.y) / tppY)),
-                            fm.horizontalAdvance(item.text), fm.height());
+            const QRect box(pixel(item.x, item.y), QSize(fm.horizontalAdvance(item.text), fm.height()));
             onPicture(back, box, prefix + QStringLiteral("(printed)"), item.text);
         }
     }

@@ -208,7 +208,9 @@ VEM_SYMBOLS = {
     "ImKM2_f": ("VemKM2f.gif", 45, 30, 8, "make", "KM2", None),
     "ImKM1_f": ("VemKM1f.gif", 44, 30, 8, "make", "KM1", None),
 }
-VEM_TOP, VEM_BOTTOM = 92, 404
+# The exercise window's instruction banner covers the drawing's top 97 pixels at 125 % (its top 77
+# at 100 %): the supply line and the group headings stand below it.
+VEM_TOP, VEM_BOTTOM = 112, 404
 
 
 def vem_symbol(name):
@@ -299,7 +301,7 @@ def vem_schematic(reference=False):
     heads = [(40, "SÉCURITÉS"), (228, "DEMANDE DE FROID"), (360, "ÉVAPORATEUR"), (452, "COMPRESSEUR"),
              (605, "CONDENSEUR"), (680, "DÉGIVRAGE")]
     for x, h in heads:
-        s.append(text(x, 87, h, 7, "#800000"))
+        s.append(text(x, VEM_TOP - 6, h, 7, "#800000"))
     targets = {tg[0]: tg for tg in VEM_TARGETS}
     columns, elements, links = read_circuit("cf_vem2.circuit")
     x_of = {}
