@@ -5,8 +5,8 @@
 // +39 °C condensing pressure at the dew). Each cell's text and its tile agree with the physics to
 // the text's printed precision.
 #include "refrigerants/grid/grillefluide.h"
+#include "support/refprops.h"
 #include "thermo/cubic.h"
-#include "thermo/fluid.h"
 
 #include <QStringList>
 #include <cmath>
@@ -17,10 +17,6 @@ namespace G = refrigerants::GrilleFluide;
 namespace {
 
 constexpr double K = 273.15;
-
-thermo::Fluid fluide(const char* nom) {
-    return thermo::Fluid::load(std::string(SOURCE_DIR) + "/data/refprops/" + nom + ".json");
-}
 
 // The number a cell's text prints ("3,7", "4", "79°C") and half its last digit.
 struct Printed {
@@ -55,7 +51,7 @@ TEST(GridCycle, RatiosAndDischargeTemperaturesFollowTheStatedCycle) {
         SCOPED_TRACE(name);
         Cycle cycle{};
         if (entry.model == chartscales::Model::Equation) {
-            cycle = cycleOf(fluide(entry.coefficients));
+            cycle = cycleOf(fluid(entry.coefficients));
         } else {
             // R502 has no equation of state here, only the approximate cubic its chart is drawn
             // from: good for a ratio of pressures, not for a discharge temperature to a kelvin.

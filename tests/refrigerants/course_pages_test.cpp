@@ -10,7 +10,7 @@
 #include <QTextDocumentFragment>
 #include <gtest/gtest.h>
 
-#include "thermo/fluid.h"
+#include "support/refprops.h"
 
 #include <cmath>
 #include <map>
@@ -363,18 +363,7 @@ double number(const QString& text) {
     return m.hasMatch() ? m.captured(0).toDouble() : std::nan("");
 }
 
-const thermo::Fluid& library(const char* name) {
-    static std::map<std::string, thermo::Fluid> loaded;
-    auto it = loaded.find(name);
-    if (it == loaded.end())
-        it = loaded
-                 .emplace(name,
-                          thermo::Fluid::load(std::string(SOURCE_DIR) + "/data/refprops/" + name + ".json"))
-                 .first;
-    return it->second;
-}
-
-constexpr double kZeroC = 273.15, kAtmosphere = 1.01325;
+constexpr double kAtmosphere = 1.01325;
 
 } // namespace
 
@@ -471,7 +460,7 @@ TEST(CoursePages, TheSaturationTablesAreTheEquationsOfState) {
         first.replace(u'-', QChar(0x2212));
         const QStringList row = table.row(first);
         ASSERT_EQ(row.size(), 3);
-        const double p = library("R134a").saturationT(kZeroC + celsius).vapour.p;
+        const double p = fluid("R134a").saturationT(kZeroC + celsius).vapour.p;
         EXPECT_NEAR(number(row[1]), p, 0.0051);
         EXPECT_NEAR(number(row[2]), p - kAtmosphere, 0.051);
         ++rows;
@@ -485,7 +474,7 @@ TEST(CoursePages, TheSaturationTablesAreTheEquationsOfState) {
         const QStringList row = page("KDT M132.JPG").row(first);
         ASSERT_EQ(row.size(), 6);
         for (int i = 0; i < 5; ++i)
-            EXPECT_NEAR(number(row[i + 1]), library(fluids[i]).saturationT(kZeroC + celsius).liquid.p, 0.0051)
+            EXPECT_NEAR(number(row[i + 1]), fluid(fluids[i]).saturationT(kZeroC + celsius).liquid.p, 0.0051)
                 << fluids[i];
     }
 }

@@ -1,5 +1,5 @@
 // The equations against published reference points, and the refusals of bad coefficient files.
-#include "support.h"
+#include "support/refprops.h"
 #include "thermo/cubic.h"
 
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // What the build ships from the equations: the R427A database and the diagram pictures.
 #include "chartscales/fluids.h"
 #include "chartscales/scale.h"
-#include "support.h"
+#include "support/refprops.h"
 #include "thermo/cubic.h"
 
 #include <QDir>

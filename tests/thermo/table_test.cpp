@@ -1,5 +1,5 @@
 // The saturation tables as the build ships them in the program folder.
-#include "support.h"
+#include "support/refprops.h"
 #include "thermo/sattable.h"
 
 #include <QFile>

@@ -1,10 +1,11 @@
+// The fluids of data/refprops as the tests read them: each coefficient file loaded once for the
+// whole test executable.
 #pragma once
 #include "thermo/fluid.h"
 
 #include <map>
 #include <string>
 
-// Each fluid is read once for the whole test executable.
 inline const thermo::Fluid& fluid(const std::string& name) {
     static std::map<std::string, thermo::Fluid> loaded;
     auto it = loaded.find(name);
