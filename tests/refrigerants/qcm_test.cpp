@@ -132,7 +132,7 @@ QByteArray withBlanks() {
 
 struct BadFile {
     const char* name;
-    QByteArray content;
+    QByteArray (*content)(); // made when its case runs: every case of the file runs in a process of its own
     bool exists;
     int asked;
     const char* says = ""; // in the notice, besides the file's name
@@ -147,7 +147,7 @@ class QuizFile : public Quiz, public ::testing::WithParamInterface<BadFile> {};
 
 TEST_P(QuizFile, AMissingEmptyOrShortFileIsToldAndNeverHangs) {
     const BadFile& c = GetParam();
-    if (c.exists) writeFile(kFichierQCM, c.content);
+    if (c.exists) writeFile(kFichierQCM, c.content());
     start(groupBytes(0, 0), piloteBytes(1, 0));
     t::expectMsgBox(forms::vbOK);
     t::choose(main().Menu_QCM);
@@ -167,14 +167,16 @@ TEST_P(QuizFile, AMissingEmptyOrShortFileIsToldAndNeverHangs) {
     EXPECT_FALSE(quiz().Loaded());
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, QuizFile,
-                         ::testing::Values(BadFile{"Missing", {}, false, 0}, BadFile{"Empty", {}, true, 0},
-                                           BadFile{"Short", quizFile(3) + QByteArray(400, 'x'), true, 3},
-                                           BadFile{"Noise", noise(5 << 20), true, 0, "1 à 34 "},
-                                           BadFile{"QuestionsThenNoise", quizFile(3) + noise(40000), true, 3,
-                                                   "4 à 34 "},
-                                           BadFile{"BlankQuestionOrAnswer", withBlanks(), true, 18, "5, 7 "}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, QuizFile,
+    ::testing::Values(BadFile{"Missing", [] { return QByteArray(); }, false, 0},
+                      BadFile{"Empty", [] { return QByteArray(); }, true, 0},
+                      BadFile{"Short", [] { return quizFile(3) + QByteArray(400, 'x'); }, true, 3},
+                      BadFile{"Noise", [] { return noise(5 << 20); }, true, 0, "1 à 34 "},
+                      BadFile{"QuestionsThenNoise", [] { return quizFile(3) + noise(40000); }, true, 3,
+                              "4 à 34 "},
+                      BadFile{"BlankQuestionOrAnswer", withBlanks, true, 18, "5, 7 "}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Quiz, AQuestionWhosePictureIsMissingSaysSo) {
     QByteArray file;
