@@ -22,7 +22,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
+#include <utility>
 
 class ProgramCopy {
   public:
