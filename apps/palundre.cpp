@@ -12,6 +12,8 @@ int main(int argc, char** argv) {
     // Its title picture is decoded on another core while the window is built.
     forms::preloadPictures({QStringLiteral("\\ImPalundre\\Titre.bmp")});
 
+    forms::loadServicesSoon();
+
     auto& main = forms::form<basics::KMgene>();
     forms::setMainForm(&main);
     main.Show();

@@ -14,6 +14,8 @@ int main(int argc, char** argv) {
     // The splash picture and the image list are decoded on another core while the frame is built.
     forms::preloadPictures(refrigerants::DepartTV::PremieresImages());
 
+    forms::loadServicesSoon();
+
     auto& main = forms::form<refrigerants::DepartTV>();
     forms::setMainForm(&main);
     main.Show();

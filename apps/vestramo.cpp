@@ -2,12 +2,16 @@
 #include "installation/frame/vestramo.h"
 #include "forms/app.h"
 #include "forms/form.h"
+#include "forms/pictures.h"
 #include "forms/start.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     const auto application = forms::startApplication(argc, argv, QStringLiteral("VESTRAMO"));
+    // The installation's pictures are decoded on another core while the window is built.
+    forms::preloadPictures(installation::Vestramo::PremieresImages());
+    forms::loadServicesSoon();
 
     auto& main = forms::form<installation::Vestramo>();
     forms::setMainForm(&main);

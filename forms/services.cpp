@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QLibrary>
 #include <cstdio>
+#include <mutex>
+#include <thread>
 
 namespace forms::detail {
 
@@ -34,36 +36,75 @@ void reportFailure(const QString& message) {
 
 namespace {
 struct Services {
-    bool tried = false;
     void (*play)(const QString*) = nullptr;
     QPagedPaintDevice* (*open)(const QString*, const QString*, bool*) = nullptr;
     void (*close)(QPagedPaintDevice*) = nullptr;
     bool (*hasPrinter)() = nullptr;
 };
 
-Services& services() {
-    static Services s;
-    if (s.tried) return s;
-    s.tried = true;
-    // Beside the executable, as installed; else in the program folder (tests run from elsewhere).
-    QStringList folders{QCoreApplication::applicationDirPath(), app().Path()};
-#ifdef FORMS_BUILD_PROGRAM_DIR
-    folders << QStringLiteral(FORMS_BUILD_PROGRAM_DIR); // a test run from the build tree
-#endif
+Services loadServices(const QStringList& folders) {
     for (const QString& folder : folders) {
         QLibrary lib(QDir(folder).filePath(QStringLiteral("formsservices")));
         if (!lib.load()) continue;
+        Services s;
         s.play = reinterpret_cast<decltype(s.play)>(lib.resolve("formsPlaySound"));
         s.open = reinterpret_cast<decltype(s.open)>(lib.resolve("formsOpenPrinter"));
         s.close = reinterpret_cast<decltype(s.close)>(lib.resolve("formsClosePrinter"));
         s.hasPrinter = reinterpret_cast<decltype(s.hasPrinter)>(lib.resolve("formsHasPrinter"));
         if (s.play && s.open && s.close && s.hasPrinter) return s;
-        s = Services{true};
     }
     std::fprintf(stderr, "forms: the services module (sounds, printing) cannot be loaded\n");
-    return s;
+    return {};
+}
+
+// Where the module is looked for: beside the executable, as installed; else in the program folder
+// (tests run from elsewhere).
+QStringList servicesFolders() {
+    QStringList folders{QCoreApplication::applicationDirPath(), app().Path()};
+#ifdef FORMS_BUILD_PROGRAM_DIR
+    folders << QStringLiteral(FORMS_BUILD_PROGRAM_DIR); // a test run from the build tree
+#endif
+    return folders;
+}
+
+// Loaded once, on whichever thread asks first: another one waits for it.
+struct Loading {
+    std::once_flag once;
+    Services services;
+    std::thread worker;
+    template <class Folders> void load(const Folders& folders) {
+        std::call_once(once, [&] { services = loadServices(folders()); });
+    }
+    void join() {
+        if (worker.joinable()) worker.join();
+    }
+    ~Loading() { join(); }
+};
+
+Loading& loading() {
+    static Loading l;
+    return l;
+}
+
+// Before the application object goes, so that no loading outlives it.
+void joinLoading() {
+    loading().join();
+}
+
+const Services& services() {
+    Loading& l = loading();
+    l.load(servicesFolders);
+    return l.services;
 }
 } // namespace
+
+void loadServicesAhead() {
+    Loading& l = loading();
+    if (l.worker.joinable()) return;
+    qAddPostRoutine(joinLoading);
+    // The folders are read here: the application's paths belong to this thread.
+    l.worker = std::thread([&l, folders = servicesFolders()] { l.load([&] { return folders; }); });
+}
 
 bool servicesAvailable() {
     return services().play != nullptr;

@@ -1,9 +1,12 @@
 #include "forms/start.h"
 
 #include "forms/app.h"
+#include "forms/detail/services.h"
 #include "forms/screen.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QObject>
 #include <cstdio>
 #include <cstdlib>
 
@@ -38,6 +41,25 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv, const QSt
     app().setTitle(title);
     screen().readFromSystem();
     return application;
+}
+
+namespace {
+// Starts the load at the first window shown on screen: not before, so that the start itself loads no
+// more than a bare window does.
+struct FirstExpose : QObject {
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && watched->isWindowType()) {
+            detail::loadServicesAhead();
+            qApp->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
+} // namespace
+
+void loadServicesSoon() {
+    qApp->installEventFilter(new FirstExpose);
 }
 
 } // namespace forms

@@ -14,4 +14,8 @@ namespace forms {
 // dump and no word the trainee can read.
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv, const QString& title);
 
+// Loads the sounds' and printing's libraries on another core once the program's first window is on
+// screen, so that its first sound, a scored answer's, does not hold the window while they load.
+void loadServicesSoon();
+
 } // namespace forms

@@ -86,8 +86,9 @@ class SurfaceWidget : public QWidget {
 } // namespace
 
 struct Surface::Store {
-    QPointer<QWidget> widget; // what shows the drawing, made by makeSurfaceWidget
-    QImage image;             // the drawing, transparent where nothing was drawn
+    QPointer<QWidget> widget;   // what shows the drawing, made by makeSurfaceWidget
+    std::vector<QRect> extents; // the pixels each recorded item may touch, beside items_
+    QImage image;               // the drawing, transparent where nothing was drawn
     Color back = colors::ButtonFace;
     Picture picture;
 
@@ -163,9 +164,28 @@ void Surface::updateWidget() {
     if (QWidget* w = detail::surfaceWidgetOf(*this)) w->update();
 }
 
-void Surface::record(SurfaceItem item) {
-    if (items_.size() >= maxItems) items_.erase(items_.begin(), items_.begin() + maxItems / 10);
+void Surface::record(SurfaceItem item, const QRect& extent) {
+    std::vector<QRect>& extents = store_->extents;
+    ++drawings_;
+    if (item.kind == SurfaceItem::Box && item.filled) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < items_.size(); ++i) {
+            if (extent.contains(extents[i])) continue;
+            if (kept != i) {
+                items_[kept] = std::move(items_[i]);
+                extents[kept] = extents[i];
+            }
+            ++kept;
+        }
+        items_.resize(kept);
+        extents.resize(kept);
+    }
+    if (items_.size() >= maxItems) {
+        items_.erase(items_.begin(), items_.begin() + maxItems / 10);
+        extents.erase(extents.begin(), extents.begin() + maxItems / 10);
+    }
     items_.push_back(std::move(item));
+    extents.push_back(extent);
 }
 
 QStringList Surface::printedTexts() const {
@@ -233,8 +253,12 @@ void Surface::printLines(const QString& text, bool newline) {
             const double px = std::round(screen().toPixelsX(s.toTwipsX(cx_)));
             const double py = std::round(screen().toPixelsY(s.toTwipsY(cy_)));
             p.drawText(QPointF(px, py + fm.ascent()), line);
+            // Its glyphs may reach past its advance (an italic's slant, a descender).
+            const QRect extent = fm.boundingRect(line).translated(int(px), int(py) + fm.ascent()) |
+                                 QRect(int(px), int(py), fm.horizontalAdvance(line), fm.height());
             record({SurfaceItem::Text, cx_, cy_, cx_, cy_, line, surfaceStyle().Font(),
-                    surfaceStyle().ForeColor(), false, 1});
+                    surfaceStyle().ForeColor(), false, 1},
+                   extent);
         }
         if (i + 1 == lines.size() && !newline)
             cx_ += s.lengthFromTwipsX(fm.horizontalAdvance(line) * screen().TwipsPerPixelX());
@@ -248,6 +272,8 @@ void Surface::printLines(const QString& text, bool newline) {
 
 void Surface::Cls() {
     items_.clear();
+    store_->extents.clear();
+    drawings_ = 0;
     store_->image = QImage(); // made again, at the widget's size, by the next drawing
     cx_ = cy_ = 0;
     updateWidget();
@@ -309,6 +335,11 @@ void Surface::drawLine(double x1, double y1, double x2, double y2, Color c, bool
     }
     pen.setCapStyle(drawWidth_ > 1 ? Qt::RoundCap : Qt::FlatCap);
     p.setPen(pen);
+    const QRect ends = QRect(a.toPoint(), b.toPoint()).normalized();
+    // A filled box covers its corners' pixels and all between them; a pen reaches its width around
+    // what it draws (round caps included).
+    const QRect extent =
+        isBox && filled ? ends : ends.adjusted(-drawWidth_, -drawWidth_, drawWidth_, drawWidth_);
     if (isBox) {
         const QRectF r = QRectF(a, b).normalized();
         if (filled)
@@ -327,7 +358,8 @@ void Surface::drawLine(double x1, double y1, double x2, double y2, Color c, bool
             surfaceStyle().Font(),
             c,
             filled,
-            drawWidth_});
+            drawWidth_},
+           extent);
     cx_ = x2, cy_ = y2;
     updateWidget();
 }
@@ -346,7 +378,9 @@ void Surface::PSet(double x, double y, Color color) {
         p.setBrush(detail::toQColor(color));
         p.drawEllipse(a, drawWidth_ / 2.0, drawWidth_ / 2.0);
     }
-    record({SurfaceItem::Point, x, y, x, y, {}, surfaceStyle().Font(), color, true, drawWidth_});
+    const QRect extent =
+        QRect(a.toPoint(), QSize(1, 1)).adjusted(-drawWidth_, -drawWidth_, drawWidth_, drawWidth_);
+    record({SurfaceItem::Point, x, y, x, y, {}, surfaceStyle().Font(), color, true, drawWidth_}, extent);
     cx_ = x, cy_ = y;
     updateWidget();
 }

@@ -7,7 +7,9 @@
 // x = 0, one line lower; the later lines of a text with line breaks start at x = 0 too.
 // Pen widths are in pixels, as on the platform.
 //
-// Every drawing is also recorded (items()) so that tests can read back what was printed where.
+// Every drawing is also recorded (items()) so that tests can read back what was printed where. A
+// filled box drops from the record what it hides wholly, as it does on screen: a lamp redrawn ten
+// times a second for hours keeps one item, not a growing list.
 #include "forms/fonts.h"
 #include "forms/textstyle.h"
 #include <QString>
@@ -19,6 +21,7 @@
 // The one toolkit type of the layer's interface: code that draws a picture of its own (a diagram)
 // paints it on an image and hands that over (Picture::fromImage).
 class QImage;
+class QRect;
 
 namespace forms {
 
@@ -108,8 +111,11 @@ class Surface : public virtual TextStyle {
     void setFillColor(Color c) { fill_ = c; }
     // Font and ForeColor (of text and lines): TextStyle.
 
-    // What was drawn since the last Cls, in order (the oldest are dropped past 100000 items).
+    // What can be seen of what was drawn since the last Cls, in order: what a later filled box hides
+    // wholly is dropped (and the oldest past 100000 items).
     const std::vector<SurfaceItem>& items() const { return items_; }
+    // How many drawings were made since the last Cls, the hidden ones included.
+    std::size_t drawings() const { return drawings_; }
     // The texts printed since the last Cls, one per line, in order.
     QStringList printedTexts() const;
 
@@ -132,11 +138,13 @@ class Surface : public virtual TextStyle {
     friend struct detail::Access;
     void printLines(const QString& text, bool newline);
     void drawLine(double x1, double y1, double x2, double y2, Color c, bool isBox, bool filled);
-    void record(SurfaceItem item);
+    // Records a drawing that covers `extent` (pixels); a filled box hides what lies wholly inside.
+    void record(SurfaceItem item, const QRect& extent);
     void updateWidget();
     struct Store;
     std::unique_ptr<Store> store_;
     std::vector<SurfaceItem> items_;
+    std::size_t drawings_ = 0;
     double cx_ = 0, cy_ = 0;
     int drawWidth_ = 1;
     forms::DrawStyle drawStyle_ = forms::DrawStyle::Solid;

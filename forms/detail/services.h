@@ -37,6 +37,8 @@ void realTimeStarted(const char* what);
 // A fault of the program's use of the layer: to the test session, or on the error output.
 void reportFailure(const QString& message);
 
+// Loads the module on another thread; a use meanwhile waits for the load.
+void loadServicesAhead();
 // Whether the module is loaded (loading it if it is not); false when it cannot be found.
 bool servicesAvailable();
 // Plays a wave file; false when the module is missing.

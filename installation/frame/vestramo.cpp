@@ -14,6 +14,10 @@
 namespace installation {
 
 namespace {
+// The large pictures of the first window: the installation, the cold room's front and the compressor.
+const char* const kImageInstallation = "Installation.bmp";
+const char* const kImageFaçade = "Faç_cf.bmp";
+const char* const kImageCompresseur = "compresseur.bmp";
 
 const QString kCliquer = QStringLiteral("Cliquer");
 const QString kInvitation = QStringLiteral(" Cliquez sur un élément de l'installation. ");
@@ -60,12 +64,17 @@ Vestramo::Vestramo() {
     }
 }
 
+QStringList Vestramo::PremieresImages() {
+    return {QString::fromUtf8(kImageInstallation), QString::fromUtf8(kImageFaçade),
+            QString::fromUtf8(kImageCompresseur)};
+}
+
 void Vestramo::setUpPicture() {
     Picture1.Move(0, 0, 10665, 6945);
     Picture1.setBackColor(forms::colors::White);
     Picture1.setAutoSize(true);
     // Without its picture the window still works: the picture box stays white.
-    Picture1.setPictureFile(QStringLiteral("Installation.bmp"));
+    Picture1.setPictureFile(QString::fromUtf8(kImageInstallation));
 
     ImDejaFait.Move(0, 0, 435, 330);
     ImDejaFait.setEnabled(false);
@@ -235,8 +244,8 @@ void Vestramo::Form_Load() {
     Label2.setCaption(e.Pilote.NumUtilisateur <= 0 ? QStringLiteral("Entraînement")
                                                    : e.Utilisateur.NomUtilisateur + u' ');
     fitTitlesToValues();
-    Image8.setPictureFile(QStringLiteral("Faç_cf.bmp"));
-    ImCompresseur.setPictureFile(QStringLiteral("compresseur.bmp"));
+    Image8.setPictureFile(QString::fromUtf8(kImageFaçade));
+    ImCompresseur.setPictureFile(QString::fromUtf8(kImageCompresseur));
 
     e.Echelle = static_cast<float>(Picture1.Width() / kLargeurPicture1);
     for (forms::Control* c : std::initializer_list<forms::Control*>{

@@ -22,6 +22,9 @@ class Vestramo : public forms::Form {
     static constexpr double kLargeurPicture1 = 10665;
 
     Vestramo();
+    // The pictures that the window decodes before it shows, in the order it takes them: the
+    // program's start decodes them on another core meanwhile.
+    static QStringList PremieresImages();
 
     // The installation picture and what lies over it, bottom to top: the front of the cold room
     // over the evaporator, the evaporator over the expansion valve's hot spot, so that clicks reach

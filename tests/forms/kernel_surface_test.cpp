@@ -341,6 +341,46 @@ TEST(KernelSurface, PictureBoxKeepsItsOwnDrawingInItsScale) {
     EXPECT_TRUE(extent(grab(f), Qt::yellow).isEmpty());
 }
 
+// A filled box hides what lies wholly under it: the record drops it, so that what is drawn over and
+// over (a blinking lamp) stays one item. What shows at all stays, and so does what an outline crosses.
+TEST(KernelSurface, AFilledBoxDropsFromTheRecordOnlyWhatItHidesWholly) {
+    forms::testing::Session session;
+    Page f;
+    PictureBox Picture1(&f);
+    Picture1.Move(1500, 1500, 3000, 1500); // 200 x 100 pixels with a 2-pixel border
+    Picture1.setScaleMode(ScaleMode::Pixels);
+    f.Show();
+    Picture1.setCurrentX(5);
+    Picture1.setCurrentY(5);
+    Picture1.PrintInline(u"Voyant"_s);
+    Picture1.Line(20, 60, 40, 60, colors::Red);
+    Picture1.PSet(50, 60, colors::Blue);
+    Picture1.Box(100, 10, 150, 40, colors::Black);     // an outline, crossed below
+    Picture1.Box(10, 50, 60, 70, colors::Green, true); // over the line and the point
+    Picture1.Box(0, 0, 10, 10, colors::Yellow, true);  // over the text's first letter only
+    Picture1.Box(90, 20, 160, 30, colors::Red, true);  // across the outline
+    Picture1.Box(5, 45, 65, 75, colors::Black);        // an outline round the green box
+    for (int i = 0; i < 1000; ++i)
+        Picture1.Box(120, 60, 130, 65, i % 2 ? colors::Yellow : colors::Green, true);
+
+    const auto& items = Picture1.items();
+    ASSERT_EQ(items.size(), 7u);
+    EXPECT_EQ(items[0].text, u"Voyant"_s);
+    EXPECT_EQ(items[1].kind, SurfaceItem::Box);
+    EXPECT_FALSE(items[1].filled);
+    EXPECT_EQ(items[2].color, colors::Green);
+    EXPECT_EQ(items[3].color, colors::Yellow);
+    EXPECT_EQ(items[4].color, colors::Red);
+    EXPECT_FALSE(items[5].filled);
+    EXPECT_EQ(items[6].color, colors::Yellow) << "the lamp as it was drawn last";
+    EXPECT_DOUBLE_EQ(items[6].x, 120);
+    EXPECT_EQ(Picture1.drawings(), 1008u);
+    // The drawing itself keeps every pixel as it was painted.
+    EXPECT_EQ(extent(grab(f), Qt::green), QRect(100 + 2 + 10, 100 + 2 + 50, 51, 21));
+    Picture1.Cls();
+    EXPECT_EQ(Picture1.drawings(), 0u);
+}
+
 TEST(KernelSurface, ADrawingIsAsLargeAsItsBoxGrownOnlyForWhatIsDrawnBeyond) {
     forms::testing::Session session;
     Page f;

@@ -157,10 +157,13 @@ TEST_F(CfVem2Test, InstructionsComeBackAtEachActivationAndTheWindowMovesUpOnce) 
         const double top = w().Top();
         const QStringList lignes = w().printedTexts();
         EXPECT_TRUE(lignes.contains(u"Les croix rouges indiquent l'absence d'un symbole."_s));
+        const std::size_t dessins = w().drawings();
         ft::clickForm(main());
         ft::clickForm(w());
         EXPECT_DOUBLE_EQ(w().Top(), top);
-        EXPECT_EQ(w().printedTexts().count(u"Les croix rouges indiquent l'absence d'un symbole."_s), 2);
+        // Their pale box painted again and every line printed over it, hiding the first ones.
+        EXPECT_EQ(w().drawings(), dessins + 1 + std::size_t(lignes.size()));
+        EXPECT_EQ(w().printedTexts(), lignes);
         // Closed by its close box: no reference schematic, the prompt given back.
         ft::closeBox(w());
         EXPECT_FALSE(forms::exists<CF_vem3>() && forms::form<CF_vem3>().Loaded());

@@ -14,6 +14,8 @@
 #include <QSet>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -22,12 +24,8 @@ struct Main : InstallationTest {
         InstallationTest::SetUp();
         handOver(0, 0);
     }
-    int lampBoxes() const {
-        int n = 0;
-        for (const forms::SurfaceItem& i : forms::form<installation::Vestramo>().Picture1.items())
-            n += i.kind == forms::SurfaceItem::Box;
-        return n;
-    }
+    // The lamp is all that is drawn on the installation: its boxes drawn so far, each over the last.
+    int lampBoxes() const { return int(forms::form<installation::Vestramo>().Picture1.drawings()); }
 };
 
 // The window loads at 0; its timer ticks every 5 s from then on.
@@ -101,8 +99,19 @@ TEST_F(Main, HotSpotOfADoneComponentIsRefusedAndTheAnimationStandsStillMeanwhile
     // About ten passes a second once nothing waits, the lamp changing colour at each.
     ft::at(4, [&] {
         EXPECT_EQ(lampBoxes(), boxes + 10);
-        const auto& items = w.Picture1.items();
-        EXPECT_NE(items[items.size() - 1].color, items[items.size() - 2].color);
+        EXPECT_EQ(w.Picture1.items().size(), 1u) << "each lamp covers the last";
+    });
+    std::vector<std::pair<int, forms::Color>> seen; // drawn so far, and the lamp's colour
+    for (int k = 1; k <= 15; ++k)
+        ft::at(4 + 0.03 * k, [&] { seen.emplace_back(lampBoxes(), w.Picture1.items().back().color); });
+    ft::at(4.5, [&] {
+        int passes = 0;
+        for (std::size_t i = 1; i < seen.size(); ++i)
+            if (seen[i].first == seen[i - 1].first + 1) {
+                ++passes;
+                EXPECT_NE(seen[i].second, seen[i - 1].second) << "the lamp changes colour at each pass";
+            }
+        EXPECT_GE(passes, 3);
         ft::closeBox(w);
     });
     w.Show();

@@ -140,7 +140,7 @@ QByteArray withByte(char byte) {
 
 struct BadFile {
     const char* name;
-    QByteArray content;
+    QByteArray (*content)(); // made when its case runs: every case of the file runs in a process of its own
     bool exists;
     int asked;
     const char* says = ""; // in the notice, besides the file's name
@@ -155,7 +155,7 @@ class QuizFile : public Quiz, public ::testing::WithParamInterface<BadFile> {};
 
 TEST_P(QuizFile, AMissingEmptyOrShortFileIsToldAndNeverHangs) {
     const BadFile& c = GetParam();
-    if (c.exists) writeFile(kFichierQCM, c.content);
+    if (c.exists) writeFile(kFichierQCM, c.content());
     start(groupBytes(0, 0), piloteBytes(1, 0));
     t::expectMsgBox(forms::vbOK);
     t::choose(main().Menu_QCM);
@@ -175,21 +175,23 @@ TEST_P(QuizFile, AMissingEmptyOrShortFileIsToldAndNeverHangs) {
     EXPECT_FALSE(quiz().Loaded());
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, QuizFile,
-                         ::testing::Values(BadFile{"Missing", {}, false, 0}, BadFile{"Empty", {}, true, 0},
-                                           BadFile{"Short", quizFile(3) + QByteArray(400, 'x'), true, 3},
-                                           BadFile{"Noise", noise(5 << 20), true, 0, "1 à 34 "},
-                                           BadFile{"QuestionsThenNoise", quizFile(3) + noise(40000), true, 3,
-                                                   "4 à 34 "},
-                                           BadFile{"BlankQuestionOrAnswer", withBlanks(), true, 18, "5, 7 "},
-                                           BadFile{"Undefined81", withByte('\x81'), true, 19, "ements 12 du"},
-                                           BadFile{"Undefined8D", withByte('\x8D'), true, 19, "ements 12 du"},
-                                           BadFile{"Undefined8F", withByte('\x8F'), true, 19, "ements 12 du"},
-                                           BadFile{"Undefined90", withByte('\x90'), true, 19, "ements 12 du"},
-                                           BadFile{"Undefined9D", withByte('\x9D'), true, 19, "ements 12 du"},
-                                           BadFile{"Delete7F", withByte('\x7F'), true, 19, "ements 12 du"},
-                                           BadFile{"Control1F", withByte('\x1F'), true, 19, "ements 12 du"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, QuizFile,
+    ::testing::Values(BadFile{"Missing", [] { return QByteArray(); }, false, 0},
+                      BadFile{"Empty", [] { return QByteArray(); }, true, 0},
+                      BadFile{"Short", [] { return quizFile(3) + QByteArray(400, 'x'); }, true, 3},
+                      BadFile{"Noise", [] { return noise(5 << 20); }, true, 0, "1 à 34 "},
+                      BadFile{"QuestionsThenNoise", [] { return quizFile(3) + noise(40000); }, true, 3,
+                              "4 à 34 "},
+                      BadFile{"BlankQuestionOrAnswer", withBlanks, true, 18, "5, 7 "},
+                      BadFile{"Undefined81", [] { return withByte('\x81'); }, true, 19, "ements 12 du"},
+                      BadFile{"Undefined8D", [] { return withByte('\x8D'); }, true, 19, "ements 12 du"},
+                      BadFile{"Undefined8F", [] { return withByte('\x8F'); }, true, 19, "ements 12 du"},
+                      BadFile{"Undefined90", [] { return withByte('\x90'); }, true, 19, "ements 12 du"},
+                      BadFile{"Undefined9D", [] { return withByte('\x9D'); }, true, 19, "ements 12 du"},
+                      BadFile{"Delete7F", [] { return withByte('\x7F'); }, true, 19, "ements 12 du"},
+                      BadFile{"Control1F", [] { return withByte('\x1F'); }, true, 19, "ements 12 du"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Quiz, AQuestionWhosePictureIsMissingSaysSo) {
     QByteArray file;
