@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QMoveEvent>
 #include <QResizeEvent>
+#include <QTimer>
 #include <cmath>
 
 namespace forms {
@@ -126,16 +127,30 @@ QString windowSystemTitle(const QString& caption, const QFontMetrics& fm, int ro
 }
 } // namespace detail
 
-namespace {
 // The caption as the window system shows it: the caption bar, less its buttons, in a bold font
-// (as window managers draw titles) must hold the words.
-void applyTitle(QWidget* win, const QString& caption) {
+// (as window managers draw titles) must hold the words. Measuring loads that bold font: a hidden
+// window's caption is fitted when the program next waits (a module's first window is shown after a
+// pause) or, at the latest, when the window is shown, not each time its caption or size changes
+// while it is being built.
+void Form::Impl::applyTitle(const QString& caption, bool now) {
+    QWidget* win = window.get();
     QFont bold = win->font();
     bold.setBold(true);
     const int room = std::max(40, win->width() - 80);
-    win->setWindowTitle(detail::windowSystemTitle(caption, QFontMetrics(bold), room));
+    if (title.fitted && title.caption == caption && title.room == room && title.font == bold) {
+        if (win->windowTitle() != title.shown) win->setWindowTitle(title.shown);
+        return;
+    }
+    title = {caption, caption, bold, room, now};
+    if (now) title.shown = detail::windowSystemTitle(caption, QFontMetrics(bold), room);
+    win->setWindowTitle(title.shown);
+    if (now || titleFitQueued) return;
+    titleFitQueued = true;
+    QTimer::singleShot(0, win, [this] {
+        titleFitQueued = false;
+        if (!title.fitted && !(form.mdiChild_ && window->parentWidget())) applyTitle(form.caption_, true);
+    });
 }
-} // namespace
 
 void Form::placeWindow() {
     const FrameMetrics fm = frame();
@@ -154,7 +169,7 @@ void Form::placeWindow() {
     }
     d_->placed = QRect(x, y, w, h);
     if (state_ != forms::WindowState::Maximized || !visible_) win->setGeometry(d_->placed);
-    if (!mdiChild_ || !win->parentWidget()) applyTitle(win, caption_);
+    if (!mdiChild_ || !win->parentWidget()) d_->applyTitle(caption_, visible_);
     d_->layoutChildren();
     // Now, not when a hidden window's widgets get their sizes; an MDI parent's children take what
     // the docked controls leave.
@@ -187,7 +202,7 @@ void Form::applyFlags() {
         if (maxButton_) f |= Qt::WindowMaximizeButtonHint;
     }
     win->setWindowFlags(f);
-    applyTitle(win, caption_);
+    d_->applyTitle(caption_, wasVisible || visible_);
     if (wasVisible) win->show();
     if (win->testAttribute(Qt::WA_WState_Created)) detail::applyWindowManagerHints(*this);
 }
@@ -204,7 +219,7 @@ void Form::setCaption(const QString& c) {
         d_->window->setWindowTitle(c);
         detail::mdiChildChanged(*this); // its caption bar and the window lists
     } else
-        applyTitle(d_->window.get(), c);
+        d_->applyTitle(c, visible_);
     if (hadBar != (frame().caption > 0)) {
         applyFlags();
         placeWindow();

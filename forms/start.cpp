@@ -1,5 +1,6 @@
 #include "forms/start.h"
 
+#include "common/cpu.h"
 #include "forms/app.h"
 #include "forms/detail/services.h"
 #include "forms/screen.h"
@@ -36,6 +37,7 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv, const QSt
     startingProgram = title.toLocal8Bit();
     previousHandler = qInstallMessageHandler(duringStart);
     auto application = std::make_unique<QApplication>(argc, argv);
+    common::clearUpperVectorState();
     qInstallMessageHandler(previousHandler);
     QApplication::setApplicationName(title);
     app().setTitle(title);

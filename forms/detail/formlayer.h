@@ -118,6 +118,15 @@ struct Form::Impl {
     std::function<void()> formDesign;
     std::vector<std::pair<const Control*, std::function<void()>>> controlDesign;
     std::vector<std::function<void()>> otherDesign;
+    // The caption as the window system shows it, and what it was fitted for.
+    struct Title {
+        QString caption, shown;
+        QFont font;
+        int room = -1;
+        bool fitted = false;
+    } title;
+    bool titleFitQueued = false;
+    void applyTitle(const QString& caption, bool now);
     bool activating = false; // its Activate runs (maybe waiting inside)
     bool unloading = false;  // its QueryUnload/Unload runs
 

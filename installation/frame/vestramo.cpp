@@ -18,6 +18,11 @@ namespace {
 const char* const kImageInstallation = "Installation.bmp";
 const char* const kImageFaçade = "Faç_cf.bmp";
 const char* const kImageCompresseur = "compresseur.bmp";
+// The small ones: the status band's faces, then what stands on the installation.
+const char* const kVisages[] = {"ImRire.bmp", "ImSourir.bmp", "ImTriste.bmp", "ImNormal.bmp"};
+const char* const kImageBouteille = "BouteilleFermee.bmp";
+const char* const kImagePales = "PalesVentilateur.bmp";
+const char* const kImageReservoir = "ReservoirFerme.bmp";
 
 const QString kCliquer = QStringLiteral("Cliquer");
 const QString kInvitation = QStringLiteral(" Cliquez sur un élément de l'installation. ");
@@ -45,8 +50,10 @@ Vestramo::Vestramo() {
     setBackColor(forms::RGB(128, 128, 128));
     setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
     setClientSize(12015, 8715);
-    setUpPicture();
+    // The status band first: its labels' fonts load while the installation's picture, preloaded by
+    // the program's start, is still being decoded on another core.
     setUpStatusBand();
+    setUpPicture();
 
     Timer1.setInterval(5000);
     Timer1.Timer = [this] { Timer1_Timer(); };
@@ -65,8 +72,13 @@ Vestramo::Vestramo() {
 }
 
 QStringList Vestramo::PremieresImages() {
-    return {QString::fromUtf8(kImageInstallation), QString::fromUtf8(kImageFaçade),
-            QString::fromUtf8(kImageCompresseur)};
+    QStringList images;
+    for (const char* visage : kVisages)
+        images << QString::fromUtf8(visage);
+    for (const char* image :
+         {kImageInstallation, kImageBouteille, kImagePales, kImageReservoir, kImageFaçade, kImageCompresseur})
+        images << QString::fromUtf8(image);
+    return images;
 }
 
 void Vestramo::setUpPicture() {
@@ -102,10 +114,10 @@ void Vestramo::setUpPicture() {
     Image5.Move(2682, 5295, 435, 1155);
     ImClikDet.setEnabled(false);
     Image6.setEnabled(false);
-    Image7.setPictureFile(QStringLiteral("BouteilleFermee.bmp"));
-    Image5.setPictureFile(QStringLiteral("PalesVentilateur.bmp"));
+    Image7.setPictureFile(QString::fromUtf8(kImageBouteille));
+    Image5.setPictureFile(QString::fromUtf8(kImagePales));
     Image5.setVisible(false);
-    Image4.setPictureFile(QStringLiteral("ReservoirFerme.bmp"));
+    Image4.setPictureFile(QString::fromUtf8(kImageReservoir));
     Image4.setMousePointer(forms::MousePointer::Arrow);
 
     LabFluide.Move(3960, 5670, 360, 530);
@@ -190,8 +202,8 @@ void Vestramo::setUpStatusBand() {
         double left;
         const char* file;
     };
-    for (const Face& f : {Face{ImRire, 7090, "ImRire.bmp"}, Face{ImSourir, 7090, "ImSourir.bmp"},
-                          Face{ImTriste, 7080, "ImTriste.bmp"}, Face{ImNormal, 7090, "ImNormal.bmp"}}) {
+    for (const Face& f : {Face{ImRire, 7090, kVisages[0]}, Face{ImSourir, 7090, kVisages[1]},
+                          Face{ImTriste, 7080, kVisages[2]}, Face{ImNormal, 7090, kVisages[3]}}) {
         f.image.Move(f.left, 8185, 480, 480);
         f.image.setPictureFile(QString::fromUtf8(f.file));
         f.image.setVisible(false);
