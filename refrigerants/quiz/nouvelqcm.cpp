@@ -63,10 +63,11 @@ NouvelQCM::NouvelQCM() {
         reponses[i]->setMaxLength(FicheQuestionFluide::kTextWidth);
     }
     etiquette(Label6, 200, 6700, QStringLiteral("Cochez la bonne réponse et enregistrez la question."));
-    // Inside the window: its right edge stops short of the window's.
+    // Inside the window, the list and the preview under it: their frames stop short of its right
+    // edge.
     File1.Move(8300, 250, 3900, 2200);
     File1.Click = [this] { File1_Click(); };
-    Picture2.Move(8300, 2600, 4400, 3600);
+    Picture2.Move(8300, 2600, 3900, 3600);
     Picture2.setBackColor(kFond);
     Label3.setCaption(QStringLiteral("Fichier inexistant"));
     Label3.setFont({QStringLiteral("MS Sans Serif"), 9.75, true, true});

@@ -1,11 +1,13 @@
 // The quiz: the series drawn from files of several sizes, the rotation of the answers, the notices
 // for a file that is missing, empty or short, and the editor that writes the file.
+#include "forms/screen.h"
 #include "forms/testing.h"
 #include "refrigerants/frame/textes.h"
 #include "refrigerants/quiz/nouvelqcm.h"
 #include "refrigerants/quiz/qcmfluide.h"
 #include "windows_fixture.h"
 
+#include <QWidget>
 #include <random>
 #include <set>
 
@@ -256,6 +258,27 @@ TEST_F(Editor, ShowsMovesAndWritesRecordsFieldByField) {
     EXPECT_EQ(e.NumeroFiche, 4);
     EXPECT_EQ(e.Label7.Caption(), "4");
 }
+
+// The framed boxes of the right column, the picture list and the picture it previews, stand wholly
+// inside the window: a frame that runs past the edge loses its side.
+class EditorAtScale : public Editor, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EditorAtScale, ThePictureListAndItsPreviewStandInsideTheWindow) {
+    forms::screen().setTwipsPerPixel(GetParam());
+    writeFile(kFichierQCM, quizFile(2));
+    start(groupBytes(0, 0), piloteBytes(1, 0));
+    NouvelQCM& e = editor();
+    e.Show();
+    const QRect window = t::clientArea(e)->rect();
+    const std::pair<const char*, forms::Control*> boxes[] = {{"File1", &e.File1}, {"Picture2", &e.Picture2}};
+    for (const auto& [name, box] : boxes) {
+        const QRect r = t::widget(*box)->geometry();
+        EXPECT_TRUE(window.contains(r))
+            << name << ": right edge " << r.right() << " in a window " << window.width() << " px wide";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, EditorAtScale, ::testing::Values(15, 12));
 
 TEST_F(Editor, WritesAThirtyFourthQuestionRefusesAThirtyFifthAndOneWithoutRightLetter) {
     writeFile(kFichierQCM, quizFile(33));
