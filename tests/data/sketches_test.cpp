@@ -1,6 +1,6 @@
-// The refrigerants module's small sketches, read as a refrigeration instructor reads them: the
+// The modules' small sketches, read as a refrigeration instructor reads them: the
 // physics of série 1's boiling water, the hazard colour of a cylinder, a circuit panel whose valve
-// and labels stand whole and uncrossed.
+// and labels stand whole and uncrossed, a capillary that goes somewhere.
 #include <QColor>
 #include <QFile>
 #include <QImage>
@@ -193,4 +193,22 @@ TEST(Sketches, TheEvaporatorPanelsValveAndLabelStandClear) {
                                    .adjusted(-width / 2, -width / 2, width / 2, width / 2);
             EXPECT_FALSE(seg.intersects(label)) << "a pipe crosses the valve's label";
         }
+}
+
+// The cut-out setting's switch: its capillary runs from the switch off the picture's right edge,
+// towards the discharge line it taps, and does not stop in the middle of the panel.
+TEST(Sketches, TheSettingsCapillaryLeavesThePicture) {
+    const QImage img = shipped(QStringLiteral("regpreshp.bmp"));
+    ASSERT_EQ(img.size(), QSize(489, 280));
+    const auto copper = [](QColor c) { return near(c, 0xb8, 0x73, 0x33, 40); };
+    for (int x = 100; x < img.width(); x += 20) {
+        bool found = false;
+        for (int y = 240; y < img.height() && !found; ++y)
+            found = copper(img.pixelColor(x, y));
+        EXPECT_TRUE(found) << "no capillary at x " << x;
+    }
+    bool atTheEdge = false;
+    for (int y = 240; y < img.height(); ++y)
+        atTheEdge = atTheEdge || copper(img.pixelColor(img.width() - 1, y));
+    EXPECT_TRUE(atTheEdge);
 }
