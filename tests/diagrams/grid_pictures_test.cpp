@@ -1,6 +1,7 @@
 // The fluid grid's pictures that a trainee works from, against the property library: série 7 prints
 // the pressures whose ratios the grid expects, série 8 draws the R22 cycle where its states lie.
 #include "refrigerants/grid/grillefluide.h"
+#include "support/refprops.h"
 #include "thermo/refrigerant.h"
 
 #include <QFile>
@@ -16,10 +17,6 @@ constexpr double K = 273.15;
 QString source(const char* name) {
     QFile f(QString(SOURCE_DIR) + "/data/art/taverno/" + name);
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
-thermo::Fluid fluide(const char* nom) {
-    return thermo::Fluid::load(std::string(SOURCE_DIR) + "/data/refprops/" + nom + ".json");
 }
 
 // The text of the element with this id ("5,74 bar" reads 5.74); NaN when there is none.
@@ -82,7 +79,7 @@ TEST(GridPictures, Serie8DrawsTheR22CycleWhereItsStatesLie) {
     const QString svg = source("cycle_diag.svg");
     const Scale sc = scaleOf(svg);
     ASSERT_FALSE(std::isnan(sc.h0 + sc.h1 + sc.x0 + sc.x1 + sc.p0 + sc.p1 + sc.y0 + sc.y1)) << "no scale";
-    const thermo::Fluid r22 = fluide("R22");
+    const thermo::Fluid& r22 = fluid("R22");
     const thermo::Saturation evap = r22.saturationT(K - 15), cond = r22.saturationT(K + 39);
     const thermo::State aspiration = r22.atPT(evap.vapour.p, K + 0);
     const thermo::State refoulement = r22.atPS(cond.vapour.p, aspiration.s);

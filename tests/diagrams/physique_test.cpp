@@ -3,7 +3,7 @@
 // equation, is accepted, and a reading twice the tolerance away is refused.
 #include "refrigerants/diagrams/lecture134a.h"
 #include "refrigerants/diagrams/quiz410a.h"
-#include "thermo/fluid.h"
+#include "support/refprops.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -12,13 +12,10 @@ namespace {
 
 using namespace refrigerants;
 
-thermo::Fluid fluide(const char* nom) {
-    return thermo::Fluid::load(std::string(SOURCE_DIR) + "/data/refprops/" + nom + ".json");
-}
 constexpr double K = 273.15;
 
 TEST(Physique, R134aScenariosReadOffTheDiagram) {
-    const thermo::Fluid r134a = fluide("R134a");
+    const thermo::Fluid& r134a = fluid("R134a");
     for (int n = 1; n <= 4; ++n) {
         const ScenarioR134a& s = scenarioR134a(n);
         const double h[4] = {
@@ -49,7 +46,7 @@ int lue(double h) {
 // latent heat as the difference of two such readings) is accepted, and one twice the tolerance away
 // (here 2 % of the answer) refused.
 TEST(Physique, R410AAnswersReadOffTheDiagram) {
-    const thermo::Fluid r410a = fluide("R410A");
+    const thermo::Fluid& r410a = fluid("R410A");
     auto verifier = [](int q, int c, float lu) {
         EXPECT_TRUE(reponseJuste410A(q, c, lu)) << "Q" << q << " case " << c << " reads " << lu;
         const float loin = lu + 2 * (attendu410A(q, c).haute - attendu410A(q, c).attendu) + 1;

@@ -363,8 +363,6 @@ double number(const QString& text) {
     return m.hasMatch() ? m.captured(0).toDouble() : std::nan("");
 }
 
-constexpr double kAtmosphere = 1.01325;
-
 } // namespace
 
 // Where a value of the grid "Fluides" differs from today's by more than the tile prints, the fluid's

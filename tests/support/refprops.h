@@ -18,3 +18,5 @@ inline const thermo::Fluid& fluid(const std::string& name) {
 }
 
 inline constexpr double kZeroC = 273.15;
+// bar: what a gauge reads is the pressure above it.
+inline constexpr double kAtmosphere = 1.01325;

@@ -3,7 +3,7 @@
 // fallback when the table gives nothing usable.
 #include "switches_fixture.h"
 
-#include "thermo/fluid.h"
+#include "support/refprops.h"
 
 #include <QFile>
 #include <cmath>
@@ -150,9 +150,7 @@ double rosee404A(double kelvin) {
 double saturation(const char* fluide, double celsius) {
     if (std::string_view(fluide) == "R404A") return rosee404A(celsius + 273.15);
     if (celsius == 30) return std::string_view(fluide) == "R134a" ? 7.7020 : 11.919;
-    const thermo::Fluid f =
-        thermo::Fluid::load(std::string(SOURCE_DIR) + "/data/refprops/" + fluide + ".json");
-    return f.saturationT(celsius + 273.15).liquid.p;
+    return fluid(fluide).saturationT(celsius + 273.15).liquid.p;
 }
 
 struct Manometre {
@@ -166,7 +164,6 @@ void PrintTo(const Manometre& m, std::ostream* os) {
 struct Manometres : JaugesTest, ::testing::WithParamInterface<Manometre> {};
 
 TEST_P(Manometres, ReadTheSaturationPressureAboveTheAtmosphere) {
-    constexpr double kAtmosphere = 1.01325;
     const Manometre& c = GetParam();
     for (const char* table : {"sat134a.kor", "sat404a.kor", "sat22.kor"}) {
         QFile shipped(QStringLiteral(PROGRAM_DIR "/") + QLatin1String(table));

@@ -71,19 +71,19 @@ TEST(SaturationTable, RecordsFollowTheEquationAtTheirTemperature) {
     const QByteArray r22 = readProgramFile("sat22.kor");
     for (int n : {2500, 2730, 2973, 3333}) {
         const double T = n / 10.0 - 273 + kZeroC;
-        EXPECT_NEAR(recordPressure(r134a, n), fluid("R134a").saturationT(T).liquid.p - 1.01325, 1e-9);
-        EXPECT_NEAR(recordPressure(r22, n), fluid("R22").saturationT(T).liquid.p - 1.01325, 1e-9);
+        EXPECT_NEAR(recordPressure(r134a, n), fluid("R134a").saturationT(T).liquid.p - kAtmosphere, 1e-9);
+        EXPECT_NEAR(recordPressure(r22, n), fluid("R22").saturationT(T).liquid.p - kAtmosphere, 1e-9);
     }
     // R404A is its dew curve, in gauge bar too.
     const QByteArray r404a = readProgramFile("sat404a.kor");
     for (int n : {2500, 3030, 3180, 3333}) {
         const double T = n / 10.0 - 273 + kZeroC;
-        EXPECT_NEAR(recordPressure(r404a, n), fluid("R404A").saturationT(T).vapour.p - 1.01325, 1e-9);
+        EXPECT_NEAR(recordPressure(r404a, n), fluid("R404A").saturationT(T).vapour.p - kAtmosphere, 1e-9);
     }
     // Records under the equation's lower limit (200 K for R404A: record 1998.5) are zeros; the first
     // above it is a vacuum, below the atmosphere.
     EXPECT_EQ(recordPressure(r404a, 1998), 0.0);
     EXPECT_NEAR(recordPressure(r404a, 1999),
-                fluid("R404A").saturationT(1999 / 10.0 - 273 + kZeroC).vapour.p - 1.01325, 1e-9);
+                fluid("R404A").saturationT(1999 / 10.0 - 273 + kZeroC).vapour.p - kAtmosphere, 1e-9);
     EXPECT_LT(recordPressure(r404a, 1999), 0.0);
 }
