@@ -479,7 +479,10 @@ def icons():
         "il_fermer": "<path d='M3,3 L13,13 M13,3 L3,13' stroke='#c8281e' stroke-width='2.5' stroke-linecap='round'/>",
         "il_cours": "<path d='M2,3 L8,4.5 L14,3 L14,13 L8,14.5 L2,13 Z' fill='#fff' stroke='#1f4fa8'/>"
                     "<line x1='8' y1='4.5' x2='8' y2='14.5' stroke='#1f4fa8'/>",
-        "il_fluides": "<rect x='5' y='4' width='6' height='11' rx='2' fill='#1e88e5' stroke='#123'/>"
+        "il_fluides": f"<rect x='5' y='4' width='6' height='11' rx='2' fill='{CORPS}'/>"
+                      f"<path class='ogive' data-fluide='HFC' d='M5,8 L5,6 Q5,4 7,4 L9,4 Q11,4 11,6 L11,8 Z' "
+                      f"fill='{OGIVE_VERT}'/>"
+                      "<rect x='5' y='4' width='6' height='11' rx='2' fill='none' stroke='#123'/>"
                       "<rect x='6.5' y='1' width='3' height='3' fill='#c9a227' stroke='#123' stroke-width='0.6'/>",
         "il_diagramme": "<path d='M2,14 L2,2 M2,14 L14,14' stroke='#000'/><path d='M4,13 C5,6 7,3 8.5,3 C10,3 12,6 13,13' "
                         "fill='none' stroke='#c8281e' stroke-width='1.2'/>",
