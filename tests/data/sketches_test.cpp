@@ -268,9 +268,10 @@ TEST(Sketches, TheSplashsCycleIsOneThatWorks) {
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"path") continue;
         const QXmlStreamAttributes a = xml.attributes();
+        const QStringView id = a.value(QLatin1String("id"));
+        if (id != u"dome" && id != u"cycle") continue;
         const auto lines = polylines(a.value(QLatin1String("d")).toString());
-        if (a.value(QLatin1String("id")) == u"dome" && !lines.empty()) dome = lines.front();
-        if (a.value(QLatin1String("id")) == u"cycle" && !lines.empty()) cycle = lines.front();
+        if (!lines.empty()) (id == u"dome" ? dome : cycle) = lines.front();
     }
     ASSERT_GE(dome.size(), 3);
     ASSERT_EQ(cycle.size(), 5) << "suction, discharge, end of the liquid, valve's outlet, closed";
@@ -347,16 +348,24 @@ TEST(Sketches, TheAtmospheresLayersStandAboveTheGround) {
         const auto isLayer = [&](QColor p) {
             return near(p, c.layer.red(), c.layer.green(), c.layer.blue(), 14);
         };
+        // The layer is seen in most columns (the molecules hide it in a few), and at both sides.
+        int seen = 0, columns = 0;
         for (int x = 0; x < img.width(); x += 4) {
             int layerBottom = -1, groundTop = -1;
             for (int y = 0; y < img.height(); ++y) {
                 if (isLayer(img.pixelColor(x, y))) layerBottom = y;
                 if (groundTop < 0 && ground(img.pixelColor(x, y))) groundTop = y;
             }
+            ++columns;
             ASSERT_GE(groundTop, 0) << "no ground at column " << x;
-            ASSERT_GE(layerBottom, 0) << "no layer at column " << x;
+            if (x == 0 || x + 4 >= img.width()) {
+                EXPECT_GE(layerBottom, 0) << "the layer stops short of the side";
+            }
+            if (layerBottom < 0) continue;
+            ++seen;
             EXPECT_GT(groundTop - layerBottom, 30) << "the layer comes down to the ground at column " << x;
         }
+        EXPECT_GT(seen, columns * 8 / 10);
     }
     const QImage img = shipped(QStringLiteral("EffetSerre.BMP"));
     const auto infrared = [](QColor p) { return near(p, 0xe5, 0x39, 0x35, 30); };
@@ -397,17 +406,19 @@ TEST(Sketches, TheCondensersLiquidLeavesFromTheLastPasssEnd) {
     ASSERT_FALSE(last.isNull()) << "no coil";
     EXPECT_EQ(outlet[0], last.p2()) << "the outlet starts where the last pass ends";
     // Level with the pass, the outlet carries on the way the pass runs.
-    if (outlet[1].y() == last.y1())
+    if (outlet[1].y() == last.y1()) {
         EXPECT_GT((outlet[1].x() - outlet[0].x()) * (last.x2() - last.x1()), 0)
             << "the outlet runs back along the last pass";
+    }
 }
 
 // The short-circuit badge: its bolt and its words each keep their own room.
 TEST(Sketches, TheShortCircuitBadgesBoltStandsClearOfItsWords) {
     const QImage img = shipped(QStringLiteral("CourtCircuit.bmp"));
     int boltRight = -1, wordsLeft = img.width(), wordsRight = -1;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
+    // Inside the border, clear of the rounded corners where the white ground shows.
+    for (int y = 7; y < img.height() - 7; ++y)
+        for (int x = 3; x < img.width() - 3; ++x) {
             const QColor c = img.pixelColor(x, y);
             if (c.red() > 200 && c.green() > 180 && c.blue() < 90) boltRight = std::max(boltRight, x);
             if (c.red() > 225 && c.green() > 225 && c.blue() > 225)

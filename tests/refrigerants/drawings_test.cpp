@@ -81,6 +81,49 @@ TEST(CourseBook, StatementsLieOnPlainPaper) {
     }
 }
 
+// The cylinder of the gauge exercise wears the shoulder EN 1089-3 gives an HFC, bright green, as the
+// booklet teaches and every other cylinder of the suite shows; light blue would be an oxidising gas.
+TEST(CourseBook, TheExercisesCylinderWearsAnHfcsShoulder) {
+    const QImage img =
+        QImage(imTaverno(QStringLiteral("KDT M124ex1-34.JPG"))).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(img.isNull());
+    int green = 0, lightBlue = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            green += c.green() > c.red() + 60 && c.green() > c.blue() + 60;
+            lightBlue += std::abs(c.red() - 0x7f) < 20 && std::abs(c.green() - 0xb7) < 20 &&
+                         std::abs(c.blue() - 0xe3) < 20;
+        }
+    EXPECT_GT(green, 1000) << "no green shoulder";
+    EXPECT_LT(lightBlue, 200) << "a light blue cylinder";
+}
+
+// The pressure-enthalpy dome stands on saturation at the lowest pressure drawn: its feet stop short
+// of the h axis, on the page that introduces the diagram and on the one that reads a cycle.
+TEST(CourseBook, TheDomeStopsShortOfTheHAxis) {
+    for (const char* name : {"KDT M134.JPG", "KDT M135.JPG"}) {
+        SCOPED_TRACE(name);
+        const QImage img = QImage(imTaverno(QString::fromLatin1(name))).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(img.isNull());
+        const auto ink = [](QColor c) { return c.red() < 70 && c.green() < 70 && c.blue() < 70; };
+        // The h axis: the longest dark row.
+        int axis = -1, from = 0, to = 0, best = 0;
+        for (int y = 0; y < img.height(); ++y) {
+            int run = 0;
+            for (int x = 0; x < img.width(); ++x) {
+                run = ink(img.pixelColor(x, y)) ? run + 1 : 0;
+                if (run > best) best = run, axis = y, to = x, from = x - run + 1;
+            }
+        }
+        ASSERT_GT(best, 150) << "no h axis";
+        const auto navy = [](QColor c) { return c.blue() > c.red() + 40 && c.red() < 120 && c.blue() < 200; };
+        for (int y = axis - 6; y < axis - 1; ++y)
+            for (int x = from; x <= to; ++x)
+                ASSERT_FALSE(navy(img.pixelColor(x, y))) << "the dome reaches the axis at " << x << "," << y;
+    }
+}
+
 // Every numbered mark of the labelling stands beside a drawn component, at both screen scales.
 TEST(PracticalDrawings, EachMarkPointsAtAComponent) {
     for (auto [name, twipsPerPixel] :
@@ -381,11 +424,11 @@ TEST(PracticalDrawings, TheInstallationsPipesJoinWhereTheCircuitDoes) {
             EXPECT_GT(suction[i].x(), room.left() + 100)
                 << "the trap stands inside the room, clear of its wall";
         const QRectF bulb = d.box("bulb");
-        const QPointF tap = equaliser.points.front();
-        EXPECT_LT(distance(QPolygonF{tap, tap}, QPolygonF{suction[0], suction[1]}), 1.0)
+        const QPointF equaliserTap = equaliser.points.front();
+        EXPECT_LT(distance(QPolygonF{equaliserTap, equaliserTap}, QPolygonF{suction[0], suction[1]}), 1.0)
             << "the equaliser taps the outlet's leg";
-        EXPECT_LT(suction[1].x(), tap.x()) << "the tap comes before the drop";
-        EXPECT_LT(tap.x(), bulb.left()) << "the tap comes after the bulb";
+        EXPECT_LT(suction[1].x(), equaliserTap.x()) << "the tap comes before the drop";
+        EXPECT_LT(equaliserTap.x(), bulb.left()) << "the tap comes after the bulb";
         EXPECT_LT(bulb.right(), out.x() + 1);
         const practical::Mark& two = practical::mark(2);
         const QPointF number(two.left + 120, two.top + 100);

@@ -205,8 +205,8 @@ def ozone():
          f"<circle cx='{cx}' cy='{cy}' r='{r}' fill='#4a9c4a'/>",
          rays,
          # The layer's name above the band it names, each molecule's name beside it, in the band.
-         f"<path d='M214,66 L212,{sol(212, 50):.1f}' stroke='#1f4fa8' stroke-width='1.2'/>",
-         text(214, 47, "Couche", 11, BLUE, "middle"), text(214, 60, "d'ozone", 11, BLUE, "middle"),
+         f"<path d='M214,75 L212,{sol(212, 50):.1f}' stroke='#1f4fa8' stroke-width='1.2'/>",
+         text(214, 57, "Couche", 11, BLUE, "middle"), text(214, 70, "d'ozone", 11, BLUE, "middle"),
          "<circle cx='120' cy='90' r='9' fill='#7cb342' stroke='#33691e'/>", text(120, 94, "Cl", 9, "#fff", "middle"),
          "<circle cx='136' cy='80' r='7' fill='#e53935'/><circle cx='148' cy='74' r='7' fill='#e53935'/>"
          "<circle cx='142' cy='88' r='7' fill='#e53935'/>", text(158, 72, "O3", 10, RED),
