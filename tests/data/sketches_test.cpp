@@ -420,7 +420,9 @@ TEST(Sketches, TheShortCircuitBadgesBoltStandsClearOfItsWords) {
     for (int y = 7; y < img.height() - 7; ++y)
         for (int x = 3; x < img.width() - 3; ++x) {
             const QColor c = img.pixelColor(x, y);
-            if (c.red() > 200 && c.green() > 180 && c.blue() < 90) boltRight = std::max(boltRight, x);
+            // The bolt: its yellow and its dark outline, which reaches furthest at its tip.
+            const bool yellow = c.red() > 200 && c.green() > 180 && c.blue() < 90;
+            if (yellow || c.red() + c.green() + c.blue() < 200) boltRight = std::max(boltRight, x);
             if (c.red() > 225 && c.green() > 225 && c.blue() > 225)
                 wordsLeft = std::min(wordsLeft, x), wordsRight = std::max(wordsRight, x);
         }
@@ -521,10 +523,11 @@ TEST(Sketches, ThePanelsBoxesStandWholeAndClearOfTheirWords) {
 TEST(Sketches, TheQuizHintsLabelStandsClearOfTheDome) {
     const QImage img = shipped(QStringLiteral("ImTaverno/Diag410A_1.gif"));
     const auto dome = [](QColor c) { return c.blue() > c.red() + 60 && c.blue() > 100; };
-    const auto label = [](QColor c) { return c.red() > 150 && c.green() < 90 && c.blue() < 90; };
+    // The label's red, with the softened edges of its small letters.
+    const auto label = [](QColor c) { return c.red() > c.green() + 60 && c.red() > c.blue() + 60; };
     // The label's rows: above the point on the dome, which is red too.
     QRect word;
-    for (int y = 0; y < img.height() * 0.48; ++y)
+    for (int y = 0; y < img.height() / 2; ++y)
         for (int x = 0; x < img.width(); ++x)
             if (label(img.pixelColor(x, y))) word |= QRect(x, y, 1, 1);
     ASSERT_FALSE(word.isEmpty()) << "no label";
