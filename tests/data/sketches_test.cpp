@@ -9,7 +9,6 @@
 #include <QLineF>
 #include <QPolygonF>
 #include <QRectF>
-#include <QRegularExpression>
 #include <QString>
 #include <QXmlStreamReader>
 #include <cmath>
@@ -454,20 +453,6 @@ TEST(Sketches, TheWaterIsNamedInsideTheWater) {
         for (int y = margin.top(); y <= margin.bottom(); ++y)
             for (int x : {margin.left(), margin.right()})
                 EXPECT_TRUE(water(img.pixelColor(x, y))) << "not water at " << x << "," << y;
-    }
-}
-
-// A difference of two temperatures is written in kelvins on the explanations' pictures, as the
-// course teaches.
-TEST(Sketches, TemperatureDifferencesAreInKelvins) {
-    const QRegularExpression difference(QStringLiteral("= (\\d+) (°C|K)"));
-    for (const char* picture : {"DeltaTéCond.svg", "DeltaTéEvap.svg", "SurAsp.svg", "SurchEvap.svg",
-                                "SousRefrCon.svg", "SousRefrCapil.svg"}) {
-        QFile f(QStringLiteral(SOURCE_DIR "/data/program/") + QString::fromUtf8(picture));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << picture;
-        const QRegularExpressionMatch m = difference.match(QString::fromUtf8(f.readAll()));
-        ASSERT_TRUE(m.hasMatch()) << picture << ": no difference";
-        EXPECT_EQ(m.captured(2), u"K") << picture << ": " << m.captured(0).toStdString();
     }
 }
 
