@@ -148,7 +148,7 @@ TEST(Generated, EveryRowsTwoChartsAreDistinctFilesEachAtItsOwnSize) {
             const chartscales::Chart& c = plain ? f.plain : f.exercise;
             if (!c) continue;
             SCOPED_TRACE(std::string(f.name) + (plain ? " plain" : " exercise"));
-            EXPECT_NE(QString::fromLatin1(c.file).toLower(), QString::fromLatin1(c.file125).toLower());
+            EXPECT_STRCASENE(c.file, c.file125);
             QSize at100(800, 600), at125(1000, 750);
             for (const Sizes& s : sizes)
                 if (s.plain == plain && std::string_view(s.fluid) == f.name) at100 = s.at100, at125 = s.at125;
