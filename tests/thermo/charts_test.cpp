@@ -194,10 +194,10 @@ int celsius(const QString& text) {
 } // namespace
 
 // Every label of the twenty charts: a temperature stands on its own isotherm, on its plateau (at the
-// liquid side or near the dew side) or on its superheated branch well away from the dome, and no
-// other isotherm passes by; no label's box comes within 3 pixels of the dew line or of an
-// isotherm's plateau end; the row of vapour fractions keeps clear of every plateau; the exercise
-// charts write the temperatures at the dome too.
+// liquid side or near the dew side) or on its superheated branch well away from the dome (12 pixels
+// at 100 % from the dew line and every plateau's end), and no other isotherm passes by; no label's
+// box comes within 3 pixels of the dew line or of an isotherm's plateau end; the row of vapour fractions
+// keeps clear of every plateau; the exercise charts write the temperatures at the dome too.
 TEST(Charts, EveryLabelStandsOnItsOwnLineClearOfTheDewLine) {
     for (const Chart& c : charts()) {
         SCOPED_TRACE(c.file);
@@ -219,9 +219,13 @@ TEST(Charts, EveryLabelStandsOnItsOwnLineClearOfTheDewLine) {
         int atDome = 0;
         for (const Label& l : list) {
             SCOPED_TRACE((l.kind + " " + l.text).toStdString());
-            EXPECT_GE(distance(l.box, dew), 3.0) << "beside the dew line";
+            // A temperature in the superheated vapour stands well away from the dome, where it
+            // cannot be read as the temperature of the plateau that ends beside it.
+            const double clear = l.kind == "T-vapeur" ? 12 * k : 3.0;
+            EXPECT_GE(distance(l.box, dew), clear) << "beside the dew line";
             for (const auto& [t, ends] : plateaus) {
-                EXPECT_GE(distance(l.box, {ends.second}), 3.0) << "at the end of the " << t << " °C plateau";
+                EXPECT_GE(distance(l.box, {ends.second}), clear)
+                    << "at the end of the " << t << " °C plateau";
                 if (l.kind == "x") {
                     EXPECT_GE(distance(l.box, {ends.first, ends.second}), 2.0 * k) << t << " °C";
                 }
