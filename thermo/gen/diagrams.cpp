@@ -341,7 +341,7 @@ void draw(const Picture& pic, const Curves& c, const Look& look, bool plain, con
         drawLabel(g, pic.map, l, "s", kIsentrope, room);
     for (std::size_t i = 0; i < c.qualityLabels.size(); ++i) {
         const Label& l = c.qualityLabels[i];
-        if (drawLabel(g, pic.map, l, "x", kQuality, room) || !plain) continue;
+        if (drawLabel(g, pic.map, l, "x", kQuality, room)) continue;
         // A temperature at the dome stands where the vapour fraction would: it moves along its line
         // to the nearest free place.
         const Polyline& line = c.qualities[i].second;
