@@ -420,7 +420,7 @@ TEST(CoursePages, TheFluidPagesGiveTheGridsValuesBesideTodays) {
         EXPECT_TRUE(discharge.all().contains(QString::fromUtf8(step))) << step;
     EXPECT_EQ(discharge.row(QStringLiteral("Refoulement")),
               (QStringList{QStringLiteral("Refoulement"), QStringLiteral("143 °C"), QStringLiteral("81 °C"),
-                           QStringLiteral("61 °C"), QStringLiteral("79 °C")}));
+                           QStringLiteral("61 °C"), QStringLiteral("79 °C"), QStringLiteral("63 °C")}));
 }
 
 // The course's figures follow the published equations: each critical point as its equation of state

@@ -249,7 +249,7 @@ TEST(Generated, R410ABubbleLineAndIsothermsInTheDomeWhereThePhysicsPutsThem) {
             const double T = kZeroC + c;
             const double pb = f.eos().pSatLiquid()(T) / 1e5, pd = f.eos().pSatVapour()(T) / 1e5;
             const thermo::Saturation s = f.saturationT(T);
-            for (const double x : {0.2, 0.5, 0.8}) {
+            for (const double x : {0.35, 0.5, 0.65}) { // between the labels at either end
                 const double h = s.liquid.h + x * (s.vapour.h - s.liquid.h), p = pb + x * (pd - pb);
                 EXPECT_TRUE(near(px(h), py(p), red))
                     << c << " °C at x = " << x << ": " << px(h) << ", " << py(p);
