@@ -154,26 +154,11 @@ QString PressHP::texteAttendu(int s) {
 }
 
 bool PressHP::corps(int s) {
-    switch (s) {
-    case 1:
-        return etape1();
-    case 2:
-        return etape2();
-    case 3:
-        return etape3();
-    case 4:
-        return etape4();
-    case 5:
-        return etape5();
-    case 6:
-        return etape6();
-    case 7:
-        return etape7();
-    case 8:
-        return etape8();
-    default:
-        return etape9();
-    }
+    // The engine runs a part only for a question of the series, 1 to 9.
+    static constexpr bool (PressHP::*kParts[])() = {&PressHP::etape1, &PressHP::etape2, &PressHP::etape3,
+                                                    &PressHP::etape4, &PressHP::etape5, &PressHP::etape6,
+                                                    &PressHP::etape7, &PressHP::etape8, &PressHP::etape9};
+    return (this->*kParts[s - 1])();
 }
 
 void PressHP::finEtape() {
