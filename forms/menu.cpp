@@ -98,6 +98,10 @@ bool detail::selectMenuBar(QWidget* w) {
     return true;
 }
 
+bool detail::selectedByKeys(const QWidget* bar) {
+    return bar && bar == selectedBar;
+}
+
 bool detail::menuBarSelected(QWidget* w) {
     QMenuBar* bar = selectableMenuBar(w);
     if (!bar || !bar->activeAction() || QApplication::activePopupWidget()) return false;
@@ -121,6 +125,7 @@ bool detail::menuBarKey(QWidget* w, QKeyEvent* e) {
     // The pointer took the bar over, or the keys went elsewhere: the selection is gone.
     if (bar != selectableMenuBar(w) || !bar->activeAction() || QApplication::activePopupWidget()) {
         selectedBar = nullptr;
+        bar->update();
         return false;
     }
     if (e->type() != QEvent::KeyPress) return true;

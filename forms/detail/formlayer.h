@@ -51,6 +51,8 @@ bool selectMenuBar(QWidget* w);
 bool menuBarSelected(QWidget* w);
 void leaveMenuBar();
 bool menuBarKey(QWidget* w, QKeyEvent* e);
+// Whether `bar` is the one selected from the keyboard (the style shows its title as chosen).
+bool selectedByKeys(const QWidget* bar);
 // The bar of the window that holds `w`, when it is shown and its window takes input; else null.
 QMenuBar* selectableMenuBar(QWidget* w);
 // Gives every message box on screen the answer it gets while the session ends (msgbox.cpp).
