@@ -108,8 +108,7 @@ void Dispatcher::altAlone(QWidget* w, QEvent* e) {
         if (k->key() != Qt::Key_Alt) altAlone_ = false;
         return;
     }
-    const bool alt = k->key() == Qt::Key_Alt &&
-                     !(k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::MetaModifier));
+    const bool alt = k->key() == Qt::Key_Alt && !(k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
     if (e->type() == QEvent::KeyPress) {
         if (alt && !altAlone_ && !k->isAutoRepeat()) barWasSelected_ = detail::menuBarSelected(w);
         altAlone_ = alt;

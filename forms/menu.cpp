@@ -99,7 +99,9 @@ bool detail::selectMenuBar(QWidget* w) {
 }
 
 bool detail::selectedByKeys(const QWidget* bar) {
-    return bar && bar == selectedBar;
+    // Ours, or Qt's own mode (a lone Alt where the platform has Qt enter it), in which the bar
+    // holds the focus.
+    return bar && (bar == selectedBar || (bar->hasFocus() && qobject_cast<const QMenuBar*>(bar)));
 }
 
 bool detail::menuBarSelected(QWidget* w) {
