@@ -294,7 +294,9 @@ void Vestramo::Form_Load() {
              &ImComCou, &ImCompresseur, &L_BP,       &L_HP,        &L_Tk,      &LabFluide})
         c->Move(c->Left() * echelleImage_, c->Top() * echelleImage_);
     // The refrigerant's name stands on the receiver of the picture: its letters keep their size there.
-    LabFluide.setFontSize(LabFluide.FontSize() * echelleImage_);
+    // On the "_125" drawing they are a quarter larger, less a quarter point: the font's letters at
+    // 120 dots per inch come out a pixel wider than that, which " R 404a" would not leave room for.
+    LabFluide.setFontSize(LabFluide.FontSize() * echelleImage_ - (image125_ ? 0.25 : 0));
 
     Show();
     Refresh();
