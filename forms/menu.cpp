@@ -280,6 +280,13 @@ void Menu::chooseWindow(int i) {
     if (!choosable()) return;
     choose();
     if (!choosable()) return;
+    // Its Click put a child's menus in the bar in place of its own entry: the drop-down closed.
+    const Menu* top = this;
+    while (top->parent_)
+        top = top->parent_;
+    const auto holders = top->qt_->action->associatedObjects();
+    if (std::none_of(holders.begin(), holders.end(), [](QObject* o) { return qobject_cast<QMenuBar*>(o); }))
+        return;
     std::vector<QAction*> picks;
     for (QAction* a : listedActions(qt_->action->menu()))
         if (!a->isSeparator()) picks.push_back(a);

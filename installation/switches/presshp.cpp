@@ -105,7 +105,7 @@ void PressHP::T_HPetBP_Timer() {
 void PressHP::ObturerCondenseur() {
     Vestramo* v = principale();
     if (!v) return;
-    const float E = etat().Echelle;
+    const double E = v->EchelleImage();
     SauveHauteurPicture1 = static_cast<float>(v->Picture1.Height());
     v->Picture1.setHeight(v->Picture1.Height() + 500 * E);
     CondenseurObture = true;
@@ -115,14 +115,14 @@ void PressHP::ObturerCondenseur() {
     cond.setVisible(false);
     cond.setTop(cond.Top() - 90 * E);
     cond.setLeft(cond.Left() + 360 * E);
-    cond.setPictureFile(QStringLiteral("conobtur.gif"));
+    cond.setPictureFile(v->ImageAEchelle(QStringLiteral("conobtur.gif")));
     cond.setVisible(true);
     forms::Image& deshy = v->ImClikDeshy;
     SauveLeftDeshy = static_cast<float>(deshy.Left());
     SauveTopDeshy = static_cast<float>(deshy.Top());
     deshy.setLeft(deshy.Left() - 920 * E);
     deshy.setTop(deshy.Top() + 2800 * E);
-    deshy.setPictureFile(QStringLiteral("PlaObtur.bmp"));
+    deshy.setPictureFile(v->ImageAEchelle(QStringLiteral("PlaObtur.bmp")));
 }
 
 void PressHP::ArrêterVentilateur() {
@@ -156,7 +156,7 @@ void PressHP::remettreCompresseur() {
     c.setTop(SauveTopCompresseur);
     c.setLeft(SauveLeftCompresseur);
     // Without its picture the compressor's place stays empty; the installation still works.
-    c.setPictureFile(QStringLiteral("compresseur.bmp"));
+    c.setPictureFile(v->ImageAEchelle(QStringLiteral("compresseur.bmp")));
     c.setVisible(true);
     etat().VoyantActif = -1;
     v->L_BP.setVisible(false);

@@ -221,9 +221,9 @@ bool PressHP::etape4() {
         SauveTopCompresseur = static_cast<float>(c.Top());
         SauveLeftCompresseur = static_cast<float>(c.Left());
         c.setVisible(false);
-        c.setTop(c.Top() - 2990 * e.Echelle);
-        c.setLeft(c.Left() - 90 * e.Echelle);
-        c.setPictureFile(QStringLiteral("bypas.jpg"));
+        c.setTop(c.Top() - 2990 * v->EchelleImage());
+        c.setLeft(c.Left() - 90 * v->EchelleImage());
+        c.setPictureFile(v->ImageAEchelle(QStringLiteral("bypas.jpg")));
         c.setVisible(true);
     }
     ManometresPoses = true;

@@ -180,9 +180,9 @@ TEST_F(Frame, TheDiagramMenusNameThePictureOfTheScreen) {
 
 } // namespace
 
-// "Fluides" carries the list of the open child windows; it drops down after its Click has closed
-// the exercises and opened the grid, whose menus take the bar; picking the splash picture from the
-// list brings the main menus back with the grid left open.
+// "Fluides" carries the list of the open child windows; its Click closes the exercises and opens the
+// grid, whose menus take the bar: the list closes with it, so no pick is made from it and the grid
+// stays the active window, listed and checked.
 TEST_F(Frame, FluidesListsTheOpenChildWindowsAndItsClickStillOpensTheGrid) {
     startWith(groupBytes(70, 100));
     start();
@@ -201,6 +201,7 @@ TEST_F(Frame, FluidesListsTheOpenChildWindowsAndItsClickStillOpensTheGrid) {
     ASSERT_EQ(fluides.windowEntries().size(), 2u);
     EXPECT_TRUE(fluides.windowEntries()[1].text.startsWith(QStringLiteral("2 KORMILAN 5")));
     EXPECT_TRUE(fluides.windowEntries()[1].text.endsWith(QStringLiteral("FLUIDES FRIGORIGENES")));
-    EXPECT_TRUE(fluides.windowEntries()[0].checked);
-    EXPECT_NE(main().ActiveForm(), &grid);
+    EXPECT_FALSE(fluides.windowEntries()[0].checked);
+    EXPECT_TRUE(fluides.windowEntries()[1].checked);
+    EXPECT_EQ(main().ActiveForm(), &grid);
 }
