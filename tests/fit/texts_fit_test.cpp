@@ -377,7 +377,8 @@ class Misfits {
                                .arg(need.height())
                                .arg(room.width())
                                .arg(r.height()));
-                textBox = r;
+                // What is seen of it: the box and its caption, whatever lies right of them.
+                textBox = QRect(r.left(), r.top(), std::min(r.width(), 17 + need.width()), r.height());
             } else if (auto* fr = dynamic_cast<forms::Frame*>(ctl)) {
                 text = fr->Caption().remove(QLatin1Char('&'));
                 if (!text.isEmpty() && fm.horizontalAdvance(text) + 16 > r.width())
@@ -704,6 +705,57 @@ TEST_P(Installation, EveryQuestionSeriesShowsItsTextsWhole) {
             serie<installation::CfPreSecBP>(variante, juste);
             serie<installation::DétendeurQ>(variante, juste);
             serie<installation::DétendeurQ2>(variante, juste);
+        }
+        if (!forms::Ended() && main.Loaded()) ft::closeBox(main);
+    });
+    main.Show();
+    expectNone();
+    installation::reinitialiserEtat();
+}
+
+// The high-pressure switch test through its nine questions with each refrigerant: the rise to the
+// trip between its seventh and eighth, and the cut-out set with the screwdriver at the ninth.
+TEST_P(Installation, TheHighPressureSwitchTestShowsEveryTextWhole) {
+    forms::app().setTitle(QStringLiteral("VESTRAMO"));
+    installation::reinitialiserEtat();
+    handOver();
+    auto& main = forms::form<installation::Vestramo>();
+    forms::setMainForm(&main);
+    ft::at(2, [&] {
+        for (int fluide = 1; fluide <= 3; ++fluide) {
+            if (!main.Loaded()) break;
+            installation::etat().PressHPFait = 0;
+            // Each question in the variant of the refrigerant's number, the highest cut-out.
+            std::vector<double> tirages(8, (fluide - 0.5) / 3);
+            tirages.push_back(25.5 / 26);
+            ft::fixRandom(tirages);
+            ft::click(main.ImClikPresHP);
+            auto& w = forms::form<installation::PressHP>();
+            for (int q = 1; q <= 12 && w.Loaded() && w.Check1.Enabled(); ++q) {
+                // The rise to the trip hides the window.
+                for (int i = 0; i < 1000 && w.Loaded() && !w.Visible(); ++i)
+                    ft::advance(0.3);
+                const QString quand = QStringLiteral("PressHP fluid %1, question %2").arg(fluide).arg(q);
+                look(quand);
+                forms::CommandButton* ok = &w.B_OK;
+                if (forms::exists<installation::RéglPresHP>() &&
+                    forms::form<installation::RéglPresHP>().Visible())
+                    ok = &forms::form<installation::RéglPresHP>().B_OK;
+                else
+                    ft::click(*w.cases()[static_cast<std::size_t>(q % 5)]);
+                ft::at(0.5, [this, quand] {
+                    look(quand + QStringLiteral(", being judged"));
+                    if (forms::exists<installation::Message>() &&
+                        forms::form<installation::Message>().Visible())
+                        ft::click(forms::form<installation::Message>().B_OK);
+                });
+                ft::click(*ok);
+                look(quand + QStringLiteral(", answered"));
+            }
+            while (ft::takeFixedRandom()) {
+            }
+            for (forms::Form* f : forms::allForms())
+                if (f != &main && f->Loaded() && f->Visible() && !forms::Ended()) ft::closeBox(*f);
         }
         if (!forms::Ended() && main.Loaded()) ft::closeBox(main);
     });
