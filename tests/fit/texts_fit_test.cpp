@@ -14,6 +14,7 @@
 #include "basics/infocirclim2.h"
 #include "basics/kmgene.h"
 #include "basics/manuel.h"
+#include "basics/modgene.h"
 #include "common/fichepilote.h"
 #include "common/paths.h"
 #include "forms/app.h"
@@ -105,6 +106,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionViewItem>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -336,20 +338,32 @@ class Misfits {
                     onPicture(back, textBox, name, text);
                     hides.emplace_back(textBox, QRect(), name);
                 }
-                // What a list or a button over it would hide: its letters down to the last baseline
-                // (a list just below may touch the descenders).
-                // (Blanks that end a line show nothing there.)
-                int inked = 0;
-                for (QString line : lines) {
-                    while (!line.isEmpty() && line.back().isSpace())
-                        line.chop(1);
-                    inked = std::max(inked, fm.horizontalAdvance(line));
+                // What a list or a button over it would hide: each run of letters of each line, down
+                // to the line's baseline (a list just below may touch the descenders); blanks show
+                // nothing, and a box may stand in a gap of blanks left for it.
+                for (qsizetype k = 0; k < lines.size(); ++k) {
+                    const QString& line = lines[k];
+                    const int w = fm.horizontalAdvance(line);
+                    const int left = l->Alignment() == forms::Alignment::Right ? r.right() - b - w
+                                     : l->Alignment() == forms::Alignment::Center
+                                         ? r.left() + b + (r.width() - 2 * b - w) / 2
+                                         : r.left() + b;
+                    const int top = r.top() + b + static_cast<int>(k) * fm.height();
+                    for (qsizetype a = 0; a < line.size();) {
+                        if (line[a].isSpace()) {
+                            ++a;
+                            continue;
+                        }
+                        qsizetype z = a;
+                        while (z < line.size() && !line[z].isSpace())
+                            ++z;
+                        labels.emplace_back(QRect(left + fm.horizontalAdvance(line.left(a)), top,
+                                                  fm.horizontalAdvance(line.mid(a, z - a)), fm.ascent())
+                                                .intersected(r),
+                                            name, text);
+                        a = z;
+                    }
                 }
-                const int inkedLeft = l->Alignment() == forms::Alignment::Right ? x + widest - inked : x;
-                labels.emplace_back(QRect(inkedLeft, r.top() + b, inked,
-                                          static_cast<int>(lines.size()) * fm.height() - fm.descent())
-                                        .intersected(r),
-                                    name, text);
             } else if (auto* bt = dynamic_cast<forms::CommandButton*>(ctl)) {
                 text = bt->Caption().remove(QLatin1Char('&'));
                 if (text.isEmpty()) continue;
@@ -828,6 +842,51 @@ TEST_P(Basics, EveryWindowShowsItsTextsWhole) {
     open<basics::InfoCirClim2>();
     open<basics::CirClim>();
     open<basics::CirClim2>();
+    expectNone();
+    basics::reinitialiserEtat();
+}
+
+// The air-conditioning circuit through its eleven questions, answered right and answered wrong
+// (the pictures a wrong answer brings are closed as a trainee closes them), to its end.
+TEST_P(Basics, TheAirConditionerShowsEveryStateWhole) {
+    forms::app().setTitle(QStringLiteral("PALUNDRE"));
+    for (bool juste : {true, false}) {
+        basics::reinitialiserEtat();
+        handOver();
+        auto& main = forms::form<basics::KMgene>();
+        forms::setMainForm(&main);
+        main.Show();
+        QTest::mouseClick(ft::widget(main.Toolbar1.Buttons(QStringLiteral("EXERCICES"))), Qt::LeftButton);
+        basics::etat().EtapeExercice = 1;
+        basics::ModGene::ActiverSuite();
+        QTest::mouseClick(ft::widget(main.Toolbar1.Buttons(QStringLiteral("SUITE"))), Qt::LeftButton);
+        auto& c = forms::form<basics::CirClim>();
+        for (int k = 1; k <= 11 && c.Loaded(); ++k) {
+            for (int i = 0; i < 400 && c.attente() != basics::CirClim::Attente::Posee; ++i) {
+                ft::advance(0.05);
+                for (forms::Form* f : forms::allForms())
+                    if (f != &main && f != &c && f->Loaded() && f->Visible()) {
+                        look(QStringLiteral("%1 after answer %2").arg(f->Name()).arg(k - 1));
+                        ft::closeBox(*f);
+                    }
+            }
+            if (c.attente() != basics::CirClim::Attente::Posee) break;
+            const QString quand =
+                QStringLiteral("CirClim %1, question %2").arg(juste ? "right" : "wrong").arg(k);
+            look(quand);
+            const int n = basics::etat().TypeQuestion;
+            ft::type(c.Reponse(n),
+                     juste ? QString::number(basics::CirClim::Attendue(n)) : QStringLiteral("1"));
+            ft::at(0.3, [this, quand] { look(quand + QStringLiteral(", being judged")); });
+            ft::click(c.B_Valid);
+            look(quand + QStringLiteral(", answered"));
+        }
+        ft::advance(2);
+        look(QStringLiteral("CirClim %1, at its end").arg(juste ? "right" : "wrong"));
+        for (forms::Form* f : forms::allForms())
+            if (f != &main && f->Loaded()) f->Unload();
+        if (main.Loaded()) main.Unload();
+    }
     expectNone();
     basics::reinitialiserEtat();
 }
