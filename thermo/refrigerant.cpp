@@ -1,8 +1,10 @@
 #include "thermo/refrigerant.h"
 #include "thermo/cubic.h"
+#include "thermo/error.h"
 #include "thermo/mixture.h"
 
 #include <memory>
+#include <optional>
 
 namespace thermo {
 
@@ -71,6 +73,22 @@ Refrigerant openRefrigerant(const chartscales::FluidEntry& fluid, const std::str
         break;
     }
     r.name = fluid.name;
+    r.stable = [single = r.single](double p, double T) {
+        std::optional<State> liquid, vapour;
+        try {
+            liquid = single(p, T, true);
+        } catch (const Error&) {
+        }
+        try {
+            vapour = single(p, T, false);
+        } catch (const Error&) {
+        }
+        if (!liquid && !vapour) return single(p, T, false); // throws, naming the state
+        if (!liquid) return *vapour;
+        if (!vapour) return *liquid;
+        const double gLiquid = liquid->h - T * liquid->s, gVapour = vapour->h - T * vapour->s;
+        return gLiquid <= gVapour ? *liquid : *vapour;
+    };
     return r;
 }
 

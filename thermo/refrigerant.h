@@ -19,6 +19,9 @@ struct Refrigerant {
     double domeStep = 1;        // kelvin between the dome's points (more for a costly model)
     std::function<Saturation(double T)> saturation; // bubble and dew
     std::function<State(double p, double T, bool liquid)> single;
+    // The single phase that the state takes by itself: the only root where the model has one, the
+    // one of lower Gibbs energy where it has a liquid and a vapour root.
+    std::function<State(double p, double T)> stable;
     std::function<State(double T, double rho)> atTRho; // rho in kg/m3; empty where the model has none
 };
 

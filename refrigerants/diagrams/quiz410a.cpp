@@ -1,6 +1,7 @@
 #include "refrigerants/diagrams/quiz410a.h"
 #include "chartscales/diviseurs410a.h"
 #include "forms/numbers.h"
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
@@ -14,6 +15,10 @@ const QString blanc = QStringLiteral(" ");
 struct Cas {
     double a = 0, b = 0; // the values shown (T; T and P; X and T)
     float attendu = 0;
+    // Where the question asks for a quantity that the readout does not show and its answer is the
+    // physical value rounded to the precision the question implies, the physical value itself: a
+    // closer reading is right too, and the window spans from one to the other (0: the answer alone).
+    float physique = 0;
 };
 
 // The expected answers are what the diagram shows, read through the window's readout: where an
@@ -53,19 +58,21 @@ const std::vector<std::vector<Cas>> cas = {
      {30, 0, 178},
      {40, 0, 159}},
     // 6: (T, P) -> specific volume
-    {{-30, 2.2, 0.12f},
-     {-20, 3, 0.09f},
-     {-10, 3.9, 0.07f},
-     {0, 5.5, 0.05f},
-     {10, 5.8, 0.05f},
-     {20, 7.6, 0.04f},
-     {30, 7.7, 0.04f},
-     {40, 10.5, 0.03f},
-     {50, 15.3, 0.02f}},
-    {{0, 0, 180}, {0, 0, 164}, {0, 0, 172}, {0, 0, 203}},        // 7
-    {{0, 0, 28}, {0, 0, 34}, {0, 0, 62}, {0, 0, 16}},            // 8
-    {{0, 0, 195}, {0, 0, 204}, {0, 0, 211}, {0, 0, 215}},        // 9
-    {{0, 0, -5}, {0, 0, -10}, {0, 0, 5}, {0, 0, 10}, {0, 0, 0}}, // 10
+    {{-30, 2.2, 0.12f, 0.1182f},
+     {-20, 3, 0.09f, 0.0892f},
+     {-10, 3.9, 0.07f, 0.0706f},
+     {0, 5.5, 0.05f, 0.0508f},
+     {10, 5.8, 0.05f, 0.0505f},
+     {20, 7.6, 0.04f, 0.0392f},
+     {30, 7.7, 0.04f, 0.0406f},
+     {40, 10.5, 0.03f, 0.0300f},
+     {50, 15.3, 0.02f, 0.0202f}},
+    {{0, 0, 180}, {0, 0, 164}, {0, 0, 172}, {0, 0, 203}}, // 7
+    {{0, 0, 28}, {0, 0, 34}, {0, 0, 62}, {0, 0, 16}},     // 8
+    {{0, 0, 195}, {0, 0, 204}, {0, 0, 211}, {0, 0, 215}}, // 9
+    // 10: the two-phase state after the valve, at the low pressure (gauge + 1 bar) and the vapour
+    // fraction the expansion of the panel's liquid gives.
+    {{0, 0, -5, -4.58f}, {0, 0, -10, -9.72f}, {0, 0, 5, 5.14f}, {0, 0, 10, 10.07f}, {0, 0, 0, 0.003f}},
 };
 const float fractionVapeur[] = {4, 13, 10, 15, 30}; // question 12, by question 10's case
 
@@ -196,17 +203,20 @@ int largeurQuestion410A(int question) {
 
 Attendu410A attendu410A(int question, int numero) {
     if (question == 11) return {3, 3, 3};
-    float e = 0;
+    float e = 0, physique = 0;
     if (question == 12) {
         leCas(10, numero);
         e = fractionVapeur[numero - 1];
     } else {
         e = leCas(question, numero).attendu;
+        physique = leCas(question, numero).physique;
     }
+    const float bas = physique != 0 ? std::min(e, physique) : e,
+                haut = physique != 0 ? std::max(e, physique) : e;
     const Tolerance& t = tolerances[question - 1];
     // Single precision, as the bounds were computed: 199 stays out of 200's window.
-    const float basse = e * t.mb + t.ab;
-    const float haute = e * t.mh + t.ah;
+    const float basse = bas * t.mb + t.ab;
+    const float haute = haut * t.mh + t.ah;
     return {e, basse, haute};
 }
 

@@ -15,8 +15,8 @@ namespace {
 // +35 °C: R410A and R404A give 3,7 there (the exercise had 3,8 and 3,6, which no right calculation
 // reaches), and their tiles follow. Row 8 is the isentropic compression that the fluids' charts let a
 // trainee trace (-15 °C evaporating, 0 °C at the suction, +39 °C condensing, a blend on its dew
-// line): R410A 79 °C and R717 143 °C, where the exercise had 75 and 148 °C; R22 keeps the 82 °C
-// that série 8's instructions quote.
+// line): R410A 79 °C, R717 143 °C and R502 63 °C (on its own, approximate chart), where the
+// exercise had 75, 148 and 60 °C; R22 keeps the 82 °C that série 8's instructions quote.
 // clang-format off
 const char* const kAttendus[kRangees + 1][kColonnes] = {
     {"-52,1°C",  "-40,8°C",  "-45,6°C",  "-33,5°C",  "-26,4°C",  "-46°C",    "-39,8°C",  "-47,1°C"},
@@ -26,7 +26,7 @@ const char* const kAttendus[kRangees + 1][kColonnes] = {
     {"P",        "M A P",    "M A",      "M A",      "P",        "P",        "P",        "P"},
     {"271 kJ",   "233 kJ",   "172 kJ",   "1366 kJ",  "214 kJ",   "200 kJ",   "249 kJ",   "196 kJ"},
     {"3,7",      "3,8",      "3,6",      "4,6",      "4,4",      "3,7",      "4",        "3,7"},
-    {"79°C",     "82°C",     "60°C",     "143°C",    "61°C",     "59°C",     "71°C",     "58°C"},
+    {"79°C",     "82°C",     "63°C",     "143°C",    "61°C",     "59°C",     "71°C",     "58°C"},
     {"LIQUIDE",  "L ou G",   "L ou G",   "L ou G",   "L ou G",   "LIQUIDE",  "LIQUIDE",  "L ou G"},
     // Row 2, variant 2.
     {"23 bar",   "14,2 bar", "15,7 bar", "14,5 bar", "9,1 bar",  "17,1 bar", "16 bar",   "17,7 bar"},
@@ -40,7 +40,7 @@ const char* const kTuiles[kRangees + 1][kColonnes] = {
     {"P",        "P",        "P",        "M A P",    "M A",      "P",        "M A",      "P"},
     {"196 kJ",   "271 kJ",   "249 kJ",   "233 kJ",   "172 kJ",   "214 kJ",   "1366 kJ",  "200 kJ"},
     {"4,4",      "4,6",      "3,6",      "3,7",      "3,8",      "4",        "3,7",      "3,7"},
-    {"59°C",     "58°C",     "79°C",     "143°C",    "71°C",     "82°C",     "60°C",     "61°C"},
+    {"59°C",     "58°C",     "79°C",     "143°C",    "71°C",     "82°C",     "63°C",     "61°C"},
     {"L ou G",   "L ou G",   "LIQUIDE",  "L ou G",   "L ou G",   "L ou G",   "LIQUIDE",  "LIQUIDE"},
     // Série 2, variant 2.
     {"9,1 bar",  "14,2 bar", "17,1 bar", "14,5 bar", "17,7 bar", "23 bar",   "16 bar",   "15,7 bar"},

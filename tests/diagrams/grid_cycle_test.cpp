@@ -53,12 +53,18 @@ TEST(GridCycle, RatiosAndDischargeTemperaturesFollowTheStatedCycle) {
         if (entry.model == chartscales::Model::Equation) {
             cycle = cycleOf(fluid(entry.coefficients));
         } else {
-            // R502 has no equation of state here, only the approximate cubic its chart is drawn
-            // from: good for a ratio of pressures, not for a discharge temperature to a kelvin.
+            // R502 has no equation of state here, only the approximate cubic with its published
+            // critical constants that its chart is drawn from: the discharge is the one that chart
+            // lets a trainee trace.
             const thermo::PengRobinson pr(thermo::r502Constants());
             const thermo::Saturation e = pr.saturationT(K - 10), k = pr.saturationT(K + 35);
             cycle.ratio = (k.liquid.p + k.vapour.p) / (e.liquid.p + e.vapour.p);
-            cycle.discharge = std::nan("");
+            const double pCond = pr.saturationT(K + 39).vapour.p;
+            const double s = pr.atPT(pr.saturationT(K - 15).vapour.p, K + 0, false).s;
+            double lo = K, hi = K + 200;
+            while (hi - lo > 1e-3)
+                (pr.atPT(pCond, (lo + hi) / 2, false).s < s ? lo : hi) = (lo + hi) / 2;
+            cycle.discharge = lo - K;
         }
         const QString ratioText = G::Attendu(7, c), dischargeText = G::Attendu(8, c);
         const Printed ratio = printed(ratioText);
@@ -67,7 +73,6 @@ TEST(GridCycle, RatiosAndDischargeTemperaturesFollowTheStatedCycle) {
         EXPECT_TRUE(std::find(ratioTiles.begin(), ratioTiles.end(), ratioText) != ratioTiles.end());
         EXPECT_TRUE(std::find(dischargeTiles.begin(), dischargeTiles.end(), dischargeText) !=
                     dischargeTiles.end());
-        if (std::isnan(cycle.discharge)) continue;
         const Printed discharge = printed(dischargeText);
         // R22's is the figure série 8's instructions quote to the trainee: within a kelvin.
         const double tolerance = QLatin1String(name) == QLatin1String("R22") ? 1.0 : discharge.halfDigit;

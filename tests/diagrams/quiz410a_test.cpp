@@ -1,5 +1,6 @@
 // The R410A quiz's questions: texts, expected answers with their tolerances, panels, readout.
 #include "refrigerants/diagrams/quiz410a.h"
+#include "support/refprops.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -43,8 +44,8 @@ TEST(Quiz410A, AnswersInsideTheOpenWindowScore) {
         {5, 8, 159, true},    {5, 8, 158.0f, false},  {5, 8, 160.1f, false},  {5, 8, 159.9f, true},
         {6, 1, 0.12f, true},  {6, 1, 0.13f, false},   {6, 9, 0.02f, true},    {6, 9, 0.021f, false},
         {7, 1, 180, true},    {7, 1, 178.9f, false},  {9, 4, 215, true},      {9, 4, 216.3f, false},
-        {10, 2, -10, true},   {10, 2, -10.04f, true}, {10, 2, -10.1f, false}, {10, 5, 0, true},
-        {10, 5, 0.05f, true}, {10, 5, 0.2f, false},   {10, 1, -5, true},      {10, 1, -4.9f, false},
+        {10, 2, -10, true},   {10, 2, -10.04f, true}, {10, 2, -10.2f, false}, {10, 5, 0, true},
+        {10, 5, 0.05f, true}, {10, 5, 0.2f, false},   {10, 1, -5, true},      {10, 1, -4.4f, false},
         {11, 1, 3, true},     {11, 1, 0, false},      {11, 1, 2, false},      {12, 1, 3, true},
         {12, 1, 5, true},     {12, 1, 2, false},      {12, 1, 6, false},      {12, 5, 30, true},
     };
@@ -140,6 +141,45 @@ TEST(Quiz410A, EveryDivisorOfTheTableReadsAtEveryHalfUnit) {
                 << "y' = " << hauteur << ", band above " << bas;
         }
     }
+}
+
+// Two questions ask for a quantity that the readout does not show, and answer it rounded to the
+// precision the question implies: the specific volume of question 6 (the vapour at the case's T
+// and absolute P) and the temperature after the valve of question 10 (the two-phase state at the
+// panel's low pressure, gauge + 1 bar, with the vapour fraction the expansion of the panel's liquid,
+// at its temperature and the high pressure, gives). Both the physical value, from the blend's
+// published equation, and the rounded answer score, and so does anything between them; a reading
+// beyond either by more than the question's tolerance does not.
+TEST(Quiz410A, ThePhysicalValueAndTheRoundedAnswerBothScore) {
+    const thermo::Fluid& r410a = fluid("R410A");
+    auto verifier = [](int q, int c, double physique) {
+        SCOPED_TRACE(testing::Message() << "Q" << q << " case " << c << ", physical " << physique);
+        const float e = attendu410A(q, c).attendu;
+        const double bas = std::min<double>(e, physique), haut = std::max<double>(e, physique);
+        for (double v : {physique, double(e), (bas + haut) / 2})
+            EXPECT_TRUE(reponseJuste410A(q, c, static_cast<float>(v))) << v;
+        // The question's own tolerance: 0,5 % for the volume, 0,5 % and 0,1 K for the temperature.
+        const double marge = q == 6 ? 0.006 * std::abs(haut) : 0.006 * std::abs(haut) + 0.11;
+        EXPECT_FALSE(reponseJuste410A(q, c, static_cast<float>(haut + marge)));
+        EXPECT_FALSE(reponseJuste410A(q, c, static_cast<float>(bas - (q == 6 ? 0.006 * bas : marge))));
+    };
+    const double q6[][2] = {{-30, 2.2}, {-20, 3},  {-10, 3.9}, {0, 5.5},  {10, 5.8},
+                            {20, 7.6},  {30, 7.7}, {40, 10.5}, {50, 15.3}};
+    for (int c = 1; c <= 9; ++c)
+        verifier(6, c, r410a.atPT(q6[c - 1][1], q6[c - 1][0] + kZeroC).v());
+    // The panel of question 10: low pressure, liquid temperature, high pressure (gauge, bar).
+    const double q10[][3] = {{5.9, 0, 15}, {4.8, 10, 13}, {8.4, 20, 18.5}, {9.9, 30, 24}, {7, 40, 29}};
+    for (int c = 1; c <= 5; ++c) {
+        const double p = q10[c - 1][0] + 1;
+        const thermo::State bulle = r410a.saturationP(p, false).liquid,
+                            rosee = r410a.saturationP(p, true).vapour;
+        const double h = r410a.atPT(q10[c - 1][2] + 1, q10[c - 1][1] + kZeroC).h;
+        const double x = (h - bulle.h) / (rosee.h - bulle.h);
+        verifier(10, c, bulle.T + x * (rosee.T - bulle.T) - kZeroC);
+    }
+    // Case 1 of each, as a trainee reads it closely: 0,1182 m3/kg and -4,58 degC.
+    EXPECT_TRUE(reponseJuste410A(6, 1, 0.1182f));
+    EXPECT_TRUE(reponseJuste410A(10, 1, -4.58f));
 }
 
 } // namespace

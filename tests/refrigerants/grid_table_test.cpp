@@ -12,8 +12,8 @@ namespace {
 // Expected values, rows 1 to 9 (row 2 in its first variant) and row 2's second variant last;
 // columns R410A, R22, R502, R717, R134a, R404A, R407C, R507. Row 7's R410A and R404A are the ratios
 // of the pressures série 7's picture prints (3,7 each), which the exercise's 3,8 and 3,6 miss by more
-// than their rounding; row 8's R410A and R717 are the discharge temperatures of the cycle the charts
-// let a trainee trace (79 and 143 °C, where the exercise had 75 and 148 °C).
+// than their rounding; row 8's R410A, R717 and R502 are the discharge temperatures of the cycle the
+// charts let a trainee trace (79, 143 and 63 °C, where the exercise had 75, 148 and 60 °C).
 // clang-format off
 const char* const kExpected[10][8] = {
     {"-52,1°C",  "-40,8°C",  "-45,6°C",  "-33,5°C",  "-26,4°C",  "-46°C",    "-39,8°C",  "-47,1°C"},
@@ -23,7 +23,7 @@ const char* const kExpected[10][8] = {
     {"P",        "M A P",    "M A",      "M A",      "P",        "P",        "P",        "P"},
     {"271 kJ",   "233 kJ",   "172 kJ",   "1366 kJ",  "214 kJ",   "200 kJ",   "249 kJ",   "196 kJ"},
     {"3,7",      "3,8",      "3,6",      "4,6",      "4,4",      "3,7",      "4",        "3,7"},
-    {"79°C",     "82°C",     "60°C",     "143°C",    "61°C",     "59°C",     "71°C",     "58°C"},
+    {"79°C",     "82°C",     "63°C",     "143°C",    "61°C",     "59°C",     "71°C",     "58°C"},
     {"LIQUIDE",  "L ou G",   "L ou G",   "L ou G",   "L ou G",   "LIQUIDE",  "LIQUIDE",  "L ou G"},
     {"23 bar",   "14,2 bar", "15,7 bar", "14,5 bar", "9,1 bar",  "17,1 bar", "16 bar",   "17,7 bar"},
 };

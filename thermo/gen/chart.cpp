@@ -61,18 +61,54 @@ Curves computeCurves(const thermo::Refrigerant& r, const Range& range) {
             sats.push_back(s);
         } catch (const std::exception&) {
             // The equation gives no two phases here (the last kelvins below a blend's critical
-            // point): the dome is closed by joining its two ends. Lower down, a state the equation
+            // point): the dome is closed by an arch over its two ends. Lower down, a state the equation
             // cannot give is a fault of the equation, never worked around.
             if (T < r.tCrit - 5) throw;
         }
     }
-    if (!c.bubble.empty()) {
+    if (c.bubble.size() >= 2 && sats.back().vapour.T > r.tCrit - 0.5) {
         const Point top{(c.bubble.back().h + c.dew.back().h) / 2, (c.bubble.back().p + c.dew.back().p) / 2};
         c.bubble.push_back(top);
         c.dew.push_back(top);
+    } else if (c.bubble.size() >= 2) {
+        // Where the model stops kelvins under the critical point, the dome is closed by one short arch
+        // over its two last states, through a single top point, so that no flat lid stands where a
+        // trainee would read a line of states: a parabola in ln p over h from each end, leaving it as
+        // steep as the dome arrives there, and rising at least to the critical pressure where the
+        // model gives one above the ends.
+        const std::size_t n = c.bubble.size();
+        const Point b = c.bubble[n - 1], d = c.dew[n - 1];
+        auto slope = [](const Point& a, const Point& z) {
+            return z.h == a.h ? 0.0 : std::abs(std::log(z.p / a.p) / (z.h - a.h));
+        };
+        const double half = std::abs(d.h - b.h) / 2, hTop = (b.h + d.h) / 2;
+        const double rise = 0.25 * (slope(c.bubble[n - 2], b) + slope(c.dew[n - 2], d)) * half;
+        const double lnEnds = std::log(std::max(b.p, d.p));
+        const double lnTop =
+            std::max(lnEnds + rise, r.pCrit > std::max(b.p, d.p) ? std::log(r.pCrit) : lnEnds);
+        auto arch = [&](const Point& end, Polyline& branch) {
+            const double lnEnd = std::log(end.p);
+            for (int i = 1; i <= 8; ++i) {
+                const double f = i / 8.0; // from the end (0) to the top (1)
+                const double h = end.h + f * (hTop - end.h);
+                branch.push_back({h, std::exp(lnEnd + (lnTop - lnEnd) * (1 - (1 - f) * (1 - f)))});
+            }
+        };
+        arch(b, c.bubble);
+        arch(d, c.dew);
     }
 
-    // Lines of constant vapour fraction, 10 % to 90 %, across the dome.
+    // Lines of constant vapour fraction, 10 % to 90 %, across the dome. Their labels stand in a row
+    // half-way between two drawn isotherms, so that no isotherm is cut into dashes by them.
+    const double firstIsotherm = std::ceil((r.tLow - 273.15) / range.tStep) * range.tStep + 273.15;
+    std::size_t labelAt = sats.size() / 5;
+    if (!sats.empty()) {
+        const double wanted =
+            firstIsotherm +
+            (std::floor((sats[labelAt].vapour.T - firstIsotherm) / range.tStep) + 0.5) * range.tStep;
+        for (std::size_t i = 0; i < sats.size(); ++i)
+            if (std::abs(sats[i].vapour.T - wanted) < std::abs(sats[labelAt].vapour.T - wanted)) labelAt = i;
+    }
     for (int k = 1; k <= 9; ++k) {
         const double x = k / 10.0;
         Polyline line;
@@ -80,7 +116,7 @@ Curves computeCurves(const thermo::Refrigerant& r, const Range& range) {
             line.push_back(
                 {s.liquid.h + x * (s.vapour.h - s.liquid.h), s.liquid.p + x * (s.vapour.p - s.liquid.p)});
         if (!line.empty()) {
-            c.qualityLabels.push_back({line[line.size() / 5], "x=" + number(x, 1)});
+            c.qualityLabels.push_back({line[labelAt], "x=" + number(x, 1)});
             c.qualities.emplace_back(x, line);
         }
     }
@@ -90,7 +126,6 @@ Curves computeCurves(const thermo::Refrigerant& r, const Range& range) {
     for (double tc = first; tc + 273.15 <= r.tHigh; tc += range.tStep) {
         const double T = tc + 273.15;
         Polyline line;
-        double pDew = 0;
         std::size_t vapourFrom = 0;
         auto add = [&](double p, bool liquid) {
             try {
@@ -114,29 +149,25 @@ Curves computeCurves(const thermo::Refrigerant& r, const Range& range) {
                 add(*it * (1 + 1e-9), true);
             line.push_back({s.liquid.h, s.liquid.p});
             line.push_back({s.vapour.h, s.vapour.p});
-            pDew = s.vapour.p, vapourFrom = line.size() - 1;
+            vapourFrom = line.size() - 1;
             c.domeLabels.push_back(
                 {{s.liquid.h, s.liquid.p}, {s.vapour.h, s.vapour.p}, number(tc, 0) + " °C"});
             for (double p : logGrid(s.vapour.p * (1 - 1e-9), range.pMin, 80))
                 if (!add(p, false)) break;
         } else {
-            for (double p : logGrid(range.pMax, range.pMin, 160))
-                add(p, p > r.pCrit);
+            // Above the critical temperature the state picks its own root: at high pressure there
+            // is a single one, dense or not, and asking for a liquid root there refuses it.
+            for (double p : logGrid(range.pMax, range.pMin, 160)) {
+                const thermo::State s = r.stable(p, T);
+                if (s.h > range.hMax + 20 || s.h < range.hMin - 20) continue;
+                line.push_back({s.h, p});
+            }
         }
         if (line.size() < 2) {
             if (tc > 250) break;
             continue;
         }
-        // The label sits on the vapour branch a little below the dew line (so the labels of
-        // successive isotherms climb along the dome); above the critical point, mid-height.
-        const double pLabel = pDew > 0 ? 0.5 * pDew : std::sqrt(range.pMin * range.pMax) * 1.5;
-        Point at = line.back();
-        for (std::size_t i = vapourFrom; i < line.size(); ++i)
-            if (line[i].p <= pLabel) {
-                at = line[i];
-                break;
-            }
-        c.isothermLabels.push_back({at, number(tc, 0) + " °C"});
+        c.isothermLabels.push_back({c.isotherms.size(), vapourFrom, number(tc, 0) + " °C"});
         c.isotherms.emplace_back(tc, line);
         if (line.back().h > range.hMax && T > r.tCrit) break;
     }

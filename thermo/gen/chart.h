@@ -18,16 +18,26 @@ struct Label {
     std::string text;
 };
 
-// An isotherm's temperature where it crosses the dome, written on its two-phase part.
+// An isotherm's temperature where it crosses the dome, written on its two-phase part (at the
+// liquid side and near the dew side).
 struct DomeLabel {
     Point bubble, dew;
+    std::string text;
+};
+
+// An isotherm's temperature in the superheated vapour, written on the isotherm somewhere along
+// `isotherms[isotherm]` from its point `from` (the dew point, or the first point of an isotherm
+// above the critical temperature) to its end.
+struct VapourLabel {
+    std::size_t isotherm, from;
     std::string text;
 };
 
 struct Curves {
     Polyline bubble, dew; // from the coldest point up to the critical point
     std::vector<std::pair<double, Polyline>> isotherms, isentropes, qualities, volumes;
-    std::vector<Label> isothermLabels, isentropeLabels, qualityLabels, volumeLabels;
+    std::vector<Label> isentropeLabels, qualityLabels, volumeLabels;
+    std::vector<VapourLabel> isothermLabels;
     std::vector<DomeLabel> domeLabels;
 };
 

@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -76,20 +78,95 @@ void drawPolyline(QPainter& g, const Mapping& m, const Polyline& line) {
     g.drawPath(path);
 }
 
-bool drawLabel(QPainter& g, const Mapping& m, const Label& l, const QColor& colour, const QRectF& inside,
-               std::vector<QRectF>& taken) {
-    const double x = m.x(l.at.h), y = m.y(l.at.p);
-    if (std::isnan(y)) return false;
-    const QString text = qs(l.text);
-    QRectF box = g.fontMetrics().boundingRect(text).adjusted(-1, 0, 1, 0);
-    box.moveCenter(QPointF(x, y));
-    if (!inside.contains(box)) return false;
-    for (const QRectF& t : taken)
+// The labels a picture carries, as they were placed: what the checks of the build read beside it.
+struct Placed {
+    const char* kind; // "T-liquide", "T-rosee", "T-vapeur", "s", "x", "v"
+    std::string text;
+    QPolygonF box; // pixels
+};
+
+// What every label of a picture must keep clear of: the labels already placed and, by `clearance`
+// pixels, the dome.
+struct Room {
+    QRectF inside;
+    std::vector<QPolygonF> taken;
+    std::vector<std::vector<QPointF>> dome; // both branches, in pixels
+    double clearance = 0;
+    std::vector<Placed> placed;
+};
+
+std::vector<QPointF> onPicture(const Mapping& m, const Polyline& line) {
+    std::vector<QPointF> out;
+    for (const Point& pt : line) {
+        const double y = m.y(pt.p);
+        if (!std::isnan(y)) out.emplace_back(m.x(pt.h), y);
+    }
+    return out;
+}
+
+// The box of a text centred on `centre`, turned by `degrees`, grown by `grow` pixels a side.
+QPolygonF textBox(const QSizeF& size, QPointF centre, double degrees, double grow = 0) {
+    const QRectF r(-size.width() / 2 - grow, -size.height() / 2 - grow, size.width() + 2 * grow,
+                   size.height() + 2 * grow);
+    return QTransform().translate(centre.x(), centre.y()).rotate(degrees).map(QPolygonF(r));
+}
+
+bool meets(const QPolygonF& box, const std::vector<QPointF>& line) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (box.containsPoint(line[i], Qt::OddEvenFill)) return true;
+        if (i == 0) continue;
+        const QLineF seg(line[i - 1], line[i]);
+        for (int e = 0; e + 1 < box.size(); ++e)
+            if (seg.intersects(QLineF(box[e], box[e + 1]), nullptr) == QLineF::BoundedIntersection)
+                return true;
+    }
+    return false;
+}
+
+bool isFree(const Room& room, const QPolygonF& box) {
+    if (!room.inside.contains(box.boundingRect())) return false;
+    for (const QPolygonF& t : room.taken)
         if (t.intersects(box)) return false; // a label never hides another
-    taken.push_back(box.adjusted(-2, -1, 2, 1));
+    for (const auto& branch : room.dome)
+        if (meets(box, branch)) return false;
+    return true;
+}
+
+// Whether the box, grown by the room's clearance, stays off the dome.
+bool offDome(const Room& room, const QSizeF& size, QPointF centre, double degrees) {
+    const QPolygonF grown = textBox(size, centre, degrees, room.clearance);
+    for (const auto& branch : room.dome)
+        if (meets(grown, branch)) return false;
+    return true;
+}
+
+void write(QPainter& g, Room& room, const char* kind, const QString& text, const QSizeF& size, QPointF centre,
+           double degrees, const QColor& colour) {
+    room.taken.push_back(textBox(size, centre, degrees, 1.5));
+    room.placed.push_back({kind, text.toStdString(), textBox(size, centre, degrees)});
+    g.save();
+    g.translate(centre);
+    g.rotate(degrees);
+    const QRectF box(-size.width() / 2, -size.height() / 2, size.width(), size.height());
     g.fillRect(box, Qt::white);
     g.setPen(colour);
     g.drawText(box, Qt::AlignCenter, text);
+    g.restore();
+}
+
+QSizeF textSize(const QPainter& g, const QString& text) {
+    return g.fontMetrics().boundingRect(text).adjusted(-1, 0, 1, 0).size();
+}
+
+bool drawLabel(QPainter& g, const Mapping& m, const Label& l, const char* kind, const QColor& colour,
+               Room& room) {
+    const double x = m.x(l.at.h), y = m.y(l.at.p);
+    if (std::isnan(y)) return false;
+    const QString text = qs(l.text);
+    const QSizeF size = textSize(g, text);
+    const QPolygonF box = textBox(size, {x, y}, 0);
+    if (!isFree(room, box) || !offDome(room, size, {x, y}, 0)) return false;
+    write(g, room, kind, text, size, {x, y}, 0, colour);
     return true;
 }
 
@@ -103,33 +180,87 @@ double domeX(const Mapping& m, const Polyline& branch, double y) {
     return std::nan("");
 }
 
-// An isotherm's temperature at the dome, where a saturation temperature is read: on its two-phase
-// part, just right of the liquid line and clear of it over the label's whole height (the line leans
-// right as it climbs), and inside the dome.
-void drawDomeLabel(QPainter& g, const Mapping& m, const Curves& c, const DomeLabel& l, double clearance,
-                   const QRectF& inside, std::vector<QRectF>& taken) {
+// An isotherm's temperature on its two-phase part, centred on the isotherm: at the liquid side, just
+// right of the liquid line and clear of it over the label's whole height (the line leans right as it
+// climbs), where a saturation temperature is read; or at the dew side, its right end clear of the
+// dew line by the room's clearance, where the suction state's temperature is read. Always inside the
+// dome.
+void drawDomeLabel(QPainter& g, const Mapping& m, const Curves& c, const DomeLabel& l, bool dewSide, double k,
+                   Room& room) {
+    const double liquidClearance = 2.5 * k;
     const double xb = m.x(l.bubble.h), yb = m.y(l.bubble.p), xd = m.x(l.dew.h), yd = m.y(l.dew.p);
     if (std::isnan(yb) || std::isnan(yd) || xd - xb < 1) return;
     const QString text = qs(l.text);
-    QRectF box = g.fontMetrics().boundingRect(text).adjusted(-1, 0, 1, 0);
-    const double w = box.width(), half = box.height() / 2;
-    double y = yb, left = xb;
-    for (int i = 0; i < 3; ++i) { // the label's height on a sloping (blend's) isotherm moves its left
-        const double top = domeX(m, c.bubble, y - half), bottom = domeX(m, c.bubble, y + half);
-        if (std::isnan(top) || std::isnan(bottom)) return; // over the top of the dome
-        left = std::max({xb, top, bottom}) + clearance;
-        y = yb + (yd - yb) * (left + w / 2 - xb) / (xd - xb);
+    const QSizeF size = textSize(g, text);
+    const double w = size.width(), half = size.height() / 2;
+    auto yAt = [&](double x) { return yb + (yd - yb) * (x - xb) / (xd - xb); };
+    double y = dewSide ? yd : yb, left = xb, right = xd;
+    for (int i = 0; i < 3; ++i) { // the label's height on a sloping (blend's) isotherm moves its ends
+        const double lTop = domeX(m, c.bubble, y - half), lBottom = domeX(m, c.bubble, y + half);
+        const double dTop = domeX(m, c.dew, y - half), dBottom = domeX(m, c.dew, y + half);
+        if (std::isnan(lTop) || std::isnan(lBottom) || std::isnan(dTop) || std::isnan(dBottom))
+            return; // over the top of the dome
+        if (dewSide) {
+            right = std::min(dTop, dBottom) - room.clearance;
+            left = right - w;
+            if (left < std::max({xb, lTop, lBottom}) + liquidClearance) return;
+        } else {
+            left = std::max({xb, lTop, lBottom}) + liquidClearance;
+            right = left + w;
+            if (right > std::min(dTop, dBottom) - room.clearance) return; // near the critical point
+        }
+        y = yAt((left + right) / 2);
     }
-    const double right = std::min(domeX(m, c.dew, y - half), domeX(m, c.dew, y + half)) - clearance;
-    if (!(left + w <= right)) return; // too near the critical point: no room inside the dome
-    box.moveTopLeft(QPointF(left, y - half));
-    if (!inside.contains(box)) return;
-    for (const QRectF& t : taken)
-        if (t.intersects(box)) return;
-    taken.push_back(box.adjusted(-2, -1, 2, 1));
-    g.fillRect(box, Qt::white);
-    g.setPen(kIsotherm);
-    g.drawText(box, Qt::AlignCenter, text);
+    // Where the dew line bends over towards the top of the dome, it comes nearer a corner of the box
+    // than across: the label moves left along its plateau until its box stands clear of it all round.
+    const double leftmost = xb + liquidClearance;
+    QPointF centre((left + right) / 2, y);
+    while (meets(textBox(size, centre, 0, room.clearance), room.dome[1])) {
+        if (!dewSide || centre.x() - w / 2 - 1 < leftmost || centre.x() < (left + right) / 2 - 8 * k) return;
+        centre = QPointF(centre.x() - 1, yAt(centre.x() - 1));
+    }
+    if (!isFree(room, textBox(size, centre, 0))) return;
+    write(g, room, dewSide ? "T-rosee" : "T-liquide", text, size, centre, 0, kIsotherm);
+}
+
+// An isotherm's temperature in the superheated vapour, well away from the dome, as printed charts
+// write it: walking back along the isotherm from where it leaves the picture, a few pixels at a
+// time, the text turned along the line, at the first place where it meets no other label, no other
+// isotherm and no part of the dome.
+void drawVapourLabel(QPainter& g, const Mapping& m, const Curves& c, const VapourLabel& l,
+                     const std::vector<std::vector<QPointF>>& isotherms, double k, Room& room) {
+    const Polyline& line = c.isotherms[l.isotherm].second;
+    const std::vector<QPointF> path =
+        onPicture(m, Polyline(line.begin() + static_cast<long>(l.from), line.end()));
+    if (path.size() < 2) return;
+    const QString text = qs(l.text);
+    const QSizeF size = textSize(g, text);
+    const double step = 3 * k, away = 30 * k;
+    for (std::size_t i = path.size() - 1; i > 0; --i) {
+        const QLineF seg(path[i - 1], path[i]);
+        double degrees = -seg.angle(); // QLineF counts anticlockwise; QPainter turns clockwise
+        while (degrees > 90)
+            degrees -= 180;
+        while (degrees <= -90)
+            degrees += 180;
+        if (degrees > 75) degrees -= 180; // a steep line reads from the bottom up
+        for (double t = seg.length(); t >= 0; t -= step) {
+            const QPointF centre = seg.pointAt(seg.length() > 0 ? t / seg.length() : 0);
+            const double dew = domeX(m, c.dew, centre.y());
+            if (!std::isnan(dew) && centre.x() - dew < away) continue;
+            const QPolygonF box = textBox(size, centre, degrees);
+            if (!isFree(room, box)) continue;
+            const QPolygonF grown = textBox(size, centre, degrees, 1.5 * k);
+            bool crossed = false;
+            for (std::size_t j = 0; j < isotherms.size() && !crossed; ++j)
+                crossed = j != l.isotherm && meets(grown, isotherms[j]);
+            if (crossed) continue;
+            const QPolygonF clear = textBox(size, centre, degrees, away / 2);
+            if (meets(clear, room.dome[0]) || meets(clear, room.dome[1])) continue;
+            write(g, room, "T-vapeur", text, size, centre, degrees, kIsotherm);
+            return;
+        }
+    }
 }
 
 struct Look {
@@ -140,7 +271,8 @@ struct Look {
 };
 
 void draw(const Picture& pic, const Curves& c, const Look& look, bool plain, const PlainFrame& frame,
-          const std::filesystem::path& folder) {
+          const Paths& paths) {
+    const std::filesystem::path folder = paths.program / "ImTaverno";
     QImage img(pic.width, pic.height, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter g(&img);
@@ -184,22 +316,32 @@ void draw(const Picture& pic, const Curves& c, const Look& look, bool plain, con
     g.setPen(QPen(kDome, 2.0 * k));
     drawPolyline(g, pic.map, c.bubble);
     drawPolyline(g, pic.map, c.dew);
-    // Labels of the lines, clear of the scale values along the edges. A plain chart's scale values
-    // lie outside its frame: its temperatures at the dome may reach the edges, and come first.
-    std::vector<QRectF> taken;
-    if (plain)
-        for (const DomeLabel& l : c.domeLabels)
-            drawDomeLabel(g, pic.map, c, l, 2.5 * k, inside, taken);
-    taken.push_back(QRectF(inside.left(), inside.top(), 34 * k, inside.height()));
-    taken.push_back(QRectF(inside.left(), inside.bottom() - 16 * k, inside.width(), 16 * k));
-    if (!plain) taken.push_back(QRectF(pic.width - 330 * k, 0, 330 * k, 46 * k));
-    for (const Label& l : c.isothermLabels)
-        drawLabel(g, pic.map, l, kIsotherm, inside, taken);
+    // Labels of the lines, clear of the scale values along the edges and of the dome. A plain
+    // chart's scale values lie outside its frame: its temperatures at the dome may reach the edges,
+    // and come first; an exercise's lie on the picture, and are kept free first.
+    Room room{inside, {}, {onPicture(pic.map, c.bubble), onPicture(pic.map, c.dew)}, 5 * k, {}};
+    const std::vector<QPolygonF> edges = {
+        QRectF(inside.left(), inside.top(), 34 * k, inside.height()),
+        QRectF(inside.left(), inside.bottom() - 16 * k, inside.width(), 16 * k)};
+    if (!plain) {
+        room.taken = edges;
+        room.taken.push_back(QRectF(pic.width - 330 * k, 0, 330 * k, 46 * k));
+    }
+    for (const DomeLabel& l : c.domeLabels)
+        drawDomeLabel(g, pic.map, c, l, false, k, room);
+    for (const DomeLabel& l : c.domeLabels)
+        drawDomeLabel(g, pic.map, c, l, true, k, room);
+    if (plain) room.taken.insert(room.taken.end(), edges.begin(), edges.end());
+    std::vector<std::vector<QPointF>> isotherms;
+    for (const auto& t : c.isotherms)
+        isotherms.push_back(onPicture(pic.map, t.second));
+    for (const VapourLabel& l : c.isothermLabels)
+        drawVapourLabel(g, pic.map, c, l, isotherms, k, room);
     for (const Label& l : c.isentropeLabels)
-        drawLabel(g, pic.map, l, kIsentrope, inside, taken);
+        drawLabel(g, pic.map, l, "s", kIsentrope, room);
     for (std::size_t i = 0; i < c.qualityLabels.size(); ++i) {
         const Label& l = c.qualityLabels[i];
-        if (drawLabel(g, pic.map, l, kQuality, inside, taken) || !plain) continue;
+        if (drawLabel(g, pic.map, l, "x", kQuality, room)) continue;
         // A temperature at the dome stands where the vapour fraction would: it moves along its line
         // to the nearest free place.
         const Polyline& line = c.qualities[i].second;
@@ -207,12 +349,12 @@ void draw(const Picture& pic, const Curves& c, const Look& look, bool plain, con
                                        [&](const Point& p) { return p.h == l.at.h && p.p == l.at.p; });
         const long at = from - line.begin(), n = static_cast<long>(line.size());
         for (long d = 1; d <= 15; ++d)
-            if ((at + d < n && drawLabel(g, pic.map, {line[at + d], l.text}, kQuality, inside, taken)) ||
-                (at - d >= 0 && drawLabel(g, pic.map, {line[at - d], l.text}, kQuality, inside, taken)))
+            if ((at + d < n && drawLabel(g, pic.map, {line[at + d], l.text}, "x", kQuality, room)) ||
+                (at - d >= 0 && drawLabel(g, pic.map, {line[at - d], l.text}, "x", kQuality, room)))
                 break;
     }
     for (const Label& l : c.volumeLabels)
-        drawLabel(g, pic.map, l, kVolume, inside, taken);
+        drawLabel(g, pic.map, l, "v", kVolume, room);
     g.setClipping(false);
 
     // Scale values: along the left and bottom edges (inside the picture for the exercises, whose
@@ -289,6 +431,17 @@ void draw(const Picture& pic, const Curves& c, const Look& look, bool plain, con
     const QString temp = qs((folder / (std::string(pic.file) + ".tmp")).string());
     if (!img.save(temp, format, 92)) throw thermo::Error("écriture impossible : " + target.string());
     std::filesystem::rename(temp.toStdString(), target);
+    if (paths.labels.empty()) return;
+    // One line a label: its kind, its text and its box's corners in pixels.
+    std::string list;
+    for (const Placed& l : room.placed) {
+        list += std::string(l.kind) + "\t" + l.text;
+        for (int i = 0; i < 4; ++i)
+            list += "\t" + std::to_string(l.box[i].x()) + "\t" + std::to_string(l.box[i].y());
+        list += "\n";
+    }
+    std::filesystem::create_directories(paths.labels);
+    writeFileAtomically(paths.labels / (std::string(pic.file) + ".labels"), {list.begin(), list.end()});
 }
 
 const std::vector<double> kTicks = {0.2, 0.3, 0.4, 0.5, 0.6, 0.8, 1,  1.5, 2,  3,  4,   5,  6,
@@ -372,7 +525,7 @@ void writeDiagrams(const Paths& paths) {
                 const double w = (box.width - border) / twips, h = (box.height - border) / twips;
                 const Picture p{file, static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h)), k,
                                 onScale(scale, w, h)};
-                draw(p, c, look, false, {}, folder);
+                draw(p, c, look, false, {}, paths);
             }
         }
         if (fluid.plain) {
@@ -383,7 +536,7 @@ void writeDiagrams(const Paths& paths) {
             for (auto [file, w, h, k] :
                  {std::tuple{fluid.plain.file, 800, 600, 1.0}, {fluid.plain.file125, 1000, 750, 1.25}}) {
                 const PlainFrame f{62 * k, 30 * k, w - 12 * k, h - 36 * k};
-                draw({file, w, h, k, onLog(d.range, f)}, c, look, true, f, folder);
+                draw({file, w, h, k, onLog(d.range, f)}, c, look, true, f, paths);
             }
         }
     }

@@ -1,6 +1,6 @@
 // thermogen: writes the refrigerant data that the programs read into the program folder:
 // the saturation tables, the pressure-enthalpy diagrams of ImTaverno and the R427A database.
-// Usage: thermogen <coefficient folder> <program folder>
+// Usage: thermogen <coefficient folder> <program folder> [<folder for the charts' label lists>]
 // Any unusable coefficient file or state out of range stops it with a message naming the cause,
 // and nothing half-written is left under the final names.
 #include "common/cpu.h"
@@ -12,8 +12,9 @@
 #include <filesystem>
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage : thermogen <dossier des coefficients> <dossier du programme>\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage : thermogen <dossier des coefficients> <dossier du programme> "
+                             "[<dossier des listes d'étiquettes>]\n");
         return 2;
     }
     // Drawing text needs the GUI side of Qt, but never a screen.
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
     common::clearUpperVectorState();
     const auto start = std::chrono::steady_clock::now();
     try {
-        const thermogen::Paths paths{argv[1], argv[2]};
+        const thermogen::Paths paths{argv[1], argv[2], argc == 4 ? argv[3] : ""};
         auto timed = [](const char* what, auto step) {
             const auto t0 = std::chrono::steady_clock::now();
             step();

@@ -8,6 +8,7 @@ namespace thermogen {
 
 struct Paths {
     std::filesystem::path refprops, program;
+    std::filesystem::path labels; // where each chart's label placements are listed (empty: nowhere)
     std::string fluidFile(const std::string& name) const { return (refprops / (name + ".json")).string(); }
 };
 

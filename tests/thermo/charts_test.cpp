@@ -1,0 +1,323 @@
+// How the twenty pressure-enthalpy charts are labelled, against the fluids' published equations: each
+// temperature stands on its own isotherm, no label lies beside the dew line, the row of vapour
+// fractions stands between two isotherms; the R427A chart's isotherms are whole to its top; R502's
+// dome has no flat lid. The label boxes are those the generator lists beside the build.
+#include "chartscales/fluids.h"
+#include "chartscales/scale.h"
+#include "support/refprops.h"
+#include "thermo/cubic.h"
+#include "thermo/error.h"
+#include "thermo/mixture.h"
+#include "thermo/refrigerant.h"
+
+#include <QFile>
+#include <QImage>
+#include <QLineF>
+#include <QPolygonF>
+#include <QStringList>
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+const thermo::Mixture& r427a() {
+    static const thermo::Mixture m =
+        thermo::Mixture::load(std::string(SOURCE_DIR) + "/data/refprops", "R427A");
+    return m;
+}
+
+// A fluid as the test reads it from its equation: its saturated states (bubble and dew, each at its
+// own pressure) and its single phase.
+struct Model {
+    std::function<thermo::Saturation(double T)> saturation;
+    std::function<thermo::State(double p, double T)> vapour; // superheated, or above the critical point
+    double tTop;                                             // K: the last dome temperature to trust
+};
+
+Model model(const char* name) {
+    if (std::string_view(name) == "R502") {
+        static const thermo::PengRobinson pr(thermo::r502Constants());
+        return {[](double T) { return pr.saturationT(T); },
+                [](double p, double T) { return pr.atPT(p, T, false); }, pr.criticalT() - 5};
+    }
+    if (std::string_view(name) == "R427A")
+        return {[](double T) {
+                    return thermo::Saturation{r427a().bubbleT(T).state, r427a().dewT(T).state};
+                },
+                [](double p, double T) {
+                    try {
+                        return r427a().atPT(p, T, false);
+                    } catch (const thermo::Error&) {
+                        return r427a().atPT(p, T, true); // above the critical point, dense
+                    }
+                },
+                kZeroC + 80};
+    const thermo::Fluid& f = fluid(name);
+    return {[&f](double T) { return f.saturationT(T); }, [&f](double p, double T) { return f.atPT(p, T); },
+            f.criticalT() - 0.5};
+}
+
+// Where a state lands on a chart, in pixels; NaN where the scale cannot show the pressure.
+struct Chart {
+    std::string file;
+    const char* fluid; // the coefficient file, or R502 / R427A
+    double tLow;       // degC: the coldest isotherm drawn
+    double k;          // 1 at 15 twips per pixel, 1.25 at 12
+    std::function<double(double)> x, y;
+};
+
+std::vector<Chart> charts() {
+    std::vector<Chart> out;
+    struct Exercise {
+        const char *file, *file125, *fluid;
+        chartscales::DiagramScale (*scale)();
+        double width, height, border, tLow;
+    };
+    const Exercise exercises[] = {
+        {"DiagR134a.JPG", "DiagR134a_125.BMP", "R134a", chartscales::r134aScale, 7600, 5800, 4, -60},
+        {"DiagR410A.JPG", "DiagR410A_125.JPG", "R410A", chartscales::r410aScale, 11987, 7990, 0, -50},
+        {"R427A.BMP", "R427A_125.BMP", "R427A", chartscales::r427aScale, 12170, 7100, 4, -50},
+    };
+    for (const Exercise& e : exercises)
+        for (const auto& [file, twips] : {std::pair{e.file, 15.0}, {e.file125, 12.0}}) {
+            const double k = 15 / twips;
+            const chartscales::DiagramScale s = e.scale();
+            const double w = (e.width - e.border * twips) / twips, h = (e.height - e.border * twips) / twips;
+            out.push_back({file, e.fluid, e.tLow, k,
+                           [s, w](double hh) { return (s.xFor(hh) - s.x0) / s.wx * w; },
+                           [s, h](double p) {
+                               const double y = s.heightFor(p);
+                               return y < 0 ? std::nan("") : (s.hy - y) / s.hy * h;
+                           }});
+        }
+    struct Plain {
+        const char *file, *fluid;
+        double hMin, hMax, pMin, pMax, tLow;
+    };
+    const Plain plain[] = {
+        {"DiagR22", "R22", 100, 500, 0.5, 60, -60},      {"DiagR502", "R502", 100, 420, 0.5, 50, -60},
+        {"DiagR717", "Ammonia", 0, 1900, 0.5, 120, -50}, {"DiagR134aD", "R134a", 100, 550, 0.5, 60, -50},
+        {"DiagR404A", "R404A", 100, 450, 0.5, 50, -60},  {"DiagR407C", "R407C", 100, 500, 0.5, 60, -60},
+        {"DiagR507", "R507A", 100, 450, 0.5, 50, -60},
+    };
+    for (const Plain& c : plain)
+        for (const auto& [suffix, k] : {std::pair{".JPG", 1.0}, {"_125.JPG", 1.25}}) {
+            const double w = 800 * k, h = 600 * k;
+            const double left = 62 * k, top = 30 * k, right = w - 12 * k, bottom = h - 36 * k;
+            out.push_back(
+                {std::string(c.file) + suffix, c.fluid, c.tLow, k,
+                 [=](double hh) { return left + (hh - c.hMin) / (c.hMax - c.hMin) * (right - left); },
+                 [=](double p) {
+                     return bottom - std::log(p / c.pMin) / std::log(c.pMax / c.pMin) * (bottom - top);
+                 }});
+        }
+    return out;
+}
+
+struct Label {
+    QString kind, text;
+    QPolygonF box;
+    QPointF centre() const { return (box[0] + box[2]) / 2; }
+};
+
+std::vector<Label> labels(const std::string& file) {
+    std::vector<Label> out;
+    QFile f(QString(DRAWN_DIR) + "/charts/" + QString::fromStdString(file) + ".labels");
+    if (!f.open(QIODevice::ReadOnly)) return out;
+    for (const QString& line : QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts)) {
+        const QStringList c = line.split('\t');
+        if (c.size() != 10) continue;
+        Label l{c[0], c[1], {}};
+        for (int i = 0; i < 4; ++i)
+            l.box << QPointF(c[2 + 2 * i].toDouble(), c[3 + 2 * i].toDouble());
+        l.box << l.box[0];
+        out.push_back(l);
+    }
+    return out;
+}
+
+double pointToSegment(QPointF p, QPointF a, QPointF b) {
+    const QPointF d = b - a;
+    const double len2 = QPointF::dotProduct(d, d);
+    const double t = len2 > 0 ? std::clamp(QPointF::dotProduct(p - a, d) / len2, 0.0, 1.0) : 0;
+    const QPointF q = a + t * d - p;
+    return std::hypot(q.x(), q.y());
+}
+
+// The distance from a label's box to a line of the chart (0 where they meet).
+double distance(const QPolygonF& box, const std::vector<QPointF>& line) {
+    double best = 1e9;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (box.containsPoint(line[i], Qt::OddEvenFill)) return 0;
+        for (int e = 0; e + 1 < box.size(); ++e) {
+            best = std::min(best, pointToSegment(line[i], box[e], box[e + 1]));
+            if (i == 0) continue;
+            if (QLineF(line[i - 1], line[i]).intersects(QLineF(box[e], box[e + 1]), nullptr) ==
+                QLineF::BoundedIntersection)
+                return 0;
+            best = std::min(best, pointToSegment(box[e], line[i - 1], line[i]));
+        }
+    }
+    return best;
+}
+
+double distance(QPointF p, const std::vector<QPointF>& line) {
+    double best = 1e9;
+    for (std::size_t i = 1; i < line.size(); ++i)
+        best = std::min(best, pointToSegment(p, line[i - 1], line[i]));
+    return best;
+}
+
+// An isotherm's superheated branch (or its whole line above the critical point) between two
+// heights of the chart, from the equation, on a fine grid of pressures.
+std::vector<QPointF> vapourBranch(const Chart& c, const Model& m, double T, double yFrom, double yTo) {
+    std::vector<QPointF> out;
+    double pDew = 1e9;
+    if (T < m.tTop) pDew = m.saturation(T).vapour.p;
+    for (double p = 0.1; p < 200; p *= 1.004) {
+        const double y = c.y(p);
+        if (std::isnan(y) || y < yFrom || y > yTo || p >= pDew) continue;
+        try {
+            out.emplace_back(c.x(m.vapour(p, T).h), y);
+        } catch (const thermo::Error&) {
+        }
+    }
+    return out;
+}
+
+int celsius(const QString& text) {
+    return QString(text).remove(QStringLiteral(" °C")).toInt();
+}
+
+} // namespace
+
+// Every label of the twenty charts: a temperature stands on its own isotherm, on its plateau (at the
+// liquid side or near the dew side) or on its superheated branch well away from the dome (12 pixels
+// at 100 % from the dew line and every plateau's end), and no other isotherm passes by; no label's
+// box comes within 3 pixels of the dew line or of an isotherm's plateau end; the row of vapour fractions
+// keeps clear of every plateau; the exercise charts write the temperatures at the dome too.
+TEST(Charts, EveryLabelStandsOnItsOwnLineClearOfTheDewLine) {
+    for (const Chart& c : charts()) {
+        SCOPED_TRACE(c.file);
+        const std::vector<Label> list = labels(c.file);
+        ASSERT_FALSE(list.empty()) << "no label list beside the build";
+        const Model m = model(c.fluid);
+        const double k = c.k;
+        // The dew line every half kelvin, and each drawn isotherm's plateau, from the equation.
+        std::vector<QPointF> dew, bubble;
+        std::map<int, std::pair<QPointF, QPointF>> plateaus;
+        for (double t = c.tLow; t + kZeroC <= m.tTop; t += 0.5) {
+            const thermo::Saturation s = m.saturation(t + kZeroC);
+            const double y = c.y(s.vapour.p), yl = c.y(s.liquid.p);
+            if (!std::isnan(y)) dew.emplace_back(c.x(s.vapour.h), y);
+            if (!std::isnan(yl)) bubble.emplace_back(c.x(s.liquid.h), yl);
+            if (std::fmod(t, 10) == 0 && !std::isnan(y) && !std::isnan(yl))
+                plateaus[int(t)] = {QPointF(c.x(s.liquid.h), yl), QPointF(c.x(s.vapour.h), y)};
+        }
+        int atDome = 0;
+        for (const Label& l : list) {
+            SCOPED_TRACE((l.kind + " " + l.text).toStdString());
+            // A temperature in the superheated vapour stands well away from the dome, where it
+            // cannot be read as the temperature of the plateau that ends beside it.
+            const double clear = l.kind == "T-vapeur" ? 12 * k : 3.0;
+            EXPECT_GE(distance(l.box, dew), clear) << "beside the dew line";
+            for (const auto& [t, ends] : plateaus) {
+                EXPECT_GE(distance(l.box, {ends.second}), clear)
+                    << "at the end of the " << t << " °C plateau";
+                if (l.kind == "x") {
+                    EXPECT_GE(distance(l.box, {ends.first, ends.second}), 2.0 * k) << t << " °C";
+                }
+            }
+            if (!l.kind.startsWith("T-")) continue;
+            const int t = celsius(l.text);
+            const double T = t + kZeroC;
+            const QPointF centre = l.centre();
+            if (l.kind == "T-vapeur") {
+                const double reach = 40 * k;
+                const auto own = vapourBranch(c, m, T, centre.y() - reach, centre.y() + reach);
+                EXPECT_LE(distance(centre, own), 2.0 * k) << "on its own isotherm";
+                for (const int other : {t - 10, t + 10})
+                    EXPECT_GE(distance(centre, vapourBranch(c, m, other + kZeroC, centre.y() - reach,
+                                                            centre.y() + reach)),
+                              5.0 * k)
+                        << "beside the " << other << " °C isotherm";
+                continue;
+            }
+            ASSERT_TRUE(plateaus.count(t)) << "a plateau label on an isotherm without a plateau";
+            const auto [liquid, vapour] = plateaus[t];
+            EXPECT_LE(pointToSegment(centre, liquid, vapour), 1.5 * k) << "on its own plateau";
+            if (l.kind == "T-liquide") {
+                ++atDome;
+                EXPECT_LE(distance(l.box, bubble), 6 * k) << "at the liquid side";
+            } else {
+                EXPECT_LE(distance(l.box, dew), 12 * k) << "near the dew side";
+            }
+        }
+        EXPECT_GE(atDome, 8);
+    }
+}
+
+// Above the R427A model's nominal critical pressure every state of the chart takes its own root:
+// none of the states the isotherms are swept at is refused, and each isotherm from 90 degC up is drawn
+// whole to the top of the picture (the mixture's equation puts it there, at both sizes).
+TEST(Charts, R427AIsothermsAreWholeToTheTop) {
+    const chartscales::FluidEntry& entry = chartscales::fluid("R427A");
+    const thermo::Refrigerant r = thermo::openRefrigerant(entry, std::string(SOURCE_DIR) + "/data/refprops");
+    for (double tc = 90; tc <= 180; tc += 10)
+        for (int i = 0; i <= 160; ++i) {
+            const double p = 66 * std::pow(0.3 / 66, i / 160.0);
+            EXPECT_NO_THROW(r.stable(p, tc + kZeroC)) << tc << " °C, " << p << " bar";
+        }
+    const Model m = model("R427A");
+    auto red = [](QColor q) { return q.red() - q.green() > 40 && q.red() - q.blue() > 40; };
+    for (const Chart& c : charts()) {
+        if (std::string_view(c.fluid) != "R427A") continue;
+        SCOPED_TRACE(c.file);
+        const QImage img(QString(PROGRAM_DIR) + "/ImTaverno/" + QString::fromStdString(c.file));
+        for (double tc = 90; tc <= 170; tc += 10)
+            for (const double p : {42.0, 48.0, 55.0, 62.0}) {
+                const double x = c.x(m.vapour(p, tc + kZeroC).h), y = c.y(p);
+                if (std::isnan(y)) continue; // between two bands of the exercise's scale
+                bool found = false;
+                for (int dx = -2; dx <= 2; ++dx)
+                    for (int dy = -2; dy <= 2; ++dy)
+                        found = found || red(img.pixelColor(int(x) + dx, int(y) + dy));
+                EXPECT_TRUE(found) << tc << " °C at " << p << " bar: " << x << ", " << y;
+            }
+    }
+}
+
+// R502's model gives no two phases in its last kelvins: its dome is closed by a curve through one
+// top point, at its cubic's critical pressure above the last saturated states, not by a flat lid
+// that a trainee would read as a line of states. Along the top of the dome, the highest blue pixel
+// of each column stands on the topmost row over a few pixels only (a dome drawn from an equation
+// up to its critical point, R22's, keeps about 33 there at 100 %; the lid kept 42).
+TEST(Charts, R502DomeEndsInACurve) {
+    const thermo::PengRobinson pr(thermo::r502Constants());
+    const double pEnds = pr.saturationT(pr.criticalT() - 5).vapour.p;
+    for (const Chart& c : charts()) {
+        if (c.file.rfind("DiagR502", 0) != 0) continue;
+        SCOPED_TRACE(c.file);
+        const QImage img(QString(PROGRAM_DIR) + "/ImTaverno/" + QString::fromStdString(c.file));
+        auto blue = [](QColor q) { return q.blue() > q.red() + 40 && q.blue() > q.green() + 40; };
+        int apex = img.height(), columns = 0;
+        std::vector<int> top;
+        for (int x = int(62 * c.k); x < img.width() - int(12 * c.k); ++x) {
+            top.push_back(img.height());
+            for (int y = int(30 * c.k) + 2; y < img.height() / 2; ++y)
+                if (blue(img.pixelColor(x, y))) {
+                    top.back() = y;
+                    apex = std::min(apex, y);
+                    break;
+                }
+        }
+        for (int y : top)
+            columns += y <= apex;
+        EXPECT_LE(columns, int(25 * c.k)) << "a flat top " << columns << " pixels wide";
+        // The pen is two pixels wide (2.5 at 125 %): its top edge lies a pixel above the line.
+        EXPECT_NEAR(apex, c.y(pr.criticalP()) - c.k, 2 * c.k) << "through the critical point";
+        EXPECT_LT(apex, c.y(pEnds) - 3 * c.k) << "above the last saturated states";
+    }
+}
