@@ -43,11 +43,15 @@ class FormulaireQuestions : public FenetreCinqCases {
     // Whether a step is running (input held off).
     bool enEtape() const { return etape_.enCours(); }
 
-  protected:
+    // The window's open flag (1 while loaded) and the done flag of the component it takes up. Each
+    // window declares its pair once, as `kDrapeaux`; its row of the module's windows
+    // (frame/fenetres.cpp) reads it from there.
     struct Drapeaux {
         qint16 EtatSession::*ouvert;
         qint16 EtatSession::*fait;
     };
+
+  protected:
     FormulaireQuestions(Drapeaux d, int nombreQuestions);
 
     // The common design of the controls (fonts, colours, captions); positions are each window's.

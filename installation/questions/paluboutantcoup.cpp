@@ -50,8 +50,7 @@ const std::vector<Question>& PaluBoutAntCoup::banque() {
     return b;
 }
 
-PaluBoutAntCoup::PaluBoutAntCoup()
-    : FormulaireQuestions({&EtatSession::PaluBoutAntCoupOuvert, &EtatSession::BoutAntCoupFait}, 3) {
+PaluBoutAntCoup::PaluBoutAntCoup() : FormulaireQuestions(kDrapeaux, 3) {
     setName(QStringLiteral("PaluBoutAntCoup"));
     setCaption(QStringLiteral("Bouteille anti-coups de liquide"));
     setClientSize(7275, 5805);
