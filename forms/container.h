@@ -32,10 +32,6 @@ class Container {
     void Scale(double x1, double y1, double x2, double y2);
     double ScaleWidth() const;
     double ScaleHeight() const;
-    void setScaleWidth(double w);
-    void setScaleHeight(double h);
-    void setScaleLeft(double x);
-    void setScaleTop(double y);
     // Twips <-> this container's units, lengths and positions.
     double ScaleX(double twips) const { return scale().lengthFromTwipsX(twips); }
     double ScaleY(double twips) const { return scale().lengthFromTwipsY(twips); }
