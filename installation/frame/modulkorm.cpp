@@ -109,17 +109,15 @@ void AfficherScore() {
     u.Performance = common::performance(paire, u.Performance, common::ScoreRule::Capped);
     const auto percent = common::shownPercent(paire, u.Performance, common::ScoreRule::Capped).value_or(0);
 
-    if (forms::exists<Vestramo>()) {
-        Vestramo& w = forms::form<Vestramo>();
-        w.Label7.setCaption(QString::number(percent));
-        w.Label5.setCaption(QString::number(e.PointsActuels));
+    if (Vestramo* w = principale()) {
+        w->Label7.setCaption(QString::number(percent));
+        w->Label5.setCaption(QString::number(e.PointsActuels));
     }
     Pause1s();
-    if (forms::exists<Vestramo>()) {
-        Vestramo& w = forms::form<Vestramo>();
-        w.ImSourir.setVisible(false);
-        w.ImRire.setVisible(false);
-        w.ImTriste.setVisible(false);
+    if (Vestramo* w = principale()) {
+        w->ImSourir.setVisible(false);
+        w->ImRire.setVisible(false);
+        w->ImTriste.setVisible(false);
     }
 }
 
