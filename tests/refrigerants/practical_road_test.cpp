@@ -29,9 +29,6 @@ namespace {
 struct PracticalRoad : road::ProgramRoad {
     QString moduleProgram() const override { return QStringLiteral("TAVERNO"); }
     void resetModule() override { refrigerants::reinitialiserEtat(); }
-    common::FicheUtilisateur record(int n) const {
-        return ProgramCopy::record(QStringLiteral("DEMO.KM4"), n);
-    }
 };
 
 void pick(forms::ComboBox& c, const QString& name) {
