@@ -191,7 +191,7 @@ void CirClim::Form_Load() {
 // leaves the one before it.
 void CirClim::chargerImages() {
     const auto image = [this](const char* nom) { return CheminImages_ + QString::fromUtf8(nom); };
-    if (forms::screen().TwipsPerPixelX() == 12) {
+    if (forms::screen().is120Dpi()) {
         bool ok = false;
         const forms::Picture fond = forms::LoadPicture(image("CirClimUH_125.bmp"), &ok);
         if (ok) setPicture(fond);
@@ -267,9 +267,9 @@ void CirClim::animer() {
         ++CompteAnimation_;
     } else if (CompteAnimation_ == 120) {
         // Without its picture the outdoor unit keeps the one it has, and blinks all the same.
-        chargerSiPossible(ImComUH1, CheminImages_ + (forms::screen().TwipsPerPixelX() == 12
-                                                         ? QStringLiteral("ComUH1_125.bmp")
-                                                         : QStringLiteral("ComUH1.bmp")));
+        chargerSiPossible(ImComUH1,
+                          CheminImages_ + (forms::screen().is120Dpi() ? QStringLiteral("ComUH1_125.bmp")
+                                                                      : QStringLiteral("ComUH1.bmp")));
         CompteAnimation_ = 121;
     } else {
         ImComUH1.setVisible(!ImComUH1.Visible());

@@ -151,7 +151,7 @@ void CirClim::poserQuestion() {
     const int colonne = place / 4, rang = place % 4;
     const double topLibelle = 5860 + 500 * rang, leftLibelle = kGaucheLibelle[colonne];
     double topReponse = 5850 + 500 * rang, leftReponse = kGaucheReponse[colonne];
-    if (forms::screen().TwipsPerPixelX() == 12) {
+    if (forms::screen().is120Dpi()) {
         topReponse -= 10;
         leftReponse -= 180;
     }

@@ -5,6 +5,7 @@
 #include "basics/climtemp.h"
 #include "common/fichepilote.h"
 #include "common/ficheutilisateur.h"
+#include "common/handover.h"
 
 #include <QString>
 #include <functional>
@@ -53,10 +54,9 @@ struct EtatSession {
     common::FichePilote Pilote;
     common::FicheUtilisateur Utilisateur;
 
-    // Where the trainee's record is: set only when the hand-over record named a trainee that could
-    // be trusted (otherwise the run is training, whatever `NumUtilisateur` says).
-    QString FichierGroupe;
-    int NumeroStagiaire = 0;
+    // The start's result: the trainee's group file and number only when the hand-over record named
+    // a trainee that could be trusted (otherwise the run is training, whatever `NumUtilisateur` says).
+    common::ModuleRun Depart;
     // Answers scored in this run: the exit writes the trainee's record only when there was one.
     int ReponsesComptees = 0;
     bool PiloteLu = false; // the start ran (it runs once)

@@ -56,13 +56,12 @@ bool LirePilote() {
 
     const common::ModuleRun start = common::startModule(common::WhenNotLaunched::Refuse);
     if (start.refused) return refuser();
+    e.Depart = start;
     e.Pilote = start.pilote;
     for (const QString& m : start.messages)
         prevenir(m);
     if (!start.evaluation) return true;
 
-    e.FichierGroupe = start.groupFile;
-    e.NumeroStagiaire = start.userNumber;
     common::FicheUtilisateur& u = e.Utilisateur;
     u = start.user;
     // The previous run's pair leaves the totals as it came in: the new run's pair takes its place.
@@ -123,7 +122,7 @@ void JouerSon() {
 void EnregistrerResultats() {
     EtatSession& e = etat();
     common::makeProgramFolderCurrent();
-    if (e.NumeroStagiaire == 0 || e.FichierGroupe.isEmpty()) return;
+    if (e.Depart.userNumber == 0 || e.Depart.groupFile.isEmpty()) return;
     if (e.ReponsesComptees == 0) return;
 
     // Penalties counted since the last answer enter the totals before they go to file.
@@ -132,7 +131,7 @@ void EnregistrerResultats() {
     u.PointsPalundre = common::sat16(e.PointsActuels - e.PointsDepart);
 
     const common::FileStatus groupe =
-        common::writeModuleScore(e.FichierGroupe, e.NumeroStagiaire, common::Module::Basics, u);
+        common::writeModuleScore(e.Depart.groupFile, e.Depart.userNumber, common::Module::Basics, u);
     if (!groupe.ok) prevenir(groupe.message);
     const common::FileStatus pilote =
         common::writePiloteFields(e.Pilote, common::PiloteField::Lancement | common::PiloteField::BipCoupe);

@@ -1,5 +1,6 @@
 // Which window is active: decided here only, never by the window system.
 #include "forms/detail/formlayer.h"
+#include "forms/detail/mdihooks.h"
 #include "forms/mdi.h"
 #include <QApplication>
 

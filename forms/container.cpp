@@ -28,26 +28,9 @@ double Container::ScaleHeight() const {
     return clientHeightTwips() / scale().unitY;
 }
 
-void Container::setScaleWidth(double w) {
-    if (w == 0) return;
-    scale_.mode = ScaleMode::User;
-    scale_.unitX = clientWidthTwips() / w;
-}
-
-void Container::setScaleHeight(double h) {
-    if (h == 0) return;
-    scale_.mode = ScaleMode::User;
-    scale_.unitY = clientHeightTwips() / h;
-}
-
 void Container::setScaleLeft(double x) {
     scale_.mode = ScaleMode::User;
     scale_.left = x;
-}
-
-void Container::setScaleTop(double y) {
-    scale_.mode = ScaleMode::User;
-    scale_.top = y;
 }
 
 } // namespace forms

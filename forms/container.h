@@ -28,14 +28,12 @@ class Container {
 
     ScaleMode scaleMode() const { return scale().mode; }
     void setScaleMode(ScaleMode m);
+    // Moves the origin of the container's units; the unit stays the current mode's.
+    void setScaleLeft(double x);
     // User scale: (x1, y1) is the top left corner, (x2, y2) the bottom right corner.
     void Scale(double x1, double y1, double x2, double y2);
     double ScaleWidth() const;
     double ScaleHeight() const;
-    void setScaleWidth(double w);
-    void setScaleHeight(double h);
-    void setScaleLeft(double x);
-    void setScaleTop(double y);
     // Twips <-> this container's units, lengths and positions.
     double ScaleX(double twips) const { return scale().lengthFromTwipsX(twips); }
     double ScaleY(double twips) const { return scale().lengthFromTwipsY(twips); }

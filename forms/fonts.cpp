@@ -88,8 +88,5 @@ QFont detail::toQFont(const Font& f) {
 QColor detail::toQColor(Color c) {
     return QColor(c.r, c.g, c.b);
 }
-Color detail::fromQColor(const QColor& c) {
-    return Color(c.red(), c.green(), c.blue());
-}
 
 } // namespace forms

@@ -1,5 +1,6 @@
 // A window's construction and its own properties.
 #include "forms/detail/formlayer.h"
+#include "forms/detail/mdihooks.h"
 #include "forms/detail/widgets.h"
 #include "forms/mdi.h"
 #include <QCoreApplication>

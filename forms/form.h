@@ -156,9 +156,7 @@ class Form : public Container, public Surface {
     bool Movable() const { return movable_; }
     // Not movable: the window manager offers no move, and a move it makes anyway is undone.
     void setMovable(bool on);
-    bool ShowInTaskbar() const { return showInTaskbar_; }
     void setShowInTaskbar(bool on);
-    StartUp StartUpPosition() const { return startUp_; }
     void setStartUpPosition(StartUp s) { startUp_ = s; }
     forms::WindowState WindowState() const { return state_; }
     void setWindowState(forms::WindowState s);
@@ -319,7 +317,6 @@ Form* ActiveForm();
 // Every window that exists (created, loaded or not), oldest first.
 std::vector<Form*> allForms();
 void setMainForm(Form* f);
-Form* mainForm();
 // Ends the program at once: every window disappears without its Unload, waits end. In a program
 // the process exits (after the hooks of onEnd); in a test session it only records the end.
 void End();

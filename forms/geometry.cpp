@@ -1,6 +1,7 @@
 // Where a window is and what frame it has: twips kept fractional, rounded only when placed.
 #include "forms/clock.h"
 #include "forms/detail/formlayer.h"
+#include "forms/detail/mdihooks.h"
 #include "forms/dock.h"
 #include "forms/mdi.h"
 #include <QFontMetrics>

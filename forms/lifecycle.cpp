@@ -1,6 +1,7 @@
 // Load, Show, Hide and Unload of a window; modal windows.
 #include "forms/clock.h"
 #include "forms/detail/formlayer.h"
+#include "forms/detail/mdihooks.h"
 #include "forms/detail/services.h"
 #include "forms/mdi.h"
 #include "forms/timer.h"

@@ -59,18 +59,6 @@ void Line::place() {
     }
 }
 
-void Line::setX1(double v) {
-    x1_ = v, place();
-}
-void Line::setY1(double v) {
-    y1_ = v, place();
-}
-void Line::setX2(double v) {
-    x2_ = v, place();
-}
-void Line::setY2(double v) {
-    y2_ = v, place();
-}
 void Line::setEnds(double x1, double y1, double x2, double y2) {
     x1_ = x1, y1_ = y1, x2_ = x2, y2_ = y2;
     place();

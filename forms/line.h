@@ -17,10 +17,6 @@ class Line : public Control {
     double Y1() const { return y1_; }
     double X2() const { return x2_; }
     double Y2() const { return y2_; }
-    void setX1(double v);
-    void setY1(double v);
-    void setX2(double v);
-    void setY2(double v);
     void setEnds(double x1, double y1, double x2, double y2);
     Color BorderColor() const { return color_; }
     void setBorderColor(Color c);

@@ -1,5 +1,6 @@
 #include "forms/mdi.h"
 #include "forms/detail/formlayer.h"
+#include "forms/detail/mdihooks.h"
 #include "forms/detail/widgets.h"
 #include "forms/dock.h"
 #include "forms/menu.h"

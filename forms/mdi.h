@@ -73,17 +73,4 @@ class MDIForm : public Form {
 // The program's MDI parent, or nullptr.
 MDIForm* mdiParent();
 
-namespace detail {
-// Hooks of the window kernel for child windows.
-bool attachMdiChild(Form& child); // at Load: false when there is no parent to hold it
-void forgetMdiChild(Form& child);
-void activateMdiChild(Form& child);
-void mdiChildHidden(Form& child);
-void mdiChildChanged(Form& child);      // its caption or border changed
-void mdiChildMenusChanged(Form& child); // one of its bar entries was shown or hidden
-bool mdiParentTakesInput(const Form& child);
-// Whether a window's menus act now (a child's while its parent takes input).
-bool menusTakeInput(const Form& f);
-} // namespace detail
-
 } // namespace forms

@@ -1,5 +1,6 @@
 #include "forms/menu.h"
 #include "forms/detail/formlayer.h"
+#include "forms/detail/mdihooks.h"
 #include "forms/detail/widgets.h"
 #include "forms/form.h"
 #include "forms/mdi.h"

@@ -97,9 +97,6 @@ bool Printer::failed() const {
 void Printer::setScaleTwips() {
     mode_ = Mode::Twips;
 }
-void Printer::setScaleMillimeters() {
-    mode_ = Mode::Millimeters;
-}
 void Printer::Scale(double x1, double y1, double x2, double y2) {
     mode_ = Mode::User;
     left_ = x1, top_ = y1, right_ = x2, bottom_ = y2;
@@ -108,13 +105,11 @@ void Printer::Scale(double x1, double y1, double x2, double y2) {
 
 double Printer::unitX() const {
     auto& d = const_cast<Printer*>(this)->doc();
-    if (mode_ == Mode::User) return d.widthDots / (right_ - left_);
-    return mode_ == Mode::Twips ? d.dpi / 1440 : d.dpi / 25.4;
+    return mode_ == Mode::User ? d.widthDots / (right_ - left_) : d.dpi / 1440;
 }
 double Printer::unitY() const {
     auto& d = const_cast<Printer*>(this)->doc();
-    if (mode_ == Mode::User) return d.heightDots / (bottom_ - top_);
-    return mode_ == Mode::Twips ? d.dpi / 1440 : d.dpi / 25.4;
+    return mode_ == Mode::User ? d.heightDots / (bottom_ - top_) : d.dpi / 1440;
 }
 double Printer::ScaleWidth() const {
     return const_cast<Printer*>(this)->doc().widthDots / unitX();

@@ -43,7 +43,6 @@ class Printer {
     // Scales of the printable area. The default is twips; Scale sets a user scale whose
     // (x1, y1) is the top left corner and (x2, y2) the bottom right one.
     void setScaleTwips();
-    void setScaleMillimeters();
     void Scale(double x1, double y1, double x2, double y2);
     double ScaleWidth() const;
     double ScaleHeight() const;
@@ -100,7 +99,7 @@ class Printer {
 
     std::unique_ptr<Doc> doc_;
     QString pdfFile_, lastPdf_;
-    enum class Mode { Twips, Millimeters, User } mode_ = Mode::Twips;
+    enum class Mode { Twips, User } mode_ = Mode::Twips;
     double left_ = 0, top_ = 0, right_ = 0, bottom_ = 0; // user scale corners
     double cx_ = 0, cy_ = 0;
     forms::Font font_{QStringLiteral("Arial"), 10};

@@ -98,9 +98,6 @@ std::vector<Form*> allForms() {
 void setMainForm(Form* f) {
     Layer::get().main = f;
 }
-Form* mainForm() {
-    return Layer::get().main;
-}
 
 void Layer::release(std::type_index type) {
     auto it = current.find(type);

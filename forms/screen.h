@@ -14,6 +14,15 @@ class Screen {
     int widthPixels() const { return widthPx_; }
     int heightPixels() const { return heightPx_; }
 
+    // The picture sets whose names end in "_125" are drawn for screens of 120 dots per inch: a
+    // window takes them on exactly such a screen (12 twips per pixel), the plain ones on any other.
+    bool is120Dpi() const { return tppX_ == 12; }
+    // The refrigerants main window's diagram menus test otherwise, and are kept so: they take the
+    // "_125" diagram on any screen finer than 96 dots per inch (fewer than 15 twips per pixel). The
+    // two tests part only on screens that are neither 96 nor 120 dpi, where the menus show the
+    // smaller diagram and every other window the plain pictures.
+    bool isFinerThan96Dpi() const { return tppX_ < 15; }
+
     void setTwipsPerPixel(double tpp) { tppX_ = tppY_ = tpp; }
     void setSizePixels(int w, int h) { widthPx_ = w, heightPx_ = h; }
     // Takes the values of the primary screen (1440 / logical dpi, rounded to whole twips).

@@ -177,9 +177,5 @@ void Slider::setLargeChange(int v) {
     large_ = std::max(1, v);
     apply();
 }
-void Slider::setTickFrequency(int v) {
-    tickFrequency_ = std::max(1, v);
-    apply();
-}
 
 } // namespace forms

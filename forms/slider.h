@@ -28,7 +28,6 @@ class Slider : public Control {
     int LargeChange() const { return large_; }
     void setSmallChange(int v);
     void setLargeChange(int v);
-    void setTickFrequency(int v);
 
     Event<> Change;
     Event<> Scroll;

@@ -17,15 +17,11 @@
 namespace forms {
 
 namespace {
-bool capsOn = false;
 constexpr int gap = 2; // pixels between panels
 } // namespace
 
 bool StatusBar::capsLock() {
-    return capsOn;
-}
-void StatusBar::setCapsLock(bool on) {
-    capsOn = on;
+    return false;
 }
 
 class StatusBarWidget : public QWidget {

@@ -80,9 +80,9 @@ class StatusBar : public Control {
     // Whether the bar keeps a timer for its date and time panels: only on the real clock, while
     // shown, to repaint as the minute turns.
     bool clockTimerRuns() const;
-    // Layer use: whether the capitals lock is on (the key events tell; off at start).
+    // Layer use: whether the capitals lock is on. Always off: the layer does not read the
+    // keyboard's lock state, so a Caps panel stays dimmed.
     static bool capsLock();
-    static void setCapsLock(bool on);
 
   private:
     friend class Panel;

@@ -127,10 +127,6 @@ std::pair<int, int> Surface::drawingSizePixels() const {
     return {store_->image.width(), store_->image.height()};
 }
 
-Color Surface::surfaceBackColor() const {
-    return store_->back;
-}
-
 void detail::Access::paintSurface(const Surface& s, QPainter& p, const QRect& r) {
     if (r.isEmpty()) return;
     const Surface::Store* store_ = s.store_.get();

@@ -122,7 +122,6 @@ class Surface : public virtual TextStyle {
     // Layer use: the owner keeps the back colour and picture of its drawing area with
     // setSurfaceBackground (its widget: forms/detail/widgets.h).
     void setSurfaceBackground(Color back, const Picture& picture);
-    Color surfaceBackColor() const;
     // The size of the stored drawing (0 x 0 until something is drawn).
     std::pair<int, int> drawingSizePixels() const;
 

@@ -123,13 +123,10 @@ void sendMouse(QWidget* w, QEvent::Type type, QPointF pos, Qt::MouseButton b, Qt
     QCoreApplication::sendEvent(w, &e);
 }
 
-void clickAt(QWidget* w, QPointF pos, bool twice) {
+void clickAt(QWidget* w, QPointF pos) {
     if (!detail::onScreen(w)) return;
     QPointer<QWidget> guard = w;
     sendMouse(w, QEvent::MouseButtonPress, pos, Qt::LeftButton, Qt::LeftButton);
-    if (guard) sendMouse(w, QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton);
-    if (!twice) return;
-    if (guard) sendMouse(w, QEvent::MouseButtonDblClick, pos, Qt::LeftButton, Qt::LeftButton);
     if (guard) sendMouse(w, QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton);
 }
 
@@ -176,15 +173,7 @@ void sendKeyCode(QWidget* w, int code, int shift) {
 } // namespace
 
 void click(Control& c) {
-    if (QWidget* w = detail::widgetOf(c)) clickAt(w, QRectF(w->rect()).center(), false);
-}
-void dblClick(Control& c) {
-    if (QWidget* w = detail::widgetOf(c)) clickAt(w, QRectF(w->rect()).center(), true);
-}
-void mouseDown(Control& c, double x, double y) {
-    QWidget* w = detail::widgetOf(c);
-    if (!w) return;
-    clickAt(w, c.pixelsAt(x, y), false);
+    if (QWidget* w = detail::widgetOf(c)) clickAt(w, QRectF(w->rect()).center());
 }
 namespace {
 struct Held {
@@ -258,7 +247,7 @@ void clickItem(Control& list, int index) {
     const QModelIndex item = view->model()->index(index, 0);
     if (!item.isValid()) return;
     view->scrollTo(item);
-    clickAt(view->viewport(), QRectF(view->visualRect(item)).center(), false);
+    clickAt(view->viewport(), QRectF(view->visualRect(item)).center());
 }
 
 void closeBox(Form& f) {
@@ -268,8 +257,7 @@ void closeBox(Form& f) {
 void clickForm(Form& f, double x, double y) {
     const ScaleUnits s = f.scale();
     clickAt(detail::clientWidget(f),
-            QPointF(s.toTwipsX(x) / screen().TwipsPerPixelX(), s.toTwipsY(y) / screen().TwipsPerPixelY()),
-            false);
+            QPointF(s.toTwipsX(x) / screen().TwipsPerPixelX(), s.toTwipsY(y) / screen().TwipsPerPixelY()));
 }
 
 void clickPoint(Container& c, double x, double y) {
@@ -280,7 +268,7 @@ void clickPoint(Container& c, double x, double y) {
     // childAt passes over hidden widgets and those transparent for the mouse, as the window system does.
     QWidget* target = client->childAt(at.toPoint());
     if (!target) target = client;
-    clickAt(target, target->mapFrom(client, at), false);
+    clickAt(target, target->mapFrom(client, at));
 }
 
 void type(Control& c, const QString& text) {

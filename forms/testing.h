@@ -49,8 +49,6 @@ bool active();
 
 // Input.
 void click(Control& c);
-void dblClick(Control& c);
-void mouseDown(Control& c, double x, double y); // press and release at (x, y), container units
 // A press held: the left button goes down at (x, y) of the control (container units, from its top
 // left corner) and stays down while the test goes on (time passes, the program locks its input,
 // the window unloads); moveTo moves the held pointer, release lets the button go where it is, to

@@ -224,7 +224,7 @@ void Login::cmdOK_Click() {
     // Cancelled during the wait, or the launcher quit: the trainee stays logged in, nothing opens.
     if (!Visible()) return;
     Unload();
-    startModule(cible);
+    launchProgram(cible);
 }
 
 } // namespace launcher

@@ -58,7 +58,7 @@ QString loginCommand(Module m) {
     return {};
 }
 
-bool startModule(const QString& command) {
+bool launchProgram(const QString& command) {
     common::makeProgramFolderCurrent();
     if (forms::app().StartProgram(command)) return true;
     // Left raised, the flag would hand this trainee over to the next module started by hand.
@@ -72,7 +72,7 @@ bool startModule(const QString& command) {
 
 void startTraining(Module m) {
     // The trainee stays logged in: a later evaluation is still his.
-    if (PreparerLancement(0)) startModule(trainingCommand(m));
+    if (PreparerLancement(0)) launchProgram(trainingCommand(m));
 }
 
 void startEvaluation(Module m) {
@@ -82,7 +82,7 @@ void startEvaluation(Module m) {
         forms::form<Login>().Show();
         return;
     }
-    if (PreparerLancement(e.NumConnecte)) startModule(evaluationCommand(m));
+    if (PreparerLancement(e.NumConnecte)) launchProgram(evaluationCommand(m));
 }
 
 } // namespace launcher

@@ -15,7 +15,7 @@ QString loginCommand(Module m);
 
 // Hands the command to the system (no arguments, no wait). When the program cannot be started the
 // user is told and false is returned.
-bool startModule(const QString& command);
+bool launchProgram(const QString& command);
 
 // The three starts of the menus.
 void startTraining(Module m);

@@ -10,7 +10,6 @@ namespace modules {
 class Multimedia {
   public:
     // The control's automatic enabling of its buttons; it has no part in playing a sound.
-    bool AutoEnable() const { return autoEnable_; }
     void setAutoEnable(bool on) { autoEnable_ = on; }
     bool Notify() const { return notify_; }
     void setNotify(bool on) { notify_ = on; }

@@ -5,6 +5,7 @@
 // than a to d stops it with the line at fault.
 #include "common/cp1252.h"
 #include "common/ficheqcmfluide.h"
+#include "common/quiz.h"
 
 #include <QFile>
 #include <QStringList>
@@ -49,8 +50,7 @@ bool champ(FicheQuestionFluide& q, QChar cle, const QString& texte, int ligne) {
         q.ReponseD = v;
         break;
     case u'R':
-        if (texte.size() != 1 || !QStringLiteral("abcd").contains(texte))
-            return faute(ligne, "right letter not a to d");
+        if (common::quizAnswerIndex(texte) < 0) return faute(ligne, "right letter not a to d");
         q.BonneReponse = v;
         break;
     case u'I':

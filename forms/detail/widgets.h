@@ -124,7 +124,6 @@ bool dragEvent(QWidget* w, Form& f, QMouseEvent* e);
 // Qt forms of the layer's fonts and colours (forms/fonts.h).
 QFont toQFont(const Font& f);
 QColor toQColor(Color c);
-Color fromQColor(const QColor& c);
 // The average character width the platform gives a font, which sets the width of its print
 // columns: the mean of the lower-case letters and the space weighted by their frequency in text,
 // as the platform's fonts carry it (Qt's own average is taken over every glyph of the font and comes

@@ -5,6 +5,13 @@
 //
 // This one asks for a name: OK is enabled once something is typed, Enter chooses OK, Esc
 // Annuler; OK keeps the name and closes the window, the close box asks first.
+//
+// What the copy adds for the program it joins:
+// - a launcher window (launcher/): every secondary window but the manager's password box disables
+//   the main window while it is active and gives it back as it closes, setMainEnabled(false) in
+//   its Form_Activate and setMainEnabled(true) in its Form_Unload (launcher/windows.h);
+// - an installation exercise starts from installation/skeleton/ instead, which says where it
+//   registers and how it holds the main window.
 #pragma once
 
 #include "forms/commandbutton.h"

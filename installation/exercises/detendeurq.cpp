@@ -24,8 +24,7 @@ const std::vector<Question>& DétendeurQ::banque() {
     return b;
 }
 
-DétendeurQ::DétendeurQ()
-    : FormulaireQuestions({&EtatSession::DétendeurQOuvert, &EtatSession::DétendeurFait}, 3) {
+DétendeurQ::DétendeurQ() : FormulaireQuestions(kDrapeaux, 3) {
     setName(QStringLiteral("DétendeurQ"));
     setCaption(QStringLiteral("Détendeur"));
     setClientSize(7275, 5970);
@@ -109,7 +108,7 @@ void DétendeurQ::Form_Unload(int& Cancel) {
     }
     // Finished: the superheat setting follows and keeps the main window as it is held now.
     EtatSession& e = etat();
-    e.DétendeurQOuvert = 0;
+    e.*kDrapeaux.ouvert = 0;
     e.TexteReponse.clear();
     forms::form<DétendeurS>().Show();
 }

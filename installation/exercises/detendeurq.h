@@ -9,6 +9,7 @@ namespace installation {
 
 class DétendeurQ : public FormulaireQuestions {
   public:
+    static constexpr Drapeaux kDrapeaux{&EtatSession::DétendeurQOuvert, &EtatSession::DétendeurFait};
     DétendeurQ();
     forms::Image& ImDétendeur = Image;
 

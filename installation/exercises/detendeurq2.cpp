@@ -26,8 +26,7 @@ QString DétendeurQ2::reponse(int q, int v) {
     return Texte(premiers[q - 1][v - 1]) + blancs + Texte(seconds[q - 1]);
 }
 
-DétendeurQ2::DétendeurQ2()
-    : FormulaireQuestions({&EtatSession::DétendeurQ2Ouvert, &EtatSession::DétendeurFait}, 2) {
+DétendeurQ2::DétendeurQ2() : FormulaireQuestions(kDrapeaux, 2) {
     setName(QStringLiteral("DétendeurQ2"));
     setCaption(QStringLiteral("Détendeur"));
     setBorderStyle(forms::Border::Sizable);

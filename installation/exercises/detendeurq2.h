@@ -9,6 +9,7 @@ namespace installation {
 
 class DétendeurQ2 : public FormulaireQuestions {
   public:
+    static constexpr Drapeaux kDrapeaux{&EtatSession::DétendeurQ2Ouvert, &EtatSession::DétendeurFait};
     DétendeurQ2();
     forms::Image& ImDétendeur = Image;
 

@@ -124,7 +124,7 @@ void BouteilleAntiCoups1::imprimerPage(int numero) {
 
 void BouteilleAntiCoups1::Form_Unload(int& Cancel) {
     PageNotes::Form_Unload(Cancel);
-    if (forms::exists<Vestramo>()) forms::form<Vestramo>().Show();
+    if (Vestramo* m = principale()) m->Show();
 }
 
 } // namespace installation

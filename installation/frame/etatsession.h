@@ -6,6 +6,7 @@
 
 #include "common/fichepilote.h"
 #include "common/ficheutilisateur.h"
+#include "common/handover.h"
 
 #include <QString>
 
@@ -16,10 +17,8 @@ struct EtatSession {
     common::FicheUtilisateur Utilisateur; // the trainee's record; all blank in training
     QString CheminGroupes;                // the groups folder, with its separator
 
-    // What the hand-over allows: a trainee's record to read and to write back at the end.
-    bool evaluation = false;
-    QString groupFile; // full path of the trainee's group file
-    int userNumber = 0;
+    // The start's result: in evaluation, the trainee whose record is written back at the end.
+    common::ModuleRun Depart;
     bool handOverRead = false; // the hand-over is taken once per run
     bool answerScored = false; // a run without a scored answer writes nothing back
 

@@ -34,6 +34,14 @@ template <class T> FenetreModule fenetre(RoleFenetre role) {
             [] { forms::release<T>(); }, role};
 }
 
+// A question window's row: its open flag, and behind a hot spot the component it takes up, are
+// the window's own (`kDrapeaux`).
+template <class T> FenetreModule question(RoleFenetre role) {
+    role.ouvert = T::kDrapeaux.ouvert;
+    if (role.pointChaud) role.fait = T::kDrapeaux.fait;
+    return fenetre<T>(role);
+}
+
 using E = EtatSession;
 using V = Vestramo;
 
@@ -42,54 +50,24 @@ using V = Vestramo;
 // leaves the main window enabled, is held as well; it marks itself open with -1.
 const FenetreModule kFenetres[] = {
     // The component question windows, each behind its hot spot.
-    fenetre<PaluVoyLiquide>({.ouvert = &E::PaluVoyLiquideOuvert,
-                             .tenueParMessage = true,
-                             .fait = &E::VoyLiquideFait,
-                             .pointChaud = &V::Image1}),
-    fenetre<PaluPressHuil>({.ouvert = &E::PaluPressHuilOuvert,
-                            .tenueParMessage = true,
-                            .fait = &E::PressHuilFait,
-                            .pointChaud = &V::Image11}),
-    fenetre<PaluBoutAntCoup>({.ouvert = &E::PaluBoutAntCoupOuvert,
-                              .tenueParMessage = true,
-                              .fait = &E::BoutAntCoupFait,
-                              .pointChaud = &V::Image7}),
-    fenetre<PaluCondenseur>({.ouvert = &E::PaluCondenseurOuvert,
-                             .tenueParMessage = true,
-                             .fait = &E::CondenseurFait,
-                             .pointChaud = &V::ImClicCond}),
-    fenetre<PaluVem>({.ouvert = &E::PaluVemOuvert,
-                      .tenueParMessage = true,
-                      .fait = &E::VemFait,
-                      .pointChaud = &V::ImClicVem}),
-    fenetre<PaluDeshydrateur>({.ouvert = &E::PaluDeshydrateurOuvert,
-                               .tenueParMessage = true,
-                               .fait = &E::DeshydrateurFait,
-                               .pointChaud = &V::ImClikDeshy}),
-    fenetre<PaluCompresseur>({.ouvert = &E::PaluCompresseurOuvert,
-                              .tenueParMessage = true,
-                              .fait = &E::CompresseurFait,
-                              .pointChaud = &V::ImCompresseur,
-                              .libereeParPrincipale = true}),
-    fenetre<DétendeurQ>({.ouvert = &E::DétendeurQOuvert,
-                         .tenueParMessage = true,
-                         .fait = &E::DétendeurFait,
-                         .pointChaud = &V::ImClikDet,
-                         .libereeParPrincipale = true}),
-    fenetre<CfPreSecBP>({.ouvert = &E::CfPreSecBPOuvert,
-                         .tenueParMessage = true,
-                         .fait = &E::PressBPFait,
-                         .pointChaud = &V::ImClikPrBPsec,
-                         .avant = AvantOuverture::DesactiverTout}),
-    fenetre<PressHP>({.ouvert = &E::PressHPOuvert,
-                      .tenueParMessage = true,
-                      .fait = &E::PressHPFait,
-                      .pointChaud = &V::ImClikPresHP,
-                      .avant = AvantOuverture::Rien,
-                      .libereeParPrincipale = true}),
+    question<PaluVoyLiquide>({.tenueParMessage = true, .pointChaud = &V::Image1}),
+    question<PaluPressHuil>({.tenueParMessage = true, .pointChaud = &V::Image11}),
+    question<PaluBoutAntCoup>({.tenueParMessage = true, .pointChaud = &V::Image7}),
+    question<PaluCondenseur>({.tenueParMessage = true, .pointChaud = &V::ImClicCond}),
+    question<PaluVem>({.tenueParMessage = true, .pointChaud = &V::ImClicVem}),
+    question<PaluDeshydrateur>({.tenueParMessage = true, .pointChaud = &V::ImClikDeshy}),
+    question<PaluCompresseur>(
+        {.tenueParMessage = true, .pointChaud = &V::ImCompresseur, .libereeParPrincipale = true}),
+    question<DétendeurQ>(
+        {.tenueParMessage = true, .pointChaud = &V::ImClikDet, .libereeParPrincipale = true}),
+    question<CfPreSecBP>(
+        {.tenueParMessage = true, .pointChaud = &V::ImClikPrBPsec, .avant = AvantOuverture::DesactiverTout}),
+    question<PressHP>({.tenueParMessage = true,
+                       .pointChaud = &V::ImClikPresHP,
+                       .avant = AvantOuverture::Rien,
+                       .libereeParPrincipale = true}),
     // The windows that follow them.
-    fenetre<DétendeurQ2>(
-        {.ouvert = &E::DétendeurQ2Ouvert, .tenueParMessage = true, .libereeParPrincipale = true}),
+    question<DétendeurQ2>({.tenueParMessage = true, .libereeParPrincipale = true}),
     fenetre<PrHuil2>({.ouvert = &E::PrHuil2Ouvert, .tenueParMessage = true}),
     fenetre<CF_VEM2>({.ouvert = &E::CF_VEM2Ouvert, .tenueParMessage = true}),
     fenetre<PaluBouAntCoup2>(

@@ -45,6 +45,7 @@ void LirePilote() {
     e.SeriesRestantes = nombreComposants();
 
     const common::ModuleRun start = common::startModule(common::WhenNotLaunched::Training);
+    e.Depart = start;
     for (const QString& m : start.messages)
         tell(m);
     e.Pilote = start.pilote;
@@ -53,9 +54,6 @@ void LirePilote() {
                             "et n’enregistre aucun résultat."));
 
     if (start.evaluation) {
-        e.evaluation = true;
-        e.groupFile = start.groupFile;
-        e.userNumber = start.userNumber;
         common::FicheUtilisateur& u = e.Utilisateur;
         u = start.user;
         // The totals are the sums of the modules' pairs: without this module's, they are the
@@ -72,12 +70,12 @@ void LirePilote() {
 void EnregistrerResultats() {
     common::makeProgramFolderCurrent();
     EtatSession& e = etat();
-    if (!e.evaluation || e.Pilote.NumUtilisateur == 0) return;
+    if (!e.Depart.evaluation || e.Pilote.NumUtilisateur == 0) return;
     if (!e.answerScored) return;
     common::FicheUtilisateur image = e.Utilisateur;
     image.PointsVestramo = common::sat16(e.PointsActuels - e.PointsDepart);
-    const common::FileStatus user =
-        common::writeModuleScore(e.groupFile, e.userNumber, common::Module::Installation, image);
+    const common::FileStatus user = common::writeModuleScore(e.Depart.groupFile, e.Depart.userNumber,
+                                                             common::Module::Installation, image);
     if (!user.ok) {
         tell(user.message);
         return;
@@ -111,17 +109,15 @@ void AfficherScore() {
     u.Performance = common::performance(paire, u.Performance, common::ScoreRule::Capped);
     const auto percent = common::shownPercent(paire, u.Performance, common::ScoreRule::Capped).value_or(0);
 
-    if (forms::exists<Vestramo>()) {
-        Vestramo& w = forms::form<Vestramo>();
-        w.Label7.setCaption(QString::number(percent));
-        w.Label5.setCaption(QString::number(e.PointsActuels));
+    if (Vestramo* w = principale()) {
+        w->Label7.setCaption(QString::number(percent));
+        w->Label5.setCaption(QString::number(e.PointsActuels));
     }
     Pause1s();
-    if (forms::exists<Vestramo>()) {
-        Vestramo& w = forms::form<Vestramo>();
-        w.ImSourir.setVisible(false);
-        w.ImRire.setVisible(false);
-        w.ImTriste.setVisible(false);
+    if (Vestramo* w = principale()) {
+        w->ImSourir.setVisible(false);
+        w->ImRire.setVisible(false);
+        w->ImTriste.setVisible(false);
     }
 }
 

@@ -28,9 +28,9 @@ PaluDéshydrateur2::PaluDéshydrateur2() {
     const forms::Screen& sc = forms::screen();
     double left = 90 - fm.border * sc.TwipsPerPixelX();
     double top = 675 - (fm.border + fm.caption) * sc.TwipsPerPixelY();
-    if (forms::exists<Vestramo>()) {
-        left += forms::form<Vestramo>().Left();
-        top += forms::form<Vestramo>().Top();
+    if (Vestramo* m = principale()) {
+        left += m->Left();
+        top += m->Top();
     }
     Move(left, top);
 

@@ -385,11 +385,11 @@ void Vestramo::rendre() {
 }
 
 void occuperVestramo() {
-    if (forms::exists<Vestramo>()) forms::form<Vestramo>().retenir();
+    if (Vestramo* m = principale()) m->retenir();
 }
 
 void rendreVestramo() {
-    if (forms::exists<Vestramo>()) forms::form<Vestramo>().rendre();
+    if (Vestramo* m = principale()) m->rendre();
 }
 
 void Vestramo::Form_Activate() {

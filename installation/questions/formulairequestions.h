@@ -52,7 +52,9 @@ class FormulaireQuestions : public FenetreCinqCases {
     // Whether a step is running (input held off).
     bool enEtape() const { return etape_.enCours(); }
 
-  protected:
+    // The window's open flag (1 while loaded) and the done flag of the component it takes up. Each
+    // window declares its pair once, as `kDrapeaux`; its row of the module's windows
+    // (frame/fenetres.cpp) reads it from there.
     struct Drapeaux {
         qint16 EtatSession::*ouvert;
         qint16 EtatSession::*fait;
@@ -62,6 +64,8 @@ class FormulaireQuestions : public FenetreCinqCases {
     // question's value in PointsQuestion; the head copies it into PointsPossibles and counts it, and
     // the points earned count in the tail, once the window's part of the step has settled them.
     enum class Comptage { EnTete, EnQueue };
+
+  protected:
     FormulaireQuestions(Drapeaux d, int nombreQuestions, Comptage comptage = Comptage::EnTete);
 
     // The common design of the controls (fonts, colours, captions); positions are each window's.

@@ -50,8 +50,7 @@ const std::vector<Question>& PaluBoutAntCoup::banque() {
     return b;
 }
 
-PaluBoutAntCoup::PaluBoutAntCoup()
-    : FormulaireQuestions({&EtatSession::PaluBoutAntCoupOuvert, &EtatSession::BoutAntCoupFait}, 3) {
+PaluBoutAntCoup::PaluBoutAntCoup() : FormulaireQuestions(kDrapeaux, 3) {
     setName(QStringLiteral("PaluBoutAntCoup"));
     setCaption(QStringLiteral("Bouteille anti-coups de liquide"));
     // 125 twips wider than designed: the longest explanation's line needs them beside the picture.

@@ -10,6 +10,7 @@ namespace installation {
 
 class PaluBoutAntCoup : public FormulaireQuestions {
   public:
+    static constexpr Drapeaux kDrapeaux{&EtatSession::PaluBoutAntCoupOuvert, &EtatSession::BoutAntCoupFait};
     PaluBoutAntCoup();
     forms::Image& ImBouteille = Image;
 

@@ -27,8 +27,7 @@ const std::vector<Question>& PaluCompresseur::banque() {
     return b;
 }
 
-PaluCompresseur::PaluCompresseur()
-    : FormulaireQuestions({&EtatSession::PaluCompresseurOuvert, &EtatSession::CompresseurFait}, 4) {
+PaluCompresseur::PaluCompresseur() : FormulaireQuestions(kDrapeaux, 4) {
     setName(QStringLiteral("PaluCompresseur"));
     setCaption(QStringLiteral("Compresseur"));
     setClientSize(7140, 5895);

@@ -10,6 +10,7 @@ namespace installation {
 
 class PaluCompresseur : public FormulaireQuestions {
   public:
+    static constexpr Drapeaux kDrapeaux{&EtatSession::PaluCompresseurOuvert, &EtatSession::CompresseurFait};
     PaluCompresseur();
     forms::Image& ImCompresseur = Image;
 

@@ -22,8 +22,7 @@ const std::vector<Question>& PaluCondenseur::banque() {
     return b;
 }
 
-PaluCondenseur::PaluCondenseur()
-    : FormulaireQuestions({&EtatSession::PaluCondenseurOuvert, &EtatSession::CondenseurFait}, 3) {
+PaluCondenseur::PaluCondenseur() : FormulaireQuestions(kDrapeaux, 3) {
     setName(QStringLiteral("PaluCondenseur"));
     setCaption(QStringLiteral("Condenseur"));
     setClientSize(7140, 4050);

@@ -9,6 +9,7 @@ namespace installation {
 
 class PaluCondenseur : public FormulaireQuestions {
   public:
+    static constexpr Drapeaux kDrapeaux{&EtatSession::PaluCondenseurOuvert, &EtatSession::CondenseurFait};
     PaluCondenseur();
     forms::Image& Image1 = Image;
     forms::CommandButton& Command1 = B_OK;

@@ -33,8 +33,7 @@ QString PaluDeshydrateur::reponse(int question, int variante) {
     return Texte(a) + QStringLiteral("  ") + Texte(b);
 }
 
-PaluDeshydrateur::PaluDeshydrateur()
-    : FormulaireQuestions({&EtatSession::PaluDeshydrateurOuvert, &EtatSession::DeshydrateurFait}, 4) {
+PaluDeshydrateur::PaluDeshydrateur() : FormulaireQuestions(kDrapeaux, 4) {
     setName(QStringLiteral("PaluDeshydrateur"));
     setCaption(QStringLiteral("Déshydrateur"));
     const forms::Font f{QStringLiteral("MS Sans Serif"), 9.75, true};

@@ -11,6 +11,7 @@ namespace installation {
 
 class PaluDeshydrateur : public FormulaireQuestions {
   public:
+    static constexpr Drapeaux kDrapeaux{&EtatSession::PaluDeshydrateurOuvert, &EtatSession::DeshydrateurFait};
     // Twips per unit of the window's scale, across and down.
     static constexpr double kUniteX = 0.9881657, kUniteY = 0.9125877;
 

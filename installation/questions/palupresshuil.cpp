@@ -49,8 +49,7 @@ const std::vector<Question>& PaluPressHuil::banque() {
     return b;
 }
 
-PaluPressHuil::PaluPressHuil()
-    : FormulaireQuestions({&EtatSession::PaluPressHuilOuvert, &EtatSession::PressHuilFait}, 5) {
+PaluPressHuil::PaluPressHuil() : FormulaireQuestions(kDrapeaux, 5) {
     setName(QStringLiteral("PaluPressHuil"));
     setCaption(QStringLiteral("Pressostat différentiel huile"));
     setClientSize(7095, 5625);
@@ -152,7 +151,7 @@ void PaluPressHuil::Form_Unload(int& Cancel) {
     // Once an answer was given the wiring exercise follows, and gives the main window back itself.
     const bool suite = e.NumeroQuestion >= 2;
     if (!suite) rendreVestramo();
-    e.PaluPressHuilOuvert = 0;
+    e.*kDrapeaux.ouvert = 0;
     e.TexteReponse.clear();
     (void)Cancel;
     if (suite) forms::form<PrHuil2>().Show();

@@ -9,6 +9,7 @@ namespace installation {
 
 class PaluPressHuil : public FormulaireQuestions {
   public:
+    static constexpr Drapeaux kDrapeaux{&EtatSession::PaluPressHuilOuvert, &EtatSession::PressHuilFait};
     PaluPressHuil();
     forms::Image& Im_PH = Image;
 

@@ -49,7 +49,7 @@ const std::vector<Question>& PaluVem::banque() {
     return b;
 }
 
-PaluVem::PaluVem() : FormulaireQuestions({&EtatSession::PaluVemOuvert, &EtatSession::VemFait}, 4) {
+PaluVem::PaluVem() : FormulaireQuestions(kDrapeaux, 4) {
     setName(QStringLiteral("PaluVem"));
     setCaption(QStringLiteral("Vanne électromagnétique"));
     const forms::Font f{QStringLiteral("MS Sans Serif"), 9.75, true};

@@ -9,6 +9,7 @@ namespace installation {
 
 class PaluVem : public FormulaireQuestions {
   public:
+    static constexpr Drapeaux kDrapeaux{&EtatSession::PaluVemOuvert, &EtatSession::VemFait};
     PaluVem();
     forms::Image& ImVEM = Image;
 

@@ -31,8 +31,7 @@ const std::vector<Question>& PaluVoyLiquide::banque() {
     return b;
 }
 
-PaluVoyLiquide::PaluVoyLiquide()
-    : FormulaireQuestions({&EtatSession::PaluVoyLiquideOuvert, &EtatSession::VoyLiquideFait}, 5) {
+PaluVoyLiquide::PaluVoyLiquide() : FormulaireQuestions(kDrapeaux, 5) {
     setName(QStringLiteral("PaluVoyLiquide"));
     setCaption(QStringLiteral("Voyant liquide"));
     const forms::Font f{QStringLiteral("MS Sans Serif"), 9.75, true};

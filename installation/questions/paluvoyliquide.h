@@ -9,6 +9,7 @@ namespace installation {
 
 class PaluVoyLiquide : public FormulaireQuestions {
   public:
+    static constexpr Drapeaux kDrapeaux{&EtatSession::PaluVoyLiquideOuvert, &EtatSession::VoyLiquideFait};
     PaluVoyLiquide();
     forms::Image& ImVoyant = Image;
     forms::CommandButton B_Aide{this};

@@ -43,8 +43,7 @@ QString CfPreSecBP::reponseAttendue(int etape, int variante) {
            Texte(r.second);
 }
 
-CfPreSecBP::CfPreSecBP()
-    : FormulaireQuestions({&EtatSession::CfPreSecBPOuvert, &EtatSession::PressBPFait}, 4) {
+CfPreSecBP::CfPreSecBP() : FormulaireQuestions(kDrapeaux, 4) {
     setName(QStringLiteral("CfPreSecBP"));
     // The design size is the client area: the bottom row stands just inside it.
     setClientSize(6915, 5145);

@@ -9,6 +9,7 @@ namespace installation {
 
 class CfPreSecBP : public FormulaireQuestions {
   public:
+    static constexpr Drapeaux kDrapeaux{&EtatSession::CfPreSecBPOuvert, &EtatSession::PressBPFait};
     CfPreSecBP();
     forms::Image& ImPrSeBP = Image;
 

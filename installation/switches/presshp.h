@@ -21,6 +21,7 @@ namespace installation {
 // The steps live in presshpetapes.cpp, the window itself in presshp.cpp.
 class PressHP : public FormulaireQuestions {
   public:
+    static constexpr Drapeaux kDrapeaux{&EtatSession::PressHPOuvert, &EtatSession::PressHPFait};
     // Design client area and timer intervals.
     static constexpr double kLargeur = 6915, kHauteur = 6240;
     static constexpr int kIntervalleRepos = 1000, kIntervalleMontee = 300; // ms

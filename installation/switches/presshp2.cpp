@@ -39,7 +39,7 @@ PressHP2::PressHP2() {
     B_PagSuiv.Click = [this] { B_PagSuiv_Click(); };
     B_PagPréc.Click = [this] { B_PagPréc_Click(); };
     B_Annuler.Click = [this] {
-        if (forms::exists<Vestramo>()) forms::form<Vestramo>().Show();
+        if (Vestramo* m = principale()) m->Show();
         Unload();
     };
 }
@@ -79,7 +79,7 @@ void PressHP2::B_PagPréc_Click() {
 }
 
 void PressHP2::Form_Unload(int& Cancel) {
-    if (forms::exists<Vestramo>()) forms::form<Vestramo>().Show();
+    if (Vestramo* m = principale()) m->Show();
     PageNotes::Form_Unload(Cancel);
 }
 

@@ -162,7 +162,7 @@ void RéglPresHP::B_OK_Click() {
 
 void RéglPresHP::Form_Unload(int& Cancel) {
     (void)Cancel;
-    if (forms::exists<Vestramo>()) forms::form<Vestramo>().Show();
+    if (Vestramo* m = principale()) m->Show();
     if (forms::exists<PressHP>()) forms::form<PressHP>().Unload();
 }
 

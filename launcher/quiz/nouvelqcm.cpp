@@ -2,6 +2,7 @@
 
 #include "common/cp1252.h"
 #include "common/paths.h"
+#include "common/quiz.h"
 #include "forms/msgbox.h"
 #include "forms/screen.h"
 #include "launcher/etatlanceur.h"
@@ -66,14 +67,13 @@ NouvelQCM::NouvelQCM() {
 
     forms::OptionButton* options[] = {&OptionA, &OptionB, &OptionC, &OptionD};
     forms::TextBox* reponses[] = {&Text2, &Text3, &Text4, &Text5};
-    const QString lettres = QStringLiteral("abcd");
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < common::kQuizAnswers; ++i) {
         forms::OptionButton& o = *options[i];
         o.Move(100, 1995 + 1035 * i, 500, 900);
-        o.setCaption(lettres.mid(i, 1).toUpper());
+        o.setCaption(common::quizLetter(i).toUpper());
         o.setFontBold(true);
         o.setBackColor(forms::fromBGR(0x00E7E8E3));
-        o.Click = [this, lettre = lettres.mid(i, 1)] { etatQCM().QuestionQCM.BonneReponse = lettre; };
+        o.Click = [this, lettre = common::quizLetter(i)] { etatQCM().QuestionQCM.BonneReponse = lettre; };
         forms::TextBox& t = *reponses[i];
         t.setMultiLine(true);
         t.Move(700, 1995 + 1035 * i, 4000, 900);
@@ -196,8 +196,8 @@ void NouvelQCM::afficherTextes() {
     Text5.setText(texteChamp(f.ReponseD));
     Text6.setText(texteChamp(f.NomImage));
     forms::OptionButton* options[] = {&OptionA, &OptionB, &OptionC, &OptionD};
-    const int lettre = QStringLiteral("abcd").indexOf(texteChamp(f.BonneReponse));
-    if (texteChamp(f.BonneReponse).size() == 1 && lettre >= 0) {
+    const int lettre = common::quizAnswerIndex(texteChamp(f.BonneReponse));
+    if (lettre >= 0) {
         options[lettre]->setValue(true);
     } else {
         // A record without a letter shows none: the screen never claims a right answer the file lacks.
@@ -280,7 +280,7 @@ void NouvelQCM::B_Enregistrer_Click() {
     QString refus;
     if (Text1.Text().trimmed().isEmpty())
         refus = QStringLiteral("La question n'a pas de texte : tapez-la avant de l'enregistrer.");
-    else if (lettre.size() != 1 || !QStringLiteral("abcd").contains(lettre))
+    else if (common::quizAnswerIndex(lettre) < 0)
         refus = QStringLiteral("Cochez la bonne réponse avant d'enregistrer la question.");
     else if (!Text6.Text().trimmed().isEmpty() && !common::isPlainName(Text6.Text().trimmed()))
         refus = QStringLiteral("« %1 » n'est pas un nom de fichier du dossier ImQcm : tapez le nom de "

@@ -2,6 +2,7 @@
 
 #include "common/cp1252.h"
 #include "common/paths.h"
+#include "common/quiz.h"
 #include "forms/clock.h"
 #include "forms/msgbox.h"
 #include "forms/random.h"
@@ -64,9 +65,7 @@ QCMkm4::QCMkm4() {
 
     forms::Label* reponses[] = {&L_reponseA, &L_reponseB, &L_reponseC, &L_reponseD};
     forms::CommandButton* boutons[] = {&B_A, &B_B, &B_C, &B_D};
-    const QString lettres[] = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
-                               QStringLiteral("d")};
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < common::kQuizAnswers; ++i) {
         forms::Label& r = *reponses[i];
         r.Move(2310, 3675 + 630 * i, 5000, 300);
         r.setAlignment(forms::Alignment::Center);
@@ -76,12 +75,12 @@ QCMkm4::QCMkm4() {
         r.setAutoSize(true);
         forms::CommandButton& b = *boutons[i];
         b.Move(1155, 3570 + 630 * i, 500, 435);
-        b.setCaption(lettres[i].toUpper());
+        b.setCaption(common::quizLetter(i).toUpper());
         b.setFontSize(18);
         b.setFontBold(true);
         b.setStyle(forms::ButtonStyle::Graphical);
         b.setBackColor(forms::fromBGR(0x00FF8080));
-        b.Click = [this, lettre = lettres[i]] { repondre(lettre); };
+        b.Click = [this, lettre = common::quizLetter(i)] { repondre(lettre); };
     }
 
     Picture2.Move(10, 750);
@@ -287,7 +286,7 @@ void QCMkm4::NoterLettre() {
         r.Theme = q.QuestionQCM.Theme;
         r.BonneReponse = q.QuestionQCM.BonneReponse;
         r.ReponseUtilisateur = LettreChoisie;
-        r.Points = LettreChoisie == q.QuestionQCM.BonneReponse ? 10 : 0;
+        r.Points = common::quizPoints(LettreChoisie, q.QuestionQCM.BonneReponse);
         if (!enregistrementImpossible_) {
             const common::FileStatus ecrit = common::writeAnswer(NomFichierResultat, ReponsesDonnees, r);
             if (!ecrit.ok) {

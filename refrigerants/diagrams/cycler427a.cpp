@@ -22,9 +22,6 @@ void afficherMessage(const QString& texte) {
     forms::MsgBox(texte, forms::vbOKOnly, titre);
 }
 
-bool ecran120dpi() {
-    return forms::screen().TwipsPerPixelX() == 12;
-}
 } // namespace
 
 CycleR427A::CycleR427A() {
@@ -150,11 +147,11 @@ void CycleR427A::Form_Load() {
     common::makeProgramFolderCurrent();
     CheminImages = QStringLiteral("\\ImTaverno\\");
     const chartscales::Chart& diagramme = chartscales::fluid("R427A").exercise;
-    FichierDiagramme = QLatin1String(ecran120dpi() ? diagramme.file125 : diagramme.file);
+    FichierDiagramme = QLatin1String(s.is120Dpi() ? diagramme.file125 : diagramme.file);
     Picture1.setPictureFile(CheminImages + FichierDiagramme);
     Picture2.Move(10, 10, Picture2.Width(), Height() - Picture1.Height() - 650);
-    Picture2.setPictureFile(CheminImages + (ecran120dpi() ? QStringLiteral("TVQ12circuit_125.bmp")
-                                                          : QStringLiteral("TVQ12 circuit.bmp")));
+    Picture2.setPictureFile(CheminImages + (s.is120Dpi() ? QStringLiteral("TVQ12circuit_125.bmp")
+                                                         : QStringLiteral("TVQ12 circuit.bmp")));
     PointAspiration = PointSortieEvaporateur = PointRefoulement = PointLiquide = PointEntreeEvaporateur = {};
 }
 

@@ -180,7 +180,7 @@ void Diag134a::Form_Load() {
     common::makeProgramFolderCurrent();
     Picture1.setPictureFile(dossierImages + etat().NomDiagramme);
     Picture2.Move(0, 0, Picture1.Width(), Height() - Picture1.Height() - 10);
-    Picture2.setPictureFile(dossierImages + (forms::screen().TwipsPerPixelX() == 12
+    Picture2.setPictureFile(dossierImages + (forms::screen().is120Dpi()
                                                  ? QStringLiteral("TVQ12_circuit_125.bmp")
                                                  : QStringLiteral("TVQ12 circuit.bmp")));
     List1.Clear();

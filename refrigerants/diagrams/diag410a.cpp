@@ -23,9 +23,6 @@ const QString titre = QStringLiteral("KORMILAN");
 const forms::Color jauneClair = forms::fromBGR(0x00C0FFFF), bleu = forms::RGB(0, 0, 255),
                    jaune = forms::fromBGR(0x0000FFFF);
 
-bool ecran120dpi() {
-    return forms::screen().TwipsPerPixelX() == 12;
-}
 } // namespace
 
 Diag410A::Diag410A() {
@@ -270,8 +267,8 @@ void Diag410A::question(int k) {
         Picture1.setToolTipText(Texte(485));
         if (k >= 8) {
             Picture1.setAutoSize(true);
-            Picture1.setPictureFile(dossierImages + (ecran120dpi() ? p.image125 : p.image));
-        } else if (ecran120dpi()) {
+            Picture1.setPictureFile(dossierImages + (forms::screen().is120Dpi() ? p.image125 : p.image));
+        } else if (forms::screen().is120Dpi()) {
             Picture1.setPictureFile(dossierImages + p.image125);
         }
         Picture1.Move(p.left, p.top);

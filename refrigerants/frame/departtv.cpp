@@ -104,10 +104,10 @@ QString image(const char* cle) {
     return QStringLiteral("\\ImTaverno\\IL_%1.png").arg(QLatin1String(cle));
 }
 
-// The fluid's exercise chart, "_125" where the screen has fewer than 15 twips per pixel.
+// The fluid's exercise chart, its "_125" version by the menus' own screen test.
 QString diagrammeExercice(const char* fluide) {
     const chartscales::Chart& c = chartscales::fluid(fluide).exercise;
-    return QLatin1String(forms::screen().TwipsPerPixelX() < 15 ? c.file125 : c.file);
+    return QLatin1String(forms::screen().isFinerThan96Dpi() ? c.file125 : c.file);
 }
 
 } // namespace

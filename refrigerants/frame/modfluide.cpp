@@ -104,20 +104,17 @@ bool LirePilote() {
             forms::End();
             return false;
         }
+        e.Depart = start;
         e.Pilote = start.pilote;
         for (const QString& m : start.messages)
             prevenir(m);
-        if (start.evaluation) {
-            e.FichierGroupe = start.groupFile;
-            e.NumeroStagiaire = start.userNumber;
-        }
     }
 
-    if (e.NumeroStagiaire == 0) {
+    if (e.Depart.userNumber == 0) {
         e.PointsActuels = 0;
         return true;
     }
-    const common::Loaded<U> fiche = common::readUserRecord(e.FichierGroupe, e.NumeroStagiaire);
+    const common::Loaded<U> fiche = common::readUserRecord(e.Depart.groupFile, e.Depart.userNumber);
     if (fiche.whole())
         e.Utilisateur = fiche.record;
     else
@@ -129,12 +126,12 @@ bool LirePilote() {
 
 void EnregistrerResultats(Exercice exercice) {
     EtatSession& e = etat();
-    if (e.NumeroStagiaire == 0 || e.FichierGroupe.isEmpty()) return;
+    if (e.Depart.userNumber == 0 || e.Depart.groupFile.isEmpty()) return;
     const RegleTentative& r = regle(exercice);
     const U& u = e.Utilisateur;
     const common::ScoreFields attempt[] = {{r.points, r.possible, r.avancement}};
     const common::FileStatus st =
-        common::writeScore(e.FichierGroupe, e.NumeroStagiaire, attempt, u, [](const U& fiche) {
+        common::writeScore(e.Depart.groupFile, e.Depart.userNumber, attempt, u, [](const U& fiche) {
             return performance(fiche.TotalPoints, fiche.TotalPossible);
         });
     if (!st.ok) prevenir(st.message);

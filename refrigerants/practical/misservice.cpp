@@ -119,7 +119,7 @@ void MisService::Form_Load() {
     common::makeProgramFolderCurrent();
     CheminImages = QStringLiteral("\\ImTaverno\\");
     const forms::Screen& s = forms::screen();
-    if (s.TwipsPerPixelX() == 12) {
+    if (s.is120Dpi()) {
         setWidth(Width() + 320);
         setHeight(Height() + 150);
         bool ok = false;

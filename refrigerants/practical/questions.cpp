@@ -122,7 +122,7 @@ void Questions::Form_Activate() {
     Manu_Continuer.setEnabled(false);
     for (auto& c : Combo)
         c->setVisible(false);
-    if (forms::screen().TwipsPerPixelX() == 12) {
+    if (forms::screen().is120Dpi()) {
         const QString name = QStringLiteral("VestramoCF_125.jpg");
         bool ok = false;
         const forms::Picture p = forms::LoadPicture(CheminImages + name, &ok);

@@ -2,6 +2,7 @@
 
 #include "common/cp1252.h"
 #include "common/paths.h"
+#include "common/quiz.h"
 #include "common/recordfile.h"
 #include "forms/app.h"
 #include "forms/msgbox.h"
@@ -56,8 +57,7 @@ NouvelQCM::NouvelQCM() {
         options[i]->setCaption(QString(QChar(u'A' + i)));
         options[i]->setFontBold(true);
         options[i]->setBackColor(kFond);
-        const QString lettre(QChar(u'a' + i));
-        options[i]->Click = [lettre] { etat().QuestionFluide.BonneReponse = lettre; };
+        options[i]->Click = [lettre = common::quizLetter(i)] { etat().QuestionFluide.BonneReponse = lettre; };
         reponses[i]->setMultiLine(true);
         reponses[i]->Move(900, 2000 + 1150 * i, 7100, 1000);
         reponses[i]->setMaxLength(FicheQuestionFluide::kTextWidth);
@@ -140,7 +140,7 @@ void NouvelQCM::lireEtAfficher() {
     Text5.setText(q.ReponseD.trimmed());
     Text6.setText(q.NomImage.trimmed());
     forms::OptionButton* options[] = {&OptionA, &OptionB, &OptionC, &OptionD};
-    const int juste = q.BonneReponse.size() == 1 ? QStringLiteral("abcd").indexOf(q.BonneReponse) : -1;
+    const int juste = common::quizAnswerIndex(q.BonneReponse);
     // A record without a right letter shows no option chosen.
     for (int i = 0; i < 4; ++i)
         if (i != juste && options[i]->Value()) options[i]->setValue(false);
@@ -210,8 +210,7 @@ void NouvelQCM::B_Enregistrer_Click() {
         return;
     }
     FicheQuestionFluide& q = etat().QuestionFluide;
-    if (Text1.Text().trimmed().isEmpty() || !QStringLiteral("abcd").contains(q.BonneReponse) ||
-        q.BonneReponse.size() != 1) {
+    if (Text1.Text().trimmed().isEmpty() || common::quizAnswerIndex(q.BonneReponse) < 0) {
         forms::MsgBox(
             QStringLiteral("Une question doit avoir un texte et une bonne réponse cochée : elle n'est "
                            "pas enregistrée."),

@@ -1,6 +1,7 @@
 #include "refrigerants/quiz/qcmfluide.h"
 
 #include "common/paths.h"
+#include "common/quiz.h"
 #include "common/recordfile.h"
 #include "forms/app.h"
 #include "forms/msgbox.h"
@@ -38,8 +39,8 @@ bool estUneQuestion(QByteArrayView octets) {
             return false;
     }
     const FicheQuestionFluide q = FicheQuestionFluide::fromBytes(octets);
-    const int juste = QStringLiteral("abcd").indexOf(q.BonneReponse);
-    if (q.BonneReponse.size() != 1 || juste < 0 || q.Question.trimmed().isEmpty()) return false;
+    const int juste = common::quizAnswerIndex(q.BonneReponse);
+    if (juste < 0 || q.Question.trimmed().isEmpty()) return false;
     const QString reponses[4] = {q.ReponseA, q.ReponseB, q.ReponseC, q.ReponseD};
     return !reponses[juste].trimmed().isEmpty();
 }
@@ -98,8 +99,7 @@ QCMfluide::QCMfluide() {
 
     forms::Label* reponses[] = {&L_reponseA, &L_reponseB, &L_reponseC, &L_reponseD};
     forms::CommandButton* boutons[] = {&B_A, &B_B, &B_C, &B_D};
-    const char* lettres[] = {"a", "b", "c", "d"};
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < common::kQuizAnswers; ++i) {
         reponses[i]->setBorderStyle(1);
         reponses[i]->setAlignment(forms::Alignment::Center);
         reponses[i]->setWordWrap(true);
@@ -108,8 +108,7 @@ QCMfluide::QCMfluide() {
         reponses[i]->setFont({QStringLiteral("MS Sans Serif"), 9.75, true});
         boutons[i]->setCaption(QString(QChar(u'A' + i)));
         boutons[i]->setFont({QStringLiteral("MS Sans Serif"), 12, true});
-        const QString lettre = QLatin1String(lettres[i]);
-        boutons[i]->Click = [this, lettre] { Choisir(lettre); };
+        boutons[i]->Click = [this, lettre = common::quizLetter(i)] { Choisir(lettre); };
     }
     Menu_fermer.Click = [this] { Unload(); };
 }
@@ -243,8 +242,8 @@ void QCMfluide::TirerQuestion() {
         labels[i]->setWidth(kLargeurReponse);
         labels[i]->setCaption(reponses[kSource[k - 1][i]]);
     }
-    const int juste = QStringLiteral("abcd").indexOf(q.BonneReponse);
-    if (juste >= 0 && q.BonneReponse.size() == 1) q.BonneReponse = QString(QChar(kLettre[k - 1][juste]));
+    const int juste = common::quizAnswerIndex(q.BonneReponse);
+    if (juste >= 0) q.BonneReponse = QString(QChar(kLettre[k - 1][juste]));
 
     // The picture: a question without one shows none; one that cannot be found says so.
     const QString nom = q.NomImage.trimmed();
@@ -283,7 +282,7 @@ void QCMfluide::NoterChoix() {
     EtatSession& e = etat();
     e.PointsPossibles = 10;
     if (NombreFiches < e.NombreQuestionsQCM || e.NombreQuestionsQCM > TirageQCM::kQuestionsParSerie) return;
-    e.PointsGagnes = LettreChoisie == e.QuestionFluide.BonneReponse ? 10 : 0;
+    e.PointsGagnes = common::quizPoints(LettreChoisie, e.QuestionFluide.BonneReponse);
     ModFluide::CompterPoints();
     TirerQuestion();
 }

@@ -17,7 +17,7 @@
 #include "forms/testing.h"
 #include "launcher/etatlanceur.h"
 #include "support/launcherroad.h"
-#include "support/programcopy.h"
+#include "support/programroad.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,24 +30,9 @@ using namespace basics;
 
 namespace {
 
-struct PalundreRoad : ::testing::Test, ProgramCopy {
-    void SetUp() override {
-        ASSERT_TRUE(copy());
-        writeFile(QStringLiteral("PALUNDRE"), "#!/bin/sh\n");
-    }
-    void program(const QString& title, const std::function<void()>& run) {
-        ft::Session session;
-        forms::app().setPath(folder.path());
-        forms::app().setTitle(title);
-        common::setProgramFolder(folder.path());
-        launcher::reinitialiserEtat();
-        basics::reinitialiserEtat();
-        run();
-    }
-    // Record n of the shipped demo group.
-    common::FicheUtilisateur record(int n) const {
-        return ProgramCopy::record(QStringLiteral("DEMO.KM4"), n);
-    }
+struct PalundreRoad : road::ProgramRoad {
+    QString moduleProgram() const override { return QStringLiteral("PALUNDRE"); }
+    void resetModule() override { basics::reinitialiserEtat(); }
 };
 
 void press(KMgene& w, const char* key) {
@@ -70,7 +55,7 @@ TEST_F(PalundreRoad, AnEvaluationRunsTheAirConditionerAndTheResultsViewShowsIt) 
         auto& w = forms::form<KMgene>();
         forms::setMainForm(&w);
         w.Show();
-        ASSERT_EQ(etat().NumeroStagiaire, 2);
+        ASSERT_EQ(etat().Depart.userNumber, 2);
         etat().EtapeExercice = 1;
         ModGene::ActiverSuite();
         ft::fixRandom({0.55}); // range 5

@@ -98,11 +98,11 @@ TEST_F(Diag134aTest, WholeAttemptRightEarnsEightyOfEighty) {
     EXPECT_FALSE(w.Label6.Visible()) << "no notice after right points";
     w.Unload();
     const QByteArray r = record(readFile("Groupes/TEST.KM4"), 3);
-    EXPECT_EQ(tvbytes::get16(r, kDiag134a), 5);
-    EXPECT_EQ(tvbytes::get16(r, kDiag134a + 2), 80);
-    EXPECT_EQ(tvbytes::get16(r, kDiag134a + 4), 80);
-    EXPECT_EQ(tvbytes::get16(r, kTotalPoints), 180);
-    EXPECT_EQ(tvbytes::get16(r, kTotalPossible), 280);
+    EXPECT_EQ(bytes::get16(r, kDiag134a), 5);
+    EXPECT_EQ(bytes::get16(r, kDiag134a + 2), 80);
+    EXPECT_EQ(bytes::get16(r, kDiag134a + 4), 80);
+    EXPECT_EQ(bytes::get16(r, kTotalPoints), 180);
+    EXPECT_EQ(bytes::get16(r, kTotalPossible), 280);
 }
 
 // A gauge pressure read as absolute: the pressure message, the notice 2 s later, and the expected

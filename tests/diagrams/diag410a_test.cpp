@@ -83,9 +83,9 @@ TEST_F(Diag410ATest, TwelveQuestionsScoredByTheirTolerances) {
     EXPECT_FALSE(w.MenuDiag410A_Aide.Enabled());
     w.Unload();
     const QByteArray r = record(readFile("Groupes/TEST.KM4"), 3);
-    EXPECT_EQ(tvbytes::get16(r, kDiag410A), 12);
-    EXPECT_EQ(tvbytes::get16(r, kDiag410A + 2), attendu - depart);
-    EXPECT_EQ(tvbytes::get16(r, kDiag410A + 4), 120);
+    EXPECT_EQ(bytes::get16(r, kDiag410A), 12);
+    EXPECT_EQ(bytes::get16(r, kDiag410A + 2), attendu - depart);
+    EXPECT_EQ(bytes::get16(r, kDiag410A + 4), 120);
 }
 
 // Enter needs a value other than 0; Valider takes whatever the box holds; the comma reads as the
@@ -229,9 +229,9 @@ TEST_F(Diag410ATest, CloseStoresTheAttemptReached) {
     EXPECT_EQ(etat().QuestionDiag410A, 5);
     forms::testing::choose(w.MenuDiag410A_Fermer);
     const QByteArray r = record(readFile("Groupes/TEST.KM4"), 3);
-    EXPECT_EQ(tvbytes::get16(r, kDiag410A), 5);
-    EXPECT_EQ(tvbytes::get16(r, kDiag410A + 2), 30);
-    EXPECT_EQ(tvbytes::get16(r, kDiag410A + 4), 40);
+    EXPECT_EQ(bytes::get16(r, kDiag410A), 5);
+    EXPECT_EQ(bytes::get16(r, kDiag410A + 2), 30);
+    EXPECT_EQ(bytes::get16(r, kDiag410A + 4), 40);
 }
 
 TEST_F(Diag410ATest, ClosingBeforeAnyAnswerWritesNothing) {

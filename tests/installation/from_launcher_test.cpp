@@ -27,7 +27,7 @@ TEST_F(InstallationTest, EvaluationChosenInTheLauncherShowsTheTraineesName) {
     forms::detail::resetForms();
     run([&] {
         EXPECT_EQ(main().Label2.Caption(), QStringLiteral("Hugo Lefèvre    "));
-        EXPECT_TRUE(e().evaluation);
+        EXPECT_TRUE(e().Depart.evaluation);
     });
     EXPECT_EQ(common::FichePilote::fromBytes(readFile(QStringLiteral("pilote.kor"))).Lancement, 0);
 }

@@ -115,15 +115,15 @@ TEST_P(AttemptTest, StoresTheAttemptAndMovesTheTotals) {
         return;
     }
     const QByteArray rec = record(after, 3);
-    EXPECT_EQ(tvbytes::get16(rec, c.triple), c.progress);
-    EXPECT_EQ(tvbytes::get16(rec, c.triple + 2), c.newStored);
-    EXPECT_EQ(tvbytes::get16(rec, c.triple + 4), c.newStoredPossible);
-    EXPECT_EQ(tvbytes::get16(rec, kTotalPoints), c.newTotal);
-    EXPECT_EQ(tvbytes::get16(rec, kTotalPossible), c.newTotalPossible);
+    EXPECT_EQ(bytes::get16(rec, c.triple), c.progress);
+    EXPECT_EQ(bytes::get16(rec, c.triple + 2), c.newStored);
+    EXPECT_EQ(bytes::get16(rec, c.triple + 4), c.newStoredPossible);
+    EXPECT_EQ(bytes::get16(rec, kTotalPoints), c.newTotal);
+    EXPECT_EQ(bytes::get16(rec, kTotalPossible), c.newTotalPossible);
     const float perf = c.newTotalPossible > 0 && c.newTotal <= c.newTotalPossible
                            ? float(c.newTotal) / float(c.newTotalPossible)
                            : 0.0f;
-    EXPECT_FLOAT_EQ(tvbytes::getF(rec, kPerformance), perf);
+    EXPECT_FLOAT_EQ(bytes::getF(rec, kPerformance), perf);
     // Nothing else of the record moves.
     const QByteArray before = record(group, 3);
     for (int i = 0; i < 302; ++i) {
@@ -166,11 +166,11 @@ TEST_F(RefrigerantsTest, CommissioningContinuesTheLabellingAttemptAndItsCloseSto
     ModFluide::Fermeture(Exercice::MisService, t);
 
     const QByteArray rec = record(readFile("Groupes/TEST.KM4"), 3);
-    EXPECT_EQ(tvbytes::get16(rec, kPratique), 4);
-    EXPECT_EQ(tvbytes::get16(rec, kPratique + 2), 30);
-    EXPECT_EQ(tvbytes::get16(rec, kPratique + 4), 40);
-    EXPECT_EQ(tvbytes::get16(rec, kTotalPoints), 100 - 50 + 30);
-    EXPECT_EQ(tvbytes::get16(rec, kTotalPossible), 200 - 100 + 40);
+    EXPECT_EQ(bytes::get16(rec, kPratique), 4);
+    EXPECT_EQ(bytes::get16(rec, kPratique + 2), 30);
+    EXPECT_EQ(bytes::get16(rec, kPratique + 4), 40);
+    EXPECT_EQ(bytes::get16(rec, kTotalPoints), 100 - 50 + 30);
+    EXPECT_EQ(bytes::get16(rec, kTotalPossible), 200 - 100 + 40);
     EXPECT_EQ(e.QuestionsOuvert, Faux);
     EXPECT_EQ(e.QuestionsModifie, Faux);
     EXPECT_EQ(panels[11], "4") << "the commissioning's counter stays shown";
@@ -193,8 +193,8 @@ TEST_F(RefrigerantsTest, ChangesMadeByOtherProgramsDuringTheAttemptSurvive) {
     writeFile("pilote.kor", pilote);
     QByteArray changed = group;
     QByteArray rec = record(group, 3);
-    tvbytes::put16(rec, kTotalPoints, 107);
-    tvbytes::put16(rec, kPointsVestramo, 7);
+    bytes::put16(rec, kTotalPoints, 107);
+    bytes::put16(rec, kPointsVestramo, 7);
     changed.replace(2 * 302, 302, rec);
     writeFile("Groupes/TEST.KM4", changed);
 
@@ -206,10 +206,10 @@ TEST_F(RefrigerantsTest, ChangesMadeByOtherProgramsDuringTheAttemptSurvive) {
 
     EXPECT_EQ(readFile("pilote.kor"), pilote);
     const QByteArray out = record(readFile("Groupes/TEST.KM4"), 3);
-    EXPECT_EQ(tvbytes::get16(out, kPointsVestramo), 7);
-    EXPECT_EQ(tvbytes::get16(out, kTotalPoints), 107 - 30 + 10);
-    EXPECT_EQ(tvbytes::get16(out, kTotalPossible), 200 - 50 + 10);
-    EXPECT_EQ(tvbytes::get16(out, kCours), 2);
+    EXPECT_EQ(bytes::get16(out, kPointsVestramo), 7);
+    EXPECT_EQ(bytes::get16(out, kTotalPoints), 107 - 30 + 10);
+    EXPECT_EQ(bytes::get16(out, kTotalPossible), 200 - 50 + 10);
+    EXPECT_EQ(bytes::get16(out, kCours), 2);
 }
 
 TEST_F(RefrigerantsTest, TrainingWritesNoRecordAndCarriesTheTotalsInMemory) {

@@ -1,9 +1,11 @@
 // The commissioning's judging, as the trainee meets it: every entry of every list that a step can
 // show, its response and points; the four accepted orders; the one-point tasks.
 #include "refrigerants/practical/commissioning.h"
+#include "support/practicalanswers.h"
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
+#include <span>
 
 using namespace refrigerants::practical;
 
@@ -296,15 +298,9 @@ static std::pair<QStringList, int> walk(Commissioning& c, const std::vector<cons
 }
 
 TEST(Commissioning, TheFourAcceptedOrders) {
-    const char* head[] = {"Lire le dossier de l'installation", "Vérifier la conformité du matériel installé"};
-    const char* tail[] = {"Prérégler les appareils de sécurité et de régulation",
-                          "Mettre l'installation en fonctionnement",
-                          "Compléter la charge en fluide",
-                          "Tester le fonctionnement de toutes les sécurités",
-                          "Affiner tous les réglages",
-                          "Réaliser toutes les mesures",
-                          "Rédiger le rapport de mise en service",
-                          "Informer l'utilisateur sur le mode d'emploi de l'installation"};
+    // Steps 1, 2 and 7 to 14 are the same in every accepted order.
+    const auto& first = practicalanswers::kFirstOrder;
+    const std::span head(first, 2), tail(first + 6, 8);
     const char* elec = "Vérifier les connexions électriques et les sécurités";
     const char* fuite = "Essai d'étanchéité";
     const char* vide = "Tirage au vide";
@@ -324,9 +320,9 @@ TEST(Commissioning, TheFourAcceptedOrders) {
     };
     for (const Order& o : orders) {
         Commissioning c;
-        std::vector<const char*> path(std::begin(head), std::end(head));
+        std::vector<const char*> path(head.begin(), head.end());
         path.insert(path.end(), o.middle.begin(), o.middle.end());
-        path.insert(path.end(), std::begin(tail), std::end(tail));
+        path.insert(path.end(), tail.begin(), tail.end());
         const auto [lists, points] = walk(c, path);
         EXPECT_EQ(lists, o.lists);
         EXPECT_EQ(points, o.points);

@@ -51,7 +51,7 @@ TEST_F(Frame, StartsWithTheTraineeAndTheStatusBar) {
     EXPECT_EQ(panel(13), "0");
     EXPECT_EQ(w.StatusBar1.Panels(9).ToolTipText(), "Je veux être content");
     EXPECT_TRUE(forms::form<modules::MM>().Loaded());
-    EXPECT_EQ(tvbytes::get16(readFile("pilote.kor"), 0), 0);
+    EXPECT_EQ(bytes::get16(readFile("pilote.kor"), 0), 0);
 }
 
 TEST_F(Frame, TrainingSaysEntrainement) {
@@ -105,8 +105,8 @@ TEST_F(Frame, AMenuClosesTheOpenExerciseWithItsCloseStepAndTheRefreshDisablesIts
     EXPECT_TRUE(first.isVisible());
     EXPECT_EQ(etat().CoursOuvert, Vrai);
     const QByteArray rec = record(readFile("Groupes/TEST.KM4"), 3);
-    EXPECT_EQ(tvbytes::get16(rec, kCours + 2), 10);
-    EXPECT_EQ(tvbytes::get16(rec, kTotalPoints), 50);
+    EXPECT_EQ(bytes::get16(rec, kCours + 2), 10);
+    EXPECT_EQ(bytes::get16(rec, kTotalPoints), 50);
     t::advance(1.1);
     EXPECT_FALSE(main().Menu_Cours.Enabled());
     EXPECT_TRUE(main().Menu_fluides.Enabled());
@@ -115,7 +115,7 @@ TEST_F(Frame, AMenuClosesTheOpenExerciseWithItsCloseStepAndTheRefreshDisablesIts
     answer(10);
     t::choose(main().Menu_quitter);
     EXPECT_TRUE(t::ended());
-    EXPECT_EQ(tvbytes::get16(record(readFile("Groupes/TEST.KM4"), 3), kCours + 2), 10);
+    EXPECT_EQ(bytes::get16(record(readFile("Groupes/TEST.KM4"), 3), kCours + 2), 10);
 }
 
 // A trainee who never touches the mouse: the captions mark no access key, F10 reaches them all.
@@ -154,7 +154,7 @@ TEST_F(Frame, ClosingTheMainWindowRunsTheChildrensCloseSteps) {
     answer(10);
     t::closeBox(main());
     EXPECT_TRUE(t::ended());
-    EXPECT_EQ(tvbytes::get16(record(readFile("Groupes/TEST.KM4"), 3), kCours + 2), 10);
+    EXPECT_EQ(bytes::get16(record(readFile("Groupes/TEST.KM4"), 3), kCours + 2), 10);
 }
 
 TEST_F(Frame, TheDiagramMenusNameThePictureOfTheScreen) {

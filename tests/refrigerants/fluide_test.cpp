@@ -74,11 +74,11 @@ TEST_F(Grid, ADropIsJudgedColouredCountedAndScored) {
 
     t::choose(g.MenuFluide_fermer);
     const QByteArray rec = trainee();
-    EXPECT_EQ(tvbytes::get16(rec, kFluide), 4);
-    EXPECT_EQ(tvbytes::get16(rec, kFluide + 2), 20);
-    EXPECT_EQ(tvbytes::get16(rec, kFluide + 4), 30);
-    EXPECT_EQ(tvbytes::get16(rec, kTotalPoints), 100 - 40 + 20);
-    EXPECT_EQ(tvbytes::get16(rec, kTotalPossible), 200 - 80 + 30);
+    EXPECT_EQ(bytes::get16(rec, kFluide), 4);
+    EXPECT_EQ(bytes::get16(rec, kFluide + 2), 20);
+    EXPECT_EQ(bytes::get16(rec, kFluide + 4), 30);
+    EXPECT_EQ(bytes::get16(rec, kTotalPoints), 100 - 40 + 20);
+    EXPECT_EQ(bytes::get16(rec, kTotalPossible), 200 - 80 + 30);
     EXPECT_FALSE(forms::exists<Fluide>() && forms::form<Fluide>().Loaded());
 }
 
@@ -117,9 +117,9 @@ TEST_F(Grid, AWholeGridStoresSeventyThreeAndSevenHundredTwenty) {
     EXPECT_EQ(panel(8), " 100 %");
     t::choose(grid().MenuFluide_fermer);
     const QByteArray rec = trainee();
-    EXPECT_EQ(tvbytes::get16(rec, kFluide), 73);
-    EXPECT_EQ(tvbytes::get16(rec, kFluide + 2), 720);
-    EXPECT_EQ(tvbytes::get16(rec, kFluide + 4), 720);
+    EXPECT_EQ(bytes::get16(rec, kFluide), 73);
+    EXPECT_EQ(bytes::get16(rec, kFluide + 2), 720);
+    EXPECT_EQ(bytes::get16(rec, kFluide + 4), 720);
     t::advance(1.1);
     EXPECT_FALSE(main().Menu_fluides.Enabled()) << "a finished grid stays closed for the run";
 }

@@ -17,6 +17,7 @@
 #include "refrigerants/practical/misservice.h"
 #include "refrigerants/practical/questions.h"
 #include "support/launcherroad.h"
+#include "support/practicalanswers.h"
 #include "support/programroad.h"
 
 #include <gtest/gtest.h>
@@ -29,9 +30,6 @@ namespace {
 struct PracticalRoad : road::ProgramRoad {
     QString moduleProgram() const override { return QStringLiteral("TAVERNO"); }
     void resetModule() override { refrigerants::reinitialiserEtat(); }
-    common::FicheUtilisateur record(int n) const {
-        return ProgramCopy::record(QStringLiteral("DEMO.KM4"), n);
-    }
 };
 
 void pick(forms::ComboBox& c, const QString& name) {
@@ -57,24 +55,14 @@ TEST_F(PracticalRoad, ALoggedInTraineeLabelsAndCommissionsAndTheResultsViewShows
             auto& q = forms::form<Questions>();
             for (int m = 1; m <= practical::kMarks; ++m) {
                 if (m == practical::kMarks) ft::expectMsgBox(forms::vbOK);
-                pick(*q.Combo[m - 1], practical::mark(m).expected);
+                pick(*q.Combo[m - 1], QString::fromUtf8(practicalanswers::kMarkNames[m - 1]));
             }
             ft::choose(q.Manu_Continuer);
             auto& s = forms::form<MisService>();
-            const char* order[] = {"Lire le dossier de l'installation",
-                                   "Vérifier la conformité du matériel installé",
-                                   "Vérifier les connexions électriques et les sécurités",
-                                   "Essai d'étanchéité",
-                                   "Tirage au vide",
-                                   "Charger l'installation en fluide",
-                                   "Prérégler les appareils de sécurité et de régulation",
-                                   "Mettre l'installation en fonctionnement",
-                                   "Compléter la charge en fluide",
-                                   "Tester le fonctionnement de toutes les sécurités",
-                                   "Affiner tous les réglages",
-                                   "Réaliser toutes les mesures",
-                                   "Rédiger le rapport de mise en service",
-                                   "Informer l'utilisateur sur le mode d'emploi de l'installation"};
+            // The electrical checks before the leak test: the first accepted order, steps 3 and 4 swapped.
+            std::vector<const char*> order(std::begin(practicalanswers::kFirstOrder),
+                                           std::end(practicalanswers::kFirstOrder));
+            std::swap(order[2], order[3]);
             for (int step = 1; step <= 14; ++step) {
                 ft::expectMsgBox(forms::vbOK);
                 if (step == 14) ft::expectMsgBox(forms::vbOK);

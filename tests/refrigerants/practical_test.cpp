@@ -84,11 +84,11 @@ TEST_F(Practical, SeventeenRightNamesThenFermerStoresTheLabellingAttempt) {
 
     t::choose(labelling().Menu_fermer);
     const QByteArray r = stored();
-    EXPECT_EQ(tvbytes::get16(r, kPratique), 17);
-    EXPECT_EQ(tvbytes::get16(r, kPratique + 2), 170);
-    EXPECT_EQ(tvbytes::get16(r, kPratique + 4), 170);
-    EXPECT_EQ(tvbytes::get16(r, kTotalPoints), 240);
-    EXPECT_EQ(tvbytes::get16(r, kTotalPossible), 320);
+    EXPECT_EQ(bytes::get16(r, kPratique), 17);
+    EXPECT_EQ(bytes::get16(r, kPratique + 2), 170);
+    EXPECT_EQ(bytes::get16(r, kPratique + 4), 170);
+    EXPECT_EQ(bytes::get16(r, kTotalPoints), 240);
+    EXPECT_EQ(bytes::get16(r, kTotalPossible), 320);
     EXPECT_FALSE(etat().QuestionsOuvert);
 }
 
@@ -111,8 +111,8 @@ TEST_F(Practical, AWrongNameAndACloseByAnotherMenu) {
 
     t::choose(main().Menu_Cours); // closes the labelling, which stores its attempt
     EXPECT_FALSE(labelling().Loaded());
-    EXPECT_EQ(tvbytes::get16(stored(), kPratique + 2), 10);
-    EXPECT_EQ(tvbytes::get16(stored(), kPratique + 4), 20);
+    EXPECT_EQ(bytes::get16(stored(), kPratique + 2), 10);
+    EXPECT_EQ(bytes::get16(stored(), kPratique + 4), 20);
     t::choose(forms::form<Cours>().MenuCours_Fermer);
     openPractical();
     EXPECT_EQ(etat().Utilisateur.TotalPossible, 0); // the stored attempt is taken off again
@@ -164,11 +164,11 @@ TEST_F(Practical, LabellingThenCommissioningStoreOneAttempt) {
     t::choose(commissioning().Menu_fermer);
     // 160 of 170 for the labelling, 139 of 150 for the commissioning (one point lost at step 2).
     const QByteArray r = stored();
-    EXPECT_EQ(tvbytes::get16(r, kPratique), 17 + 15);
-    EXPECT_EQ(tvbytes::get16(r, kPratique + 2), 160 + 139);
-    EXPECT_EQ(tvbytes::get16(r, kPratique + 4), 170 + 150);
-    EXPECT_EQ(tvbytes::get16(r, kTotalPoints), 50 + 299);
-    EXPECT_EQ(tvbytes::get16(r, kTotalPossible), 100 + 320);
+    EXPECT_EQ(bytes::get16(r, kPratique), 17 + 15);
+    EXPECT_EQ(bytes::get16(r, kPratique + 2), 160 + 139);
+    EXPECT_EQ(bytes::get16(r, kPratique + 4), 170 + 150);
+    EXPECT_EQ(bytes::get16(r, kTotalPoints), 50 + 299);
+    EXPECT_EQ(bytes::get16(r, kTotalPossible), 100 + 320);
     EXPECT_FALSE(etat().QuestionsOuvert);
     t::advance(1);
     EXPECT_FALSE(main().Menu_Questions.Enabled()); // finished for the run
@@ -210,7 +210,7 @@ TEST_F(Practical, TheCommissioningClosedByAnotherMenuGoesOnFromItsStepInTheNextA
     t::choose(main().Menu_Cours);
     EXPECT_FALSE(commissioning().Loaded());
     EXPECT_FALSE(etat().QuestionsOuvert);
-    EXPECT_EQ(tvbytes::get16(stored(), kPratique + 2), 170 + 40);
+    EXPECT_EQ(bytes::get16(stored(), kPratique + 2), 170 + 40);
     t::choose(forms::form<Cours>().MenuCours_Fermer);
 
     const QByteArray group = readFile(QStringLiteral("Groupes/TEST.KM4"));
@@ -238,10 +238,10 @@ TEST_F(Practical, TheCommissioningClosedByAnotherMenuGoesOnFromItsStepInTheNextA
     EXPECT_EQ(t::msgBoxes().back().text,
               QString::fromUtf8("OUI ! C'est bien vu, sans oublier de bien vérifier le branchement de "
                                 "sécurité.\r\rVous gagnez 10 points."));
-    EXPECT_EQ(tvbytes::get16(stored(), kPratique + 2), 170 + 40); // stored at the close only
+    EXPECT_EQ(bytes::get16(stored(), kPratique + 2), 170 + 40); // stored at the close only
     t::choose(commissioning().Menu_fermer);
-    EXPECT_EQ(tvbytes::get16(stored(), kPratique + 2), 170 + 10);
-    EXPECT_EQ(tvbytes::get16(stored(), kPratique + 4), 170 + 10);
+    EXPECT_EQ(bytes::get16(stored(), kPratique + 2), 170 + 10);
+    EXPECT_EQ(bytes::get16(stored(), kPratique + 4), 170 + 10);
 }
 
 // The commissioning closed before its last step, the labelling opened again in the same run makes no

@@ -103,9 +103,9 @@ TEST_F(Quiz, TheRotatedLetterIsJudgedAndTheAttemptStored) {
     answer(false);
     t::choose(quiz().Menu_fermer);
     const QByteArray rec = trainee();
-    EXPECT_EQ(tvbytes::get16(rec, kQCM), 3) << "questions drawn in this series";
-    EXPECT_EQ(tvbytes::get16(rec, kQCM + 2), 10);
-    EXPECT_EQ(tvbytes::get16(rec, kQCM + 4), 20);
+    EXPECT_EQ(bytes::get16(rec, kQCM), 3) << "questions drawn in this series";
+    EXPECT_EQ(bytes::get16(rec, kQCM + 2), 10);
+    EXPECT_EQ(bytes::get16(rec, kQCM + 4), 20);
 }
 
 // `size` bytes of noise whose records 1 to 34 all carry a right letter at its place, so that only

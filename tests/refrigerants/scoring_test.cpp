@@ -48,14 +48,14 @@ TEST_F(RefrigerantsTest, OnlyTheFirstReadRefusesAndOnlyItClearsTheLaunchFlag) {
     startWith(groupBytes(100, 200));
     ASSERT_TRUE(ModFluide::LirePilote());
     QByteArray pilote = readFile("pilote.kor");
-    EXPECT_EQ(tvbytes::get16(pilote, 0), 0);
+    EXPECT_EQ(bytes::get16(pilote, 0), 0);
     EXPECT_EQ(pilote.mid(2), piloteBytes().mid(2));
     // The launcher prepares another module and logs another trainee in: the run keeps its own.
     pilote = piloteBytes(1, 5);
     writeFile("pilote.kor", pilote);
     EXPECT_TRUE(ModFluide::LirePilote());
     EXPECT_EQ(readFile("pilote.kor"), pilote);
-    EXPECT_EQ(etat().NumeroStagiaire, 3);
+    EXPECT_EQ(etat().Depart.userNumber, 3);
     EXPECT_EQ(etat().Utilisateur.TotalPoints, 100);
     EXPECT_TRUE(t::msgBoxes().empty());
 }
@@ -82,9 +82,9 @@ TEST_P(BadHandOverTest, TellsAndRunsInTrainingWithoutWritingAGroupFile) {
     ASSERT_TRUE(ModFluide::LirePilote());
     ASSERT_EQ(t::msgBoxes().size(), 1u);
     EXPECT_FALSE(t::msgBoxes()[0].text.isEmpty());
-    EXPECT_EQ(etat().NumeroStagiaire, 0);
+    EXPECT_EQ(etat().Depart.userNumber, 0);
     EXPECT_EQ(etat().Pilote.NumUtilisateur, 0);
-    EXPECT_EQ(tvbytes::get16(readFile("pilote.kor"), 0), 0);
+    EXPECT_EQ(bytes::get16(readFile("pilote.kor"), 0), 0);
 
     EtatSession& e = etat();
     e.CoursOuvert = Vrai;

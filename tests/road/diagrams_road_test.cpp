@@ -26,7 +26,7 @@ struct DiagrammesRoad : road::ProgramRoad {
 };
 
 TEST_F(DiagrammesRoad, ATraineeAnswersTheR410AQuizAndTheResultsViewShowsIt) {
-    const common::FicheUtilisateur before = record(QStringLiteral("DEMO.KM4"), 2);
+    const common::FicheUtilisateur before = record(2);
 
     program(QStringLiteral("KORMILAN5"), [&] {
         road::evaluate(&launcher::Bienvenue::MenuTavernoEvaluation, QStringLiteral("Hugo Lefèvre"),
@@ -52,7 +52,7 @@ TEST_F(DiagrammesRoad, ATraineeAnswersTheR410AQuizAndTheResultsViewShowsIt) {
         ft::choose(w.Menu_quitter);
         EXPECT_TRUE(forms::Ended());
     });
-    const common::FicheUtilisateur after = record(QStringLiteral("DEMO.KM4"), 2);
+    const common::FicheUtilisateur after = record(2);
     EXPECT_EQ(after.AvancementDiag410A, 2);
     EXPECT_EQ(after.PointsDiag410A, 10);
     EXPECT_EQ(after.PossibleDiag410A, 20);

@@ -19,7 +19,7 @@
 #include "installation/questions/paluvem.h"
 #include "launcher/etatlanceur.h"
 #include "support/launcherroad.h"
-#include "support/programcopy.h"
+#include "support/programroad.h"
 
 #include <QFile>
 #include <csignal>
@@ -30,25 +30,9 @@ namespace ft = forms::testing;
 
 namespace {
 
-struct Road : ::testing::Test, ProgramCopy {
-    void SetUp() override {
-        ASSERT_TRUE(copy());
-        writeFile(QStringLiteral("VESTRAMO"), "#!/bin/sh\n");
-    }
-    // One program's run: its own session on the shared folder.
-    void program(const QString& title, const std::function<void()>& run) {
-        ft::Session session;
-        forms::app().setPath(folder.path());
-        forms::app().setTitle(title);
-        common::setProgramFolder(folder.path());
-        launcher::reinitialiserEtat();
-        installation::reinitialiserEtat();
-        run();
-    }
-    // Record n of the shipped demo group.
-    common::FicheUtilisateur record(int n) const {
-        return ProgramCopy::record(QStringLiteral("DEMO.KM4"), n);
-    }
+struct Road : road::ProgramRoad {
+    QString moduleProgram() const override { return QStringLiteral("VESTRAMO"); }
+    void resetModule() override { installation::reinitialiserEtat(); }
 };
 
 TEST_F(Road, ALoggedInTraineeAnswersTheSolenoidValveAndTheResultsViewShowsIt) {

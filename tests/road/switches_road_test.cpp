@@ -29,7 +29,7 @@ struct SwitchRoad : road::ProgramRoad {
 };
 
 TEST_F(SwitchRoad, TheHighPressureSwitchTestIsScoredAndShownInTheResults) {
-    const common::FicheUtilisateur before = ProgramCopy::record(QStringLiteral("DEMO.KM4"), 3);
+    const common::FicheUtilisateur before = record(3);
 
     program(QStringLiteral("KORMILAN5"), [&] {
         road::evaluate(&launcher::Bienvenue::MenuVestramoEvaluation, QStringLiteral("Léa Bonnet"),
@@ -79,7 +79,7 @@ TEST_F(SwitchRoad, TheHighPressureSwitchTestIsScoredAndShownInTheResults) {
         EXPECT_TRUE(forms::Ended());
     });
     EXPECT_EQ(boite, QStringLiteral("Le point de coupure est correct"));
-    const common::FicheUtilisateur after = ProgramCopy::record(QStringLiteral("DEMO.KM4"), 3);
+    const common::FicheUtilisateur after = record(3);
     EXPECT_EQ(after.PointsVestramo, 99);
     EXPECT_EQ(after.PossibleVestramo, 110);
     EXPECT_EQ(after.TotalPoints, before.TotalPoints - before.PointsVestramo + 99);

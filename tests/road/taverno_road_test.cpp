@@ -28,7 +28,7 @@ struct TavernoRoad : road::ProgramRoad {
 };
 
 TEST_F(TavernoRoad, ALoggedInTraineeFillsARowOfTheGridAndTheResultsViewShowsIt) {
-    const common::FicheUtilisateur before = record(QStringLiteral("DEMO.KM4"), 2);
+    const common::FicheUtilisateur before = record(2);
 
     program(QStringLiteral("KORMILAN5"), [&] {
         road::evaluate(&launcher::Bienvenue::MenuTavernoEvaluation, QStringLiteral("Hugo Lefèvre"),
@@ -63,7 +63,7 @@ TEST_F(TavernoRoad, ALoggedInTraineeFillsARowOfTheGridAndTheResultsViewShowsIt) 
         EXPECT_TRUE(forms::Ended());
     });
     EXPECT_EQ(nom.trimmed(), QStringLiteral("Hugo Lefèvre"));
-    const common::FicheUtilisateur after = record(QStringLiteral("DEMO.KM4"), 2);
+    const common::FicheUtilisateur after = record(2);
     EXPECT_EQ(after.AvancementFluide, 9);
     EXPECT_EQ(after.PointsFluide, 70);
     EXPECT_EQ(after.PossibleFluide, 80);

@@ -34,6 +34,9 @@ class ProgramRoad : public ::testing::Test, public ProgramCopy {
         resetModule();
         run();
     }
+    // Record n of the shipped demo group, whose trainees the roads take.
+    using ProgramCopy::record;
+    common::FicheUtilisateur record(int n) const { return record(QStringLiteral("DEMO.KM4"), n); }
 };
 
 } // namespace road

@@ -4,44 +4,24 @@
 // own: record n holds kP0 + (n - 3030) x kPas bar, so that each record read shows in the gauge.
 #pragma once
 
-#include "installation/installation_fixture.h"
+#include "installation/answers_fixture.h"
 
 #include "forms/numbers.h"
-#include "installation/frame/message.h"
 #include "installation/switches/presshp.h"
 #include "installation/switches/reglpreshp.h"
 #include "installation/switches/saturation.h"
 
-#include <ostream>
-#include <vector>
-
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-
-struct Verdict {
-    QString face;       // "rire", "sourire", "triste" or ""
-    bool boite = false; // the answer box came up
-    QString texte;      // its text
-    qint16 points = 0;  // the running points' change
-    QStringList sons;
-};
-
-// The draw that gives variant v of 3, and the cut-out temperature c.
-inline double variante(int v) {
-    return (v - 1 + 0.5) / 3;
-}
+// The draw that gives the cut-out temperature c.
 inline double coupure(int c) {
     return (c - 35 + 0.5) / 26;
 }
 
-struct SwitchTest : InstallationTest {
+struct SwitchTest : AnswersTest {
     static constexpr double kP0 = 20.0, kPas = 0.05;
     static double pression(int n) { return kP0 + (n - 3030) * kPas; }
 
     void SetUp() override {
-        InstallationTest::SetUp();
-        handOver(0, 0);
+        AnswersTest::SetUp();
         for (const char* f : {"R404A", "R134a", "R22"})
             ecrireTable(installation::fichierSaturation(QString::fromUtf8(f)), 3400, pression);
     }
@@ -59,9 +39,6 @@ struct SwitchTest : InstallationTest {
 
     installation::PressHP& hp() { return forms::form<installation::PressHP>(); }
     installation::RéglPresHP& reglage() { return forms::form<installation::RéglPresHP>(); }
-    bool messageOuvert() {
-        return forms::exists<installation::Message>() && forms::form<installation::Message>().Visible();
-    }
 
     // Runs the module with the draws fixed, opens the test from its hot spot, then `script` acts.
     void ouvrir(std::vector<double> tirages, const std::function<void()>& script) {
@@ -74,34 +51,10 @@ struct SwitchTest : InstallationTest {
         });
     }
 
-    QString face() {
-        auto& m = main();
-        return m.ImRire.Visible()     ? QStringLiteral("rire")
-               : m.ImSourir.Visible() ? QStringLiteral("sourire")
-               : m.ImTriste.Visible() ? QStringLiteral("triste")
-                                      : QString();
-    }
-
     // Ticks the boxes (1 to 5; a box twice: ticked then unticked) and presses `ok` (the test's OK
-    // unless told); the answer box, when it comes, is read and closed.
+    // unless told).
     Verdict repondre(std::vector<int> boites, forms::CommandButton* ok = nullptr) {
-        Verdict v;
-        const qint16 avant = e().PointsActuels;
-        const auto sons = ft::played().size();
-        for (int n : boites)
-            ft::click(*hp().cases()[static_cast<std::size_t>(n - 1)]);
-        ft::at(0.01, [&] {
-            v.face = face();
-            if (messageOuvert()) {
-                v.boite = true;
-                v.texte = forms::form<installation::Message>().Label1.Caption();
-                ft::click(forms::form<installation::Message>().B_OK);
-            }
-        });
-        ft::click(ok ? *ok : hp().B_OK);
-        v.points = static_cast<qint16>(e().PointsActuels - avant);
-        v.sons = ft::played().mid(static_cast<qsizetype>(sons));
-        return v;
+        return repondreSur(hp().cases(), ok ? *ok : hp().B_OK, boites);
     }
 
     // Lets the pressure rise until the switch trips (the test window comes back).
