@@ -302,10 +302,13 @@ def fig_ph(x, y, w, args):
            t(ox - 6, oy + 8, "p", 14, INK, True, "end"), t(ox + pw, oy + ph + 18, "h (kJ/kg)", 13, INK, True, "end")]
     shift = 0.08 if detail else 0  # room on the left for the subcooling's name
     lx, rx, top, cx = ox + pw * (0.18 + shift), ox + pw * (0.72 + shift / 2), oy + ph * 0.08, ox + pw * (0.45 + shift)
-    left = ((lx, oy + ph), (lx + pw * 0.05, top + ph * 0.3), (cx - pw * 0.10, top), (cx, top))
-    right = ((cx, top), (cx + pw * 0.10, top), (rx - pw * 0.02, top + ph * 0.35), (rx, oy + ph))
-    out.append(f"<path d='M{lx},{oy+ph} C{left[1][0]},{left[1][1]} {left[2][0]},{left[2][1]} {cx},{top} "
-               f"C{right[1][0]},{right[1][1]} {right[2][0]},{right[2][1]} {rx},{oy+ph}' fill='#eaf2fb' stroke='{NAVY}' stroke-width='3'/>")
+    # The dome stops short of the h axis: its feet are saturation at the lowest pressure drawn, not a
+    # zero pressure the logarithmic scale never reaches.
+    foot = oy + ph * 0.9
+    left = ((lx, foot), (lx + pw * 0.05, top + ph * 0.3), (cx - pw * 0.10, top), (cx, top))
+    right = ((cx, top), (cx + pw * 0.10, top), (rx - pw * 0.02, top + ph * 0.35), (rx, foot))
+    out.append(f"<path d='M{lx},{foot} C{left[1][0]},{left[1][1]} {left[2][0]},{left[2][1]} {cx},{top} "
+               f"C{right[1][0]},{right[1][1]} {right[2][0]},{right[2][1]} {rx},{foot}' fill='#eaf2fb' stroke='{NAVY}' stroke-width='3'/>")
     if "nu" not in args:  # the cover's small dome has no room for the names of its zones
         out.append(t(ox + pw * 0.06, oy + ph * (0.42 if cycle else 0.55), "liquide", 13, BLUE, True))
         # Inside the dome, clear of the cycle's evaporation line when one is drawn.
@@ -359,13 +362,21 @@ def fig_glissement(x, y, w, args):
 
 
 def bottle(cx, y, value):
-    out = [f"<rect x='{cx-55}' y='{y+70}' width='110' height='200' rx='40' fill='#7fb7e3' stroke='#2a5a85' stroke-width='3'/>",
+    # EN 1089-3 as the booklet teaches it: a non-flammable, non-toxic HFC wears a bright green
+    # shoulder on its grey steel body, as every cylinder of the suite does.
+    body = (f"M{cx-55},{y+110} Q{cx-55},{y+70} {cx},{y+70} Q{cx+55},{y+70} {cx+55},{y+110} L{cx+55},{y+230} "
+            f"Q{cx+55},{y+270} {cx+15},{y+270} L{cx-15},{y+270} Q{cx-55},{y+270} {cx-55},{y+230} Z")
+    out = [f"<path d='{body}' fill='#b7bfc6'/>",
+           f"<path class='ogive' data-fluide='R134a' d='M{cx-55},{y+120} L{cx-55},{y+110} Q{cx-55},{y+70} {cx},{y+70} "
+           f"Q{cx+55},{y+70} {cx+55},{y+110} L{cx+55},{y+120} Z' fill='#3fae3a'/>",
+           f"<line x1='{cx-55}' y1='{y+120}' x2='{cx+55}' y2='{y+120}' stroke='#2a3a45' stroke-width='1.5'/>",
+           f"<path d='{body}' fill='none' stroke='#2a3a45' stroke-width='3'/>",
            f"<rect x='{cx-32}' y='{y+50}' width='64' height='26' rx='6' fill='#8a8f96' stroke='#444' stroke-width='2'/>",
            f"<rect x='{cx-8}' y='{y+30}' width='16' height='24' fill='#b0a060' stroke='#444'/>",
            f"<line x1='{cx+8}' y1='{y+40}' x2='{cx+40}' y2='{y+40}' stroke='#444' stroke-width='4'/>",
            f"<rect x='{cx-40}' y='{y+136}' width='80' height='34' rx='3' fill='#ffffff' stroke='#2a5a85'/>",
            t(cx, y + 160, "R134a", 20, NAVY, True, "middle"),
-           t(cx, y + 200, "20 °C", 14, "#fff", True, "middle")]
+           t(cx, y + 200, "20 °C", 14, NAVY, True, "middle")]
     small = gauge(cx + 78, y + 38, 34, -1, 10, value, "", "", BLUE, numbers=False)
     out.append(small)
     return "".join(out)

@@ -50,7 +50,7 @@ def installation():
     W, H = 551 * 15, 536 * 15
     o = [f"<rect x='0' y='0' width='{W}' height='{H}' fill='{BACK}'/>"]
     # Cold room wall and the unit's base.
-    o.append(f"<rect x='5000' y='250' width='3200' height='4500' fill='#eef5fb' stroke='#8aa' stroke-width='40' stroke-dasharray='160,80'/>")
+    o.append(f"<rect id='cold-room' x='5000' y='250' width='3200' height='4500' fill='#eef5fb' stroke='#8aa' stroke-width='40' stroke-dasharray='160,80'/>")
     o.append(text(6600, 4600, "Chambre froide", 150, "#5a7a8a", "middle", "normal"))
     o.append(f"<rect x='60' y='7700' width='4900' height='160' fill='#8a8f96'/>")
     # Condenser (11): finned block with its fan.
@@ -81,14 +81,16 @@ def installation():
     o.append(text(1360, 5380, "HP", 150, "#fff", "middle"))
     o.append(pipe([(1570, 5320), (1965, 5320), (1965, 6960)], "#333", 22, name="hp-tap"))
     o.append(f"<circle cx='1965' cy='6960' r='45' fill='#333'/>")
-    # King valve (4), charging valve (6), drier (7), sight glass (8): the liquid line rises, then runs
-    # to the expansion valve's side inlet.
-    o.append(pipe([(4700, 7300), (4700, 6500), (4300, 6500), (4300, 4400), (4300, 1250), (7100, 1250), (7100, 780),
+    # King valve (4), charging valve (6), drier (7), sight glass (8): the liquid line rises through the
+    # king valve, turns left and rises again through the drier and the sight glass, then runs to the
+    # expansion valve's side inlet. The charging valve's branch tees in at that turn, upstream of the
+    # drier, so that whatever is charged through it is dried.
+    o.append(pipe([(4700, 7300), (4700, 6400), (4300, 6400), (4300, 4400), (4300, 1250), (7100, 1250), (7100, 780),
                    (7450, 780)], COPPER, name="liquid"))
-    o.append(valve(4700, 6700, True))
-    o.append(pipe([(4300, 5550), (3050, 5550)], COPPER, 50))
-    o.append(valve(2950, 5550))
-    o.append(f"<rect x='4180' y='5900' width='240' height='620' rx='90' fill='#2e5e9e' stroke='#123' stroke-width='24'/>")
+    o.append(valve(4700, 6700, True, name="king-valve"))
+    o.append(pipe([(3060, 5550), (3500, 5550), (3500, 6400), (4300, 6400)], COPPER, 50, name="charging"))
+    o.append(valve(2950, 5550, name="charging-valve"))
+    o.append(f"<rect id='drier' x='4180' y='5760' width='240' height='560' rx='90' fill='#2e5e9e' stroke='#123' stroke-width='24'/>")
     o.append(f"<circle cx='4300' cy='5150' r='150' fill='#9fd8ff' stroke='#333' stroke-width='30'/>")
     o.append(f"<circle cx='4300' cy='5150' r='60' fill='#3aa65a'/>")
     # Expansion valve (3): liquid in on its side, the expanded liquid out of its bottom to the
@@ -99,16 +101,17 @@ def installation():
     o.append(f"<polygon points='7600,1500 7480,1700 7720,1700' fill='#b0702a' stroke='#333' stroke-width='20'/>")
     for k in range(5):
         o.append(pipe([(7600, 1700), (6300 + k * 350, 2100)], COPPER, 20))
-    o.append(f"<rect x='6100' y='2100' width='1900' height='1500' rx='40' fill='#dfe8f2' stroke='#456' stroke-width='30'/>")
+    o.append(f"<rect id='evaporator' x='6100' y='2100' width='1900' height='1500' rx='40' fill='#dfe8f2' stroke='#456' stroke-width='30'/>")
     for k in range(22):
         o.append(f"<line x1='{6160+k*82}' y1='2140' x2='{6160+k*82}' y2='3560' stroke='#a8b8c8' stroke-width='16'/>")
     for k in range(5):
         o.append(pipe([(6200, 2300 + k * 250), (7900, 2300 + k * 250)], SUCTION, 30))
-    # Suction from the evaporator, oil trap (2), suction line (17), vibration eliminator (5).
-    o.append(pipe([(6100, 3400), (5500, 3400), (5500, 2500), (5150, 2500)], SUCTION, 80))
-    o.append(pipe([(5150, 2500), (5150, 3300), (4800, 3300), (4800, 2200)], SUCTION, 80))
-    o.append(pipe([(4800, 2200), (4800, 1800), (3300, 1800), (3300, 4800), (2800, 4800)], SUCTION, 80))
-    o.append(pipe([(2800, 4800), (2300, 4800), (2300, 5700)], SUCTION, 80))
+    # Suction from the evaporator's outlet: past the bulb and the equaliser's tap, a short drop into the
+    # oil trap (2), whose U is the line's low point, inside the room; then the one riser, which carries
+    # the oil up on the gas's speed, and from its top the suction line (17) falls all the way to the
+    # vibration eliminator (5).
+    o.append(pipe([(6100, 3400), (5500, 3400), (5500, 3700), (5200, 3700), (5200, 1800), (3300, 1800), (3300, 4800),
+                   (2300, 4800), (2300, 5700)], SUCTION, 80, name="suction"))
     for k in range(8):
         o.append(f"<ellipse cx='2300' cy='{5780+k*90}' rx='110' ry='40' fill='#8a94a0' stroke='#333' stroke-width='14'/>")
     # External equaliser from the evaporator outlet to the valve: it stays under the liquid line and
@@ -117,7 +120,7 @@ def installation():
     # The valve's bulb, strapped under the suction line at the evaporator outlet, upstream of the
     # equaliser, and its capillary round the evaporator to the valve's head.
     o.append(pipe([(6000, 3560), (6000, 3720), (8100, 3720), (8100, 560), (7750, 560)], "#444", 18))
-    o.append(f"<rect x='5800' y='3450' width='300' height='120' rx='50' fill='#c9a03a' stroke='#333' stroke-width='18'/>")
+    o.append(f"<rect id='bulb' x='5800' y='3450' width='300' height='120' rx='50' fill='#c9a03a' stroke='#333' stroke-width='18'/>")
     for x in (5860, 6040):
         o.append(f"<line x1='{x}' y1='3340' x2='{x}' y2='3580' stroke='#333' stroke-width='22'/>")
     return W, H, o

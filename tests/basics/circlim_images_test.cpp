@@ -136,14 +136,16 @@ TEST(CirClimImages, TheGaugesButtonShowsTwoDials) {
     EXPECT_LT(rouges, 48 * 40 / 8);
 }
 
-// The explanation pictures write their differences in degrees, as the texts shown under them do.
-TEST(CirClimImages, ExplanationsWriteDifferencesAsTheirTextsDo) {
+// The explanation pictures write a difference of two temperatures in kelvins, as the course teaches;
+// the texts shown under them are the windows' own and keep their wording.
+TEST(CirClimImages, ExplanationsWriteDifferencesInKelvins) {
+    const QRegularExpression difference(QStringLiteral("= (\\d+) (°C|K)\\b"));
     for (const char* nom : {"SurAsp.svg", "DeltaTéEvap.svg", "DeltaTéCond.svg", "SousRefrCon.svg",
                             "SurchEvap.svg", "SousRefrCapil.svg"}) {
         QFile f(QStringLiteral(SOURCE_DIR "/data/program/") + QString::fromUtf8(nom));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nom;
-        const QString svg = QString::fromUtf8(f.readAll());
-        EXPECT_FALSE(svg.contains(QRegularExpression(QStringLiteral("\\d K\\b")))) << nom;
-        EXPECT_TRUE(svg.contains(QStringLiteral(" °C<")) || svg.contains(QStringLiteral(" °C de"))) << nom;
+        const QRegularExpressionMatch m = difference.match(QString::fromUtf8(f.readAll()));
+        ASSERT_TRUE(m.hasMatch()) << nom << ": no difference";
+        EXPECT_EQ(m.captured(2), u"K") << nom << ": " << m.captured(0).toStdString();
     }
 }

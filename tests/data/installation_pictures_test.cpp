@@ -1,10 +1,15 @@
 // The installation window's pictures: each is loaded by its bare name from the program folder,
 // and the images take their picture's size, so a wrong name or size breaks the window's layout.
 // The pictures laid over the installation picture must also match what lies beneath them.
+#include "support/svgpipes.h"
+
 #include <QColor>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QProcess>
 #include <QString>
+#include <QTemporaryDir>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -157,6 +162,43 @@ TEST(InstallationPictures, HotSpotsLieOverTheirComponents) {
             }
         const int area = (x1 - x0) * (y1 - y0);
         EXPECT_GE(drawn * 100, area * (spot.brass ? 45 : 40)) << drawn << " of " << area << " pixels";
+    }
+}
+
+// The installation is a circuit that could work, as its drawing tool draws it now: the hot gas from
+// the compressor reaches the condenser at the inlet header on top of its coil, and the liquid leaves
+// the coil from the bottom, towards the receiver. The sources the pictures are rendered from are
+// that tool's output.
+TEST(InstallationPictures, TheDischargeEntersTheCondenserAtItsInletHeader) {
+    const QString art = QStringLiteral(SOURCE_DIR "/data/art/installation");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QFile::copy(art + QStringLiteral("/draw.py"), dir.filePath(QStringLiteral("draw.py"))));
+    QProcess tool;
+    tool.start(QStringLiteral(PYTHON3), {dir.filePath(QStringLiteral("draw.py"))});
+    ASSERT_TRUE(tool.waitForFinished(60000));
+    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+
+    const svgpipes::Drawing d = svgpipes::Drawing::read(dir.filePath(QStringLiteral("installation.svg")));
+    const QRectF condenser = d.box("condenser"), coil = d.box("condenser-coil");
+    const QPointF in = d.pipe("discharge").points.back(), out = d.pipe("condenser-outlet").points.front();
+    EXPECT_TRUE(condenser.contains(in)) << "the discharge ends in the condenser";
+    EXPECT_TRUE(condenser.adjusted(0, 0, 1, 1).contains(out)) << "the liquid leaves from the condenser";
+    EXPECT_GE(in.x(), coil.right()) << "on the header side of the coil";
+    EXPECT_GE(out.x(), coil.right()) << "on the header side of the coil";
+    EXPECT_GE(in.y(), coil.top());
+    EXPECT_LT(in.y(), coil.center().y()) << "the hot gas enters at the top";
+    EXPECT_GT(out.y(), coil.center().y()) << "the liquid leaves at the bottom";
+    EXPECT_LE(out.y(), coil.bottom());
+
+    for (const QString& name :
+         QDir(dir.path()).entryList({QStringLiteral("*.svg"), QStringLiteral("manifest.txt")})) {
+        QFile drawn(dir.filePath(name)), committed(art + u'/' + name);
+        ASSERT_TRUE(drawn.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(committed.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_TRUE(drawn.readAll() == committed.readAll())
+            << name.toStdString()
+            << " is not what draw.py writes: run it, then tools/render-art.sh installation";
     }
 }
 

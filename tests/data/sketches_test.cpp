@@ -2,6 +2,8 @@
 // physics of série 1's boiling water, the hazard colour of a cylinder, a circuit panel whose valve
 // and labels stand whole and uncrossed, a capillary that goes somewhere.
 #include <QColor>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QLineF>
@@ -95,14 +97,55 @@ TEST(Sketches, TheBoilingWaterIsPressedDownOnAndMeasuredInside) {
     EXPECT_GT(waterRound(second, bulb(second)), 0.6) << "second frame: the bulb is not in the water";
 }
 
-// The booklet teaches EN 1089-3's colours: yellow for a toxic gas such as ammonia (R717).
-TEST(Sketches, TheSplashsAmmoniaCylinderIsYellow) {
-    const QImage img = shipped(QStringLiteral("ImTaverno/ImageIntro.png"));
-    for (QPoint p : {QPoint(96, 120), QPoint(124, 120), QPoint(96, 170), QPoint(124, 170)}) {
-        const QColor c = img.pixelColor(p);
-        EXPECT_TRUE(c.red() > 200 && c.green() > 170 && c.blue() < 100)
-            << "not yellow at " << p.x() << "," << p.y() << ": " << c.name().toStdString();
+// The booklet teaches EN 1089-3: the shoulder's colour tells the hazard, bright green for a gas
+// neither flammable nor toxic (the HFCs), yellow for a toxic one (ammonia, R717). The same fluid wears
+// the same shoulder in every picture.
+TEST(Sketches, EveryCylindersShoulderWearsItsFluidsHazardColour) {
+    const auto green = [](QColor c) { return c.green() > c.red() + 60 && c.green() > c.blue() + 60; };
+    const auto yellow = [](QColor c) { return c.red() > 200 && c.green() > 170 && c.blue() < 100; };
+    struct Case {
+        const char* picture;
+        const char* fluid;
+        QPoint shoulder;
+        bool toxic;
+    };
+    const Case cases[] = {{"ImTaverno/ImageIntro.png", "R134a", {52, 102}, false},
+                          {"ImTaverno/ImageIntro.png", "R717", {110, 110}, true},
+                          {"ImTaverno/ImageIntro.png", "R410A", {164, 115}, false},
+                          {"Rela_pres_temp2.BMP", "R134a", {48, 90}, false}};
+    for (const Case& c : cases) {
+        const QImage img = shipped(QString::fromLatin1(c.picture));
+        for (int dx : {-6, 0, 6}) {
+            const QColor px = img.pixelColor(c.shoulder + QPoint(dx, 0));
+            EXPECT_TRUE(c.toxic ? yellow(px) : green(px))
+                << c.picture << " " << c.fluid << ": " << px.name().toStdString();
+        }
     }
+
+    // Every shoulder of the sources, by its fluid: yellow for the toxic, red for the flammable.
+    int shoulders = 0;
+    QDirIterator it(QStringLiteral(SOURCE_DIR "/data/art"), {QStringLiteral("*.svg")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&f);
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+            const QXmlStreamAttributes a = xml.attributes();
+            if (a.value(QLatin1String("class")) != u"ogive") continue;
+            ++shoulders;
+            const QString fluid = a.value(QLatin1String("data-fluide")).toString();
+            const QColor fill(a.value(QLatin1String("fill")).toString());
+            const bool ok = fluid == u"R717" ? yellow(fill)
+                            : QStringList{"R290", "R600a", "R32"}.contains(fluid)
+                                ? fill.red() > 150 && fill.green() < 80
+                                : green(fill);
+            EXPECT_TRUE(ok) << f.fileName().toStdString() << ": " << fluid.toStdString() << " wears "
+                            << fill.name().toStdString();
+        }
+    }
+    EXPECT_GE(shoulders, 9);
 }
 
 namespace {
@@ -211,4 +254,269 @@ TEST(Sketches, TheSettingsCapillaryLeavesThePicture) {
     for (int y = 240; y < img.height(); ++y)
         atTheEdge = atTheEdge || copper(img.pixelColor(img.width() - 1, y));
     EXPECT_TRUE(atTheEdge);
+}
+
+// The splash's cycle works: the evaporation runs through the dome and on past the dew line, the
+// compression rises to the right, the whole high-pressure side is one horizontal line that ends just
+// left of the bubble line, and the expansion is vertical.
+TEST(Sketches, TheSplashsCycleIsOneThatWorks) {
+    QFile f(QStringLiteral(SOURCE_DIR "/data/art/taverno/imageintro.svg"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&f);
+    QPolygonF dome, cycle;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"path") continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        const QStringView id = a.value(QLatin1String("id"));
+        if (id != u"dome" && id != u"cycle") continue;
+        const auto lines = polylines(a.value(QLatin1String("d")).toString());
+        if (!lines.empty()) (id == u"dome" ? dome : cycle) = lines.front();
+    }
+    ASSERT_GE(dome.size(), 3);
+    ASSERT_EQ(cycle.size(), 5) << "suction, discharge, end of the liquid, valve's outlet, closed";
+    // Where the dome crosses height y: its liquid (left) and vapour (right) sides.
+    const auto sides = [&](double y) {
+        double left = 1e9, right = -1e9;
+        for (int i = 1; i < dome.size(); ++i) {
+            const QPointF a = dome[i - 1], b = dome[i];
+            if ((a.y() - y) * (b.y() - y) > 0 || a.y() == b.y()) continue;
+            const double x = a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y());
+            left = std::min(left, x), right = std::max(right, x);
+        }
+        return std::pair{left, right};
+    };
+    const QPointF suction = cycle[0], discharge = cycle[1], liquid = cycle[2], outlet = cycle[3];
+    EXPECT_EQ(cycle[4], suction);
+    EXPECT_DOUBLE_EQ(discharge.y(), liquid.y()) << "the high-pressure side is one horizontal line";
+    EXPECT_DOUBLE_EQ(outlet.y(), suction.y()) << "the low-pressure side is one horizontal line";
+    EXPECT_DOUBLE_EQ(liquid.x(), outlet.x()) << "the expansion is vertical";
+    EXPECT_LT(discharge.y(), suction.y());
+    EXPECT_GT(discharge.x(), suction.x()) << "the compression rises to the right";
+    const auto [bubbleHp, dewHp] = sides(liquid.y());
+    const auto [bubbleLp, dewLp] = sides(suction.y());
+    EXPECT_GT(suction.x(), dewLp + 5) << "the suction is superheated";
+    EXPECT_GT(discharge.x(), dewHp) << "the discharge is superheated";
+    EXPECT_LT(liquid.x(), bubbleHp - 2) << "the liquid is subcooled";
+    EXPECT_GT(liquid.x(), bubbleHp - 20) << "only a little";
+    EXPECT_GT(outlet.x(), bubbleLp) << "the expansion ends inside the dome";
+}
+
+// The circuit's expansion valve has the valve's sign, two triangles tip to tip with their bases
+// upright, as the exercises' panels and the title draw it; base to base it would be a filter's.
+TEST(Sketches, TheCircuitsExpansionValveIsDrawnTipToTip) {
+    QFile f(QStringLiteral(SOURCE_DIR "/data/art/diagrams/circuit.svg"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&f);
+    std::vector<QPolygonF> triangles;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement &&
+            xml.attributes().value(QLatin1String("id")) == u"detendeur")
+            triangles = polylines(xml.attributes().value(QLatin1String("d")).toString());
+    ASSERT_EQ(triangles.size(), 2u);
+    for (const QPolygonF& t : triangles)
+        ASSERT_EQ(t.size(), 4) << "a closed triangle";
+    // Each triangle's tip is the vertex off its upright base; the two tips meet between the bases.
+    const auto tipAndBase = [](const QPolygonF& t) {
+        for (int i = 0; i < 3; ++i) {
+            const QPointF a = t[(i + 1) % 3], b = t[(i + 2) % 3];
+            if (a.x() == b.x()) return std::pair{t[i], a.x()};
+        }
+        ADD_FAILURE() << "no upright base";
+        return std::pair{QPointF(), 0.0};
+    };
+    const auto [tip1, base1] = tipAndBase(triangles[0]);
+    const auto [tip2, base2] = tipAndBase(triangles[1]);
+    EXPECT_EQ(tip1, tip2) << "the tips meet";
+    EXPECT_GT(std::abs(base1 - base2), 2 * std::abs(tip1.x() - base1) - 1) << "the bases stand outside";
+    EXPECT_LT((tip1.x() - base1) * (tip1.x() - base2), 0) << "the tips lie between the bases";
+}
+
+// The atmosphere's pictures: each layer stands at its height all round the Earth, leaving the
+// picture through its sides well above the ground, and the infrared the ground sends up turns back
+// on the greenhouse gases' layer, not in mid-air below it.
+TEST(Sketches, TheAtmospheresLayersStandAboveTheGround) {
+    const auto ground = [](QColor c) { return near(c, 0x4a, 0x9c, 0x4a, 20); };
+    struct Case {
+        const char* picture;
+        QColor layer; // the band's colour over the sky
+    };
+    for (const Case& c :
+         {Case{"ozone.BMP", QColor(120, 180, 233)}, Case{"EffetSerre.BMP", QColor(186, 191, 195)}}) {
+        SCOPED_TRACE(c.picture);
+        const QImage img = shipped(QString::fromLatin1(c.picture));
+        const auto isLayer = [&](QColor p) {
+            return near(p, c.layer.red(), c.layer.green(), c.layer.blue(), 14);
+        };
+        // The layer is seen in most columns (the molecules hide it in a few), and at both sides.
+        int seen = 0, columns = 0;
+        for (int x = 0; x < img.width(); x += 4) {
+            int layerBottom = -1, groundTop = -1;
+            for (int y = 0; y < img.height(); ++y) {
+                if (isLayer(img.pixelColor(x, y))) layerBottom = y;
+                if (groundTop < 0 && ground(img.pixelColor(x, y))) groundTop = y;
+            }
+            ++columns;
+            ASSERT_GE(groundTop, 0) << "no ground at column " << x;
+            if (x == 0 || x + 4 >= img.width()) {
+                EXPECT_GE(layerBottom, 0) << "the layer stops short of the side";
+            }
+            if (layerBottom < 0) continue;
+            ++seen;
+            EXPECT_GT(groundTop - layerBottom, 30) << "the layer comes down to the ground at column " << x;
+        }
+        EXPECT_GT(seen, columns * 8 / 10);
+    }
+    const QImage img = shipped(QStringLiteral("EffetSerre.BMP"));
+    const auto infrared = [](QColor p) { return near(p, 0xe5, 0x39, 0x35, 30); };
+    QPoint bend(-1, img.height());
+    for (int y = 0; y < img.height() && bend.x() < 0; ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (infrared(img.pixelColor(x, y))) {
+                bend = {x, y};
+                break;
+            }
+    ASSERT_GE(bend.x(), 0) << "no infrared";
+    int band = -1;
+    for (int y = 0; y < img.height(); ++y)
+        if (near(img.pixelColor(bend.x(), y), 186, 191, 195, 14)) band = y;
+    EXPECT_LE(bend.y() - band, 3) << "the infrared turns " << bend.y() - band << " px below the layer";
+}
+
+// The air condenser: the liquid leaves from the end of the coil's last pass, and does not run back
+// along that pass to leave from its start.
+TEST(Sketches, TheCondensersLiquidLeavesFromTheLastPasssEnd) {
+    QFile f(QStringLiteral(SOURCE_DIR "/data/art/exercises/condenseur.svg"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&f);
+    QLineF last;
+    QPolygonF outlet;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        const auto num = [&](const char* k) { return a.value(QLatin1String(k)).toDouble(); };
+        // The coil's runs: the level tubes 4 pixels thick.
+        if (xml.name() == u"line" && num("stroke-width") == 4 && num("y1") == num("y2") &&
+            num("y1") >= last.y1())
+            last = QLineF(num("x1"), num("y1"), num("x2"), num("y2"));
+        if (xml.name() == u"path" && a.value(QLatin1String("id")) == u"sortie")
+            outlet = polylines(a.value(QLatin1String("d")).toString()).front();
+    }
+    ASSERT_GE(outlet.size(), 2) << "no outlet";
+    ASSERT_FALSE(last.isNull()) << "no coil";
+    EXPECT_EQ(outlet[0], last.p2()) << "the outlet starts where the last pass ends";
+    // Level with the pass, the outlet carries on the way the pass runs.
+    if (outlet[1].y() == last.y1()) {
+        EXPECT_GT((outlet[1].x() - outlet[0].x()) * (last.x2() - last.x1()), 0)
+            << "the outlet runs back along the last pass";
+    }
+}
+
+// The short-circuit badge: its bolt and its words each keep their own room.
+TEST(Sketches, TheShortCircuitBadgesBoltStandsClearOfItsWords) {
+    const QImage img = shipped(QStringLiteral("CourtCircuit.bmp"));
+    int boltRight = -1, wordsLeft = img.width(), wordsRight = -1;
+    // Inside the border, clear of the rounded corners where the white ground shows.
+    for (int y = 7; y < img.height() - 7; ++y)
+        for (int x = 3; x < img.width() - 3; ++x) {
+            const QColor c = img.pixelColor(x, y);
+            // The bolt: its yellow and its dark outline, which reaches furthest at its tip.
+            const bool yellow = c.red() > 200 && c.green() > 180 && c.blue() < 90;
+            if (yellow || c.red() + c.green() + c.blue() < 200) boltRight = std::max(boltRight, x);
+            if (c.red() > 225 && c.green() > 225 && c.blue() > 225)
+                wordsLeft = std::min(wordsLeft, x), wordsRight = std::max(wordsRight, x);
+        }
+    ASSERT_GE(boltRight, 0) << "no bolt";
+    ASSERT_GE(wordsRight, 0) << "no words";
+    EXPECT_GE(wordsLeft - boltRight, 4) << "the bolt touches the C";
+    EXPECT_LE(wordsRight, img.width() - 4) << "the words touch the badge's edge";
+}
+
+// Série 1: the word "EAU" stands in the water, in both frames, clear of the pan's wall and of the
+// bubbles: a margin of water all round it.
+TEST(Sketches, TheWaterIsNamedInsideTheWater) {
+    for (const char* picture : {"Fluide_Eau.png", "Fluide_Eau2.png"}) {
+        SCOPED_TRACE(picture);
+        const QImage img = shipped(QString::fromLatin1(picture));
+        int surface = 0;
+        while (surface < img.height() && !water(img.pixelColor(img.width() / 2, surface)))
+            ++surface;
+        QRect word;
+        // The water is 44 pixels deep; the flames below are blue too.
+        for (int y = surface; y < std::min(img.height(), surface + 44); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (near(img.pixelColor(x, y), 0x1f, 0x4f, 0xa8, 30)) word |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(word.isEmpty()) << "no word in the water";
+        const QRect margin = word.adjusted(-2, -2, 2, 2);
+        for (int x = margin.left(); x <= margin.right(); ++x)
+            for (int y : {margin.top(), margin.bottom()})
+                EXPECT_TRUE(water(img.pixelColor(x, y))) << "not water at " << x << "," << y;
+        for (int y = margin.top(); y <= margin.bottom(); ++y)
+            for (int x : {margin.left(), margin.right()})
+                EXPECT_TRUE(water(img.pixelColor(x, y))) << "not water at " << x << "," << y;
+    }
+}
+
+// The R410A quiz's panels: every value box lies whole inside its picture, and no word of the
+// drawing touches a box (a generous box for the words: 0.55 em a letter, capitals 0.72 em high).
+TEST(Sketches, ThePanelsBoxesStandWholeAndClearOfTheirWords) {
+    for (const char* panel : {"panneau_evaporateur.svg", "panneau_compresseur.svg", "panneau_condenseur.svg",
+                              "panneau_detendeur.svg"}) {
+        SCOPED_TRACE(panel);
+        QFile f(QStringLiteral(SOURCE_DIR "/data/art/diagrams/") + QLatin1String(panel));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&f);
+        QRectF picture;
+        std::vector<QRectF> boxes;
+        std::vector<std::pair<QString, QRectF>> words;
+        double groupSize = 0;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+            const QXmlStreamAttributes a = xml.attributes();
+            const auto num = [&](const char* k) { return a.value(QLatin1String(k)).toDouble(); };
+            if (xml.name() == u"svg") {
+                picture = QRectF(0, 0, num("width"), num("height"));
+            } else if (xml.name() == u"g" && a.hasAttribute(QLatin1String("font-size"))) {
+                groupSize = num("font-size");
+            } else if (xml.name() == u"rect" && a.value(QLatin1String("rx")) == u"30") {
+                const double half = num("stroke-width") / 2;
+                boxes.push_back(QRectF(num("x"), num("y"), num("width"), num("height"))
+                                    .adjusted(-half, -half, half, half));
+            } else if (xml.name() == u"text") {
+                const double size = a.hasAttribute(QLatin1String("font-size")) ? num("font-size") : groupSize;
+                const QString anchor = a.value(QLatin1String("text-anchor")).toString();
+                const QString s = xml.readElementText();
+                const double w = 0.55 * size * s.size();
+                const double left = anchor == u"middle" ? num("x") - w / 2
+                                    : anchor == u"end"  ? num("x") - w
+                                                        : num("x");
+                words.emplace_back(s, QRectF(left, num("y") - 0.72 * size, w, 0.72 * size));
+            }
+        }
+        ASSERT_FALSE(boxes.empty());
+        for (const QRectF& b : boxes)
+            EXPECT_TRUE(picture.contains(b)) << "a box is cut by the picture's edge at x " << b.left();
+        for (const auto& [s, w] : words) {
+            EXPECT_TRUE(picture.contains(w)) << s.toStdString() << " is cut by the edge";
+            for (const QRectF& b : boxes)
+                EXPECT_FALSE(w.adjusted(-20, -20, 20, 20).intersects(b))
+                    << s.toStdString() << " touches a box";
+        }
+    }
+}
+
+// The hint of the R410A quiz: "liquide saturé" stands clear of the dome's line.
+TEST(Sketches, TheQuizHintsLabelStandsClearOfTheDome) {
+    const QImage img = shipped(QStringLiteral("ImTaverno/Diag410A_1.gif"));
+    const auto dome = [](QColor c) { return c.blue() > c.red() + 60 && c.blue() > 100; };
+    // The label's red, with the softened edges of its small letters.
+    const auto label = [](QColor c) { return c.red() > c.green() + 60 && c.red() > c.blue() + 60; };
+    // The label's rows: above the point on the dome, which is red too.
+    QRect word;
+    for (int y = 0; y < img.height() / 2; ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (label(img.pixelColor(x, y))) word |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(word.isEmpty()) << "no label";
+    for (int y = word.top(); y <= word.bottom(); ++y)
+        for (int x = word.left() - 3; x <= word.right() + 3; ++x)
+            EXPECT_FALSE(dome(img.pixelColor(x, y))) << "the dome meets the label at " << x << "," << y;
 }

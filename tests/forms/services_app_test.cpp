@@ -4,8 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sys/resource.h>
 
 using namespace forms;
 using namespace Qt::StringLiterals;
@@ -134,4 +137,25 @@ TEST(ServicesModule, TheFirstSoundLoadsTheMultimediaLibraries) {
     app().PlaySound(u"\\Son\\SonMM.wav"_s); // the shipped sound (no device needed to load)
     app().setPath({});
     EXPECT_TRUE(loaded("libQt6Multimedia"));
+}
+
+// Where the services module cannot be loaded (here the process may open no further file, so neither
+// the module nor the multimedia libraries it needs), a sound plays nothing, the missing module is told
+// on the error output, and the program goes on past the sound: no crash.
+TEST(ServicesModule, ASoundWithoutTheModulePlaysNothingAndTheProgramGoesOn) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe"); // a process of its own, the module not yet loaded
+    EXPECT_EXIT(
+        {
+            app().setPath(QStringLiteral(PROGRAM_DIR));
+            rlimit files{};
+            getrlimit(RLIMIT_NOFILE, &files);
+            files.rlim_cur = 3;
+            setrlimit(RLIMIT_NOFILE, &files);
+            app().PlaySound(u"\\Son\\SonMM.wav"_s);
+            app().PlaySound(u"\\Son\\SonMM.wav"_s);
+            std::fputs("after the sounds\n", stderr);
+            std::fflush(stderr);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "cannot be loaded\n(.|\n)*after the sounds");
 }

@@ -158,6 +158,9 @@ TEST_F(GroupEditor, DuplicateNamesUnstorableCharactersAndAnEmptyPasswordAreRefus
         const char* message;
     } cases[] = {
         {5, "léa bonnet ", false, "Deux stagiaires portent le nom « léa bonnet » (lignes 3 et 5)"},
+        // The line just below, and the last line, are compared too.
+        {4, "Léa Bonnet", false, "Deux stagiaires portent le nom « Léa Bonnet » (lignes 3 et 4)"},
+        {20, "LÉA BONNET", false, "Deux stagiaires portent le nom « LÉA BONNET » (lignes 3 et 20)"},
         {4, "Łukasz", false, "Le caractère « Ł » ne peut pas être enregistré."},
         {24, "€1", false, ""}, // the euro sign is Windows-1252: accepted
         {0, "", true, "Le mot de passe ne peut pas être vide"},

@@ -568,3 +568,24 @@ TEST(CoursePages, GaugeNeedlesLeaveTheirFiguresReadable) {
     for (const char* figure : {"0", "10", "20", "30"})
         EXPECT_TRUE(hp.has(QString::fromLatin1(figure))) << figure;
 }
+
+// The booklet's reference sheets keep a formula's terms whole: no line of a sheet ends with the "p"
+// of "p relative" cut from its word, nor with the "≈" of "v ≈ 0,10 m³/kg" cut from its value.
+TEST(CoursePages, TheBookletsFormulasDoNotBreakInsideATerm) {
+    const QStringList sheets = readUtf8(QStringLiteral(SOURCE_DIR "/data/texts/normes.txt"))
+                                   .split(u'\n')
+                                   .filter(QStringLiteral("=== KDT M"));
+    ASSERT_FALSE(sheets.isEmpty());
+    static const QRegularExpression cut(QStringLiteral("(^|\\s)(≈|p)$"));
+    for (QString sheet : sheets) {
+        static const QRegularExpression size(QStringLiteral(" \\d+x\\d+$"));
+        sheet = sheet.mid(4).trimmed().remove(size);
+        DrawnPage page{sheet, {}, false, {}};
+        setTexts(readUtf8(QStringLiteral(PROGRAM_DIR "/../drawn/normes/") +
+                          QFileInfo(sheet).completeBaseName() + QStringLiteral(".svg")),
+                 page);
+        ASSERT_FALSE(page.texts.empty()) << sheet.toStdString();
+        for (const DrawnText& d : page.texts)
+            EXPECT_FALSE(cut.match(d.text).hasMatch()) << sheet.toStdString() << ": " << d.text.toStdString();
+    }
+}

@@ -81,6 +81,49 @@ TEST(CourseBook, StatementsLieOnPlainPaper) {
     }
 }
 
+// The cylinder of the gauge exercise wears the shoulder EN 1089-3 gives an HFC, bright green, as the
+// booklet teaches and every other cylinder of the suite shows; light blue would be an oxidising gas.
+TEST(CourseBook, TheExercisesCylinderWearsAnHfcsShoulder) {
+    const QImage img =
+        QImage(imTaverno(QStringLiteral("KDT M124ex1-34.JPG"))).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(img.isNull());
+    int green = 0, lightBlue = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            green += c.green() > c.red() + 60 && c.green() > c.blue() + 60;
+            lightBlue += std::abs(c.red() - 0x7f) < 20 && std::abs(c.green() - 0xb7) < 20 &&
+                         std::abs(c.blue() - 0xe3) < 20;
+        }
+    EXPECT_GT(green, 1000) << "no green shoulder";
+    EXPECT_LT(lightBlue, 200) << "a light blue cylinder";
+}
+
+// The pressure-enthalpy dome stands on saturation at the lowest pressure drawn: its feet stop short
+// of the h axis, on the page that introduces the diagram and on the one that reads a cycle.
+TEST(CourseBook, TheDomeStopsShortOfTheHAxis) {
+    for (const char* name : {"KDT M134.JPG", "KDT M135.JPG"}) {
+        SCOPED_TRACE(name);
+        const QImage img = QImage(imTaverno(QString::fromLatin1(name))).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(img.isNull());
+        const auto ink = [](QColor c) { return c.red() < 70 && c.green() < 70 && c.blue() < 70; };
+        // The h axis: the longest dark row.
+        int axis = -1, from = 0, to = 0, best = 0;
+        for (int y = 0; y < img.height(); ++y) {
+            int run = 0;
+            for (int x = 0; x < img.width(); ++x) {
+                run = ink(img.pixelColor(x, y)) ? run + 1 : 0;
+                if (run > best) best = run, axis = y, to = x, from = x - run + 1;
+            }
+        }
+        ASSERT_GT(best, 150) << "no h axis";
+        const auto navy = [](QColor c) { return c.blue() > c.red() + 40 && c.red() < 120 && c.blue() < 200; };
+        for (int y = axis - 6; y < axis - 1; ++y)
+            for (int x = from; x <= to; ++x)
+                ASSERT_FALSE(navy(img.pixelColor(x, y))) << "the dome reaches the axis at " << x << "," << y;
+    }
+}
+
 // Every numbered mark of the labelling stands beside a drawn component, at both screen scales.
 TEST(PracticalDrawings, EachMarkPointsAtAComponent) {
     for (auto [name, twipsPerPixel] :
@@ -264,6 +307,20 @@ double distance(const QPolygonF& a, const QPolygonF& b) {
     return best;
 }
 
+// How far along the polyline `line` the point of it nearest to `p` lies.
+double along(const QPolygonF& line, QPointF p) {
+    double best = 1e9, at = 0, walked = 0;
+    for (int i = 1; i < line.size(); ++i) {
+        const QLineF s(line[i - 1], line[i]);
+        for (double t = 0; t <= s.length(); t += 5) {
+            const double d = QLineF(p, s.pointAt(s.length() > 0 ? t / s.length() : 0)).length();
+            if (d < best) best = d, at = walked + t;
+        }
+        walked += s.length();
+    }
+    return at;
+}
+
 bool onEdge(QPointF p, const QRectF& r) {
     return r.adjusted(-1, -1, 1, 1).contains(p) && !r.adjusted(1, 1, -1, -1).contains(p);
 }
@@ -321,5 +378,60 @@ TEST(PracticalDrawings, TheInstallationsPipesJoinWhereTheCircuitDoes) {
                             condenser.bottomLeft(), condenser.topLeft()};
         EXPECT_GT(distance(legs, box), discharge.width / 2) << "the hot gas touches the condenser's side";
         EXPECT_DOUBLE_EQ(discharge.points.back().y(), condenser.top());
+
+        // The charging valve's branch tees into the liquid line after the king valve and before the
+        // drier, so that a charge is dried.
+        const Pipe& charging = d.pipe("charging");
+        const QRectF drier = d.box("drier");
+        EXPECT_TRUE(onEdge(charging.points.front(), d.box("charging-valve")))
+            << "the branch leaves the valve";
+        const QPointF tee = charging.points.back();
+        EXPECT_LT(distance(QPolygonF{tee, tee}, liquid.points), 1.0) << "the branch ends on the liquid line";
+        const QPointF drierInlet(drier.center().x(), drier.bottom());
+        EXPECT_LT(distance(QPolygonF{drierInlet, drierInlet}, liquid.points), 30.0)
+            << "the drier is on the line";
+        EXPECT_GT(along(liquid.points, tee), along(liquid.points, d.box("king-valve").center()))
+            << "the charge enters upstream of the king valve";
+        EXPECT_LT(along(liquid.points, tee), along(liquid.points, drierInlet))
+            << "the charge bypasses the drier";
+
+        // The suction line leaves the evaporator's outlet past the bulb and the equaliser's tap, drops
+        // a little into the oil trap, whose U is the line's low point, below the outlet and inside the
+        // room; rises once; and from the riser's top falls all the way to the compressor.
+        const QPolygonF& suction = d.pipe("suction").points;
+        ASSERT_GE(suction.size(), 4);
+        const QPointF out = suction[0];
+        EXPECT_DOUBLE_EQ(out.x(), d.box("evaporator").left()) << "the suction starts at the evaporator";
+        std::vector<int> moves; // +1 down, -1 up, runs merged
+        for (int i = 1; i < suction.size(); ++i) {
+            const int m = suction[i].y() > suction[i - 1].y()   ? 1
+                          : suction[i].y() < suction[i - 1].y() ? -1
+                                                                : 0;
+            if (m != 0 && (moves.empty() || moves.back() != m)) moves.push_back(m);
+        }
+        EXPECT_EQ(moves, (std::vector<int>{1, -1, 1}))
+            << "down into the trap, one riser, down to the compressor";
+        int bottom = 0, top = 0;
+        for (int i = 0; i < suction.size(); ++i) {
+            if (suction[i].y() > suction[bottom].y() && top == 0) bottom = i;
+            if (suction[i].y() < suction[top].y()) top = i;
+        }
+        EXPECT_GT(suction[bottom].y(), out.y() + 2 * d.pipe("suction").width)
+            << "the trap is below the outlet";
+        EXPECT_LT(suction[bottom].y() - out.y(), 600) << "the drop into the trap is short";
+        const QRectF room = d.box("cold-room");
+        for (int i = 0; i <= bottom + 1 && i < suction.size(); ++i)
+            EXPECT_GT(suction[i].x(), room.left() + 100)
+                << "the trap stands inside the room, clear of its wall";
+        const QRectF bulb = d.box("bulb");
+        const QPointF equaliserTap = equaliser.points.front();
+        EXPECT_LT(distance(QPolygonF{equaliserTap, equaliserTap}, QPolygonF{suction[0], suction[1]}), 1.0)
+            << "the equaliser taps the outlet's leg";
+        EXPECT_LT(suction[1].x(), equaliserTap.x()) << "the tap comes before the drop";
+        EXPECT_LT(equaliserTap.x(), bulb.left()) << "the tap comes after the bulb";
+        EXPECT_LT(bulb.right(), out.x() + 1);
+        const practical::Mark& two = practical::mark(2);
+        const QPointF number(two.left + 120, two.top + 100);
+        EXPECT_LT(distance(QPolygonF{number, number}, suction.mid(1, top)), 300.0) << "mark 2 names the trap";
     }
 }

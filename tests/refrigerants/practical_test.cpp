@@ -300,3 +300,67 @@ TEST_F(Practical, TheLargerDrawingAt120DotsPerInch) {
     openPractical();
     EXPECT_EQ(labelling().Picture1.Width(), labelling().Picture1.unitsX(689 * 12));
 }
+
+namespace {
+
+// A commissioning reopened in a later attempt goes on at the step after the one shown at its close,
+// with that step's first list, whatever branch was taken before (the first order had taken 4b and
+// 6b).
+struct Reopening {
+    int step; // the step it goes on at
+    const char* tasks[8];
+};
+const Reopening kReopenings[] = {
+    {4,
+     {"Essai d'étanchéité", "Tirage au vide", "Charger l'installation en fluide", "Réglage des pressostats",
+      "Vérifier le niveau d'huile au compresseur", "Régler le détendeur", "Remplacer le déshydrateur",
+      "Pré charge de sécurité"}},
+    {5,
+     {"Tirage au vide", "Charger l'installation en fluide", "Réglage des pressostats",
+      "Vérifier le niveau d'huile au compresseur", "Régler le détendeur", "Remplacer le déshydrateur",
+      "Pré charge de sécurité", "Mettre en route le compresseur"}},
+    {6,
+     {"Vérifier les connexions électriques et les sécurités", "Régler le thermostat",
+      "Régler les pressostats", "Vérifier le niveau d'huile au compresseur", "Régler le détendeur",
+      "Remplacer le déshydrateur", "Contrôler le débit d'air de l'évaporateur",
+      "Mettre en route le compresseur"}},
+    {7,
+     {"Prérégler les appareils de sécurité et de régulation", "Démonter les manomètres",
+      "Essai de résistance à la pression", "Vérifier le niveau d'huile au compresseur", "Régler le détendeur",
+      "Remplacer le déshydrateur", "Contrôler le débit d'air de l'évaporateur",
+      "Mettre en route le compresseur"}},
+};
+struct ReopenedCommissioning : Practical, ::testing::WithParamInterface<Reopening> {};
+
+TEST_P(ReopenedCommissioning, OffersTheFirstListOfTheStepItGoesOnAt) {
+    const Reopening& r = GetParam();
+    start(0, 0);
+    openPractical();
+    label();
+    t::choose(labelling().Manu_Continuer);
+    for (int s = 1; s <= r.step - 2; ++s)
+        choose(s, kFirstOrder[s - 1]);
+    ASSERT_EQ(commissioning().Commissioning.NumeroEtape, r.step - 1);
+    t::choose(main().Menu_Cours);
+    t::choose(forms::form<Cours>().MenuCours_Fermer);
+    openPractical();
+    t::choose(labelling().Menu_fermer);
+    openPractical();
+    label();
+    t::choose(labelling().Manu_Continuer);
+    ASSERT_EQ(commissioning().Commissioning.NumeroEtape, r.step);
+    const forms::ComboBox& list = *commissioning().Combo[r.step - 1];
+    EXPECT_TRUE(list.Visible());
+    QStringList offered, expected;
+    for (int i = 0; i < list.ListCount(); ++i)
+        offered << list.List(i);
+    for (const char* task : r.tasks)
+        expected << QString::fromUtf8(task);
+    offered.sort(); // the list shows its entries sorted
+    expected.sort();
+    EXPECT_EQ(offered.join(u'|').toStdString(), expected.join(u'|').toStdString());
+}
+INSTANTIATE_TEST_SUITE_P(Steps, ReopenedCommissioning, ::testing::ValuesIn(kReopenings),
+                         [](const auto& i) { return "Step" + std::to_string(i.param.step); });
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "common/ficheqcmfluide.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -21,6 +22,9 @@ TEST(ShippedQuiz, HoldsWholeAnswerableQuestions) {
         const FicheQuestionFluide q = FicheQuestionFluide::fromBytes(all.mid(k * 771, 771));
         SCOPED_TRACE(q.Question.trimmed().toStdString());
         EXPECT_FALSE(q.Question.trimmed().isEmpty());
+        // The closing sign is tied to the last word by a no-break space, so that it never wraps alone.
+        static const QRegularExpression looseSign(QStringLiteral(" [?:!;]\\s*$"));
+        EXPECT_FALSE(looseSign.match(q.Question).hasMatch()) << "a closing sign can wrap alone";
         EXPECT_FALSE(questions.contains(q.Question)) << "asked twice";
         questions.insert(q.Question);
         const QSet<QString> answers = {q.ReponseA.trimmed(), q.ReponseB.trimmed(), q.ReponseC.trimmed(),

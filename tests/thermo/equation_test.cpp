@@ -1,6 +1,7 @@
 // The equations against published reference points, and the refusals of bad coefficient files.
 #include "support/refprops.h"
 #include "thermo/cubic.h"
+#include "thermo/refrigerant.h"
 
 #include <QTemporaryDir>
 #include <cmath>
@@ -81,6 +82,27 @@ TEST(Equation, StatesAtPressureAndTemperatureOrEnthalpyAgree) {
     EXPECT_NEAR(liquid.h, f.saturationT(kZeroC + 25).liquid.h, 0.5);
     const thermo::State wet = f.atPH(2.0, 300); // in the dome: the saturation temperature
     EXPECT_NEAR(wet.T, f.saturationP(2.0).vapour.T, 1e-6);
+}
+
+// The suite's interface to a fluid of the catalogue takes a density in kg/m3, as the charts' lines
+// of constant volume ask it: at the density of the model's own saturated vapour it gives that vapour
+// back; and R134a's vapour at 0 degC of the published tables (14.43 kg/m3) is at 2.928 bar.
+TEST(Equation, TheInterfacesStateAtADensityIsTheModelsOwn) {
+    for (const chartscales::FluidEntry& entry : chartscales::kFluids) {
+        if (entry.model != chartscales::Model::Equation) continue;
+        SCOPED_TRACE(entry.name);
+        const thermo::Refrigerant r = thermo::openRefrigerant(entry, SOURCE_DIR "/data/refprops");
+        ASSERT_TRUE(r.atTRho);
+        for (const double c : {-20.0, 0.0, 30.0}) {
+            const thermo::State v = fluid(entry.coefficients).saturationT(kZeroC + c).vapour;
+            const thermo::State s = r.atTRho(kZeroC + c, v.rho);
+            EXPECT_NEAR(s.p / v.p, 1, 1e-6) << c << " °C";
+            EXPECT_NEAR(s.h, v.h, 1e-3) << c << " °C";
+        }
+    }
+    const thermo::Refrigerant r134a =
+        thermo::openRefrigerant(chartscales::fluid("R134a"), SOURCE_DIR "/data/refprops");
+    EXPECT_NEAR(r134a.atTRho(kZeroC, 14.43).p, 2.928, 0.005);
 }
 
 TEST(Equation, StatesOutsideTheEquationAreRefused) {
@@ -273,5 +295,22 @@ TEST(Equation, ALiquidBelowItsBranchIsRefusedNamingTheState) {
         const std::string m = e.what();
         EXPECT_NE(m.find("R410A"), std::string::npos) << m;
         EXPECT_NE(m.find("50 °C"), std::string::npos) << m;
+    }
+}
+
+// Far above the pressures the equation is written for (R22 at 156 degC and 1300 bar, twice its
+// upper limit) Newton's search ends on the edge of its bracket, at a density of another pressure:
+// only the pressure of the density found, checked against the one asked, can refuse it.
+TEST(Equation, ADensityWhosePressureIsNotTheOneAskedIsRefused) {
+    const Fluid& f = fluid("R22");
+    try {
+        const double rho = f.densityTP(kZeroC + 156, 1300e5, false);
+        ADD_FAILURE() << "density " << rho << " mol/m3 given for 1300 bar, whose pressure is "
+                      << f.pressurePa(kZeroC + 156, rho) / 1e5 << " bar";
+    } catch (const thermo::NoConvergence& e) {
+        const std::string m = e.what();
+        EXPECT_NE(m.find("R22"), std::string::npos) << m;
+        EXPECT_NE(m.find("156 °C"), std::string::npos) << m;
+        EXPECT_NE(m.find("1300 bar"), std::string::npos) << m;
     }
 }

@@ -3,6 +3,7 @@
 #include "chartscales/scale.h"
 #include "support/refprops.h"
 #include "thermo/cubic.h"
+#include "thermo/mixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -127,6 +128,35 @@ TEST(Generated, EveryChartOfTheCatalogueIsDrawn) {
         }
 }
 
+// Each chart of a catalogue row is two files, one for each screen: the 125 % one is its own file,
+// drawn at its own size, never the 100 % chart named twice (the larger drawing would overwrite the
+// smaller under their common name). The exercises' charts fill their boxes; the fluid grid's fill the
+// diagram window (12000 x 9000 twips).
+TEST(Generated, EveryRowsTwoChartsAreDistinctFilesEachAtItsOwnSize) {
+    struct Sizes {
+        const char* fluid;
+        bool plain;
+        QSize at100, at125;
+    };
+    const Sizes sizes[] = {
+        {"R134a", false, {503, 383}, {629, 479}},
+        {"R410A", false, {799, 533}, {999, 666}},
+        {"R427A", false, {807, 469}, {1010, 588}},
+    };
+    for (const chartscales::FluidEntry& f : chartscales::kFluids)
+        for (const bool plain : {false, true}) {
+            const chartscales::Chart& c = plain ? f.plain : f.exercise;
+            if (!c) continue;
+            SCOPED_TRACE(std::string(f.name) + (plain ? " plain" : " exercise"));
+            EXPECT_STRCASENE(c.file, c.file125);
+            QSize at100(800, 600), at125(1000, 750);
+            for (const Sizes& s : sizes)
+                if (s.plain == plain && std::string_view(s.fluid) == f.name) at100 = s.at100, at125 = s.at125;
+            EXPECT_EQ(QImage(QString(PROGRAM_DIR) + "/ImTaverno/" + c.file).size(), at100) << c.file;
+            EXPECT_EQ(QImage(QString(PROGRAM_DIR) + "/ImTaverno/" + c.file125).size(), at125) << c.file125;
+        }
+}
+
 TEST(Generated, SaturatedVapourLiesWhereTheExercisesReadIt) {
     // The dome's vapour side is drawn where each exercise's own lookup reads its pressure and
     // enthalpy, at both sizes: a dark blue pixel within two pixels of the mapped point. The scale
@@ -158,6 +188,33 @@ TEST(Generated, SaturatedVapourLiesWhereTheExercisesReadIt) {
                 found = found || (col.blue() > 100 && col.red() < 90 && col.green() < 90);
             }
         EXPECT_TRUE(found) << px << ", " << py;
+    }
+}
+
+// R427A's dome is drawn up to 80 degC, where its model still gives both phases: near its top, the
+// bubble and dew points of the model lie on the cycle tool's picture at both sizes.
+TEST(Generated, R427ADomeRisesToEightyDegrees) {
+    const thermo::Mixture blend = thermo::Mixture::load(SOURCE_DIR "/data/refprops", "R427A");
+    const chartscales::DiagramScale scale = chartscales::r427aScale();
+    for (const char* file : {"R427A.BMP", "R427A_125.BMP"}) {
+        SCOPED_TRACE(file);
+        const QImage img(QString(PROGRAM_DIR) + "/ImTaverno/" + file);
+        ASSERT_FALSE(img.isNull());
+        const double tpp = img.width() > 900 ? 12 : 15;
+        const double w = (12170 - 4 * tpp) / tpp, h = (7100 - 4 * tpp) / tpp;
+        for (const double c : {74.0, 78.0})
+            for (const thermo::State& s : {blend.bubbleT(kZeroC + c).state, blend.dewT(kZeroC + c).state}) {
+                const double px = (scale.xFor(s.h) - scale.x0) / scale.wx * w;
+                const double py = (scale.hy - scale.heightFor(s.p)) / scale.hy * h;
+                bool found = false;
+                for (int dx = -2; dx <= 2; ++dx)
+                    for (int dy = -2; dy <= 2; ++dy) {
+                        const QColor col = img.pixelColor(int(px) + dx, int(py) + dy);
+                        found = found || (col.blue() > 100 && col.red() < 90 && col.green() < 90);
+                    }
+                EXPECT_TRUE(found) << c << " °C, " << s.p << " bar, " << s.h << " kJ/kg: " << px << ", "
+                                   << py;
+            }
     }
 }
 

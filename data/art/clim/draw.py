@@ -281,24 +281,24 @@ def pictures():
         line([(90, 80), (150, 80), (150, 130), (180, 130)], SUCTION, 6) +
         thermo(152, 95, "11 °C") + gauge(60, 150, "#1f3fbf", "4,8 b", "5 °C") +
         line([(60, 128), (60, 100)], "#2040d0", 3) +
-        t(133, 190, "11 − 5 = 6 °C de surchauffe", 11, "#c00", "middle", "bold")))
+        t(133, 190, "11 − 5 = 6 K de surchauffe", 11, "#c00", "middle", "bold")))
     ex["DeltaTéEvap"] = explain("Écart de température de l'évaporateur", (
         box(80, 50, 110, 70, "#cfd8de", "Évaporateur") +
         arrow(20, 85, 55, 0, "#c9a060", 5) + t(20, 75, "air 25 °C", 10) +
         arrow(195, 85, 50, 0, BLOWN, 5) +
         gauge(135, 155, "#1f3fbf", "4,8 b", "5 °C") + line([(135, 133), (135, 120)], "#2040d0", 3) +
-        t(133, 192, "ΔT = 25 − 5 = 20 °C", 11, "#c00", "middle", "bold")))
+        t(133, 192, "ΔT = 25 − 5 = 20 K", 11, "#c00", "middle", "bold")))
     ex["DeltaTéCond"] = explain("Écart de température du condenseur", (
         box(80, 50, 110, 70, "#d7dde1", "Condenseur") +
         arrow(20, 85, 55, 0, OUTDOOR, 5) + t(20, 75, "air 35 °C", 10) +
         arrow(195, 85, 50, 0, WARM, 5) +
         gauge(135, 155, "#bf1f1f", "18,4 b", "50 °C") + line([(135, 133), (135, 120)], "#d02020", 3) +
-        t(133, 192, "ΔT = 50 − 35 = 15 °C", 11, "#c00", "middle", "bold")))
+        t(133, 192, "ΔT = 50 − 35 = 15 K", 11, "#c00", "middle", "bold")))
     ex["SousRefrCon"] = explain("Sous-refroidissement au condenseur", (
         box(60, 40, 120, 70, "#d7dde1", "Condenseur") +
         line([(180, 100), (240, 100), (240, 150)], LIQUID, 6) + thermo(200, 112, "39 °C") +
         gauge(90, 150, "#bf1f1f", "20,3 b", "54 °C") + line([(90, 128), (90, 110)], "#d02020", 3) +
-        t(133, 192, "54 − 39 = 15 °C de sous-refroidissement", 9.5, "#c00", "middle", "bold")))
+        t(133, 192, "54 − 39 = 15 K de sous-refroidissement", 9.5, "#c00", "middle", "bold")))
     ex["TauxCompr"] = explain("Taux de compression", (
         gauge(70, 75, "#1f3fbf", "4,9 b", "BP") + gauge(195, 75, "#bf1f1f", "18,5 b", "HP") +
         t(70, 118, "4,9 + 1 = 5,9 bar abs.", 9, "#1f3fbf", "middle") +
@@ -334,13 +334,13 @@ def pictures():
         box(40, 50, 110, 70, "#cfd8de", "Évaporateur") +
         line([(150, 70), (240, 70)], SUCTION, 6) + thermo(170, 80, "6 °C") +
         gauge(95, 155, "#1f3fbf", "4,5 b", "3 °C") + line([(95, 133), (95, 120)], "#2040d0", 3) +
-        t(133, 192, "6 − 3 = 3 °C de surchauffe", 11, "#c00", "middle", "bold")))
+        t(133, 192, "6 − 3 = 3 K de surchauffe", 11, "#c00", "middle", "bold")))
     ex["SousRefrCapil"] = explain("Sous-refroidissement à l'entrée du capillaire", (
         line([(20, 80), (150, 80)], LIQUID, 6) +
         "<path d='M150,80 q5,-10 10,0 q5,10 10,0 q5,-10 10,0 q5,10 10,0 l40,0' fill='none' stroke='#8a4a1e' stroke-width='2'/>" +
         thermo(120, 92, "40 °C") + t(200, 72, "capillaire", 9, "#5a3010", "middle") +
         gauge(60, 150, "#bf1f1f", "18,4 b", "50 °C") +
-        t(133, 192, "50 − 40 = 10 °C de sous-refroidissement", 9.5, "#c00", "middle", "bold")))
+        t(133, 192, "50 − 40 = 10 K de sous-refroidissement", 9.5, "#c00", "middle", "bold")))
     for name, data in ex.items():
         write(name + ".svg", data)
         with open(os.path.join(PROGRAM, name + ".svg"), "w", encoding="utf-8") as f:

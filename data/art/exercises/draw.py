@@ -32,8 +32,9 @@ def condenser():
     s.append(rect(cx - 6, cy - 6, cw + 12, ch + 12, "#d8dde3", "#3a4452", 2))
     for x in range(cx, cx + cw + 1, 6):
         s.append(line(x, cy - 4, x, cy + ch + 4, "#b4bcc6", 1))
-    # Three passes, top to bottom: hot gas, condensing mixture, liquid.
-    passes = [(cy + 8, 3, "#d23c1e"), (cy + 50, 4, "#a02878"), (cy + 106, 2, "#1e50c8")]
+    # Three passes, top to bottom: hot gas, condensing mixture, liquid; an even number of runs, so
+    # that the last pass ends on the left, where the liquid leaves.
+    passes = [(cy + 8, 3, "#d23c1e"), (cy + 50, 5, "#a02878"), (cy + 106, 2, "#1e50c8")]
     tube = []
     prev = None
     for y0, n, col in passes:
@@ -56,10 +57,10 @@ def condenser():
     s.append(arrow(10, gy - 9, 40, gy - 9, "#d23c1e", 2))
     s.append(text(8, gy + 15, "70 °C", 10, "#d23c1e"))
     s.append(text(8, gy - 13, "Gaz chauds", 8, "#555", weight="normal"))
-    # Liquid out at the bottom, along the foot of the drawing.
-    ly = passes[2][0] + 11
+    # Liquid out of the last pass's end, down and along the foot of the drawing.
     end = prev
-    s.append(f'<path d="M{end[0]},{end[1]} L{cx - 16},{end[1]} L{cx - 16},236 L402,236" fill="none" '
+    assert end[0] == cx, "the last pass must end on the left"
+    s.append(f'<path id="sortie" d="M{end[0]},{end[1]} L{cx - 16},{end[1]} L{cx - 16},236 L402,236" fill="none" '
              f'stroke="#1e50c8" stroke-width="5"/>')
     s.append(arrow(360, 246, 398, 246, "#1e50c8", 2))
     s.append(text(404, 240, "Liquide", 9, "#1e50c8"))

@@ -144,11 +144,13 @@ DEFS = """
 
 
 # ---------------------------------------------------------------- drawing helpers
-def pipe(d, w=4.0):
-    """A copper tube along path d: dark edge, copper body, a light streak down its middle."""
+def pipe(d, w=4.0, name=None):
+    """A copper tube along path d: dark edge, copper body, a light streak down its middle. A named
+    tube's body carries the name as its id, by which the tests follow the circuit."""
+    ident = f' id="{name}"' if name else ""
     return (f'<path d="{d}" fill="none" stroke="#6e3b16" stroke-width="{w + 1.4:.2f}" '
             f'stroke-linejoin="round" stroke-linecap="butt"/>'
-            f'<path d="{d}" fill="none" stroke="#c4753a" stroke-width="{w:.2f}" '
+            f'<path{ident} d="{d}" fill="none" stroke="#c4753a" stroke-width="{w:.2f}" '
             f'stroke-linejoin="round" stroke-linecap="butt"/>'
             f'<path d="{d}" fill="none" stroke="#f2b27c" stroke-width="{max(w * 0.3, 0.8):.2f}" '
             f'stroke-linejoin="round" stroke-linecap="butt" opacity="0.9"/>')
@@ -384,9 +386,9 @@ def pipework():
     # accumulator outlet to the compressor's suction valve
     s += pipe("M29 358 V352 Q29 348 33 348 H57 Q61 348 61 352 V356", 5.5)
     # discharge: from the cylinder head's valve over to the condenser's inlet header
-    s += pipe(f"M151 356 V{DIS_Y + 3} Q151 {DIS_Y} 154 {DIS_Y} H241 Q245 {DIS_Y} 245 {DIS_Y + 3} V355 Q245 358 242 358 H238", 4.0)
+    s += pipe(f"M151 356 V{DIS_Y + 3} Q151 {DIS_Y} 154 {DIS_Y} H241 Q245 {DIS_Y} 245 {DIS_Y + 3} V355 Q245 358 242 358 H238", 4.0, "discharge")
     # condenser outlet: the liquid drains by gravity, the line falls all the way into the receiver
-    s += pipe("M240 383 H242.5 Q244.5 383 246 384.5 L251 389.5 Q252.5 391 254.5 391 H256", 3.6)
+    s += pipe("M240 383 H242.5 Q244.5 383 246 384.5 L251 389.5 Q252.5 391 254.5 391 H256", 3.6, "condenser-outlet")
     # liquid line: up from the receiver's king valve, down through the drier (the flow a drier is
     # mounted for), round and up through the sight glass, across to the solenoid and expansion valves
     s += pipe(f"M{RISER_X} 365 V276 Q{RISER_X} 272 {RISER_X - 4} 272 H{LIQ_X + 4} Q{LIQ_X} 272 {LIQ_X} 276 V279", 3.6)
@@ -684,8 +686,8 @@ def condenser(fan_angle):
     for x in (203, 236):
         s += bolt(x, 410.5, 0.8)
     # casing and finned coil
-    s += '<rect x="198" y="345" width="42" height="43" fill="#7f8a95" stroke="#2a323b" stroke-width="1"/>'
-    s += '<rect x="205" y="350" width="30" height="34" fill="url(#finsCond)" stroke="#4c5662" stroke-width="0.8"/>'
+    s += '<rect id="condenser" x="198" y="345" width="42" height="43" fill="#7f8a95" stroke="#2a323b" stroke-width="1"/>'
+    s += '<rect id="condenser-coil" x="205" y="350" width="30" height="34" fill="url(#finsCond)" stroke="#4c5662" stroke-width="0.8"/>'
     for i, y in enumerate(range(355, 383, 7)):
         for x in (210, 220, 230):
             xx = x + (4 if i % 2 else 0)

@@ -33,19 +33,39 @@ def text(x, y, s, size=11, fill="#000", anchor="start", weight="bold", extra="")
             f"text-anchor='{anchor}' {extra}>{s}</text>")
 
 
-def cylinder(x, y, w, h, colour="#2e7d32", label="", valve=True, ink="#fff"):
-    """An upright refrigerant cylinder with its collar and valve, its label written in `ink`."""
+# EN 1089-3, as the booklet teaches it: the shoulder's colour tells the gas's hazard. A fluid is always
+# drawn with the same shoulder; the body is the plain steel grey of a refrigerant cylinder.
+OGIVE_VERT, OGIVE_JAUNE, OGIVE_ROUGE = "#3fae3a", "#f5d000", "#c62828"
+TOXIQUES = {"R717"}
+INFLAMMABLES = {"R290", "R600a", "R1270", "R32"}
+CORPS = "#b7bfc6"
+
+
+def ogive(fluid):
+    return OGIVE_JAUNE if fluid in TOXIQUES else OGIVE_ROUGE if fluid in INFLAMMABLES else OGIVE_VERT
+
+
+def cylinder(x, y, w, h, fluid, label=True, valve=True):
+    """An upright refrigerant cylinder of `fluid` with its collar and valve; its shoulder wears the
+    fluid's hazard colour, its name is written on the body when `label`."""
     r = w / 2
-    out = [f"<rect x='{x}' y='{y + r * 0.6}' width='{w}' height='{h - r * 0.6}' rx='{r * 0.5}' fill='{colour}' "
-           f"stroke='#222' stroke-width='1.2'/>",
-           f"<ellipse cx='{x + r}' cy='{y + r * 0.6}' rx='{r}' ry='{r * 0.6}' fill='{colour}' stroke='#222'/>",
+    top = y + r * 0.6
+    band = top + r * 0.8
+    k = r * 0.5
+    outline = (f"M{x},{top} L{x},{y + h - k} Q{x},{y + h} {x + k},{y + h} L{x + w - k},{y + h} "
+               f"Q{x + w},{y + h} {x + w},{y + h - k} L{x + w},{top} A{r},{r * 0.6} 0 0 0 {x},{top} Z")
+    out = [f"<path d='{outline}' fill='{CORPS}'/>",
+           f"<path class='ogive' data-fluide='{fluid}' d='M{x},{band} L{x},{top} A{r},{r * 0.6} 0 0 1 {x + w},{top} "
+           f"L{x + w},{band} Z' fill='{ogive(fluid)}'/>",
+           f"<path d='M{x},{band} L{x + w},{band}' stroke='#222' stroke-width='0.8'/>",
+           f"<path d='{outline}' fill='none' stroke='#222' stroke-width='1.2'/>",
            f"<rect x='{x + r * 0.55}' y='{y - r * 0.35}' width='{r * 0.9}' height='{r * 0.7}' fill='#9aa5ad' "
            f"stroke='#222'/>"]
     if valve:
         out.append(f"<rect x='{x + r * 0.8}' y='{y - r * 0.75}' width='{r * 0.4}' height='{r * 0.45}' fill='#c9a227' "
                    f"stroke='#222'/>")
     if label:
-        out.append(text(x + r, y + h * 0.55, label, size=max(8, w * 0.28), fill=ink, anchor="middle"))
+        out.append(text(x + r, y + h * 0.6, fluid, size=max(8, w * 0.28), fill="#1a1a1a", anchor="middle"))
     return "".join(out)
 
 
@@ -85,15 +105,19 @@ def flames(cx, y, n=5, spread=9):
     return "".join(out)
 
 
-def bubbles(seed, x0, y0, w, h, n=9):
+def bubbles(seed, x0, y0, w, h, n=9, avoid=None):
+    """n bubbles scattered over the box; none within 4 pixels of the box `avoid` (x0, y0, x1, y1)."""
     out = []
     s = seed
     for i in range(n):
-        s = (s * 1103515245 + 12345) % 2147483648
-        bx = x0 + (s % 1000) / 1000 * w
-        s = (s * 1103515245 + 12345) % 2147483648
-        by = y0 + (s % 1000) / 1000 * h
         r = 1.5 + (i % 3)
+        while True:
+            s = (s * 1103515245 + 12345) % 2147483648
+            bx = x0 + (s % 1000) / 1000 * w
+            s = (s * 1103515245 + 12345) % 2147483648
+            by = y0 + (s % 1000) / 1000 * h
+            if not avoid or not (avoid[0] - r - 4 < bx < avoid[2] + r + 4 and avoid[1] - r - 4 < by < avoid[3] + r + 4):
+                break
         out.append(f"<circle cx='{bx:.1f}' cy='{by:.1f}' r='{r}' fill='#e8f6ff' stroke='#3a7bd5' stroke-width='0.8'/>")
     return "".join(out)
 
@@ -110,7 +134,8 @@ def pan_scene(seed):
          "<path d='M22,80 L30,138 L134,138 L142,80 Z' fill='#b9c3cc' stroke='#333' stroke-width='1.5'/>",
          "<path d='M26,92 L32,136 L132,136 L138,92 Z' fill='#6fb3ea'/>",
          "<path d='M142,84 L170,80' stroke='#333' stroke-width='4' stroke-linecap='round'/>",
-         bubbles(seed, 34, 96, 96, 36, 12),
+         # The water's name stands in the water, clear of the wall and of the bubbles.
+         bubbles(seed, 34, 96, 96, 36, 12, avoid=(38, 119, 66, 131)),
          "<path d='M50,76 q-6,-10 0,-20 q6,-10 0,-20 M80,74 q-6,-10 0,-20 q6,-10 0,-20 M110,76 q-6,-10 0,-20' "
          "fill='none' stroke='#aab' stroke-width='1.5'/>",
          arrows,
@@ -118,7 +143,7 @@ def pan_scene(seed):
          "<rect x='38' y='158' width='90' height='10' fill='#444'/>",
          "<rect x='30' y='168' width='106' height='24' rx='3' fill='#666' stroke='#222'/>",
          flames(83, 156, 7, 11),
-         text(10, 128, "EAU", 13, BLUE),
+         text(38, 130, "EAU", 13, BLUE),
          # The thermometer dips into the water, its bulb under the surface, its stem clear of the
          # steam; it reads the boiling water's 100 °C.
          thermometer(118, 40, 80, 0.85),
@@ -133,7 +158,7 @@ def serie1():
 
 
 def rela_pres_temp():
-    b = [cylinder(20, 60, 56, 130, "#1e88e5", "R134a"),
+    b = [cylinder(20, 60, 56, 130, "R134a"),
          "<path d='M48,46 L48,30 L90,30' fill='none' stroke='#555' stroke-width='3'/>",
          gauge(110, 30, 22, 118, "bar"),
          text(110, 66, "4,7 bar", 11, BLUE, "middle"),
@@ -147,39 +172,66 @@ def rela_pres_temp():
     save("rela_pres_temp2.svg", 250, 200, "".join(b))
 
 
+# The Earth seen from space, in both atmosphere pictures: a cap of a circle centred well below the
+# picture; each layer of the atmosphere a circle about the same centre, so that it stands at its
+# height all round and leaves the picture through its sides, high above the ground.
+TERRE = (125, 560, 420)
+
+
+def couche(r, **attrs):
+    """The arc of radius r about the Earth's centre across the picture's 250 pixels."""
+    cx, cy, _ = TERRE
+    dx = cx
+    y = cy - math.sqrt(r * r - dx * dx)
+    extra = " ".join(f"{k.replace('_', '-')}='{v}'" for k, v in attrs.items())
+    return f"<path d='M0,{y:.1f} A{r},{r} 0 0 1 250,{y:.1f}' {extra}/>"
+
+
+def sol(x, au_dessus=0):
+    """The height at x of the ground, or of the circle `au_dessus` pixels above it."""
+    cx, cy, r = TERRE
+    return cy - math.sqrt((r + au_dessus) ** 2 - (x - cx) ** 2)
+
+
 def ozone():
-    rays = "".join(f"<path d='M{30 + i * 22},{26 + i * 4} L{70 + i * 22},{84 + i * 2}' stroke='#8e24aa' "
+    cx, cy, r = TERRE
+    # The UV rays come down from the sun and stop on the ozone layer.
+    rays = "".join(f"<path d='M{30 + i * 22},{26 + i * 4} L{62 + i * 22},{sol(62 + i * 22, 55):.1f}' stroke='#8e24aa' "
                    f"stroke-width='2' stroke-dasharray='5 3'/>" for i in range(3))
-    b = ["<circle cx='22' cy='22' r='16' fill='#ffd34d' stroke='#e0a800'/>",
+    b = [f"<circle cx='{cx}' cy='{cy}' r='{r + 110}' fill='#bfe3ff'/>",
+         "<circle cx='22' cy='22' r='16' fill='#ffd34d' stroke='#e0a800'/>",
          text(22, 50, "UV", 11, "#8e24aa", "middle"),
-         "<path d='M0,200 A190,130 0 0 1 250,200 Z' fill='#bfe3ff'/>",
-         "<path d='M0,200 A170,105 0 0 1 250,200' fill='none' stroke='#5aa0e0' stroke-width='10' opacity='0.7'/>",
-         "<path d='M20,200 A150,90 0 0 1 230,200 Z' fill='#4a9c4a'/>",
-         "<path d='M90,170 q20,-10 40,0 q20,10 40,0' fill='none' stroke='#2e6e2e' stroke-width='3'/>",
+         couche(r + 50, fill="none", stroke="#5aa0e0", stroke_width=10, opacity=0.7),
+         f"<circle cx='{cx}' cy='{cy}' r='{r}' fill='#4a9c4a'/>",
          rays,
-         # The layer's name beside the band it names, each molecule's name beside it.
-         "<path d='M214,112 L208,172' stroke='#1f4fa8' stroke-width='1.2'/>",
-         text(214, 94, "Couche", 11, BLUE, "middle"), text(214, 107, "d'ozone", 11, BLUE, "middle"),
-         "<circle cx='128' cy='128' r='9' fill='#7cb342' stroke='#33691e'/>", text(128, 132, "Cl", 9, "#fff", "middle"),
-         "<circle cx='144' cy='118' r='7' fill='#e53935'/><circle cx='156' cy='112' r='7' fill='#e53935'/>"
-         "<circle cx='150' cy='126' r='7' fill='#e53935'/>", text(168, 116, "O3", 10, RED),
-         text(60, 150, "Le chlore détruit l'ozone", 10, RED)]
+         # The layer's name above the band it names, each molecule's name beside it, in the band.
+         f"<path d='M214,75 L212,{sol(212, 50):.1f}' stroke='#1f4fa8' stroke-width='1.2'/>",
+         text(214, 57, "Couche", 11, BLUE, "middle"), text(214, 70, "d'ozone", 11, BLUE, "middle"),
+         "<circle cx='120' cy='90' r='9' fill='#7cb342' stroke='#33691e'/>", text(120, 94, "Cl", 9, "#fff", "middle"),
+         "<circle cx='136' cy='80' r='7' fill='#e53935'/><circle cx='148' cy='74' r='7' fill='#e53935'/>"
+         "<circle cx='142' cy='88' r='7' fill='#e53935'/>", text(158, 72, "O3", 10, RED),
+         text(125, 176, "Le chlore détruit l'ozone", 10, "#fff", "middle")]
     save("ozone.svg", 250, 200, "".join(b))
 
 
 def effet_serre():
-    b = ["<circle cx='24' cy='24' r='17' fill='#ffd34d' stroke='#e0a800'/>",
-         "<path d='M0,200 A190,130 0 0 1 250,200 Z' fill='#e3f0fb'/>",
-         "<path d='M0,200 A170,110 0 0 1 250,200' fill='none' stroke='#9e9e9e' stroke-width='12' opacity='0.6'/>",
-         "<path d='M24,200 A150,88 0 0 1 226,200 Z' fill='#4a9c4a'/>",
-         "<path d='M36,36 L110,150' stroke='#f9a825' stroke-width='3' marker-end='url(#a)'/>",
-         "<path d='M118,150 Q130,100 150,92' fill='none' stroke='#e53935' stroke-width='3'/>",
-         "<path d='M150,92 Q170,110 178,150' fill='none' stroke='#e53935' stroke-width='3' stroke-dasharray='5 3'/>",
+    cx, cy, r = TERRE
+    # Sunlight reaches the ground; the ground sends infrared up, which the greenhouse gases' layer
+    # sends back down: the ray turns on the layer, not below it.
+    haut = sol(150, 56)
+    b = [f"<circle cx='{cx}' cy='{cy}' r='{r + 110}' fill='#e3f0fb'/>",
+         "<circle cx='24' cy='24' r='17' fill='#ffd34d' stroke='#e0a800'/>",
+         couche(r + 60, fill="none", stroke="#9e9e9e", stroke_width=12, opacity=0.6),
+         f"<circle cx='{cx}' cy='{cy}' r='{r}' fill='#4a9c4a'/>",
+         f"<path d='M36,36 L{104},{sol(104) - 6:.1f}' stroke='#f9a825' stroke-width='3' marker-end='url(#a)'/>",
+         f"<path d='M120,{sol(120):.1f} Q128,{haut + 20:.1f} 150,{haut:.1f}' fill='none' stroke='#e53935' stroke-width='3'/>",
+         f"<path d='M150,{haut:.1f} Q170,{haut + 16:.1f} 180,{sol(180):.1f}' fill='none' stroke='#e53935' stroke-width='3' "
+         "stroke-dasharray='5 3'/>",
          "<defs><marker id='a' markerWidth='8' markerHeight='8' refX='4' refY='4' orient='auto'>"
          "<path d='M0,0 L8,4 L0,8 Z' fill='#f9a825'/></marker></defs>",
-         text(180, 60, "CO2", 13, "#555", "middle"), text(205, 80, "HFC", 12, "#555", "middle"),
-         text(125, 190, "Effet de serre", 12, "#fff", "middle"),
-         text(182, 124, "Infrarouge", 9, RED)]
+         text(170, 66, "CO2", 13, "#555", "middle"), text(214, 72, "HFC", 12, "#555", "middle"),
+         text(125, 180, "Effet de serre", 12, "#fff", "middle"),
+         text(186, 124, "Infrarouge", 9, RED)]
     save("effet_serre.svg", 250, 200, "".join(b))
 
 
@@ -340,12 +392,12 @@ def cycle_diag():
 def charge():
     b = [text(130, 14, "Charge d'une installation", 11, BLUE, "middle"),
          # left: cylinder upside down, liquid
-         "<g transform='translate(70,182) rotate(180)'>" + cylinder(0, 0, 46, 120, "#1e88e5", "", True) + "</g>",
+         "<g transform='translate(70,182) rotate(180)'>" + cylinder(0, 0, 46, 120, "HFC", False) + "</g>",
          "<rect x='26' y='120' width='44' height='58' fill='#0d47a1' opacity='0.35'/>",
          f"<path d='M47,184 L47,194 L110,194' fill='none' stroke='{BLUE}' stroke-width='3'/>",
          text(47, 60, "Liquide", 11, BLUE, "middle"),
          # right: cylinder upright, gas
-         cylinder(170, 50, 46, 120, "#43a047", "", True),
+         cylinder(170, 50, 46, 120, "HFC", False),
          f"<path d='M193,34 L193,26 L240,26' fill='none' stroke='#2e7d32' stroke-width='3'/>",
          text(206, 196, "Gaz", 11, "#2e7d32", "middle"),
          text(130, 110, "ou", 12, "#000", "middle")]
@@ -364,14 +416,38 @@ def notes():
          + text(51, 34, "la bonne case", 10, "#333", "middle"), bg=None)
 
 
+def bezier(p0, p1, p2, p3, n=24):
+    return [tuple(round((1 - t) ** 3 * a + 3 * (1 - t) ** 2 * t * b + 3 * (1 - t) * t ** 2 * c + t ** 3 * d, 1)
+                  for a, b, c, d in zip(p0, p1, p2, p3)) for t in (i / n for i in range(n + 1))]
+
+
+def crossing(line, y):
+    """The x where the polyline `line` (monotonic in y) passes height y."""
+    for (xa, ya), (xb, yb) in zip(line, line[1:]):
+        if min(ya, yb) <= y <= max(ya, yb) and ya != yb:
+            return xa + (xb - xa) * (y - ya) / (yb - ya)
+    raise ValueError(y)
+
+
 def splash():
+    # The saturation dome, clear of the title, and a cycle that works: evaporation through the dome
+    # and on past the dew line (superheated suction), compression rising to the right, the whole
+    # high-pressure side one horizontal line to just left of the bubble line (subcooled liquid), a
+    # vertical expansion.
+    liquide = bezier((205, 192), (212, 118), (238, 84), (268, 82))
+    vapeur = bezier((268, 82), (298, 84), (324, 118), (330, 192))
+    hp, bp = 112, 162
+    detente = round(crossing(liquide, hp) - 6, 1)
+    aspiration = round(crossing(vapeur, bp) + 14, 1)
+    refoulement = round(aspiration + 34, 1)
+    dome = "M" + " L".join(f"{x},{y}" for x, y in liquide + vapeur[1:])
+    cycle = (f"M{aspiration},{bp} L{refoulement},{hp} L{detente},{hp} L{detente},{bp} Z")
     b = ["<rect x='0' y='0' width='385' height='205' fill='#1f3f9f'/>",
-         "<path d='M210,190 C225,80 260,30 300,26 C340,30 360,80 372,190' fill='none' stroke='#9cc3ff' stroke-width='3'/>",
-         "<path d='M240,90 L335,90 L365,60 M240,90 L240,150 L345,150 L365,60' fill='none' stroke='#ffcc66' stroke-width='2.5'/>",
-         cylinder(30, 80, 44, 100, "#4caf50", "R134a"),
-         # Ammonia is a toxic gas: its cylinder is yellow (EN 1089-3, as the booklet teaches).
-         cylinder(90, 90, 40, 90, "#fdd835", "R717", ink="#222"),
-         cylinder(145, 96, 38, 84, "#1e88e5", "R410A"),
+         f"<path id='dome' d='{dome}' fill='none' stroke='#9cc3ff' stroke-width='3'/>",
+         f"<path id='cycle' d='{cycle}' fill='none' stroke='#ffcc66' stroke-width='2.5' stroke-linejoin='round'/>",
+         cylinder(30, 80, 44, 100, "R134a"),
+         cylinder(90, 90, 40, 90, "R717"),
+         cylinder(145, 96, 38, 84, "R410A"),
          text(192, 44, "TAVERNO", 34, "#fff", "middle"),
          text(192, 66, "Les fluides frigorigènes", 14, "#ffcc66", "middle"),
          text(300, 200, "KORMILAN", 10, "#9cc3ff", "middle")]
@@ -403,7 +479,10 @@ def icons():
         "il_fermer": "<path d='M3,3 L13,13 M13,3 L3,13' stroke='#c8281e' stroke-width='2.5' stroke-linecap='round'/>",
         "il_cours": "<path d='M2,3 L8,4.5 L14,3 L14,13 L8,14.5 L2,13 Z' fill='#fff' stroke='#1f4fa8'/>"
                     "<line x1='8' y1='4.5' x2='8' y2='14.5' stroke='#1f4fa8'/>",
-        "il_fluides": "<rect x='5' y='4' width='6' height='11' rx='2' fill='#1e88e5' stroke='#123'/>"
+        "il_fluides": f"<rect x='5' y='4' width='6' height='11' rx='2' fill='{CORPS}'/>"
+                      f"<path class='ogive' data-fluide='HFC' d='M5,8 L5,6 Q5,4 7,4 L9,4 Q11,4 11,6 L11,8 Z' "
+                      f"fill='{OGIVE_VERT}'/>"
+                      "<rect x='5' y='4' width='6' height='11' rx='2' fill='none' stroke='#123'/>"
                       "<rect x='6.5' y='1' width='3' height='3' fill='#c9a227' stroke='#123' stroke-width='0.6'/>",
         "il_diagramme": "<path d='M2,14 L2,2 M2,14 L14,14' stroke='#000'/><path d='M4,13 C5,6 7,3 8.5,3 C10,3 12,6 13,13' "
                         "fill='none' stroke='#c8281e' stroke-width='1.2'/>",
@@ -434,7 +513,7 @@ def qcm_cloche():
 
 def qcm_header():
     b = ["<rect x='0' y='0' width='200' height='90' rx='8' fill='#1f3f9f'/>",
-         cylinder(12, 24, 26, 56, "#4caf50", ""), cylinder(44, 30, 24, 50, "#e53935", ""),
+         cylinder(12, 24, 26, 56, "HFC", False), cylinder(44, 30, 24, 50, "R290", False),
          text(130, 42, "QCM", 30, "#fff", "middle"),
          text(130, 68, "Fluides frigorigènes", 12, "#ffcc66", "middle")]
     save("qcmfluides.svg", 200, 90, "".join(b), bg="#e0e0e0")
