@@ -123,7 +123,7 @@ bool meets(const QPolygonF& box, const std::vector<QPointF>& line) {
     return false;
 }
 
-bool free(const Room& room, const QPolygonF& box) {
+bool isFree(const Room& room, const QPolygonF& box) {
     if (!room.inside.contains(box.boundingRect())) return false;
     for (const QPolygonF& t : room.taken)
         if (t.intersects(box)) return false; // a label never hides another
@@ -165,7 +165,7 @@ bool drawLabel(QPainter& g, const Mapping& m, const Label& l, const char* kind, 
     const QString text = qs(l.text);
     const QSizeF size = textSize(g, text);
     const QPolygonF box = textBox(size, {x, y}, 0);
-    if (!free(room, box) || !offDome(room, size, {x, y}, 0)) return false;
+    if (!isFree(room, box) || !offDome(room, size, {x, y}, 0)) return false;
     write(g, room, kind, text, size, {x, y}, 0, colour);
     return true;
 }
@@ -219,7 +219,7 @@ void drawDomeLabel(QPainter& g, const Mapping& m, const Curves& c, const DomeLab
         if (!dewSide || centre.x() - w / 2 - 1 < leftmost || centre.x() < (left + right) / 2 - 8 * k) return;
         centre = QPointF(centre.x() - 1, yAt(centre.x() - 1));
     }
-    if (!free(room, textBox(size, centre, 0))) return;
+    if (!isFree(room, textBox(size, centre, 0))) return;
     write(g, room, dewSide ? "T-rosee" : "T-liquide", text, size, centre, 0, kIsotherm);
 }
 
@@ -249,7 +249,7 @@ void drawVapourLabel(QPainter& g, const Mapping& m, const Curves& c, const Vapou
             const double dew = domeX(m, c.dew, centre.y());
             if (!std::isnan(dew) && centre.x() - dew < away) continue;
             const QPolygonF box = textBox(size, centre, degrees);
-            if (!free(room, box)) continue;
+            if (!isFree(room, box)) continue;
             const QPolygonF grown = textBox(size, centre, degrees, 1.5 * k);
             bool crossed = false;
             for (std::size_t j = 0; j < isotherms.size() && !crossed; ++j)
