@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
 #include <utility>
@@ -77,6 +78,9 @@ class Dispatcher : public QObject {
     bool keyPress(QWidget* w, Form& f, QKeyEvent* e);
     bool keyRelease(QWidget* w, Form& f, QKeyEvent* e);
     bool passOn(QWidget* w, QEvent* e);
+    void altAlone(QWidget* w, QEvent* e);
+    // Alt is down and nothing else was pressed since; whether the menu bar was selected then.
+    bool altAlone_ = false, barWasSelected_ = false;
     // The key event the layer has handled and now hands to Qt: Qt offers a key its widget does not
     // use to each parent in turn, and none of them may raise the window's key events again.
     const QEvent* passing_ = nullptr;
@@ -88,6 +92,35 @@ bool Dispatcher::passOn(QWidget* w, QEvent* e) {
     passing_ = outer;
     e->accept(); // Qt has offered it to the parents already
     return true;
+}
+
+// Alt pressed and released alone selects the menu bar, or leaves it when it was selected. (Qt's menu
+// bar does so by itself only where the platform's theme asks for it; where it did, this finds the
+// bar as it should be and does nothing.)
+void Dispatcher::altAlone(QWidget* w, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonPress) {
+        altAlone_ = false;
+        return;
+    }
+    const auto* k = static_cast<QKeyEvent*>(e);
+    // A key that a shortcut takes (Alt+G, an access key) reaches no widget as a key press.
+    if (e->type() == QEvent::ShortcutOverride) {
+        if (k->key() != Qt::Key_Alt) altAlone_ = false;
+        return;
+    }
+    const bool alt = k->key() == Qt::Key_Alt && !(k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
+    if (e->type() == QEvent::KeyPress) {
+        if (alt && !altAlone_ && !k->isAutoRepeat()) barWasSelected_ = detail::menuBarSelected(w);
+        altAlone_ = alt;
+        return;
+    }
+    if (!alt || !altAlone_) return;
+    altAlone_ = false;
+    const bool selected = detail::menuBarSelected(w);
+    if (!barWasSelected_ && !selected)
+        detail::selectMenuBar(w);
+    else if (barWasSelected_ && selected)
+        detail::leaveMenuBar();
 }
 
 bool Dispatcher::eventFilter(QObject* o, QEvent* e) {
@@ -110,6 +143,12 @@ bool Dispatcher::eventFilter(QObject* o, QEvent* e) {
     }
     if (!o->isWidgetType() || e == passing_) return false;
     auto* w = static_cast<QWidget*>(o);
+    const bool key = e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease;
+    if (key || e->type() == QEvent::MouseButtonPress || e->type() == QEvent::ShortcutOverride) altAlone(w, e);
+    // A menu bar selected from the keyboard takes the keys: they are not the window's. (A bar that
+    // holds the focus is in Qt's own mode of it, and takes them itself.)
+    if (key && qobject_cast<QMenuBar*>(w)) return false;
+    if (key && detail::menuBarKey(w, static_cast<QKeyEvent*>(e))) return true;
     Form* f = formOf(w);
     if (!f) return false;
     if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
@@ -251,6 +290,11 @@ bool Dispatcher::keyPress(QWidget* w, Form& active, QKeyEvent* e) {
         if (c) c->raise(c->KeyDown, code, shift);
         if (code == 0) return true;
     }
+    // F10 selects the menu bar, as Alt alone does (Qt's menu bar sees that one itself).
+    if (e->key() == Qt::Key_F10 &&
+        !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) &&
+        detail::selectMenuBar(w))
+        return true;
     // Alt+letter is an access key; one that no caption marks types nothing, as on the platform.
     if (const int k = e->key(); (e->modifiers() & Qt::AltModifier) &&
                                 ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9))) {

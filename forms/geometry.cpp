@@ -177,6 +177,14 @@ void Form::placeWindow() {
     if (auto* mdi = dynamic_cast<MDIForm*>(this)) mdi->layoutArea();
 }
 
+bool detail::isFixedDialog(const Form& f) {
+    const forms::Border b = f.BorderStyle();
+    const Form* main = Layer::get().main;
+    return (b == forms::Border::FixedSingle || b == forms::Border::FixedDialog ||
+            b == forms::Border::FixedToolWindow) &&
+           !f.MinButton() && !f.MDIChild() && main && main != &f;
+}
+
 void Form::applyFlags() {
     QWidget* win = d_->window.get();
     if (mdiChild_ && win->parentWidget()) {
@@ -190,7 +198,7 @@ void Form::applyFlags() {
         border_ == forms::Border::FixedToolWindow || border_ == forms::Border::SizableToolWindow;
     if (tool)
         f = Qt::Tool;
-    else if (!showInTaskbar_)
+    else if (!showInTaskbar_ || detail::isFixedDialog(*this))
         f = Qt::Dialog;
     if (border_ == forms::Border::None) {
         f |= Qt::FramelessWindowHint;

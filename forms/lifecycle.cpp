@@ -29,6 +29,15 @@ void Form::Show(Modal modal) {
     if (!loaded_ || Ended()) return;
     if (!visible_) detail::focusFirstTabStop(*this);
     Layer& l = Layer::get();
+    QWidget* win = d_->window.get();
+    // Minimised by the user through the window manager, it comes back where it was: its own Show
+    // is the one way back for a window without a minimise button or task-bar entry of its own.
+    if (win->isMinimized()) win->setWindowState(win->windowState() & ~Qt::WindowMinimized);
+    // Which window is the main one is known by now, not when the window was made.
+    const bool dialog = !visible_ && detail::isFixedDialog(*this);
+    if (!visible_ && !mdiChild_ && showInTaskbar_ && win->windowType() != Qt::Tool &&
+        dialog != (win->windowType() == Qt::Dialog))
+        applyFlags();
     // Modal: from here on the program's other windows take no input (its Activate included, which
     // may wait) until this one is hidden or unloaded.
     std::optional<detail::InputLock> locked;
@@ -45,6 +54,11 @@ void Form::Show(Modal modal) {
         }
     }
     if (!visible_) {
+        if (Form* main = l.main; dialog && !owned && main->visible_) {
+            win->winId();
+            if (QWindow* handle = win->windowHandle())
+                handle->setTransientParent(detail::windowOf(*main)->windowHandle());
+        }
         visible_ = true;
         placeWindow();
         // The window manager reads what the window may do when it is mapped.
@@ -128,11 +142,14 @@ bool Form::unload(int mode) {
     Reentry unloading(d_->unloading);
     int cancel = 0;
     guard([&] { Form_QueryUnload(cancel, mode); });
-    if (cancel || !loaded_) return !loaded_;
+    // The end of the session is not to be refused: the program would be killed a moment later,
+    // its answers unwritten.
+    const bool refusable = !Layer::get().sessionEnding;
+    if ((cancel && refusable) || !loaded_) return !loaded_;
     // An MDI parent closes its children first, each with its own closing steps.
     if (auto* parent = dynamic_cast<MDIForm*>(this); parent && !parent->unloadChildren(mode)) return false;
     guard([&] { Form_Unload(cancel); });
-    if (cancel || !loaded_) return !loaded_;
+    if ((cancel && refusable) || !loaded_) return !loaded_;
     loaded_ = false;
     detail::restartTimers(*this);
     Layer& l = Layer::get();

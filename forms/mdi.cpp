@@ -5,6 +5,7 @@
 #include "forms/menu.h"
 #include <QApplication>
 #include <QEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -338,8 +339,23 @@ void MDIForm::showMenusOf(Form* child) {
     if (!wanted.empty()) {
         const auto own = bar->actions();
         qt_->ownMenus.assign(own.begin(), own.end());
-        for (QAction* a : own)
+        for (QAction* a : own) {
             bar->removeAction(a);
+            // A drop-down of an entry that leaves the bar would stay open over the child, with no
+            // title to close it from: it closes once it is up (its entry's Click may have shown
+            // the child while the drop-down was about to open), unless the entry is back by then.
+            if (QMenu* m = a->menu())
+                QMetaObject::invokeMethod(
+                    m,
+                    [m] {
+                        const auto holders = m->menuAction()->associatedObjects();
+                        if (m->isVisible() && std::none_of(holders.begin(), holders.end(), [](QObject* o) {
+                                return qobject_cast<QMenuBar*>(o) != nullptr;
+                            }))
+                            m->close();
+                    },
+                    Qt::QueuedConnection);
+        }
         for (QAction* a : wanted)
             bar->addAction(a);
         menusShown_ = child;

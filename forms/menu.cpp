@@ -4,8 +4,13 @@
 #include "forms/form.h"
 #include "forms/mdi.h"
 #include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPointer>
 
 namespace forms {
 
@@ -44,6 +49,120 @@ void pickWindow(const Form& owner, Form* child) {
 void detail::refreshWindowLists() {
     for (Menu* m : menus())
         if (m->windowList_) m->fillWindowList();
+}
+
+QMenuBar* detail::selectableMenuBar(QWidget* w) {
+    QWidget* window = w ? w->window() : nullptr;
+    Form* f = window ? detail::formOf(window) : nullptr;
+    if (!f || !f->impl().hasMenu() || !f->impl().menuBar->isVisible() || !menusTakeInput(*f)) return nullptr;
+    return f->impl().menuBar;
+}
+
+// The bar selected from the keyboard. Qt's menu bar has such a mode of its own, but enters it by
+// Alt alone only where the platform's theme asks for it, and has no other way in: the layer keeps
+// the selection itself, shows it with the bar's own highlight (as under the pointer) and walks it
+// with the keys, while the focus stays in the window's control.
+namespace {
+QPointer<QMenuBar> selectedBar;
+
+bool walkable(const QAction* a) {
+    return a && a->isVisible() && a->isEnabled() && !a->isSeparator();
+}
+// Highlights `a` (none: nothing) as the pointer over it would, without dropping it down.
+void highlight(QMenuBar* bar, QAction* a) {
+    const QPointF at = a ? QPointF(bar->actionGeometry(a).center()) : QPointF(-1, -1);
+    QMouseEvent move(QEvent::MouseMove, at, bar->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(bar, &move);
+}
+QAction* next(QMenuBar* bar, QAction* from, int step) {
+    const QList<QAction*> all = bar->actions();
+    const auto n = all.size();
+    const qsizetype at = all.indexOf(from);
+    // From before the first (or after the last) when there is no title to start from; round the end.
+    const qsizetype start = at >= 0 ? at : step > 0 ? n - 1 : 0;
+    for (qsizetype k = 1; k <= n; ++k) {
+        QAction* a = all[((start + step * k) % n + n) % n];
+        if (walkable(a)) return a;
+    }
+    return nullptr;
+}
+} // namespace
+
+bool detail::selectMenuBar(QWidget* w) {
+    QMenuBar* bar = selectableMenuBar(w);
+    if (!bar || QApplication::activePopupWidget()) return false;
+    QAction* first = next(bar, nullptr, 1);
+    if (!first) return false;
+    selectedBar = bar;
+    highlight(bar, first);
+    return true;
+}
+
+bool detail::selectedByKeys(const QWidget* bar) {
+    // Ours, or Qt's own mode (a lone Alt where the platform has Qt enter it), in which the bar
+    // holds the focus.
+    return bar && (bar == selectedBar || (bar->hasFocus() && qobject_cast<const QMenuBar*>(bar)));
+}
+
+bool detail::menuBarSelected(QWidget* w) {
+    QMenuBar* bar = selectableMenuBar(w);
+    if (!bar || !bar->activeAction() || QApplication::activePopupWidget()) return false;
+    // Selected by the layer, or by Qt's own mode, in which the bar holds the focus.
+    return bar == selectedBar || bar->hasFocus();
+}
+
+void detail::leaveMenuBar() {
+    if (QMenuBar* bar = selectedBar) {
+        selectedBar = nullptr;
+        if (!QApplication::activePopupWidget()) highlight(bar, nullptr);
+    } else if (auto* focused = qobject_cast<QMenuBar*>(QApplication::focusWidget())) {
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(focused, &esc);
+    }
+}
+
+bool detail::menuBarKey(QWidget* w, QKeyEvent* e) {
+    QMenuBar* bar = selectedBar;
+    if (!bar) return false;
+    // The pointer took the bar over, or the keys went elsewhere: the selection is gone.
+    if (bar != selectableMenuBar(w) || !bar->activeAction() || QApplication::activePopupWidget()) {
+        selectedBar = nullptr;
+        bar->update();
+        return false;
+    }
+    if (e->type() != QEvent::KeyPress) return true;
+    QAction* current = bar->activeAction();
+    switch (e->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        highlight(bar, next(bar, current, e->key() == Qt::Key_Right ? 1 : -1));
+        return true;
+    case Qt::Key_Down:
+    case Qt::Key_Up:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (QMenu* drop = current->menu()) {
+            selectedBar = nullptr;
+            // Dropped down from the keyboard, its first entry is selected (its Click runs first).
+            bar->setActiveAction(current);
+            for (QAction* a : drop->actions())
+                if (walkable(a)) {
+                    drop->setActiveAction(a);
+                    break;
+                }
+        } else if (e->key() != Qt::Key_Down && e->key() != Qt::Key_Up) {
+            leaveMenuBar();
+            current->trigger();
+        }
+        return true;
+    case Qt::Key_Escape:
+    case Qt::Key_F10:
+        leaveMenuBar();
+        return true;
+    default:
+        return true; // the window's control does not type while its bar is selected
+    }
 }
 
 std::vector<std::function<void()>> detail::menuRestorers(Form& f) {
@@ -161,6 +280,13 @@ void Menu::chooseWindow(int i) {
     if (!choosable()) return;
     choose();
     if (!choosable()) return;
+    // Its Click put a child's menus in the bar in place of its own entry: the drop-down closed.
+    const Menu* top = this;
+    while (top->parent_)
+        top = top->parent_;
+    const auto holders = top->qt_->action->associatedObjects();
+    if (std::none_of(holders.begin(), holders.end(), [](QObject* o) { return qobject_cast<QMenuBar*>(o); }))
+        return;
     std::vector<QAction*> picks;
     for (QAction* a : listedActions(qt_->action->menu()))
         if (!a->isSeparator()) picks.push_back(a);

@@ -9,8 +9,9 @@
 // menu's own entries with a separator and one entry per visible child window, numbered in the
 // order they were loaded ("&1 " and the caption), the active child checked; choosing one makes
 // that child active. A top-level entry with a window list drops down like one with entries: its
-// Click runs when it drops down, and the list shows the windows as that Click left them; it stays
-// down even when that Click put a child's menus in the bar, as on the platform.
+// Click runs when it drops down, and the list shows the windows as that Click left them; when that
+// Click put a child's menus in the bar in place of the entry, the drop-down closes (the child opens
+// with nothing over it).
 #include "forms/event.h"
 #include <QString>
 #include <functional>

@@ -1,5 +1,6 @@
 #include "forms/msgbox.h"
 #include "forms/app.h"
+#include "forms/detail/formlayer.h"
 #include "forms/detail/services.h"
 #include "forms/detail/widgets.h"
 #include "forms/form.h"
@@ -11,8 +12,6 @@
 #include <QSpacerItem>
 
 namespace forms {
-
-namespace detail {}
 
 QList<int> msgBoxAnswers(int buttons) {
     switch (buttons & 7) {
@@ -32,6 +31,21 @@ QList<int> msgBoxAnswers(int buttons) {
 }
 
 namespace {
+// While the session ends nobody answers: a box goes on as its user would to let the program close
+// (Yes, OK), or leaves what it offers to try again (Cancel, then Abort).
+int sessionEndAnswer(int buttons) {
+    const QList<int> answers = msgBoxAnswers(buttons);
+    for (int a : {vbYes, vbOK, vbCancel})
+        if (answers.contains(a)) return a;
+    return answers.front();
+}
+
+// The boxes on screen, newest last.
+std::vector<QMessageBox*>& openBoxes() {
+    static std::vector<QMessageBox*> boxes;
+    return boxes;
+}
+
 QString buttonText(int answer) {
     switch (answer) {
     case vbOK:
@@ -97,7 +111,10 @@ int realMsgBox(const MsgBoxRecord& r) {
     for (auto& [b, a] : made)
         if (a == vbCancel || answers.size() == 1 || (a == vbNo && !answers.contains(vbCancel)))
             box.setEscapeButton(b);
+    openBoxes().push_back(&box);
     box.exec();
+    std::erase(openBoxes(), &box);
+    if (Layer::get().sessionEnding) return sessionEndAnswer(r.buttons);
     for (auto& [b, a] : made)
         if (box.clickedButton() == b) return a;
     return answers.contains(vbCancel) ? vbCancel : answers.front();
@@ -112,10 +129,16 @@ int MsgBox(const QString& prompt, int buttons, const QString& title) {
     r.icon = buttons & 0x70;
     r.defaultButton = ((buttons >> 8) & 3) + 1;
     if (Ended()) return msgBoxAnswers(r.buttons).front();
+    if (Layer::get().sessionEnding) return sessionEndAnswer(r.buttons);
     // The box is modal for the whole program; timers and waits go on underneath.
     detail::InputLock lock;
     if (auto* test = detail::testHooks()) return test->msgBox(r);
     return realMsgBox(r);
+}
+
+void detail::answerOpenMessageBoxes() {
+    for (QMessageBox* box : openBoxes())
+        box->done(0);
 }
 
 } // namespace forms

@@ -87,6 +87,7 @@ void resetForms() {
     l.owned.clear();
     l.recency.clear();
     l.ended = false;
+    l.sessionEnding = false;
     l.endHooks.clear();
 }
 } // namespace detail

@@ -42,6 +42,7 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv, const QSt
     QApplication::setApplicationName(title);
     app().setTitle(title);
     screen().readFromSystem();
+    closeAtSessionEnd();
     return application;
 }
 

@@ -14,6 +14,10 @@ namespace forms {
 // dump and no word the trainee can read.
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv, const QString& title);
 
+// Takes SIGTERM, SIGHUP and the desktop's logout request as a close of the main window by its
+// close box, without a question (sessionend.cpp); once. startApplication calls it.
+void closeAtSessionEnd();
+
 // Loads the sounds' and printing's libraries on another core once the program's first window is on
 // screen, so that its first sound, a scored answer's, does not hold the window while they load.
 void loadServicesSoon();

@@ -1,14 +1,15 @@
 // The style of the program's widgets: the platform's own, with sliders paging as the platform's
-// track bars do, and except for the few icons Qt would read
-// from image files at a window's creation (a menu bar's overflow chevron). Reading them makes Qt
-// load every image plugin to find one for the file, which costs every program with a menu bar a
-// good part of its start; they are drawn here instead.
+// track bars do and a menu title selected from the keyboard marked, except for the few icons Qt
+// would read from image files at a window's creation (a menu bar's overflow chevron). Reading them
+// makes Qt load every image plugin to find one for the file, which costs every program with a menu
+// bar a good part of its start; they are drawn here instead.
 #include "forms/detail/formlayer.h"
 #include <QApplication>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 
 namespace forms::detail {
 
@@ -27,6 +28,20 @@ class LayerStyle : public QProxyStyle {
         if (hint == SH_Slider_AbsoluteSetButtons) return Qt::NoButton;
         if (hint == SH_Slider_PageSetButtons) return Qt::LeftButton;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    // The title selected from the keyboard shows as one under the pointer does on the platform:
+    // Qt's style marks only a title whose menu is down.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuBarItem && item && (item->state & State_Selected) && selectedByKeys(widget)) {
+            QStyleOptionMenuItem shown(*item);
+            shown.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &shown, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
     }
 
   private:

@@ -30,6 +30,11 @@ Form* formOf(const QWidget* w);
 void applyWindowManagerHints(Form& f);
 // Tells the window manager the window's owner (null: none), which it keeps the window above.
 void applyOwnerHint(Form& f, Form* owner);
+// A window of fixed size without a minimise button, other than the program's main window: the
+// window manager is told it is a dialog of the main window, which has no minimise or maximise
+// button of its own (a window manager gives any other window both) and stays above the main
+// window, so that it cannot be lost behind it or in the task bar.
+bool isFixedDialog(const Form& f);
 // The title the window system shows for a caption (geometry.cpp): its runs of blanks shortened
 // until it fits `room` pixels in `fm`, so that a padded caption shows its words, not an ellipsis.
 QString windowSystemTitle(const QString& caption, const QFontMetrics& fm, int room);
@@ -37,6 +42,21 @@ QString windowSystemTitle(const QString& caption, const QFontMetrics& fm, int ro
 void installLayerStyle();
 // Whether the input locks let this window take input.
 bool inputAllowed(const Form* f);
+// The menu bar from the keyboard (menu.cpp). selectMenuBar selects the first title of the bar of
+// the window that holds `w` (an MDI parent's bar holds its active child's menus), as F10 or a lone
+// Alt does; false when that window shows no bar that takes input. While it is selected, menuBarKey
+// takes the window's keys (true when it took the event): Left and Right move along the bar, Down or
+// Return drops a menu down or chooses an entry that acts directly, Esc and F10 leave it.
+bool selectMenuBar(QWidget* w);
+bool menuBarSelected(QWidget* w);
+void leaveMenuBar();
+bool menuBarKey(QWidget* w, QKeyEvent* e);
+// Whether `bar` is the one selected from the keyboard (the style shows its title as chosen).
+bool selectedByKeys(const QWidget* bar);
+// The bar of the window that holds `w`, when it is shown and its window takes input; else null.
+QMenuBar* selectableMenuBar(QWidget* w);
+// Gives every message box on screen the answer it gets while the session ends (msgbox.cpp).
+void answerOpenMessageBoxes();
 
 // Key and mouse translation (keys.cpp).
 int shiftOf(Qt::KeyboardModifiers m);
@@ -72,6 +92,8 @@ struct Layer {
     Form* active = nullptr;
     Form* main = nullptr;
     bool ended = false;
+    // The desktop session ends (sessionend.cpp): the program closes, asking nothing on the way.
+    bool sessionEnding = false;
     bool collectPending = false;
     std::vector<std::function<void()>> endHooks;
     struct ModalWait {
@@ -102,6 +124,9 @@ struct Layer {
     void installDispatcher();
     void release(std::type_index type);
     void end();
+    // Closes the main window as its close box would (UnloadMode vbAppWindows), no Cancel keeping
+    // it, and ends the program; once.
+    void endBySession();
 };
 
 struct Form::Impl {

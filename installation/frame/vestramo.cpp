@@ -4,6 +4,7 @@
 #include "forms/app.h"
 #include "forms/clock.h"
 #include "forms/pictures.h"
+#include "forms/screen.h"
 #include "installation/frame/etatsession.h"
 #include "installation/frame/fenetres.h"
 #include "installation/frame/modulkorm.h"
@@ -71,22 +72,42 @@ Vestramo::Vestramo() {
     }
 }
 
+namespace {
+bool ecran125() {
+    return forms::screen().TwipsPerPixelX() == 12;
+}
+
+// "Installation.bmp" -> "Installation_125.bmp".
+QString nom125(const QString& nom) {
+    const qsizetype point = nom.lastIndexOf(u'.');
+    return point < 0 ? nom + QStringLiteral("_125")
+                     : nom.left(point) + QStringLiteral("_125") + nom.mid(point);
+}
+} // namespace
+
 QStringList Vestramo::PremieresImages() {
     QStringList images;
     for (const char* visage : kVisages)
         images << QString::fromUtf8(visage);
     for (const char* image :
          {kImageInstallation, kImageBouteille, kImagePales, kImageReservoir, kImageFaçade, kImageCompresseur})
-        images << QString::fromUtf8(image);
+        images << (ecran125() ? nom125(QString::fromUtf8(image)) : QString::fromUtf8(image));
     return images;
+}
+
+QString Vestramo::ImageAEchelle(const QString& nom) const {
+    return image125_ && !nom.isEmpty() ? nom125(nom) : nom;
 }
 
 void Vestramo::setUpPicture() {
     Picture1.Move(0, 0, 10665, 6945);
     Picture1.setBackColor(forms::colors::White);
     Picture1.setAutoSize(true);
-    // Without its picture the window still works: the picture box stays white.
-    Picture1.setPictureFile(QString::fromUtf8(kImageInstallation));
+    // Without its picture the window still works: the picture box stays white. At 120 dots per
+    // inch the picture drawn for that scale fills the window as the design's twips do; without it
+    // the plain one stands at its pixel size.
+    image125_ = ecran125() && Picture1.setPictureFile(nom125(QString::fromUtf8(kImageInstallation)));
+    if (!image125_) Picture1.setPictureFile(QString::fromUtf8(kImageInstallation));
 
     ImDejaFait.Move(0, 0, 435, 330);
     ImDejaFait.setEnabled(false);
@@ -114,10 +135,10 @@ void Vestramo::setUpPicture() {
     Image5.Move(2682, 5295, 435, 1155);
     ImClikDet.setEnabled(false);
     Image6.setEnabled(false);
-    Image7.setPictureFile(QString::fromUtf8(kImageBouteille));
-    Image5.setPictureFile(QString::fromUtf8(kImagePales));
+    Image7.setPictureFile(ImageAEchelle(QString::fromUtf8(kImageBouteille)));
+    Image5.setPictureFile(ImageAEchelle(QString::fromUtf8(kImagePales)));
     Image5.setVisible(false);
-    Image4.setPictureFile(QString::fromUtf8(kImageReservoir));
+    Image4.setPictureFile(ImageAEchelle(QString::fromUtf8(kImageReservoir)));
     Image4.setMousePointer(forms::MousePointer::Arrow);
 
     LabFluide.Move(3960, 5670, 360, 530);
@@ -256,17 +277,26 @@ void Vestramo::Form_Load() {
     Label2.setCaption(e.Pilote.NumUtilisateur <= 0 ? QStringLiteral("Entraînement")
                                                    : e.Utilisateur.NomUtilisateur + u' ');
     fitTitlesToValues();
-    Image8.setPictureFile(QString::fromUtf8(kImageFaçade));
-    ImCompresseur.setPictureFile(QString::fromUtf8(kImageCompresseur));
+    Image8.setPictureFile(ImageAEchelle(QString::fromUtf8(kImageFaçade)));
+    ImCompresseur.setPictureFile(ImageAEchelle(QString::fromUtf8(kImageCompresseur)));
 
-    e.Echelle = static_cast<float>(Picture1.Width() / kLargeurPicture1);
+    echelleImage_ = Picture1.Width() / kLargeurPicture1;
+    // The module's other windows place their controls over pictures drawn one pixel a pixel for 15
+    // twips a pixel: for them the scale is that of the installation drawn so, 0.8 at 120 dots per
+    // inch, whichever drawing this window shows.
+    const int bordures = 2 * Picture1.borderPixels();
+    e.Echelle = static_cast<float>(image125_ ? (kLargeurImage + bordures) * forms::screen().TwipsPerPixelX() /
+                                                   kLargeurPicture1
+                                             : echelleImage_);
     for (forms::Control* c : std::initializer_list<forms::Control*>{
              &Image1,   &Image10,       &Image11,    &Image4,      &Image5,    &Image6,        &Image7,
              &Image8,   &ImClicVem,     &ImClicCond, &ImClikDeshy, &ImClikDet, &ImClikPrBPsec, &ImClikPresHP,
              &ImComCou, &ImCompresseur, &L_BP,       &L_HP,        &L_Tk,      &LabFluide})
-        c->Move(c->Left() * e.Echelle, c->Top() * e.Echelle);
+        c->Move(c->Left() * echelleImage_, c->Top() * echelleImage_);
     // The refrigerant's name stands on the receiver of the picture: its letters keep their size there.
-    LabFluide.setFontSize(LabFluide.FontSize() * e.Echelle);
+    // On the "_125" drawing they are a quarter larger, less a quarter point: the font's letters at
+    // 120 dots per inch come out a pixel wider than that, which " R 404a" would not leave room for.
+    LabFluide.setFontSize(LabFluide.FontSize() * echelleImage_ - (image125_ ? 0.25 : 0));
 
     Show();
     Refresh();
@@ -292,8 +322,8 @@ void Vestramo::AnimerInstallation() {
         if (EtapeEvaporateur == 1 || EtapeEvaporateur == 2) {
             if (!evaporateurLu_) {
                 bool ok1 = false, ok2 = false;
-                evaporateur_[0] = forms::LoadPicture(QStringLiteral("evap_vb.bmp"), &ok1);
-                evaporateur_[1] = forms::LoadPicture(QStringLiteral("evap_vb2.bmp"), &ok2);
+                evaporateur_[0] = forms::LoadPicture(ImageAEchelle(QStringLiteral("evap_vb.bmp")), &ok1);
+                evaporateur_[1] = forms::LoadPicture(ImageAEchelle(QStringLiteral("evap_vb2.bmp")), &ok2);
                 evaporateurLu_ = true;
                 // Without its pictures the installation stands still; the window stays in use.
                 if (!ok1 || !ok2) AnimationActive = false;
@@ -321,7 +351,7 @@ void Vestramo::AnimerInstallation() {
 }
 
 void Vestramo::AfficherDejaFait() {
-    ImDejaFait.setPictureFile(QStringLiteral("DejaFait2.gif"));
+    ImDejaFait.setPictureFile(ImageAEchelle(QStringLiteral("DejaFait2.gif")));
     Pause1s();
     ImDejaFait.setPictureFile(QString());
 }
@@ -413,7 +443,7 @@ void Vestramo::B_ArretSon_Click() {
 }
 
 void Vestramo::Image8_Click() {
-    Image6.setPictureFile(QStringLiteral("evap_vb2.bmp"));
+    Image6.setPictureFile(ImageAEchelle(QStringLiteral("evap_vb2.bmp")));
     Image8.setVisible(false);
     EtapeEvaporateur = 1;
     Image6.setEnabled(true);
@@ -421,7 +451,7 @@ void Vestramo::Image8_Click() {
 
 void Vestramo::Image6_Click() {
     EtapeEvaporateur = 2;
-    Image10.setPictureFile(QStringLiteral("VentEvap.bmp"));
+    Image10.setPictureFile(ImageAEchelle(QStringLiteral("VentEvap.bmp")));
     Image6.setVisible(false);
     ImClikDet.setEnabled(true);
 }

@@ -20,6 +20,8 @@ class Vestramo : public forms::Form {
   public:
     // Design width of the installation picture box, in twips (15 twips a pixel).
     static constexpr double kLargeurPicture1 = 10665;
+    // Width of the installation picture drawn for 15 twips a pixel.
+    static constexpr int kLargeurImage = 707;
 
     Vestramo();
     // The pictures that the window decodes before it shows, in the order it takes them: the
@@ -98,6 +100,13 @@ class Vestramo : public forms::Form {
     // The sign that a component is done, one second at the top left corner of the picture.
     void AfficherDejaFait();
 
+    // On a screen of 120 dots per inch the installation is its "_125" drawing, one physical pixel
+    // a pixel, and so is every picture laid over it: the name to load for one of them.
+    QString ImageAEchelle(const QString& nom) const;
+    // What the places on the installation picture are multiplied by: `Echelle` for the picture
+    // drawn for 15 twips a pixel, about 1 for the "_125" drawing, which fills the design's twips.
+    double EchelleImage() const { return echelleImage_; }
+
   private:
     void Timer1_Timer();
     void B_ArretSon_Click();
@@ -112,6 +121,8 @@ class Vestramo : public forms::Form {
 
     forms::Picture evaporateur_[2]; // the evaporator's two frames, read once
     bool evaporateurLu_ = false;
+    bool image125_ = false; // the "_125" installation is shown
+    double echelleImage_ = 1;
 };
 
 // The same on the main window, when the module has one.

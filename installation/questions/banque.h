@@ -48,15 +48,15 @@ struct VarianteQuestion {
             n += j;
         return n;
     }
+    // What the variant is worth: 10 for each right box.
+    int points() const { return 10 * nombreJustes(); }
 };
 
 struct Question {
     Legende texte;
     std::vector<VarianteQuestion> variantes;
-    // What the question is worth: 10 for each right box of the variant.
-    int points(int variante) const {
-        return 10 * variantes[static_cast<std::size_t>(variante - 1)].nombreJustes();
-    }
+    // What the question is worth in a variant.
+    int points(int v) const { return variante(v).points(); }
     const VarianteQuestion& variante(int v) const { return variantes[static_cast<std::size_t>(v - 1)]; }
 };
 

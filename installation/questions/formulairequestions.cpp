@@ -1,5 +1,6 @@
 #include "installation/questions/formulairequestions.h"
 
+#include "common/score.h"
 #include "forms/pictures.h"
 #include "installation/frame/exercice.h"
 #include "installation/frame/message.h"
@@ -15,8 +16,8 @@ constexpr forms::Color kRougeSombre{128, 0, 0};
 
 } // namespace
 
-FormulaireQuestions::FormulaireQuestions(Drapeaux d, int nombreQuestions)
-    : drapeaux_(d), nombreQuestions_(nombreQuestions) {
+FormulaireQuestions::FormulaireQuestions(Drapeaux d, int nombreQuestions, Comptage comptage)
+    : drapeaux_(d), nombreQuestions_(nombreQuestions), comptage_(comptage) {
     setBorderStyle(forms::Border::FixedDialog);
     setMinButton(false);
     setMaxButton(false);
@@ -129,10 +130,20 @@ void FormulaireQuestions::poserPremiere(const std::vector<Question>& banque) {
     Label1.setVisible(false);
     const int v = tirerVariante(static_cast<int>(q.variantes.size()));
     poserQuestion(q, v);
-    EtatSession& e = etat();
-    e.PointsPossibles = static_cast<qint16>(q.points(v));
+    retenirValeur(q.points(v));
     setEtape(1);
-    e.PointsGagnes = 0;
+    etat().PointsGagnes = 0;
+}
+
+int FormulaireQuestions::valeurQuestion() const {
+    return comptage_ == Comptage::EnQueue ? PointsQuestion : etat().PointsPossibles;
+}
+
+void FormulaireQuestions::retenirValeur(int points) {
+    if (comptage_ == Comptage::EnQueue)
+        PointsQuestion = static_cast<qint16>(points);
+    else
+        etat().PointsPossibles = static_cast<qint16>(points);
 }
 
 int FormulaireQuestions::poserSuivante(const Question& q) {
@@ -177,6 +188,10 @@ bool FormulaireQuestions::pause2s() {
     return etape_.pause(2);
 }
 
+bool FormulaireQuestions::pause5s() {
+    return etape_.pause(5);
+}
+
 void FormulaireQuestions::imprimer(double x, double y, const QString& ligne) {
     setCurrentX(x);
     setCurrentY(y);
@@ -202,33 +217,52 @@ bool FormulaireQuestions::retenirCase(forms::CheckBox& c) {
 }
 
 void FormulaireQuestions::B_OK_Click() {
+    if (etape_.enCours()) return;
+    cinqCases_.juger(valeurQuestion());
+    lancerEtape();
+}
+
+void FormulaireQuestions::lancerEtape() {
     if (!etape_.commencer()) return;
-    cinqCases_.juger(etat().PointsPossibles);
     EnchainerQuestion();
     etape_.finir();
+}
+
+bool FormulaireQuestions::preparerReponse(int s) {
+    EtatSession& e = etat();
+    if (e.PointsGagnes >= e.PointsPossibles) return false;
+    if (const QString t = texteAttendu(s); !t.isNull()) e.TexteReponse = t;
+    return true;
 }
 
 void FormulaireQuestions::EnchainerQuestion() {
     EtatSession& e = etat();
     const int s = etape();
+    const bool enQueue = comptage_ == Comptage::EnQueue;
     cinqCases_.BonneCase.fill(0);
+    // The sound of the score follows the question judged, whatever another window left here.
+    if (enQueue) e.PointsPossibles = PointsQuestion;
 
-    // The answer counts now, whole, whatever happens during the waits that follow.
-    compterReponse(e.PointsGagnes, e.PointsPossibles);
-    markDone(drapeaux_.fait);
+    // Past the last question there is nothing to judge: only the tail runs.
+    if (s >= 1 && s <= nombreQuestions_) {
+        // The answer counts now, whatever happens during the waits that follow: whole, or its
+        // value alone when the window's part settles the points earned.
+        compterReponse(enQueue ? 0 : e.PointsGagnes, e.PointsPossibles);
+        markDone(drapeaux_.fait);
 
-    if (e.PointsGagnes < e.PointsPossibles) {
-        if (const QString t = texteAttendu(s); !t.isNull()) e.TexteReponse = t;
-        forms::form<Message>().Show();
-        if (!vivant()) return;
+        if (preparerReponse(s)) {
+            forms::form<Message>().Show();
+            if (!vivant()) return;
+        }
+        pointsSuivants = 0;
+        if (!corps(s)) return;
     }
-    pointsSuivants = 0;
-    if (!corps(s)) return;
-    setEtape(static_cast<qint16>(s + 1));
+    setEtape(common::add16(s, 1));
+    if (enQueue) compterReponse(e.PointsGagnes, 0);
 
     if (!etape_.afficherScore()) return;
 
-    if (etape() <= nombreQuestions_) e.PointsPossibles = static_cast<qint16>(pointsSuivants);
+    if (!enQueue && etape() <= nombreQuestions_) e.PointsPossibles = static_cast<qint16>(pointsSuivants);
     decocher_ = true;
     for (forms::CheckBox* c : cases())
         c->setValue(0);
@@ -246,6 +280,7 @@ void FormulaireQuestions::EnchainerQuestion() {
             aide_->setEnabled(true);
         }
     }
+    finEtape();
 }
 
 void FormulaireQuestions::B_Suite_Click() {
@@ -255,7 +290,11 @@ void FormulaireQuestions::B_Suite_Click() {
 }
 
 void FormulaireQuestions::Form_QueryUnload(int& Cancel, int UnloadMode) {
-    etape_.retenirFermeture(Cancel, UnloadMode);
+    retenirFermeture(Cancel, UnloadMode, false);
+}
+
+void FormulaireQuestions::retenirFermeture(int& Cancel, int UnloadMode, bool toutes) {
+    etape_.retenirFermeture(Cancel, UnloadMode, toutes);
 }
 
 void FormulaireQuestions::Form_Unload(int& Cancel) {

@@ -1,14 +1,17 @@
-// The engine the component question windows share, on the five-box question (cinqcases.h): the
-// answer box when points were lost, the step that puts the next question, and the close that
-// gives the main window back. Each component's window sets its controls, its bank and the body of
-// each step.
+// The engine every question window of the module runs on, on the five-box question (cinqcases.h):
+// the component question windows, the low-pressure switch's questions and the high-pressure switch
+// test. A step is a head (the answer counted, the answer box when points were lost), the window's
+// part for that step, and a common tail (the score shown, the boxes unticked, the next question or
+// the end of the series); the close gives the main window back. Each window sets its controls, its
+// bank and its part of each step.
 //
 // A step holds off the trainee's input from its OK to its end: a box clicked meanwhile springs
 // back, OK and the follow-up and help buttons do nothing, and the close box closes the window
-// only once the step has ended. The answer's accounting (points, possible points, the component
+// only once the step has ended. The answer's accounting (points, possible points, the exercise
 // done and the series count) is done as the step starts, so an answer counts exactly once even
 // when the program ends during the step's waits; after each wait a step whose window is gone
-// touches no window.
+// touches no window. A window whose steps settle the points themselves (consolation points, a
+// judgement of their own) books the points earned in the tail instead (Comptage::EnQueue).
 #pragma once
 
 #include "forms/checkbox.h"
@@ -34,6 +37,9 @@ class FormulaireQuestions : public FenetreCinqCases {
   public:
     qint16 Variante = 1;
     float Ecart = 0;
+    // The value of the question on display, for a window that books its points in the tail; the
+    // others keep it in PointsPossibles.
+    qint16 PointsQuestion = 0;
 
     // The question awaiting an answer (1 at load); past the last one the series is over. It is the
     // module's question number, unless the window keeps a counter of its own.
@@ -48,7 +54,12 @@ class FormulaireQuestions : public FenetreCinqCases {
         qint16 EtatSession::*ouvert;
         qint16 EtatSession::*fait;
     };
-    FormulaireQuestions(Drapeaux d, int nombreQuestions);
+    // Where the answer's points are booked. EnTete: the value of the question on display stands in
+    // PointsPossibles, and the answer counts whole as the step starts. EnQueue: the window keeps its
+    // question's value in PointsQuestion; the head copies it into PointsPossibles and counts it, and
+    // the points earned count in the tail, once the window's part of the step has settled them.
+    enum class Comptage { EnTete, EnQueue };
+    FormulaireQuestions(Drapeaux d, int nombreQuestions, Comptage comptage = Comptage::EnTete);
 
     // The common design of the controls (fonts, colours, captions); positions are each window's.
     void dessinerControles();
@@ -66,7 +77,7 @@ class FormulaireQuestions : public FenetreCinqCases {
     void poserQuestion(const Question& q, int variante);
     void poserLabel1(const QString& texte);
     // The last piece of a load: question 1 of the bank put (its text as the caption, a variant
-    // drawn), worth what its variant is, nothing earned yet.
+    // drawn), worth what its variant is, nothing earned yet, the series at its first question.
     void poserPremiere(const std::vector<Question>& banque);
     // The next question put: its text in Label1, a variant drawn among the question's own, and
     // what that variant is worth taken once the score is shown. Returns the variant.
@@ -77,21 +88,32 @@ class FormulaireQuestions : public FenetreCinqCases {
     // A help button that, once the series is over, closes the window and opens its notes pages.
     void preparerAide(forms::CommandButton& aide, std::function<void()> notes);
 
-    // What a window does at each step, between the accounting and the score display; the step then
+    // What a window does at each step, between the answer box and the score display; the step then
     // moves on to the next question. False when the window closed meanwhile (the step then stops
     // where it stands).
     virtual bool corps(int s) = 0;
     // The expected answer of question s, shown when points were lost; a null text keeps
     // TexteReponse as the question set it.
     virtual QString texteAttendu(int s) = 0;
+    // The head's judgement of question s, just before the answer box: whether the box is due. By
+    // default when points were lost, with texteAttendu's text. A window whose step gives
+    // consolation points or judges without the box settles that here.
+    virtual bool preparerReponse(int s);
+    // The tail's last act, the next question on display (or the series over).
+    virtual void finEtape() {}
     // B_Suite after the close: the follow-up where the window has one.
     virtual void suite() {}
     // Label2's caption once the series is over.
     virtual QString texteFin() { return Texte(66); }
 
+    // The step of the question on display run from another window's button, which judged the
+    // answer itself (no boxes judged here); refused while a step runs.
+    void lancerEtape();
+
     // Waits that keep handling events; false when the window is gone afterwards.
     bool pause1s();
     bool pause2s();
+    bool pause5s();
     bool vivant() const;
     // Prints one line at (x, y) in the window's units.
     void imprimer(double x, double y, const QString& ligne);
@@ -107,18 +129,25 @@ class FormulaireQuestions : public FenetreCinqCases {
     int pointsSuivants = 0;
     // Called by B_OK.
     void B_OK_Click();
-    void B_Suite_Click();
+    // The close, then the follow-up; refused while a step runs.
+    virtual void B_Suite_Click();
     // The close of every question window: the main window given back, open flag 0, TexteReponse
-    // emptied. A window closing during a step closes once the step has ended.
+    // emptied. A window closing by its close box during a step closes once the step has ended.
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
+    // Every close held so, with `toutes` (a window whose unload puts back what its steps changed).
+    void retenirFermeture(int& Cancel, int UnloadMode, bool toutes);
     void Form_Unload(int& Cancel) override;
 
   private:
     // Holds a box's change off during a step; false when it is to be scored.
     bool retenirCase(forms::CheckBox& c);
     void EnchainerQuestion();
+    // The value of the question on display, where the window keeps it.
+    int valeurQuestion() const;
+    void retenirValeur(int points);
     Drapeaux drapeaux_;
     int nombreQuestions_;
+    Comptage comptage_;
     forms::CommandButton* aide_ = nullptr; // shown once the series is over
     Etape etape_{*this};
     bool retour_ = false;   // a box springing back during a step

@@ -87,7 +87,7 @@ void PaluCompresseur::suite() {
     EtatSession& e = etat();
     if (Vestramo* m = principale()) {
         m->ImCompresseur.setVisible(false);
-        m->ImComCou.setPictureFile(QStringLiteral("ComCoupe3.bmp"));
+        m->ImComCou.setPictureFile(m->ImageAEchelle(QStringLiteral("ComCoupe3.bmp")));
     }
     e.CompresseurTourne = -1;
     forms::form<CompSchéma>().Show();

@@ -12,20 +12,12 @@
 
 namespace installation {
 
-namespace {
-
-const forms::Color kFond = forms::RGB(227, 232, 231);
-
-} // namespace
-
-PressHP::PressHP() {
+PressHP::PressHP()
+    : FormulaireQuestions({&EtatSession::PressHPOuvert, &EtatSession::PressHPFait}, 9, Comptage::EnQueue) {
     setName(QStringLiteral("PressHP"));
     setCaption(QStringLiteral("Pressostat HP"));
-    setBackColor(kFond);
-    setBorderStyle(forms::Border::FixedDialog);
-    setMinButton(false);
-    setMaxButton(false);
-    setShowInTaskbar(false);
+    // Unlike the component question windows, the test may be moved.
+    setMovable(true);
     // The design size is the client area, as the layout of the controls shows: the bottom row
     // stands just inside it.
     Move(45, 330);
@@ -35,40 +27,17 @@ PressHP::PressHP() {
     T_HPetBP.setEnabled(true);
 
     ImPresHP.Move(0, 0, 1440, 1020);
-    ImPresHP.setBorderStyle(1);
-
     Label1.Move(1770, 330, 135, 300);
-    Label1.setBackColor(forms::RGB(0, 0, 64));
-    Label1.setForeColor(forms::RGB(255, 255, 0));
-    Label1.setBorderStyle(1);
-    Label1.setAutoSize(true);
-    Label1.setFont({QStringLiteral("MS Sans Serif"), 9.75, true});
-
     const double tops[5] = {1270, 1870, 2470, 3170, 3870};
     const double hauteurs[5] = {500, 500, 550, 550, 550};
     for (std::size_t i = 0; i < 5; ++i) {
         forms::CheckBox& c = *cases()[i];
         c.Move(40, tops[i], 6800, hauteurs[i]);
-        c.setBackColor(kFond);
-        c.setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
         c.setCaption(QStringLiteral("Check%1").arg(i + 1));
     }
-
-    B_Suite.setCaption(QStringLiteral("&Suite"));
     B_Suite.Move(10, 4630, 900, 400);
-    B_Suite.setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
-    Label2.setCaption(QStringLiteral("Cochez une ou plusieurs cases"));
     Label2.Move(1120, 4630, 4635, 375);
-    Label2.setBackColor(kFond);
-    Label2.setForeColor(forms::RGB(0, 0, 255));
-    Label2.setBorderStyle(1);
-    Label2.setAlignment(forms::Alignment::Center);
-    Label2.setWordWrap(true);
-    Label2.setAutoSize(true);
-    Label2.setFont({QStringLiteral("MS Sans Serif"), 12, true});
-    B_OK.setCaption(QStringLiteral("&OK"));
     B_OK.Move(6020, 4630, 900, 400);
-    B_OK.setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
     B_Aide.setCaption(QStringLiteral("&Cliquez ici, pour en savoir plus"));
     B_Aide.Move(2160, 5280, 2900, 900);
     B_Aide.setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
@@ -77,43 +46,26 @@ PressHP::PressHP() {
     B_Aide.setEnabled(false);
     B_Aide.setVisible(false);
 
-    B_OK.Click = [this] { B_OK_Click(); };
-    B_Suite.Click = [this] { B_Suite_Click(); };
     B_Aide.Click = [this] { B_Aide_Click(); };
     T_HPetBP.Timer = [this] { T_HPetBP_Timer(); };
 }
 
 void PressHP::Form_Load() {
-    EtatSession& e = etat();
-    Vestramo* v = principale();
-    e.PressHPOuvert = 1;
-    if (v) {
-        v->B_Fermer.setEnabled(false);
-        v->Label3.setVisible(false);
-        v->Label8.setVisible(false);
-    }
-    B_OK.setEnabled(false);
-    B_Suite.setEnabled(false);
+    ouvrir();
+    retenirPrincipale(true);
     ImPresHP.setPictureFile(QStringLiteral("PresHP.bmp"));
     B_Aide.setPicture(forms::LoadPicture(QStringLiteral("Aide.bmp")));
 
     setHeight(Height() - 1000);
     placerEnBasADroite(*this, {}, 40);
-    ImPresHP.setLeft((Width() - ImPresHP.Width()) / 2);
-    ImPresHP.setTop(ImPresHP.Top() + 30);
+    centrerImage(30);
 
     // The three stand on one design line; the label sizes itself, so only the buttons take its height.
-    cinqCases_.rangerBoutons(CinqCases::Reference::Label2);
+    rangerBoutons(Reference::Label2);
 
     B_Aide.setLeft((Width() - B_Aide.Width()) / 2);
 
-    setCaption(Texte(5));
-    Label1.setVisible(false);
-    poserQuestion1();
-
-    if (v) v->setEnabled(false);
-    e.NumeroQuestion = 1;
-    e.PointsGagnes = 0;
+    poserPremiere(banque());
 }
 
 void PressHP::Form_Activate() {
@@ -122,12 +74,6 @@ void PressHP::Form_Activate() {
 
 void PressHP::centrerLabel1() {
     Label1.setLeft(ImPresHP.Width() + (Width() - ImPresHP.Width() - Label1.Width()) / 2);
-}
-
-void PressHP::B_OK_Click() {
-    if (etape_.enCours()) return;
-    cinqCases_.juger(PointsQuestion);
-    PressostatHP();
 }
 
 void PressHP::afficherJauges(const QString& motifPression, const QString& uniteHP, const QString& uniteBP,
@@ -159,7 +105,7 @@ void PressHP::T_HPetBP_Timer() {
 void PressHP::ObturerCondenseur() {
     Vestramo* v = principale();
     if (!v) return;
-    const float E = etat().Echelle;
+    const double E = v->EchelleImage();
     SauveHauteurPicture1 = static_cast<float>(v->Picture1.Height());
     v->Picture1.setHeight(v->Picture1.Height() + 500 * E);
     CondenseurObture = true;
@@ -169,14 +115,14 @@ void PressHP::ObturerCondenseur() {
     cond.setVisible(false);
     cond.setTop(cond.Top() - 90 * E);
     cond.setLeft(cond.Left() + 360 * E);
-    cond.setPictureFile(QStringLiteral("conobtur.gif"));
+    cond.setPictureFile(v->ImageAEchelle(QStringLiteral("conobtur.gif")));
     cond.setVisible(true);
     forms::Image& deshy = v->ImClikDeshy;
     SauveLeftDeshy = static_cast<float>(deshy.Left());
     SauveTopDeshy = static_cast<float>(deshy.Top());
     deshy.setLeft(deshy.Left() - 920 * E);
     deshy.setTop(deshy.Top() + 2800 * E);
-    deshy.setPictureFile(QStringLiteral("PlaObtur.bmp"));
+    deshy.setPictureFile(v->ImageAEchelle(QStringLiteral("PlaObtur.bmp")));
 }
 
 void PressHP::ArrêterVentilateur() {
@@ -184,14 +130,14 @@ void PressHP::ArrêterVentilateur() {
 }
 
 void PressHP::B_Suite_Click() {
-    if (etape_.enCours()) return;
+    if (enEtape()) return;
     if (Vestramo* v = principale()) v->Show();
     if (forms::exists<RéglPresHP>()) forms::form<RéglPresHP>().Unload();
     Unload();
 }
 
 void PressHP::B_Aide_Click() {
-    if (etape_.enCours()) return;
+    if (enEtape()) return;
     if (Vestramo* v = principale()) v->Show();
     forms::form<PressHP2>().Show();
 }
@@ -199,7 +145,7 @@ void PressHP::B_Aide_Click() {
 void PressHP::Form_QueryUnload(int& Cancel, int UnloadMode) {
     // A step that runs finishes first, whoever closes: the window closes as it ends, and its unload
     // then puts back what the step changed on the installation.
-    etape_.retenirFermeture(Cancel, UnloadMode, true);
+    retenirFermeture(Cancel, UnloadMode, true);
 }
 
 void PressHP::remettreCompresseur() {
@@ -210,7 +156,7 @@ void PressHP::remettreCompresseur() {
     c.setTop(SauveTopCompresseur);
     c.setLeft(SauveLeftCompresseur);
     // Without its picture the compressor's place stays empty; the installation still works.
-    c.setPictureFile(QStringLiteral("compresseur.bmp"));
+    c.setPictureFile(v->ImageAEchelle(QStringLiteral("compresseur.bmp")));
     c.setVisible(true);
     etat().VoyantActif = -1;
     v->L_BP.setVisible(false);
@@ -219,8 +165,6 @@ void PressHP::remettreCompresseur() {
 }
 
 void PressHP::Form_Unload(int& Cancel) {
-    (void)Cancel;
-    EtatSession& e = etat();
     Vestramo* v = principale();
     if (CondenseurObture && v) {
         v->Picture1.setHeight(SauveHauteurPicture1);
@@ -233,17 +177,12 @@ void PressHP::Form_Unload(int& Cancel) {
         remettreCompresseur();
     }
     if (ManometresPoses) remettreCompresseur();
+    FormulaireQuestions::Form_Unload(Cancel);
     if (v) {
-        v->setEnabled(true);
-        v->Label3.setVisible(true);
-        v->Label8.setVisible(true);
-        v->B_Fermer.setEnabled(true);
         // A rise cut short by the end of the window leaves no hourglass behind.
         v->L_messHP.setVisible(false);
         v->setMousePointer(forms::MousePointer::Default);
     }
-    e.PressHPOuvert = 0;
-    e.TexteReponse.clear();
     // The setting window goes with the test: on its own it could be neither used nor closed.
     if (forms::exists<RéglPresHP>()) forms::form<RéglPresHP>().Unload();
 }

@@ -4,27 +4,31 @@
 // and the gauges show the pressure rising until the switch cuts out. The trainee then judges the
 // cut-out point and sets a new one on the setting window, whose OK runs the last step here.
 //
-// A step holds off the trainee's input from its OK to its end: the boxes and OK are disabled, a
-// second run of the engine is refused, and a close asked meanwhile closes the window once the step
-// has ended. After each of its waits a step that finds the program ended stops where it stands.
+// The window runs on the module's question engine (formulairequestions.h), its nine steps the
+// parts of the engine's steps. Its steps settle the points themselves (consolation points, the
+// setting judged by its band), so the points earned count in the tail; and every close, not only
+// the close box, waits for the end of a running step, since the unload puts back what the steps
+// changed on the installation.
 #pragma once
 
 #include "forms/commandbutton.h"
 #include "forms/timer.h"
-#include "installation/frame/etape.h"
-#include "installation/questions/cinqcases.h"
+#include "installation/questions/formulairequestions.h"
 #include "installation/switches/jaugeshp.h"
 
 namespace installation {
 
 // The steps live in presshpetapes.cpp, the window itself in presshp.cpp.
-class PressHP : public FenetreCinqCases {
+class PressHP : public FormulaireQuestions {
   public:
     // Design client area and timer intervals.
     static constexpr double kLargeur = 6915, kHauteur = 6240;
     static constexpr int kIntervalleRepos = 1000, kIntervalleMontee = 300; // ms
 
     PressHP();
+
+    // Questions 1 to 7, each in three variants; the steps write their texts, some built.
+    static const std::vector<Question>& banque();
 
     forms::Timer T_HPetBP{this};
     forms::Image& ImPresHP = Image;
@@ -33,9 +37,8 @@ class PressHP : public FenetreCinqCases {
     // The gauges' model, which the timer ticks and the steps set going.
     JaugesHP Jauges;
 
-    // The question on display: its value and its variant.
-    qint16 PointsQuestion = 0;
-    qint16 VarianteQuestion = 0;
+    // The variant of the question on display (its value is the engine's PointsQuestion).
+    qint16& VarianteQuestion = Variante;
 
     // The gauges mounted on the compressor, and where the compressor stood.
     bool ManometresPoses = false;
@@ -51,26 +54,31 @@ class PressHP : public FenetreCinqCases {
 
     // The step engine: judges the question on display and puts the next one. Run by OK here and,
     // for the ninth answer, by the setting window's OK. Refused while a step runs.
-    void PressostatHP();
+    void PressostatHP() { lancerEtape(); }
     // The faults acted out on the installation picture.
     void ObturerCondenseur();
     void ArrêterVentilateur();
-
-    bool enEtape() const { return etape_.enCours(); }
 
     void Form_Load() override;
     void Form_Activate() override;
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     void Form_Unload(int& Cancel) override;
 
+  protected:
+    // The engine's hooks: the judgement before the answer box, each step's part, the setting's
+    // hand-over once question 9 is on display, and the end of the series.
+    bool preparerReponse(int s) override;
+    QString texteAttendu(int s) override;
+    bool corps(int s) override;
+    void finEtape() override;
+    QString texteFin() override { return Label2.Caption(); }
+    void B_Suite_Click() override;
+
   private:
-    void Check_Click(int n);
-    void B_OK_Click();
-    void B_Suite_Click();
     void B_Aide_Click();
     void T_HPetBP_Timer();
 
-    // The steps; false when the program ended during one of their waits.
+    // The steps' parts after the answer box; false when the window closed during one of their waits.
     bool etape1();
     bool etape2();
     bool etape3();
@@ -80,23 +88,17 @@ class PressHP : public FenetreCinqCases {
     bool etape7();
     bool etape8();
     bool etape9();
-    void queue();
 
-    // Question 1 in a variant drawn, for the load.
-    void poserQuestion1();
-    // Draws one of a question's three variants and puts it, worth 10 for each of its right boxes.
-    const installation::VarianteQuestion& tirerQuestion(const installation::VarianteQuestion (&variantes)[3]);
-    // The answer box shown when points were lost (TexteReponse as it stands); false when the window
-    // closed meanwhile.
-    bool juger();
+    // Draws one of a question's variants and puts it, worth what that variant is.
+    const installation::VarianteQuestion& tirerQuestion(const Question& q);
+    // Question 7, variants 1 and 2: the box "Fermer la vanne de refoulement" ticked.
+    bool vanneCochee();
+    // Question 8: more than one verdict ticked.
+    bool plusieursVerdicts();
     void centrerLabel1();
-    // The answer box with TexteReponse; false when the window closed meanwhile.
-    bool montrerReponse();
     void remettreCompresseur();
     void afficherJauges(const QString& motifPression, const QString& uniteHP, const QString& uniteBP,
                         const QString& motifTk);
-
-    Etape etape_{*this};
 };
 
 } // namespace installation

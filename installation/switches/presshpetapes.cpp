@@ -4,15 +4,10 @@
 #include "common/score.h"
 #include "forms/app.h"
 #include "forms/random.h"
-#include "installation/frame/etape.h"
 #include "installation/frame/etatsession.h"
 #include "installation/frame/exercice.h"
-#include "installation/frame/message.h"
 #include "installation/frame/modulkorm.h"
 #include "installation/frame/vestramo.h"
-#include "installation/questions/banque.h"
-#include "installation/questions/formulairequestions.h"
-#include "installation/switches/presshp2.h"
 #include "installation/switches/reglpreshp.h"
 
 #include <cmath>
@@ -21,49 +16,10 @@ namespace installation {
 
 namespace {
 
-// A question's variants: the five captions by text number, then the right boxes.
-using Variantes = VarianteQuestion[3];
+// A question's variant: the five captions by text number, then the right boxes.
 VarianteQuestion V(std::array<int, 5> n, std::initializer_list<int> justes) {
     return {{T(n[0]), T(n[1]), T(n[2]), T(n[3]), T(n[4])}, justes};
 }
-
-// Question 1.
-const Variantes kQuestion1 = {
-    V({13, 278, 238, 12, 274}, {5}),
-    V({277, 240, 274, 227, 275}, {3}),
-    V({11, 276, 279, 274, 14}, {4}),
-};
-// Questions 2 and 3: two right statements; the answer shows the lower one first.
-const Variantes kQuestion2 = {
-    V({285, 282, 280, 283, 284}, {1, 3}),
-    V({289, 290, 288, 287, 286}, {2, 5}),
-    V({293, 295, 294, 291, 292}, {2, 4}),
-};
-const Variantes kQuestion3 = {
-    V({301, 297, 298, 296, 299}, {1, 4}),
-    V({304, 303, 300, 302, 305}, {3, 5}),
-    V({308, 309, 281, 306, 307}, {3, 4}),
-};
-const Variantes kQuestion4 = {
-    V({312, 313, 314, 311, 315}, {4}),
-    V({311, 313, 316, 312, 317}, {1}),
-    V({316, 317, 311, 314, 315}, {3}),
-};
-const Variantes kQuestion5 = {
-    V({321, 322, 319, 320, 323}, {3}),
-    V({320, 321, 324, 325, 319}, {5}),
-    V({323, 319, 325, 322, 324}, {2}),
-};
-const Variantes kQuestion6 = {
-    V({344, 345, 343, 340, 346}, {4}),
-    V({341, 348, 343, 344, 347}, {1}),
-    V({346, 347, 342, 348, 345}, {3}),
-};
-const Variantes kQuestion7 = {
-    V({329, 330, 328, 331, 327}, {5}),
-    V({333, 332, 329, 334, 328}, {2}),
-    V({331, 333, 334, 327, 330}, {4}),
-};
 
 // The refrigerant drawn at the mount, and its gauges' starting values (the catalogue's).
 struct Fluide {
@@ -92,160 +48,172 @@ QString justeDe(const VarianteQuestion& v) {
 
 } // namespace
 
-const VarianteQuestion& PressHP::tirerQuestion(const Variantes& variantes) {
-    VarianteQuestion = static_cast<qint16>(CinqCases::tirerVariante(3));
-    const installation::VarianteQuestion& q = variantes[VarianteQuestion - 1];
-    cinqCases_.poser(q);
-    PointsQuestion = static_cast<qint16>(10 * q.nombreJustes());
-    return q;
+const std::vector<Question>& PressHP::banque() {
+    static const std::vector<Question> b = {
+        {T(5),
+         {V({13, 278, 238, 12, 274}, {5}), V({277, 240, 274, 227, 275}, {3}),
+          V({11, 276, 279, 274, 14}, {4})}},
+        // Questions 2 and 3: two right statements; the answer shows the lower one first.
+        {T(203),
+         {V({285, 282, 280, 283, 284}, {1, 3}), V({289, 290, 288, 287, 286}, {2, 5}),
+          V({293, 295, 294, 291, 292}, {2, 4})}},
+        {T(215),
+         {V({301, 297, 298, 296, 299}, {1, 4}), V({304, 303, 300, 302, 305}, {3, 5}),
+          V({308, 309, 281, 306, 307}, {3, 4})}},
+        {T(310),
+         {V({312, 313, 314, 311, 315}, {4}), V({311, 313, 316, 312, 317}, {1}),
+          V({316, 317, 311, 314, 315}, {3})}},
+        {T(318),
+         {V({321, 322, 319, 320, 323}, {3}), V({320, 321, 324, 325, 319}, {5}),
+          V({323, 319, 325, 322, 324}, {2})}},
+        {T(339),
+         {V({344, 345, 343, 340, 346}, {4}), V({341, 348, 343, 344, 347}, {1}),
+          V({346, 347, 342, 348, 345}, {3})}},
+        {T(326),
+         {V({329, 330, 328, 331, 327}, {5}), V({333, 332, 329, 334, 328}, {2}),
+          V({331, 333, 334, 327, 330}, {4})}},
+    };
+    return b;
 }
 
-void PressHP::poserQuestion1() {
-    tirerQuestion(kQuestion1);
+const VarianteQuestion& PressHP::tirerQuestion(const Question& q) {
+    const int v = tirerVariante(static_cast<int>(q.variantes.size()));
+    poserQuestion(q, v);
+    PointsQuestion = static_cast<qint16>(q.points(v));
+    return q.variante(v);
 }
 
-bool PressHP::juger() {
-    return etat().PointsGagnes >= PointsQuestion || montrerReponse();
+bool PressHP::vanneCochee() {
+    // "Fermer la vanne de refoulement": box 3 of variant 1, box 5 of variant 2.
+    const int caseVanne = VarianteQuestion == 1 ? 3 : VarianteQuestion == 2 ? 5 : 0;
+    return caseVanne && cases()[static_cast<std::size_t>(caseVanne - 1)]->Value() == 1;
 }
 
-bool PressHP::montrerReponse() {
-    forms::form<Message>().Show();
-    return etape_.vivant();
+bool PressHP::plusieursVerdicts() {
+    int cochees = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        cochees += cases()[i]->Value() == 1;
+    return cochees >= 2;
 }
 
-void PressHP::PressostatHP() {
-    if (!etape_.commencer()) return;
-    // The trainee's input waits for the next question: a click during the step's pauses would be
-    // scored against the question already judged.
-    for (auto* c : cases())
-        c->setEnabled(false);
-    B_OK.setEnabled(false);
-
+bool PressHP::preparerReponse(int s) {
     EtatSession& e = etat();
-    cinqCases_.BonneCase = {};
-    e.PointsPossibles = PointsQuestion;
-    // Every step counts the question's value as it begins; the points it earned count in the tail,
-    // once the step has settled them.
-    if (e.NumeroQuestion >= 1 && e.NumeroQuestion <= 9) compterReponse(0, PointsQuestion);
-    bool suite = true;
-    switch (e.NumeroQuestion) {
+    const bool perdu = e.PointsGagnes < e.PointsPossibles;
+    switch (s) {
     case 1:
-        suite = etape1();
-        break;
-    case 2:
-        suite = etape2();
-        break;
-    case 3:
-        suite = etape3();
+        setCaption(Texte(274));
+        e.TexteReponse = Texte(274);
         break;
     case 4:
-        suite = etape4();
-        break;
-    case 5:
-        suite = etape5();
-        break;
-    case 6:
-        suite = etape6();
+        // "Recherche du point de coupure" and "Arrêt du compresseur" earn a point back.
+        if (perdu) {
+            bool consolation = false;
+            for (forms::CheckBox* c : cases())
+                if (c->Value() == 1 && (c->Caption() == Texte(312) || c->Caption() == Texte(315)))
+                    consolation = true;
+            if (consolation) e.PointsGagnes = common::add16(e.PointsGagnes, 1);
+        }
         break;
     case 7:
-        suite = etape7();
+        // Closing the discharge valve is worth a point and its own explanation.
+        if (perdu && vanneCochee()) e.PointsGagnes = common::add16(e.PointsGagnes, 1);
         break;
     case 8:
-        suite = etape8();
+        // Several verdicts on the cut-out cannot be corrected: none counts.
+        if (perdu && plusieursVerdicts()) e.PointsGagnes = 0;
         break;
     case 9:
-        suite = etape9();
-        break;
+        // The setting is judged by its band, shown in the window itself.
+        return false;
     default:
         break;
     }
-    if (suite) queue();
-    etape_.finir();
+    if (!perdu) return false;
+    if (const QString t = texteAttendu(s); !t.isNull()) e.TexteReponse = t;
+    return true;
 }
 
-void PressHP::queue() {
-    EtatSession& e = etat();
-    e.NumeroQuestion = common::add16(e.NumeroQuestion, 1);
-    compterReponse(e.PointsGagnes, 0);
-    if (!etape_.afficherScore()) return;
-    e.PressHPFait = -1;
-    for (auto* c : cases())
-        c->setValue(0);
-    e.PointsGagnes = 0;
-    const bool fin = e.NumeroQuestion >= 10;
-    for (auto* c : cases())
-        c->setEnabled(!fin);
-    if (fin) {
-        B_OK.setEnabled(false);
-        B_Suite.setEnabled(true);
+QString PressHP::texteAttendu(int s) {
+    switch (s) {
+    case 4:
+        return Texte(336);
+    case 5:
+        return Texte(338);
+    case 7:
+        // Variant 2's fault is the stopped fan.
+        if (vanneCochee()) return Texte(VarianteQuestion == 2 ? 351 : 349);
+        return Texte(350) + u' ' + Texte(VarianteQuestion == 2 ? 332 : 327);
+    case 8:
+        if (plusieursVerdicts())
+            return QStringLiteral("Impossible à corriger, vous avez coché plusieurs cases.");
+        return {};
+    default:
+        // Put with the question (questions 2, 3, 6, 8) or by the step (question 1).
+        return {};
     }
+}
+
+bool PressHP::corps(int s) {
+    // The engine runs a part only for a question of the series, 1 to 9.
+    static constexpr bool (PressHP::*kParts[])() = {&PressHP::etape1, &PressHP::etape2, &PressHP::etape3,
+                                                    &PressHP::etape4, &PressHP::etape5, &PressHP::etape6,
+                                                    &PressHP::etape7, &PressHP::etape8, &PressHP::etape9};
+    return (this->*kParts[s - 1])();
+}
+
+void PressHP::finEtape() {
     // The setting takes its hand-over only once the verdict that opened it has been scored.
-    if (e.NumeroQuestion == 9 && forms::exists<RéglPresHP>() && forms::form<RéglPresHP>().Loaded())
+    if (etape() == 9 && forms::exists<RéglPresHP>() && forms::form<RéglPresHP>().Loaded())
         forms::form<RéglPresHP>().B_OK.setEnabled(true);
 }
 
 bool PressHP::etape1() {
     EtatSession& e = etat();
-    markDone(&EtatSession::PressHPFait);
-    setCaption(Texte(274));
-    e.TexteReponse = Texte(274);
-    if (!juger()) return false;
-    if (!etape_.pause(1)) return false;
+    if (!pause1s()) return false;
     ImPresHP.Move(0, 0);
-    Label1.setCaption(Texte(203));
+    Label1.setCaption(banque()[1].texte.texte());
     centrerLabel1();
     Label1.setVisible(true);
     agrandirCases(cases());
-    const installation::VarianteQuestion& q = tirerQuestion(kQuestion2);
+    const installation::VarianteQuestion& q = tirerQuestion(banque()[1]);
     e.TexteReponse = deuxAffirmations(q, QStringLiteral("\r\n\n"));
     return true;
 }
 
 bool PressHP::etape2() {
     EtatSession& e = etat();
-    if (!juger()) return false;
     Label1.setCaption(QString());
     Label1.setVisible(false);
-    if (!etape_.pause(1)) return false;
-    Label1.setCaption(Texte(215).left(22) + QStringLiteral("..."));
+    if (!pause1s()) return false;
+    const Question& suivante = banque()[2];
+    Label1.setCaption(suivante.texte.texte().left(22) + QStringLiteral("..."));
     centrerLabel1();
     Label1.setVisible(true);
-    const installation::VarianteQuestion& q = tirerQuestion(kQuestion3);
+    const installation::VarianteQuestion& q = tirerQuestion(suivante);
     e.TexteReponse = deuxAffirmations(q, QStringLiteral("\r\r"));
     return true;
 }
 
 bool PressHP::etape3() {
-    if (!juger()) return false;
     Label1.setCaption(QString());
     Label1.setVisible(false);
-    if (!etape_.pause(1)) return false;
+    if (!pause1s()) return false;
     ImPresHP.Move(0, 0);
     setCaption(Texte(335));
-    Label1.setCaption(Texte(310));
+    Label1.setCaption(banque()[3].texte.texte());
     Label1.setAutoSize(false);
     Label1.setWidth(4500);
     Label1.setHeight(810);
     Label1.setTop(Label1.Top() - 200);
     centrerLabel1();
     Label1.setVisible(true);
-    tirerQuestion(kQuestion4);
+    tirerQuestion(banque()[3]);
     return true;
 }
 
 bool PressHP::etape4() {
     EtatSession& e = etat();
-    if (e.PointsGagnes < PointsQuestion) {
-        bool consolation = false;
-        for (std::size_t i = 0; i < 5; ++i) {
-            const QString l = cases()[i]->Caption();
-            if (cases()[i]->Value() == 1 && (l == Texte(312) || l == Texte(315))) consolation = true;
-        }
-        if (consolation) e.PointsGagnes = common::add16(e.PointsGagnes, 1);
-        e.TexteReponse = Texte(336);
-        if (!montrerReponse()) return false;
-    }
-    if (!etape_.pause(1)) return false;
+    if (!pause1s()) return false;
 
     e.CompresseurTourne = 0;
     if (Vestramo* v = principale()) {
@@ -253,15 +221,14 @@ bool PressHP::etape4() {
         SauveTopCompresseur = static_cast<float>(c.Top());
         SauveLeftCompresseur = static_cast<float>(c.Left());
         c.setVisible(false);
-        c.setTop(c.Top() - 2990 * e.Echelle);
-        c.setLeft(c.Left() - 90 * e.Echelle);
-        c.setPictureFile(QStringLiteral("bypas.jpg"));
+        c.setTop(c.Top() - 2990 * v->EchelleImage());
+        c.setLeft(c.Left() - 90 * v->EchelleImage());
+        c.setPictureFile(v->ImageAEchelle(QStringLiteral("bypas.jpg")));
         c.setVisible(true);
     }
     ManometresPoses = true;
 
-    VarianteQuestion = static_cast<qint16>(CinqCases::tirerVariante(3));
-    const Fluide& f = kFluides[VarianteQuestion - 1];
+    const Fluide& f = kFluides[tirerVariante(3) - 1];
     LibelleFluide = QString::fromUtf8(f.libelle);
     Jauges.NomFluide = QString::fromUtf8(f.nom);
     Jauges.PressionHP = f.hp;
@@ -274,69 +241,52 @@ bool PressHP::etape4() {
         v->L_Tk.setVisible(true);
         v->L_BP.setVisible(true);
     }
-    if (!etape_.pause(1)) return false;
+    if (!pause1s()) return false;
 
-    Label1.setCaption(Texte(318));
+    Label1.setCaption(banque()[4].texte.texte());
     Label1.setAutoSize(true);
     centrerLabel1();
     Label1.setVisible(true);
-    tirerQuestion(kQuestion5);
+    tirerQuestion(banque()[4]);
     return true;
 }
 
 bool PressHP::etape5() {
     EtatSession& e = etat();
-    if (e.PointsGagnes < PointsQuestion) {
-        e.TexteReponse = Texte(338);
-        if (!montrerReponse()) return false;
-    }
     Label1.setVisible(false);
-    if (!etape_.pause(1)) return false;
+    if (!pause1s()) return false;
     Label1.setAutoSize(false);
     Label1.setWidth(4700);
     Label1.setHeight(600);
-    Label1.setCaption(Texte(339));
+    Label1.setCaption(banque()[5].texte.texte());
     centrerLabel1();
     Label1.setVisible(true);
-    const installation::VarianteQuestion& q = tirerQuestion(kQuestion6);
+    const installation::VarianteQuestion& q = tirerQuestion(banque()[5]);
     e.TexteReponse = justeDe(q);
     return true;
 }
 
 bool PressHP::etape6() {
     EtatSession& e = etat();
-    if (!juger()) return false;
     if (Vestramo* v = principale()) {
         v->LabFluide.setCaption(LibelleFluide);
         v->LabFluide.setVisible(true);
     }
-    if (!etape_.pause(1)) return false;
+    if (!pause1s()) return false;
     Label1.setWidth(4000);
-    const QString t326 = Texte(326);
-    Label1.setCaption(t326.left(25) + Jauges.NomFluide + t326.mid(30, 50));
+    // The text names R134a: the fluid drawn takes its place.
+    const Question& suivante = banque()[6];
+    const QString t = suivante.texte.texte();
+    Label1.setCaption(t.left(25) + Jauges.NomFluide + t.mid(30, 50));
     centrerLabel1();
-    const installation::VarianteQuestion& q = tirerQuestion(kQuestion7);
+    const installation::VarianteQuestion& q = tirerQuestion(suivante);
     e.TexteReponse = justeDe(q);
     return true;
 }
 
 bool PressHP::etape7() {
     EtatSession& e = etat();
-    // Variants 1 and 2 offer "Fermer la vanne de refoulement" (box 3, box 5), worth a point and
-    // its own explanation; variant 2's fault is the stopped fan.
-    const qint16 variante = VarianteQuestion;
-    const int caseVanne = variante == 1 ? 3 : variante == 2 ? 5 : 0;
-    const int juste = variante == 2 ? 332 : 327;
-    if (e.PointsGagnes < PointsQuestion) {
-        if (caseVanne && cases()[static_cast<std::size_t>(caseVanne - 1)]->Value() == 1) {
-            e.TexteReponse = Texte(variante == 2 ? 351 : 349);
-            e.PointsGagnes = common::add16(e.PointsGagnes, 1);
-        } else {
-            e.TexteReponse = Texte(350) + u' ' + Texte(juste);
-        }
-        if (!montrerReponse()) return false;
-    }
-    const JaugesHP::Panne panne = JaugesHP::panneDeLaVariante(variante);
+    const JaugesHP::Panne panne = JaugesHP::panneDeLaVariante(VarianteQuestion);
     if (panne == JaugesHP::Panne::VentilateurArrete)
         ArrêterVentilateur();
     else
@@ -360,9 +310,9 @@ bool PressHP::etape7() {
         }
         // The last message stays until the trip hides it.
         if (i == 2) break;
-        if (!etape_.pause(5)) return false;
+        if (!pause5s()) return false;
         if (v) v->L_messHP.setVisible(false);
-        if (!etape_.pause(1)) return false;
+        if (!pause1s()) return false;
     }
     if (!e.SonCoupe) forms::app().Beep();
 
@@ -408,24 +358,11 @@ bool PressHP::etape7() {
 
 bool PressHP::etape8() {
     EtatSession& e = etat();
-    if (e.PointsGagnes < PointsQuestion) {
-        int cochees = 0;
-        for (std::size_t i = 0; i < 4; ++i)
-            cochees += cases()[i]->Value() == 1;
-        if (cochees >= 2) {
-            e.TexteReponse = QStringLiteral("Impossible à corriger, vous avez coché plusieurs cases.");
-            if (!montrerReponse()) return false;
-            e.PointsGagnes = 0;
-        } else if (!montrerReponse()) {
-            return false;
-        }
-    }
-
     Vestramo* v = principale();
     if (v) v->Show();
     RéglPresHP& r = forms::form<RéglPresHP>();
     r.Show();
-    // Its hand-over waits for the end of this step (see the tail).
+    // Its hand-over waits for the end of this step (finEtape).
     r.B_OK.setEnabled(false);
     Hide();
     for (auto* c : cases())
@@ -490,7 +427,7 @@ bool PressHP::etape9() {
     Label2.setCaption(e.TexteReponse);
     B_Aide.setVisible(true);
     B_Aide.setEnabled(true);
-    return etape_.pause(1);
+    return pause1s();
 }
 
 } // namespace installation

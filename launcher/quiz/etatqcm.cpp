@@ -33,14 +33,14 @@ QString cheminQuestionnaire(const QString& nomFichier) {
 ImageQCM chargerImageQCM(const QString& nomImage) {
     const QString nom = texteChamp(nomImage);
     // A stored name is typed by hand: it names a file of `ImQcm` or nothing.
-    if (nom.isEmpty() || !common::isPlainName(nom)) return {{}, kFichierInexistant};
+    if (nom.isEmpty() || !common::isPlainName(nom)) return {{}, kFichierInexistant, {}};
     const QString dossier = common::programPath(QStringLiteral("ImQcm"));
     const QString fichier = QFileInfo(dossier).isDir() ? common::findEntry(dossier, nom) : QString();
-    if (fichier.isEmpty() || !QFileInfo(fichier).isFile()) return {{}, kFichierInexistant};
+    if (fichier.isEmpty() || !QFileInfo(fichier).isFile()) return {{}, kFichierInexistant, {}};
     bool ok = false;
     forms::Picture image = forms::LoadPicture(QStringLiteral("ImQcm/") + QFileInfo(fichier).fileName(), &ok);
-    if (!ok || image.isNull()) return {{}, QStringLiteral("Ce fichier n'est pas une image")};
-    return {image, {}};
+    if (!ok || image.isNull()) return {{}, QStringLiteral("Ce fichier n'est pas une image"), {}};
+    return {image, {}, fichier};
 }
 
 QString texteChamp(const QString& champ) {

@@ -29,7 +29,8 @@ QString cheminQuestionnaire(const QString& nomFichier);
 // of that folder, or a missing file; another notice for a file that is not a picture).
 struct ImageQCM {
     forms::Picture picture;
-    QString notice; // empty when the picture was read
+    QString notice;  // empty when the picture was read
+    QString fichier; // the file read
 };
 ImageQCM chargerImageQCM(const QString& nomImage);
 

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 
 namespace launcher {
 
@@ -227,7 +228,27 @@ void NouvelQCM::afficherImage() {
         avis(image.notice);
         return;
     }
-    Picture2.setPicture(image.picture);
+    montrerImage(image);
+}
+
+// The preview stands right of the answers, where a picture of the largest size the quiz takes does
+// not fit: one wider or higher than the room up to the window's edges is shown whole, scaled down.
+void NouvelQCM::montrerImage(const ImageQCM& image) {
+    constexpr double kMarge = 105; // the window's margin at its left edge
+    const forms::Screen& s = forms::screen();
+    const int bords = 2 * Picture2.borderPixels();
+    const int largeur =
+        static_cast<int>((ScaleWidth() - Picture2.Left() - kMarge) / s.TwipsPerPixelX()) - bords;
+    const int hauteur =
+        static_cast<int>((ScaleHeight() - Picture2.Top() - kMarge) / s.TwipsPerPixelY()) - bords;
+    forms::Picture apercu = image.picture;
+    if (apercu.widthPixels() > largeur || apercu.heightPixels() > hauteur) {
+        const QImage lue(image.fichier);
+        if (!lue.isNull())
+            apercu = forms::Picture::fromImage(
+                lue.scaled(largeur, hauteur, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+    Picture2.setPicture(apercu);
 }
 
 void NouvelQCM::lireEtAfficher() {
@@ -318,7 +339,7 @@ void NouvelQCM::File1_Click() {
         return;
     }
     Text6.setText(nom);
-    Picture2.setPicture(image.picture);
+    montrerImage(image);
     if (image.picture.widthPixels() > kLargeurMax) {
         montrerAvis(QStringLiteral("image trop large, maxi 650 pixels"));
     } else if (image.picture.heightPixels() > kHauteurMax) {

@@ -15,6 +15,8 @@
 
 namespace launcher {
 
+struct ImageQCM;
+
 class NouvelQCM : public forms::Form {
   public:
     NouvelQCM();
@@ -66,6 +68,8 @@ class NouvelQCM : public forms::Form {
     void lireEtAfficher();
     void afficherTextes();
     void afficherImage();
+    // The picture in the preview, whole within the window.
+    void montrerImage(const ImageQCM& image);
     // The notice of Label3 in place of the picture.
     void avis(const QString& texte);
     void montrerAvis(const QString& texte);

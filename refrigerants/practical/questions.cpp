@@ -156,7 +156,11 @@ void Questions::QuestionSuivante() {
     ++NumeroRepere;
     etat().CompteurPratique = static_cast<qint16>(NumeroRepere);
     ReponseAttendue = practical::mark(NumeroRepere).expected;
-    Combo[NumeroRepere - 1]->setVisible(true);
+    forms::ComboBox& liste = *Combo[NumeroRepere - 1];
+    liste.setVisible(true);
+    // The list just picked from is hidden with the focus in it: the next one takes it, so that
+    // the marks are named from the keyboard one after the other.
+    liste.SetFocus();
 }
 
 void Questions::Combo_Click(int m) {

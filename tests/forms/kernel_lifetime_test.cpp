@@ -1,16 +1,20 @@
 // Windows' lifetime under nesting: releases during another handler's wait, an Activate that waits,
-// an Unload asked from its own Unload, modal windows and what is shown above them, and each Load
-// starting from the window's design.
+// an Unload asked from its own Unload, modal windows and what is shown above them, each Load
+// starting from the window's design, and the end of the desktop session.
 #include "forms/checkbox.h"
 #include "forms/clock.h"
 #include "forms/commandbutton.h"
 #include "forms/form.h"
 #include "forms/label.h"
 #include "forms/listbox.h"
+#include "forms/msgbox.h"
+#include "forms/start.h"
 #include "forms/testing.h"
 #include "forms/timer.h"
+#include <QCoreApplication>
 #include <QWidget>
 #include <QWindow>
+#include <csignal>
 #include <gtest/gtest.h>
 
 using namespace forms;
@@ -272,4 +276,36 @@ TEST_F(KernelLifetime, InitializeRunsOncePerInstanceAndWhatItSetsLastsUntilTheFi
     q.Unload();
     release<Questions>();
     EXPECT_EQ(form<Questions>().initializations, 1); // a new instance: once again
+}
+
+// The end of the desktop session (a logout's SIGTERM or SIGHUP): the main window closes as its
+// close box would close it, told by its UnloadMode, with nobody there to answer: its question
+// answers itself, its Cancel does not keep it, and the program ends, once.
+TEST_F(KernelLifetime, TheSessionsEndClosesTheMainWindowOnceAskingNothing) {
+    struct Main : Form {
+        void Form_QueryUnload(int& Cancel, int UnloadMode) override {
+            events << QStringLiteral("QueryUnload %1").arg(UnloadMode);
+            const int answer = MsgBox(QStringLiteral("Souhaitez-vous FERMER ?"), vbYesNo | vbDefaultButton2);
+            events << QStringLiteral("answer %1").arg(answer);
+            Cancel = answer != vbYes;
+        }
+        void Form_Unload(int& Cancel) override {
+            events << QStringLiteral("Unload");
+            Cancel = 1; // refused all the same
+        }
+    } main;
+    setMainForm(&main);
+    main.Show();
+    form<A>().Show(); // the active window is another one
+    events.clear();
+    forms::closeAtSessionEnd();
+    for (int signal : {SIGTERM, SIGHUP}) {
+        ASSERT_EQ(std::raise(signal), 0);
+        QCoreApplication::processEvents(); // the event loop reads what the signal left
+    }
+    EXPECT_EQ(events, (QStringList{QStringLiteral("QueryUnload %1").arg(vbAppWindows),
+                                   QStringLiteral("answer %1").arg(vbYes), QStringLiteral("Unload")}));
+    EXPECT_TRUE(ft::msgBoxes().empty()); // none was shown
+    EXPECT_TRUE(ft::ended());
+    EXPECT_EQ(ft::recorded(QStringLiteral("ended")).size(), 1);
 }

@@ -347,9 +347,10 @@ TEST(MdiWindowList, ListsTheVisibleChildrenAndAPickActivatesOne) {
 }
 
 // A top-level entry with no entries of its own but a window list: its Click runs when it drops down;
-// the list has no separator; when the Click shows a child whose menus take the bar, the list stays
-// down with that child in it, and a pick of a child without menus brings the parent's back.
-TEST(MdiWindowList, ATopLevelEntryRunsItsClickFirstAndItsListStaysDownAfterIt) {
+// the list has no separator; a pick of a child without menus makes it active. When the Click shows a
+// child whose menus take the bar, the entry leaves the bar and its drop-down closes: no pick, and
+// nothing left open over the child, also when the user clicks the entry on the bar.
+TEST(MdiWindowList, ATopLevelEntryRunsItsClickFirstAndItsListClosesWhenItsEntryLeavesTheBar) {
     forms::testing::Session session;
     journal.clear();
     Frame frame;
@@ -373,18 +374,38 @@ TEST(MdiWindowList, ATopLevelEntryRunsItsClickFirstAndItsListStaysDownAfterIt) {
 
     opens = true;
     journal.clear();
-    forms::testing::chooseWindow(Menu_fluides, 2);
+    forms::testing::chooseWindow(Menu_fluides, 0);
     EXPECT_EQ(journal, (QStringList{u"Fluides"_s, u"Exercise activate"_s}));
     EXPECT_EQ(frame.ActiveForm(), &exercise);
     EXPECT_EQ(barEntries(frame), QStringList{u"Fermer"_s});
     EXPECT_EQ(listed(Menu_fluides),
               (Entries{{u"1 Splash"_s, false}, {u"2 Other"_s, false}, {u"3 Exercise"_s, true}}));
 
+    // Clicked on the bar: the list drops down and stays while the bar keeps the entry; it closes
+    // once the Click has put the child's menus in its place.
+    QMenuBar* bar = forms::detail::menuBarOf(frame);
+    QAction* entry = forms::detail::actionOf(Menu_fluides);
+    for (const bool showsExercise : {false, true}) {
+        SCOPED_TRACE(showsExercise);
+        exercise.Unload();
+        frame.setEnabled(true);
+        opens = showsExercise;
+        ASSERT_EQ(barEntries(frame), (QStringList{u"Quitter"_s, u"Cours"_s, u"Fluides"_s}));
+        forms::testing::advance(0.1);
+        // The press drops the list down; the platform hands the release to the open list.
+        QTest::mousePress(bar, Qt::LeftButton, {}, bar->actionGeometry(entry).center());
+        forms::testing::advance(0.1);
+        EXPECT_EQ(exercise.isVisible(), showsExercise);
+        EXPECT_EQ(QApplication::activePopupWidget() != nullptr, !showsExercise);
+        while (QWidget* p = QApplication::activePopupWidget())
+            p->close();
+    }
+
     exercise.Unload();
+    opens = false;
     journal.clear();
     forms::testing::chooseWindow(Menu_fluides, 1);
-    EXPECT_EQ(journal, (QStringList{u"Fluides"_s, u"Exercise activate"_s, u"Other activate"_s}));
+    EXPECT_EQ(journal, (QStringList{u"Fluides"_s, u"Other activate"_s}));
     EXPECT_EQ(frame.ActiveForm(), &other);
     EXPECT_EQ(barEntries(frame), (QStringList{u"Quitter"_s, u"Cours"_s, u"Fluides"_s}));
-    EXPECT_TRUE(exercise.isVisible());
 }

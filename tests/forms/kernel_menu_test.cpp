@@ -1,11 +1,13 @@
-// Menus: the bar, submenus and separators, entries that act directly, accelerators, and a
-// disabled window's menus.
+// Menus: the bar, submenus and separators, entries that act directly, accelerators, the bar from
+// the keyboard, and a disabled window's menus.
 #include "forms/commandbutton.h"
 #include "forms/detail/widgets.h"
 #include "forms/form.h"
+#include "forms/mdi.h"
 #include "forms/menu.h"
 #include "forms/screen.h"
 #include "forms/testing.h"
+#include "forms/textbox.h"
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -137,6 +139,125 @@ TEST_F(KernelMenu, TheUserClicksAndAcceleratorsReachTheEntries) {
     QTest::keyClick(drop, Qt::Key_M); // "&Modifier les groupes" inside the open menu
     EXPECT_EQ(events, (QStringList{u"&Gestion"_qs, u"&Modifier les groupes"_qs}));
     closePopups();
+}
+
+namespace {
+// The launcher's shape with a box that holds the focus, as a window's controls do.
+class Typing : public Main {
+  public:
+    Typing() { Saisie.Move(120, 120, 2000, 300); }
+    TextBox Saisie{this};
+};
+
+// Keys as the keyboard gives them: to a dropped-down menu, else to the widget with the focus (the
+// bar itself once selected).
+void press(Qt::Key k) {
+    QWidget* popup = QApplication::activePopupWidget();
+    QTest::keyClick(popup ? popup : QApplication::focusWidget(), k);
+}
+// Alt pressed and released alone; X11 gives the press without the Alt modifier, the release with it.
+void loneAlt() {
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt, Qt::NoModifier);
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
+}
+QAction* selected(Form& f) {
+    return forms::detail::menuBarOf(f)->activeAction();
+}
+} // namespace
+
+TEST_F(KernelMenu, F10OrALoneAltSelectsTheFirstTitleAndTheArrowsReturnAndEscWalkTheBar) {
+    auto& m = form<Typing>();
+    m.Show();
+    forms::testing::window(m)->activateWindow();
+    QCoreApplication::processEvents();
+    QWidget* box = ft::widget(m.Saisie);
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    events.clear();
+
+    press(Qt::Key_F10);
+    EXPECT_EQ(selected(m), forms::detail::actionOf(m.Quitter)); // selected, not chosen
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    press(Qt::Key_Right);
+    EXPECT_EQ(selected(m), forms::detail::actionOf(m.Gestion));
+    press(Qt::Key_Right);
+    EXPECT_EQ(selected(m), forms::detail::actionOf(m.Aide));
+    press(Qt::Key_Left);
+    EXPECT_EQ(selected(m), forms::detail::actionOf(m.Gestion));
+    EXPECT_TRUE(events.isEmpty()) << events.join(u", ").toStdString();
+    press(Qt::Key_Down); // drops "Gestion" down, its first entry selected
+    QMenu* drop = forms::detail::actionOf(m.Gestion)->menu();
+    EXPECT_TRUE(drop->isVisible());
+    EXPECT_EQ(events, QStringList{u"&Gestion"_qs});
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    EXPECT_EQ(events, (QStringList{u"&Gestion"_qs, u"Voir les résultats"_qs}));
+    EXPECT_FALSE(drop->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), box); // the keys go back where they went
+    events.clear();
+
+    press(Qt::Key_F10);
+    press(Qt::Key_Escape); // leaves the bar: nothing chosen, the focus back in the box
+    EXPECT_EQ(selected(m), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    QTest::keyClick(box, Qt::Key_A);
+    EXPECT_EQ(m.Saisie.Text(), u"a"_qs);
+
+    loneAlt();
+    EXPECT_EQ(selected(m), forms::detail::actionOf(m.Quitter));
+    press(Qt::Key_Return); // an entry that acts directly acts
+    EXPECT_EQ(events, QStringList{u"&Quitter"_qs});
+    EXPECT_EQ(selected(m), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    loneAlt();
+    loneAlt(); // Alt again leaves the bar
+    EXPECT_EQ(selected(m), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    events.clear();
+
+    // Alt held for an access key selects nothing (the menu drops down), nor does a disabled window.
+    QTest::keyClick(box, Qt::Key_G, Qt::AltModifier);
+    EXPECT_TRUE(drop->isVisible());
+    press(Qt::Key_Escape);
+    press(Qt::Key_Escape);
+    ASSERT_EQ(selected(m), nullptr);
+    m.setEnabled(false);
+    press(Qt::Key_F10);
+    loneAlt();
+    EXPECT_EQ(selected(m), nullptr);
+    EXPECT_EQ(events, QStringList{u"&Gestion"_qs});
+}
+
+// A child window's menus stand in its MDI parent's bar: F10 in the child selects the child's first
+// title, and Return chooses it (the refrigerants module's exercises, whose captions mark no key).
+TEST_F(KernelMenu, F10InAnMdiChildSelectsTheChildsMenusInTheParentsBar) {
+    struct Frame : MDIForm {
+        Menu Quitter{this, u"Quitter"_qs};
+        Frame() { setClientSize(9000, 6000); }
+    } frame;
+    struct Exercise : Form {
+        Menu Fermer{this, u"Fermer"_qs}, Imprimer{this, u"Imprimer"_qs};
+        TextBox Reponse{this};
+        Exercise() {
+            setMDIChild(true);
+            setClientSize(4000, 3000);
+            Reponse.Move(100, 100, 2000, 300);
+            Fermer.Click = [] { events << u"Fermer"_qs; };
+            Imprimer.Click = [] { events << u"Imprimer"_qs; };
+        }
+    } exercise;
+    frame.Show();
+    exercise.Show();
+    forms::testing::window(frame)->activateWindow();
+    QCoreApplication::processEvents();
+    ft::widget(exercise.Reponse)->setFocus();
+    events.clear();
+    QTest::keyClick(ft::widget(exercise.Reponse), Qt::Key_F10);
+    EXPECT_EQ(selected(frame), forms::detail::actionOf(exercise.Fermer));
+    press(Qt::Key_Right);
+    EXPECT_EQ(selected(frame), forms::detail::actionOf(exercise.Imprimer));
+    press(Qt::Key_Return);
+    EXPECT_EQ(events, QStringList{u"Imprimer"_qs});
+    EXPECT_EQ(QApplication::focusWidget(), ft::widget(exercise.Reponse));
 }
 
 TEST_F(KernelMenu, ADisabledWindowsMenusDoNothingUntilAnotherWindowEnablesIt) {

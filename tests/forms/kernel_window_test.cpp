@@ -281,6 +281,60 @@ TEST_F(KernelWindow, WindowsLeftOutOfTheTaskBarAreNotApplicationWindows) {
     EXPECT_EQ(forms::testing::window(outOfBar)->windowType(), Qt::Window);
 }
 
+// A window manager gives every ordinary window a minimise and a maximise button: a fixed window
+// without them (the manager password box) is told to it as a dialog that belongs to the main
+// window; a window that has them, or that can be sized, or the main window itself stays ordinary.
+TEST_F(KernelWindow, FixedWindowsWithoutAMinimiseButtonAreDialogsOfTheMainWindow) {
+    auto& main = form<A>();
+    main.setBorderStyle(Border::FixedSingle);
+    setMainForm(&main);
+    main.Show();
+    struct Case {
+        const char* what;
+        Border border;
+        bool minButton;
+        Qt::WindowType type;
+        bool owned;
+    };
+    const Case cases[] = {
+        {"fixed single", Border::FixedSingle, false, Qt::Dialog, true},
+        {"fixed dialog", Border::FixedDialog, false, Qt::Dialog, true},
+        {"fixed with a minimise button", Border::FixedSingle, true, Qt::Window, false},
+        {"sizable", Border::Sizable, false, Qt::Window, false},
+        {"fixed tool window", Border::FixedToolWindow, false, Qt::Tool, true},
+    };
+    for (const Case& c : cases) {
+        B box;
+        box.setBorderStyle(c.border);
+        box.setMinButton(c.minButton);
+        box.Show();
+        QWidget* w = ft::window(box);
+        EXPECT_EQ(w->windowType(), c.type) << c.what;
+        EXPECT_EQ(w->windowHandle()->transientParent() == ft::window(main)->windowHandle(), c.owned)
+            << c.what;
+        box.Unload();
+    }
+    EXPECT_EQ(ft::window(main)->windowType(), Qt::Window); // the main window keeps its task-bar entry
+}
+
+// Minimised all the same (by the task bar, a key of the window manager), the window comes back in
+// front when the program shows it again: the manager password box from its menu entry.
+TEST_F(KernelWindow, ShowBringsBackAWindowTheWindowManagerMinimised) {
+    auto& main = form<A>();
+    auto& box = form<B>();
+    setMainForm(&main);
+    main.Show();
+    box.Show();
+    QWidget* w = ft::window(box);
+    w->setWindowState(Qt::WindowMinimized);
+    main.SetFocus();
+    ASSERT_TRUE(w->isMinimized());
+    box.Show();
+    EXPECT_FALSE(w->isMinimized());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(ActiveForm(), &box);
+}
+
 TEST_F(KernelWindow, AMaximisedMainWindowFillsTheScreenAndComesBackWhenRestored) {
     auto& a = form<A>();
     setMainForm(&a);

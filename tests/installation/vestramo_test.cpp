@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QWidget>
 #include <algorithm>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -289,16 +290,46 @@ TEST_F(Main, StatusBandBoxesHoldTheNameAndThePoints) {
     });
 }
 
-TEST_F(Main, PictureAndItsHotSpotsFollowTheScreenScale) {
+// At 120 dots per inch the installation is its "_125" drawing, one physical pixel a pixel, and
+// fills the place the design's twips give it: the picture, the pictures laid over it (the cold
+// room's front, the compressor, the receiver, the accumulator) and the hot spots stand where they
+// stand at 100 %, a quarter larger; the other windows keep the scale of their own pictures.
+TEST_F(Main, AtOneHundredAndTwentyFivePercentTheInstallationFillsItsPlace) {
     forms::screen().setTwipsPerPixel(12);
     run([&] {
         auto& w = main();
         EXPECT_FLOAT_EQ(e().Echelle, 0.8f);
-        EXPECT_NEAR(w.ImClicVem.Left(), 4139 * 0.8, 0.01);
-        EXPECT_NEAR(w.ImClicVem.Top(), 1304 * 0.8, 0.01);
+        const QImage dessin(path(QStringLiteral("Installation_125.bmp")));
+        ASSERT_EQ(dessin.size(), QSize(884, 574));
+        EXPECT_NEAR(w.Picture1.Width(), 10665, 12);
+        // Hot spots at their design places; sizes as designed.
+        for (const auto& [image, left, top] : {std::tuple{&w.ImClicVem, 4139, 1304},
+                                               {&w.Image1, 3735, 3390},
+                                               {&w.ImClikPresHP, 1871, 4762},
+                                               {&w.Image8, 4560, 285}}) {
+            EXPECT_NEAR(image->Left(), left, 10);
+            EXPECT_NEAR(image->Top(), top, 10);
+        }
         EXPECT_DOUBLE_EQ(w.ImClicVem.Width(), 340);
-        EXPECT_DOUBLE_EQ(w.ImDejaFait.Left(), 0);
         EXPECT_DOUBLE_EQ(w.B_ArretSon.Left(), 10780);
+
+        // What the window shows is the drawing, the pictures laid over it where the drawing has
+        // the same parts; only the cold room's front (closed over the room's inside) differs.
+        const QImage vu = ft::clientArea(w.Picture1)->grab().toImage();
+        const QRect facade(int(w.Image8.Left() / 12), int(w.Image8.Top() / 12), int(w.Image8.Width() / 12),
+                           int(w.Image8.Height() / 12));
+        int points = 0, pareils = 0;
+        for (int y = 2; y < dessin.height(); y += 3)
+            for (int x = 2; x < dessin.width(); x += 3) {
+                if (facade.contains(x, y)) continue;
+                ++points;
+                if (x >= vu.width() || y >= vu.height()) continue;
+                const QColor a = vu.pixelColor(x, y), b = dessin.pixelColor(x, y);
+                pareils += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                               std::abs(a.blue() - b.blue()) <
+                           60;
+            }
+        EXPECT_GT(pareils, points * 95 / 100) << pareils << " of " << points;
     });
 }
 

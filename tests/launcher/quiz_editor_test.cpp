@@ -5,6 +5,7 @@
 #include "launcher/quiz/qcmkm4.h"
 
 #include <QImage>
+#include <QWidget>
 
 using forms::testing::choose;
 using forms::testing::click;
@@ -309,3 +310,43 @@ TEST_F(Editor, ThePictureListChecksNamesSizesAndWhatIsAPicture) {
 }
 
 } // namespace
+
+// A question's picture of the largest width the quiz takes does not fit right of the answers: the
+// preview shows it whole within the window, scaled down (its blue left band and red right band both
+// inside the window); a picture that fits is shown one pixel a pixel.
+TEST_F(Editor, ThePreviewShowsAWidePictureWholeWithinTheWindow) {
+    writeQuiz(QStringLiteral("QCM2.kor"), quiz(1));
+    QImage large(600, 300, QImage::Format_RGB32);
+    large.fill(Qt::white);
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 30; ++x) {
+            large.setPixel(x, y, qRgb(0, 0, 255));
+            large.setPixel(599 - x, y, qRgb(255, 0, 0));
+        }
+    ASSERT_TRUE(large.save(path(QStringLiteral("ImQcm/large600.png"))));
+    writePicture(QStringLiteral("petite.png"), 300, 200);
+    openChooser();
+    click(chooser().B_Modif);
+    ASSERT_TRUE(pick(chooser().File1, QStringLiteral("QCM2.kor")));
+    click(chooser().B_Valider);
+    auto& e = editor();
+
+    ASSERT_TRUE(pick(e.File1, QStringLiteral("large600.png")));
+    EXPECT_FALSE(e.Label3.Visible()); // 600 pixels: no notice
+    EXPECT_LE(e.Picture2.Left() + e.Picture2.Width(), e.ScaleWidth());
+    EXPECT_LE(e.Picture2.Top() + e.Picture2.Height(), e.ScaleHeight());
+    const QImage shown = forms::testing::clientArea(e)->grab().toImage();
+    const int left = static_cast<int>(e.Picture2.Left() / 15) + 2,
+              top = static_cast<int>(e.Picture2.Top() / 15) + 2;
+    const int width = e.Picture2.Picture().widthPixels(), height = e.Picture2.Picture().heightPixels();
+    EXPECT_LT(width, 600);
+    EXPECT_NEAR(double(height) / width, 0.5, 0.01) << "scaled, not cut or stretched";
+    ASSERT_LE(left + width, shown.width());
+    EXPECT_EQ(QColor(shown.pixel(left + 2, top + height / 2)), QColor(Qt::blue));
+    EXPECT_EQ(QColor(shown.pixel(left + width - 3, top + height / 2)), QColor(Qt::red));
+    EXPECT_EQ(QColor(shown.pixel(left + width / 2, top + height / 2)), QColor(Qt::white));
+
+    ASSERT_TRUE(pick(e.File1, QStringLiteral("petite.png")));
+    EXPECT_EQ(e.Picture2.Picture().widthPixels(), 300);
+    EXPECT_EQ(e.Picture2.Picture().heightPixels(), 200);
+}

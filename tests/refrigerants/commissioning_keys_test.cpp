@@ -7,6 +7,8 @@
 #include "refrigerants_fixture.h"
 #include "support/practicalanswers.h"
 
+#include <QWidget>
+
 using namespace refrigerants;
 namespace t = forms::testing;
 
@@ -49,4 +51,28 @@ TEST_F(RefrigerantsTest, ACommissioningChoiceMadeWithKeysIsScoredOnce) {
     EXPECT_EQ(etat().CompteurPratique, 18);
     EXPECT_EQ(commissioning.Commissioning.NumeroEtape, 1); // the step waits for another choice
     EXPECT_TRUE(commissioning.L_recommencer.Visible());
+}
+
+// A keyboard user names the 17 marks one after the other: each pick hands the focus to the next
+// mark's list, so End picks the last name of each list in turn with no Tab between them.
+TEST_F(RefrigerantsTest, TheSeventeenMarksAreNamedFromTheKeyboardWithoutATab) {
+    startWith(groupBytes(0, 0, kPratique));
+    DepartTV& main = forms::form<DepartTV>();
+    forms::setMainForm(&main);
+    main.Show();
+    t::advance(1);
+    t::choose(main.Menu_Questions);
+    Questions& labelling = forms::form<Questions>();
+    for (int m = 1; m <= 17; ++m) {
+        SCOPED_TRACE(m);
+        forms::ComboBox& c = *labelling.Combo[m - 1];
+        ASSERT_TRUE(c.Visible());
+        ASSERT_EQ(t::window(labelling)->focusWidget(), t::widget(c));
+        const QString last = c.List(c.ListCount() - 1);
+        if (m == 17) t::expectMsgBox(forms::vbOK);
+        t::keyForm(labelling, 35); // End
+        EXPECT_EQ(labelling.Lab_Q[m - 1]->Caption(), QStringLiteral(" %1 : %2").arg(m).arg(last));
+    }
+    EXPECT_EQ(etat().Utilisateur.TotalPossible, 170);
+    EXPECT_EQ(etat().Utilisateur.AvancementPratique, 17);
 }

@@ -118,6 +118,26 @@ TEST_F(Frame, AMenuClosesTheOpenExerciseWithItsCloseStepAndTheRefreshDisablesIts
     EXPECT_EQ(tvbytes::get16(record(readFile("Groupes/TEST.KM4"), 3), kCours + 2), 10);
 }
 
+// A trainee who never touches the mouse: the captions mark no access key, F10 reaches them all.
+// "Quitter" is selected first; Right moves to "Cours", Return opens the course; its own bar stands
+// in the window's, and F10 then Return on its "Fermer" closes it with its close step.
+TEST_F(Frame, AnExerciseIsOpenedAndClosedWithTheKeysAlone) {
+    startWith(groupBytes(70, 100));
+    start();
+    t::advance(1.1);
+    for (int key : {121, 39, 13}) // F10, Right, Return
+        t::keyForm(main(), key);
+    Cours& cours = forms::form<Cours>();
+    ASSERT_TRUE(cours.isVisible());
+    EXPECT_EQ(etat().CoursOuvert, Vrai);
+    EXPECT_FALSE(t::ended());
+    for (int key : {121, 39, 37, 13}) // F10, Right ("Calculatrice"), Left, Return on "Fermer"
+        t::keyForm(main(), key);
+    EXPECT_FALSE(cours.Loaded());
+    EXPECT_EQ(etat().CoursOuvert, Faux);
+    EXPECT_EQ(etat().CalculatorOuvert, Faux); // passed over, not chosen
+}
+
 TEST_F(Frame, CalculatorAndAboutLeaveTheExerciseOpen) {
     startWith(groupBytes(70, 100));
     start();
@@ -160,9 +180,9 @@ TEST_F(Frame, TheDiagramMenusNameThePictureOfTheScreen) {
 
 } // namespace
 
-// "Fluides" carries the list of the open child windows; it drops down after its Click has closed
-// the exercises and opened the grid, whose menus take the bar; picking the splash picture from the
-// list brings the main menus back with the grid left open.
+// "Fluides" carries the list of the open child windows; its Click closes the exercises and opens the
+// grid, whose menus take the bar: the list closes with it, so no pick is made from it and the grid
+// stays the active window, listed and checked.
 TEST_F(Frame, FluidesListsTheOpenChildWindowsAndItsClickStillOpensTheGrid) {
     startWith(groupBytes(70, 100));
     start();
@@ -181,6 +201,7 @@ TEST_F(Frame, FluidesListsTheOpenChildWindowsAndItsClickStillOpensTheGrid) {
     ASSERT_EQ(fluides.windowEntries().size(), 2u);
     EXPECT_TRUE(fluides.windowEntries()[1].text.startsWith(QStringLiteral("2 KORMILAN 5")));
     EXPECT_TRUE(fluides.windowEntries()[1].text.endsWith(QStringLiteral("FLUIDES FRIGORIGENES")));
-    EXPECT_TRUE(fluides.windowEntries()[0].checked);
-    EXPECT_NE(main().ActiveForm(), &grid);
+    EXPECT_FALSE(fluides.windowEntries()[0].checked);
+    EXPECT_TRUE(fluides.windowEntries()[1].checked);
+    EXPECT_EQ(main().ActiveForm(), &grid);
 }

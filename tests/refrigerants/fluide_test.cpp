@@ -4,6 +4,10 @@
 #include "refrigerants/grid/fluide.h"
 #include "windows_fixture.h"
 
+#include <QApplication>
+#include <QMenuBar>
+#include <QTest>
+
 using namespace refrigerants;
 namespace t = forms::testing;
 
@@ -177,3 +181,26 @@ TEST_F(Grid, AHeadingShowsItsFluidsDiagram) {
 }
 
 } // namespace
+
+// "Fluides" clicked on the menu bar: the entry drops down its list of windows while its Click
+// opens the grid, whose menus then take the bar; the list must not stay open over the grid.
+TEST_F(Grid, FluidesClickedOnTheBarOpensTheGridWithNoListOverIt) {
+    start(groupBytes(0, 0, kFluide, 0, 0, 0));
+    t::advance(1);
+    QMenuBar* bar = nullptr;
+    QAction* fluides = nullptr;
+    for (QMenuBar* b : t::window(main())->findChildren<QMenuBar*>())
+        for (QAction* a : b->actions())
+            if (a->text() == QStringLiteral("Fluides") && b->isVisible()) bar = b, fluides = a;
+    ASSERT_NE(fluides, nullptr);
+    // The press drops the list down; the platform hands the release to the open list, which keeps it.
+    QTest::mousePress(bar, Qt::LeftButton, {}, bar->actionGeometry(fluides).center());
+    t::advance(0.1);
+    ASSERT_TRUE(grid().isVisible());
+    EXPECT_EQ(main().ActiveForm(), &grid());
+    QStringList titles;
+    for (QAction* a : bar->actions())
+        if (a->isVisible()) titles << a->text();
+    EXPECT_EQ(titles, (QStringList{"Fermer", "Calculatrice", "Continuer"}));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}

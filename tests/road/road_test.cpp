@@ -9,6 +9,7 @@
 #include "forms/app.h"
 #include "forms/clock.h"
 #include "forms/form.h"
+#include "forms/start.h"
 #include "forms/testing.h"
 #include "installation/exercises/condenseur2.h"
 #include "installation/frame/etatsession.h"
@@ -21,6 +22,7 @@
 #include "support/programcopy.h"
 
 #include <QFile>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -108,6 +110,37 @@ TEST_F(Road, ALoggedInTraineeAnswersTheSolenoidValveAndTheResultsViewShowsIt) {
         const int percent = 100 * after.TotalPoints / after.TotalPossible;
         EXPECT_TRUE(shown.contains(QStringLiteral(" %1 %").arg(percent))) << percent;
     });
+}
+
+// The trainee's desktop logs out in the middle of the run: the logout's signal closes the module as
+// its close box would, and the answer given so far is written.
+TEST_F(Road, ARunEndedByTheLogoutsSignalWritesItsAnswers) {
+    const common::FicheUtilisateur before = record(2);
+    program(QStringLiteral("KORMILAN5"), [&] {
+        road::evaluate(&launcher::Bienvenue::MenuVestramoEvaluation, QStringLiteral("Hugo Lefèvre"),
+                       QStringLiteral("456"));
+    });
+    program(QStringLiteral("VESTRAMO"), [&] {
+        auto& w = forms::form<installation::Vestramo>();
+        forms::setMainForm(&w);
+        forms::closeAtSessionEnd(); // as the program's start does
+        ft::at(2, [&] {
+            ft::fixRandom({0.1, 0.1, 0.1, 0.1});
+            ft::click(w.ImClicVem);
+            auto& q = forms::form<installation::PaluVem>();
+            ft::click(*q.cases()[3]); // the first question's right answer
+            ft::click(q.B_OK);
+            ASSERT_TRUE(q.Visible()); // the second question waits
+            std::raise(SIGTERM);
+        });
+        w.Show();
+        EXPECT_TRUE(forms::Ended());
+    });
+    const common::FicheUtilisateur after = record(2);
+    EXPECT_EQ(after.PointsVestramo, 10);
+    EXPECT_EQ(after.PossibleVestramo, 10);
+    EXPECT_EQ(after.TotalPoints, before.TotalPoints - before.PointsVestramo + 10);
+    EXPECT_EQ(after.TotalPossible, before.TotalPossible - before.PossibleVestramo + 10);
 }
 
 TEST_F(Road, ATraineeAnswersTheCondenserAndLabelsItAndTheResultsViewHoldsTheRunsPair) {

@@ -464,6 +464,24 @@ TEST_F(PressHPTest, ACloseDuringAStepWaitsForItsEnd) {
     });
 }
 
+// Input is held off as on every question window of the module: during a step the boxes stay
+// enabled, and one clicked springs back, scores nothing and does not bring OK back.
+TEST_F(PressHPTest, ABoxClickedDuringAStepSpringsBack) {
+    ouvrir({variante(1), variante(1)}, [&] {
+        ft::click(hp().Check5);
+        ft::at(0.5, [&] {
+            EXPECT_TRUE(hp().Check2.Enabled());
+            ft::click(hp().Check2);
+            EXPECT_EQ(hp().Check2.Value(), 0);
+            EXPECT_FALSE(hp().B_OK.Enabled());
+        });
+        ft::click(hp().B_OK);
+        EXPECT_EQ(e().PointsActuels, 10);
+        EXPECT_EQ(e().PointsGagnes, 0);
+        EXPECT_FALSE(hp().B_OK.Enabled());
+    });
+}
+
 // Closed in the middle of a step's wait (its close box, or the setting window's), the test closes
 // as the step ends; from then on nothing is scored, shown or written: no points, no sound, no
 // answer box, no gauge, the status band as it was.

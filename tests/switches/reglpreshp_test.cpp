@@ -4,6 +4,9 @@
 
 #include "support/wheel.h"
 
+#include <QImage>
+#include <QWidget>
+
 using installation::RéglPresHP;
 
 namespace {
@@ -106,4 +109,37 @@ TEST_F(ReglageTest, ATraineeReachesTheRightBandInAFewActions) {
     EXPECT_GE(e().TemperatureCoupure, 46.1f);
     EXPECT_LE(e().TemperatureCoupure, 48.0f);
     EXPECT_EQ(r.NumEnregReglage, r.HScroll1.Value() + 2730);
+}
+
+// The screw takes the focus by Tab and answers the arrow keys; while it has the focus a dotted ring
+// of alternate dark and light pixels goes round it, and it goes when the focus moves on.
+TEST_F(ReglageTest, TheScrewShowsThatItHasTheFocus) {
+    RéglPresHP& r = ouvrirReglage();
+    QWidget* vis = ft::widget(r.HScroll1);
+    QWidget* ok = ft::widget(r.B_OK);
+    auto tabTo = [&](QWidget* w) {
+        for (int i = 0; i < 4 && ft::window(r)->focusWidget() != w; ++i)
+            ft::keyForm(r, 9);
+        ASSERT_EQ(ft::window(r)->focusWidget(), w);
+    };
+    tabTo(ok);
+    const QImage sans = vis->grab().toImage();
+    tabTo(vis);
+    const QImage avec = vis->grab().toImage();
+    ASSERT_EQ(avec.size(), sans.size());
+    const int w = avec.width(), h = avec.height();
+    // Along the top edge: every pixel is a dot, and no two neighbours are alike.
+    int marques = 0;
+    for (int x = 0; x + 1 < w; ++x) {
+        SCOPED_TRACE(x);
+        EXPECT_NE(avec.pixel(x, 0), avec.pixel(x + 1, 0));
+        marques += avec.pixel(x, 0) != sans.pixel(x, 0);
+    }
+    EXPECT_GE(marques, (w - 1) / 3) << "the ring is not drawn over the bar's own edge";
+    EXPECT_NE(avec.pixel(w - 1, h / 2), avec.pixel(w - 1, h / 2 + 1));
+
+    ft::keyForm(r, 37); // Left: towards 61.0 degC
+    EXPECT_EQ(e().TemperatureCoupure, 26.1f);
+    tabTo(ok);
+    EXPECT_EQ(vis->grab().toImage(), sans);
 }

@@ -987,15 +987,30 @@ PICTURES = [
 ]
 
 
+def size_125(w, h):
+    """The size of a picture drawn for 120 dots per inch: the design's twips at 12 a pixel."""
+    return int(w * 1.25 + 0.5), int(h * 1.25 + 0.5)
+
+
+def name_125(dest):
+    base, ext = os.path.splitext(dest)
+    return f"{base}_125{ext}"
+
+
 def main():
-    lines = ["# Installation picture and the pictures laid over it; written by draw.py."]
+    lines = ["# Installation picture and the pictures laid over it, each also drawn for a screen of",
+             "# 120 dots per inch (\"_125\", a quarter larger); written by draw.py."]
     for src, dest, settings, area in PICTURES:
         with open(os.path.join(HERE, src), "w", encoding="utf-8") as f:
             f.write(svg(scene(**settings), area))
         lines.append(f"{src}  {dest}  {area[2]}x{area[3]}")
+        w, h = size_125(area[2], area[3])
+        lines.append(f"{src}  {name_125(dest)}  {w}x{h}")
     with open(os.path.join(HERE, "deja_fait.svg"), "w", encoding="utf-8") as f:
         f.write(done_badge())
     lines.append("deja_fait.svg  DejaFait2.gif  29x22  transparent")
+    w, h = size_125(29, 22)
+    lines.append(f"deja_fait.svg  DejaFait2_125.gif  {w}x{h}  transparent")
     with open(os.path.join(HERE, "manifest.txt"), "w", encoding="utf-8") as f:
         f.write("\n".join(lines) + "\n")
 
