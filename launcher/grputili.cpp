@@ -47,8 +47,9 @@ GrpUtili::GrpUtili() {
     Label1.setFontBold(true);
     Label1.setBackColor(kFond);
     Label1.setCaption(TexteNumerote(490));
-    // 910 twips show no group name whole: the list takes the room free at its right.
-    File1.Move(7245, 90, 1650, 675);
+    // 910 twips show no group name whole: the list takes the room free at its right, enough for a
+    // name of eleven letters and its ".KM4" beside the list's scroll bar.
+    File1.Move(7245, 90, 2000, 675);
     File1.setPattern(QStringLiteral("*.KM4"));
     Label2.Move(255, 555, 6600, 255);
     Label2.setBorderStyle(1);

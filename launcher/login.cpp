@@ -37,7 +37,8 @@ Login::Login() {
     List1.Move(135, 90, 1700, 4900);
     List1.setBackColor(forms::RGB(220, 240, 241));
     List1.setSorted(true);
-    File1.Move(1890, 105, 1400, 675);
+    // A group's name of eleven letters and its ".KM4" read whole, beside the list's scroll bar.
+    File1.Move(1890, 105, 2000, 675);
     File1.setPattern(QStringLiteral("*.KM4"));
 
     Label1.Move(2415, 1050);

@@ -54,6 +54,14 @@ QString efficaciteAttendue(float efficacite) {
 }
 } // namespace
 
+namespace {
+// How far right of its designed place the table is drawn, in millimetres and in the columns of its
+// texts (six average characters of its font make 11 mm at 96 and at 120 dpi): the group list
+// beside it is wider than designed.
+constexpr double kDecalageTableau = 11;
+constexpr int kColonnesDecalees = 6;
+} // namespace
+
 ResGrp::ResGrp() {
     setName(QStringLiteral("ResGrp"));
     setCaption(QStringLiteral("KORMILAN     Tableau des résultats"));
@@ -63,9 +71,10 @@ ResGrp::ResGrp() {
     setShowInTaskbar(false);
     setStartUpPosition(forms::StartUp::CenterScreen);
 
-    // As wide as the margin left of the table and tall enough for six groups without a scroll bar,
-    // so that a group's name is read whole: GROUPE1 and GROUPE2 differ only in their last letters.
-    File1.Move(15, 315, 1380, 1500);
+    // Tall enough for six groups without a scroll bar and wide enough for a name of eleven letters
+    // and its ".KM4", so that a group's name is read whole: GROUPE1 and GROUPE2 differ only in their
+    // last letters. The table moves right to leave it that room.
+    File1.Move(15, 315, 1760, 1500);
     File1.setPattern(QStringLiteral("*.KM4"));
     Label1.Move(0, 0);
     Label1.setAutoSize(true);
@@ -78,6 +87,7 @@ ResGrp::ResGrp() {
     setFontBold(true);
     // Placed in twips above; the table is drawn in millimetres.
     setScaleMode(forms::ScaleMode::Millimeters);
+    setScaleLeft(-kDecalageTableau);
 
     File1.Click = [this] { File1_Click(); };
     Menu_Fermer.Click = [this] { Unload(); };
@@ -129,7 +139,8 @@ void ResGrp::File1_Click() {
         const double haut = 14 + 5 * (k - 1) + hauteur;
         for (const auto& [colonne, texte] : elements(ligne, colonnes)) {
             setCurrentY(haut);
-            PrintColumn(colonne, texte);
+            // Columns count from the window's left edge, whatever the scale's origin.
+            PrintColumn(colonne + kColonnesDecalees, texte);
         }
     }
     setCurrentX(28);

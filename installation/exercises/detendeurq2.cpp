@@ -73,6 +73,8 @@ bool DétendeurQ2::corps(int s) {
         if (!pause1s()) return false;
         Label1.setLeft(Label1.Left() - 900);
         agrandirCases(cases());
+        // Three lines of the longest statements need 620 twips at 120 dpi.
+        empilerCases(cases(), 620, 20);
         const int v = poserSuivante(banque()[1]);
         etat().TexteReponse = reponse(2, v);
     } else {

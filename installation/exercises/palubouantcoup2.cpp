@@ -11,6 +11,7 @@
 #include "installation/frame/vestramo.h"
 #include "sharedwindows/calculator.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace installation {
@@ -114,11 +115,18 @@ void PaluBouAntCoup2::Form_Load() {
     }
     placerEnBasADroite(*this);
     Label1.setCaption(volume(0));
+    placerReglage();
     forms::Randomize();
     Charge = static_cast<int>(forms::Rnd() * 20 + 10);
     Fluide = 0;
     B_Suite.setEnabled(false);
     B_OK.setEnabled(false);
+}
+
+void PaluBouAntCoup2::placerReglage() {
+    // The label takes its caption's width, which at 120 dpi and at 96 reaches past the scroll bar's
+    // design place: the bar stands just right of the unit.
+    VScroll1.setLeft(std::max(3300.0, Label1.Left() + Label1.Width() + 30));
 }
 
 void PaluBouAntCoup2::imprimerEnonce() {
@@ -156,6 +164,7 @@ void PaluBouAntCoup2::Form_Activate() {
 void PaluBouAntCoup2::VScroll1_Change() {
     VolumeChoisi = volumeDe(VScroll1.Value());
     Label1.setCaption(volume(VolumeChoisi));
+    placerReglage();
     if (!etape_.enCours() && VScroll1.Enabled()) B_OK.setEnabled(true);
 }
 
@@ -183,7 +192,8 @@ void PaluBouAntCoup2::B_OK_Click() {
     } else {
         setForeColor(forms::QBColor(12));
         setCurrentX(1000);
-        setCurrentY(CurrentY() + 555);
+        // Below the volume and its scroll bar, whose lower half 555 twips under the statement meets.
+        setCurrentY(std::max(CurrentY() + 555, VScroll1.Top() + VScroll1.Height() + 45));
         Print(Texte(221));
         montrerVisage(common::Verdict::Nothing);
     }

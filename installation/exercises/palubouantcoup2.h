@@ -61,6 +61,7 @@ class PaluBouAntCoup2 : public forms::Form {
     void B_Calculatrice_Click();
     void B_OK_Click();
     void imprimerEnonce();
+    void placerReglage();
     Etape etape_{*this}; // the answer being scored
 };
 

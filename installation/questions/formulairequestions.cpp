@@ -124,6 +124,15 @@ void agrandirCases(const std::array<forms::CheckBox*, 5>& cases) {
     cases[4]->setHeight(cases[4]->Height() + 20);
 }
 
+void empilerCases(const std::array<forms::CheckBox*, 5>& cases, double hauteur, double ecart) {
+    double top = cases[0]->Top();
+    for (forms::CheckBox* c : cases) {
+        c->setTop(top);
+        c->setHeight(hauteur);
+        top += hauteur + ecart;
+    }
+}
+
 void FormulaireQuestions::poserPremiere(const std::vector<Question>& banque) {
     const Question& q = banque.front();
     setCaption(q.texte.texte());

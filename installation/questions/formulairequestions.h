@@ -32,6 +32,9 @@ class Vestramo;
 // Room for statements on two lines in the five answer boxes of a question window (the second
 // question of some windows): boxes 1 and 2 raised and 70 taller, boxes 4 and 5 20 taller.
 void agrandirCases(const std::array<forms::CheckBox*, 5>& cases);
+// Room for statements on three lines: the five boxes `hauteur` tall, stacked from the first box's
+// top, `ecart` apart.
+void empilerCases(const std::array<forms::CheckBox*, 5>& cases, double hauteur, double ecart);
 
 class FormulaireQuestions : public FenetreCinqCases {
   public:

@@ -54,7 +54,8 @@ PaluBoutAntCoup::PaluBoutAntCoup()
     : FormulaireQuestions({&EtatSession::PaluBoutAntCoupOuvert, &EtatSession::BoutAntCoupFait}, 3) {
     setName(QStringLiteral("PaluBoutAntCoup"));
     setCaption(QStringLiteral("Bouteille anti-coups de liquide"));
-    setClientSize(7275, 5805);
+    // 125 twips wider than designed: the longest explanation's line needs them beside the picture.
+    setClientSize(7400, 5805);
     ImBouteille.Move(0, 0);
     Label1.Move(150, 2010);
     const double tops[5] = {2445, 3015, 3585, 4155, 4725};
@@ -63,7 +64,7 @@ PaluBoutAntCoup::PaluBoutAntCoup()
         cases()[i]->Move(150, tops[i], 7030, hauteurs[i]);
     B_Suite.Move(30, 5265, 1000, 495);
     Label2.Move(1290, 5325, 4635, 375);
-    B_OK.Move(6210, 5265, 1000, 495);
+    B_OK.Move(6335, 5265, 1000, 495);
     placer();
 }
 
@@ -90,7 +91,7 @@ void PaluBoutAntCoup::imprimerExplication(int question) {
     for (const Affirmation& a : affirmations) {
         const QString t = Texte(a.texte);
         for (std::size_t i = 0; i < a.lignes.size(); ++i) {
-            setCurrentX(MargeTexte);
+            setCurrentX(ImBouteille.Left() + ImBouteille.Width() + MargeTexte);
             if (premiere)
                 setCurrentY(HautTexte);
             else

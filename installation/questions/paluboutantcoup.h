@@ -13,7 +13,7 @@ class PaluBoutAntCoup : public FormulaireQuestions {
     PaluBoutAntCoup();
     forms::Image& ImBouteille = Image;
 
-    static constexpr qint16 MargeTexte = 1000, HautTexte = 80, Interligne = 25, EcartParagraphe = 50;
+    static constexpr qint16 MargeTexte = 90, HautTexte = 80, Interligne = 25, EcartParagraphe = 50;
     float DureeAttente = 1.0f;
 
     static const std::vector<Question>& banque();

@@ -35,8 +35,10 @@ PaluCompresseur::PaluCompresseur()
     ImCompresseur.Move(0, 0);
     Label1.Move(150, 2550);
     const double tops[5] = {3010, 3445, 3880, 4330, 4765};
+    // Two lines of the longest statements at 120 dpi need 420 twips, which the 435 between the
+    // boxes leave.
     for (std::size_t i = 0; i < 5; ++i)
-        cases()[i]->Move(150, tops[i], 6900, 370);
+        cases()[i]->Move(150, tops[i], 6900, 420);
     B_Suite.Move(20, 5340, 1000, 495);
     Label2.Move(1245, 5445, 4635, 375);
     B_OK.Move(6120, 5340, 1000, 495);
@@ -76,7 +78,9 @@ bool PaluCompresseur::corps(int s) {
         if (s == 2) Label1.setCaption(QString());
         Label1.setVisible(false);
         const Explication& x = explications[s - 2];
-        imprimerMorceaux(2000, Texte(x.texte), x.lignes);
+        // Beside the picture, 2000 at 96 dpi: at 120 dpi the picture is narrower in twips and the
+        // lines wider, so that at 2000 they would run into the window's edge.
+        imprimerMorceaux(ImCompresseur.Left() + ImCompresseur.Width() + 155, Texte(x.texte), x.lignes);
     }
     if (!pause1s()) return false;
     if (s < 4) poserSuivante(banque()[static_cast<std::size_t>(s)]);

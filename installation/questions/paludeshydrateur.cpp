@@ -77,7 +77,8 @@ void PaluDeshydrateur::Form_Load() {
 
 void PaluDeshydrateur::imprimerBloc(const QString& texte, const std::vector<Ligne>& lignes) {
     for (const Ligne& l : lignes) {
-        setCurrentX(660);
+        // Clear of the picture's frame, which the design's 660 touches.
+        setCurrentX(ImDeshy.Left() + ImDeshy.Width() + 90);
         if (l.y == kEcart)
             setCurrentY(CurrentY() + 100);
         else if (l.y != kSuite)

@@ -92,7 +92,8 @@ bool CfPreSecBP::etapeSuivante(int s) {
     const int v = poserSuivante(banque()[static_cast<std::size_t>(s)]);
     etat().TexteReponse = reponseAttendue(s + 1, v);
     if (s == 2 && v == 1) {
-        Check2.setHeight(750);
+        // Its statement takes four lines at 120 dpi, which 750 twips do not hold.
+        Check2.setHeight(820);
         AjusterDisposition();
     }
     return true;
@@ -108,6 +109,9 @@ bool CfPreSecBP::corps(int s) {
     Label1.setWidth(Width() - ImPrSeBP.Width() - 300);
     Label1.setVisible(true);
     agrandirCases(cases());
+    // Three lines of the longest statements need 620 twips at 120 dpi, more than the 570 the boxes
+    // grow to: the room down to the buttons holds five such boxes.
+    empilerCases(cases(), 620, 20);
     const int v = poserSuivante(banque()[1]);
     etat().TexteReponse = reponseAttendue(2, v);
     return true;

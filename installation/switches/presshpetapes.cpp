@@ -175,6 +175,8 @@ bool PressHP::etape1() {
     centrerLabel1();
     Label1.setVisible(true);
     agrandirCases(cases());
+    // Three lines of the longest statements need 620 twips at 120 dpi.
+    empilerCases(cases(), 620, 20);
     const installation::VarianteQuestion& q = tirerQuestion(banque()[1]);
     e.TexteReponse = deuxAffirmations(q, QStringLiteral("\r\n\n"));
     return true;

@@ -11,6 +11,8 @@ namespace refrigerants {
 namespace {
 
 const QString blanc = QStringLiteral(" ");
+// Between a figure and its unit: a narrow question wraps elsewhere, never between "0" and "°C".
+const QString insecable = QStringLiteral("\u00a0");
 
 struct Cas {
     double a = 0, b = 0; // the values shown (T; T and P; X and T)
@@ -141,21 +143,22 @@ QString texteQuestion410A(int question, int numero) {
     case 3: {
         const Cas& c = leCas(3, numero);
         return blanc + "Quelle est l'enthalpie de la vapeur dont sa température est de" + blanc +
-               entier(c.a) + "°C" + blanc + "et sa pression" + blanc + entier(c.b) + blanc + "bar" + " abs.";
+               entier(c.a) + "°C" + blanc + "et sa pression" + blanc + entier(c.b) + insecable + "bar" +
+               " abs.";
     }
     case 4: {
         const Cas& c = leCas(4, numero);
         return blanc + "Donnez l'enthalpie de l'état bi-phasique composé de" + blanc + entier(c.a) +
-               "% de vapeur à" + blanc + entier(c.b) + blanc + "°C";
+               "% de vapeur à" + blanc + entier(c.b) + insecable + "°C";
     }
     case 5: {
         const Cas& c = leCas(5, numero);
-        return blanc + "Donnez la chaleur latente du fluide à" + blanc + entier(c.a) + blanc + "°C";
+        return blanc + "Donnez la chaleur latente du fluide à" + blanc + entier(c.a) + insecable + "°C";
     }
     case 6: {
         const Cas& c = leCas(6, numero);
         return blanc + "Quel est le volume massique de la vapeur surchauffée à" + blanc + entier(c.a) +
-               blanc + "°C si la pression est de" + blanc + decimal(c.b) + blanc + "bar ?";
+               insecable + "°C si la pression est de" + blanc + decimal(c.b) + insecable + "bar ?";
     }
     case 7:
         return QStringLiteral("Calculez la chaleur absorbée par chaque kg de fluide passant pas "

@@ -2,6 +2,8 @@
 #include "refrigerants/diagrams/quiz410a.h"
 #include "support/refprops.h"
 
+#include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -9,26 +11,38 @@ namespace {
 
 using namespace refrigerants;
 
+// A question as its text reads, the no-break spaces that hold a figure to its unit read as blanks.
+QString lu(int question, int numero) {
+    return texteQuestion410A(question, numero).replace(QChar(0x00a0), QLatin1Char(' '));
+}
+
 TEST(Quiz410A, CasesAndTexts) {
     const int nombres[] = {6, 6, 8, 8, 8, 9, 4, 4, 4, 5, 0, 0};
     for (int q = 1; q <= 12; ++q)
         EXPECT_EQ(nombreCas410A(q), nombres[q - 1]) << q;
-    EXPECT_EQ(texteQuestion410A(1, 1), " Donnez l'enthalpie du liquide à -20°C");
+    EXPECT_EQ(lu(1, 1), " Donnez l'enthalpie du liquide à -20°C");
     EXPECT_EQ(
-        texteQuestion410A(3, 8),
+        lu(3, 8),
         " Quelle est l'enthalpie de la vapeur dont sa température est de 50°C et sa pression 6 bar abs.");
-    EXPECT_EQ(texteQuestion410A(4, 1),
-              " Donnez l'enthalpie de l'état bi-phasique composé de 10% de vapeur à -30 °C");
-    EXPECT_EQ(texteQuestion410A(5, 4), " Donnez la chaleur latente du fluide à 0 °C");
+    EXPECT_EQ(lu(4, 1), " Donnez l'enthalpie de l'état bi-phasique composé de 10% de vapeur à -30 °C");
+    EXPECT_EQ(lu(5, 4), " Donnez la chaleur latente du fluide à 0 °C");
     EXPECT_EQ(
-        texteQuestion410A(6, 1),
+        lu(6, 1),
         " Quel est le volume massique de la vapeur surchauffée à -30 °C si la pression est de 2,2 bar ?");
-    EXPECT_EQ(texteQuestion410A(7, 1),
-              "Calculez la chaleur absorbée par chaque kg de fluide passant pas l'évaporateur ");
+    EXPECT_EQ(lu(7, 1), "Calculez la chaleur absorbée par chaque kg de fluide passant pas l'évaporateur ");
     EXPECT_EQ(uniteQuestion410A(6), "m3/kg");
     EXPECT_EQ(uniteQuestion410A(10), "°C ");
     EXPECT_EQ(uniteQuestion410A(12), " % ");
     EXPECT_EQ(largeurQuestion410A(2), 6000);
+}
+
+// A question too long for its line wraps between words, never between a figure and its unit.
+TEST(Quiz410A, NoQuestionBreaksBetweenAFigureAndItsUnit) {
+    const QRegularExpression coupe(QStringLiteral("\\d (°C|bar)"));
+    for (int q = 1; q <= 12; ++q)
+        for (int n = 1; n <= std::max(1, nombreCas410A(q)); ++n)
+            EXPECT_FALSE(texteQuestion410A(q, n).contains(coupe))
+                << q << " " << n << ": " << texteQuestion410A(q, n).toStdString();
 }
 
 // (question, case, answer) -> right or not, at and around the bounds.

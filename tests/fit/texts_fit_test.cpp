@@ -14,6 +14,7 @@
 #include "basics/infocirclim2.h"
 #include "basics/kmgene.h"
 #include "basics/manuel.h"
+#include "basics/modgene.h"
 #include "common/fichepilote.h"
 #include "common/paths.h"
 #include "forms/app.h"
@@ -22,11 +23,16 @@
 #include "forms/fonts.h"
 #include "forms/form.h"
 #include "forms/frame.h"
+#include "forms/image.h"
 #include "forms/label.h"
+#include "forms/line.h"
 #include "forms/listbox.h"
 #include "forms/optionbutton.h"
 #include "forms/picturebox.h"
 #include "forms/screen.h"
+#include "forms/scrollbar.h"
+#include "forms/shape.h"
+#include "forms/slider.h"
 #include "forms/statusbar.h"
 #include "forms/surface.h"
 #include "forms/testing.h"
@@ -96,9 +102,11 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QMap>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionViewItem>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -193,6 +201,76 @@ class Misfits {
         }
     }
 
+    // The letters of a text as they are drawn: the pixels they ink, in an image whose (0, 0) lies
+    // at `origin` of the container, and the smallest box that holds them.
+    struct Ink {
+        QImage mask;
+        QPoint origin;
+        QRect box;
+        QString text;
+    };
+    static Ink inkOf(const QFont& font, const QString& text, QPoint topLeft) {
+        const QFontMetrics fm(font);
+        const int pad = fm.height();
+        Ink k{QImage(fm.horizontalAdvance(text) + 2 * pad, 3 * pad, QImage::Format_Alpha8),
+              topLeft - QPoint(pad, pad), QRect(), text};
+        k.mask.fill(0);
+        {
+            QPainter p(&k.mask);
+            p.setFont(font);
+            p.drawText(QPoint(pad, pad + fm.ascent()), text);
+        }
+        for (int y = 0; y < k.mask.height(); ++y)
+            for (int x = 0; x < k.mask.width(); ++x)
+                if (qAlpha(k.mask.pixel(x, y)) > 64) k.box |= QRect(k.origin + QPoint(x, y), QSize(1, 1));
+        return k;
+    }
+    static bool overlap(const Ink& a, const Ink& b) {
+        const QRect both = a.box.intersected(b.box);
+        for (int y = both.top(); y <= both.bottom(); ++y)
+            for (int x = both.left(); x <= both.right(); ++x)
+                if (qAlpha(a.mask.pixel(QPoint(x, y) - a.origin)) > 64 &&
+                    qAlpha(b.mask.pixel(QPoint(x, y) - b.origin)) > 64)
+                    return true;
+        return false;
+    }
+    // The ink of each line the window printed, in the container's pixels.
+    static std::vector<Ink> printedLines(forms::Container& c) {
+        std::vector<Ink> r;
+        auto* s = dynamic_cast<forms::Surface*>(&c);
+        if (!s) return r;
+        const double tppX = forms::screen().TwipsPerPixelX(), tppY = forms::screen().TwipsPerPixelY();
+        for (const forms::SurfaceItem& item : s->items()) {
+            if (item.kind != forms::SurfaceItem::Text || item.text.trimmed().isEmpty()) continue;
+            QFont font(forms::mappedFamily(item.font.name));
+            font.setPixelSize(forms::pixelSize(item.font.size));
+            font.setBold(item.font.bold);
+            font.setItalic(item.font.italic);
+            r.push_back(inkOf(font, item.text,
+                              QPoint(static_cast<int>(std::round(c.scale().toTwipsX(item.x) / tppX)),
+                                     static_cast<int>(std::round(c.scale().toTwipsY(item.y) / tppY)))));
+        }
+        return r;
+    }
+    // Whether a caption drawn in `room` with these flags (centred up and down, wrapped) has letters
+    // outside it, where the control cuts them.
+    static bool inkOutside(const QFont& font, const QSize& room, int flags, const QString& text) {
+        const int pad = QFontMetrics(font).height() * 2;
+        QImage img(room.width(), room.height() + 2 * pad, QImage::Format_Alpha8);
+        img.fill(0);
+        {
+            QPainter p(&img);
+            p.setFont(font);
+            p.drawText(QRect(QPoint(0, pad), room), flags | Qt::TextDontClip, text);
+        }
+        for (int y = 0; y < img.height(); ++y) {
+            if (y >= pad && y < pad + room.height()) continue;
+            for (int x = 0; x < img.width(); ++x)
+                if (qAlpha(img.pixel(x, y)) > 64) return true;
+        }
+        return false;
+    }
+
     void container(forms::Container& c, const QString& prefix) {
         QWidget* area = ft::clientArea(c);
         if (!area) return;
@@ -200,14 +278,30 @@ class Misfits {
         const QImage* back = pictureOf(c);
         printed(c, back, prefix);
         std::vector<std::pair<QRect, QString>> covers; // controls that hide a label under them
+        // What stands over a printed text: a control's box, and inside it what lets the drawing show.
+        std::vector<std::tuple<QRect, QRect, QString>> hides;
         std::vector<std::tuple<QRect, QString, QString>> labels;
         int i = 0;
         for (forms::Control* ctl : c.controls()) {
             ++i;
             QWidget* w = ft::widget(*ctl);
-            if (!w || !w->isVisible()) continue;
+            // (An image has no window of its own: its widget may stay up while it is hidden.)
+            if (!w || !w->isVisible() || !ctl->Visible()) continue;
             const QString name = prefix + nameOf(*ctl, i);
             const QRect r = w->geometry();
+            // Every control stands over the drawing: a transparent label only where its letters are,
+            // a hollow shape where its border runs, a line or an empty image nowhere.
+            if (auto* l = dynamic_cast<forms::Label*>(ctl);
+                l && l->BackStyle() == forms::BackStyle::Transparent) {
+            } else if (auto* sh = dynamic_cast<forms::Shape*>(ctl);
+                       sh && sh->BackStyle() == 0 && sh->FillStyle() == forms::FillStyle::Transparent) {
+                const int bw = std::max(1, sh->BorderWidth());
+                hides.emplace_back(r, r.adjusted(bw, bw, -bw, -bw), name);
+            } else if (auto* im = dynamic_cast<forms::Image*>(ctl);
+                       im && im->Picture().isNull() && im->BorderStyle() == 0) {
+            } else if (!dynamic_cast<forms::Line*>(ctl)) {
+                hides.emplace_back(r, QRect(), name);
+            }
             const QFontMetrics fm(w->font());
             // The text's own box, in the container's pixels, and what the control shows of it.
             QRect textBox;
@@ -240,13 +334,36 @@ class Misfits {
                 if (l->Alignment() == forms::Alignment::Right) x = r.right() - b - widest;
                 if (l->Alignment() == forms::Alignment::Center) x = r.left() + (r.width() - widest) / 2;
                 textBox = QRect(x, r.top() + b, widest, high).intersected(r);
-                if (l->BackStyle() == forms::BackStyle::Transparent) onPicture(back, textBox, name, text);
-                // What a list or a button over it would hide: its letters down to the last baseline
-                // (a list just below may touch the descenders).
-                labels.emplace_back(
-                    QRect(x, r.top() + b, widest, static_cast<int>(lines.size()) * fm.height() - fm.descent())
-                        .intersected(r),
-                    name, text);
+                if (l->BackStyle() == forms::BackStyle::Transparent) {
+                    onPicture(back, textBox, name, text);
+                    hides.emplace_back(textBox, QRect(), name);
+                }
+                // What a list or a button over it would hide: each run of letters of each line, down
+                // to the line's baseline (a list just below may touch the descenders); blanks show
+                // nothing, and a box may stand in a gap of blanks left for it.
+                for (qsizetype k = 0; k < lines.size(); ++k) {
+                    const QString& line = lines[k];
+                    const int w = fm.horizontalAdvance(line);
+                    const int left = l->Alignment() == forms::Alignment::Right ? r.right() - b - w
+                                     : l->Alignment() == forms::Alignment::Center
+                                         ? r.left() + b + (r.width() - 2 * b - w) / 2
+                                         : r.left() + b;
+                    const int top = r.top() + b + static_cast<int>(k) * fm.height();
+                    for (qsizetype a = 0; a < line.size();) {
+                        if (line[a].isSpace()) {
+                            ++a;
+                            continue;
+                        }
+                        qsizetype z = a;
+                        while (z < line.size() && !line[z].isSpace())
+                            ++z;
+                        labels.emplace_back(QRect(left + fm.horizontalAdvance(line.left(a)), top,
+                                                  fm.horizontalAdvance(line.mid(a, z - a)), fm.ascent())
+                                                .intersected(r),
+                                            name, text);
+                        a = z;
+                    }
+                }
             } else if (auto* bt = dynamic_cast<forms::CommandButton*>(ctl)) {
                 text = bt->Caption().remove(QLatin1Char('&'));
                 if (text.isEmpty()) continue;
@@ -264,14 +381,18 @@ class Misfits {
                 if (text.isEmpty()) continue;
                 const QRect room(0, 0, r.width() - 17, 100000);
                 const QRect need = fm.boundingRect(room, Qt::TextWordWrap, text);
-                if (need.width() > room.width() || need.height() > r.height())
+                // The caption stands centred up and down: it is cut where letters fall outside.
+                if (need.width() > room.width() ||
+                    inkOutside(w->font(), QSize(room.width(), r.height()),
+                               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text))
                     report(name, text,
                            QStringLiteral("needs %1 x %2 px in %3 x %4 px")
                                .arg(need.width())
                                .arg(need.height())
                                .arg(room.width())
                                .arg(r.height()));
-                textBox = r;
+                // What is seen of it: the box and its caption, whatever lies right of them.
+                textBox = QRect(r.left(), r.top(), std::min(r.width(), 17 + need.width()), r.height());
             } else if (auto* fr = dynamic_cast<forms::Frame*>(ctl)) {
                 text = fr->Caption().remove(QLatin1Char('&'));
                 if (!text.isEmpty() && fm.horizontalAdvance(text) + 16 > r.width())
@@ -339,6 +460,9 @@ class Misfits {
                     x += width + 2;
                 }
                 continue;
+            } else if (dynamic_cast<forms::ScrollBar*>(ctl) || dynamic_cast<forms::Slider*>(ctl)) {
+                covers.emplace_back(r, name);
+                continue;
             } else {
                 continue;
             }
@@ -359,6 +483,32 @@ class Misfits {
         for (const auto& [box, name, text] : labels)
             for (const auto& [over, by] : covers)
                 if (box.intersects(over)) report(name, text, QStringLiteral("is covered by ") + by);
+        // What the window printed stands inside it, clear of its controls and of its other texts.
+        const auto lines = printedLines(c);
+        const QString printedName = prefix + QStringLiteral("(printed)");
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            const QRect& box = lines[k].box;
+            const QString& text = lines[k].text;
+            if (box.isEmpty()) continue;
+            if (!inside.contains(box))
+                report(printedName, text,
+                       QStringLiteral("runs past the edge: (%1, %2, %3 x %4) in %5 x %6 px")
+                           .arg(box.left())
+                           .arg(box.top())
+                           .arg(box.width())
+                           .arg(box.height())
+                           .arg(inside.width())
+                           .arg(inside.height()));
+            // Letters need two pixels of their ground round them: one a pixel off a frame seems to
+            // touch it, and is read as badly as one under it.
+            const QRect near = box.adjusted(-2, -2, 2, 2);
+            for (const auto& [over, clear, by] : hides)
+                if (near.intersects(over) && !clear.contains(near))
+                    report(printedName, text, QStringLiteral("touches or is covered by ") + by);
+            for (std::size_t j = 0; j < k; ++j)
+                if (lines[j].text != text && overlap(lines[j], lines[k]))
+                    report(printedName, text, QStringLiteral("runs into \"%1\"").arg(lines[j].text));
+        }
         // Picture boxes hold controls of their own.
         int k = 0;
         for (forms::Control* ctl : c.controls()) {
@@ -415,6 +565,40 @@ class Program : public ::testing::TestWithParam<int>, public ProgramCopy {
         look(when.isEmpty() ? w.Name() : when);
         if (w.Loaded()) w.Unload();
     }
+    // A question window's series with the given variant of every question: at each question the
+    // boxes are tried one by one as a trainee who guesses would, then the right ones ticked (or
+    // all five, a wrong answer) and OK pressed; each state is looked at.
+    template <class T> void serie(int variante, bool juste) {
+        ft::fixRandom(std::vector<double>(12, (variante - 0.5) / 3));
+        T& w = forms::form<T>();
+        const QString nom = w.Name();
+        w.Show();
+        for (int q = 1; q <= 12 && w.Loaded() && w.Check1.Enabled(); ++q) {
+            const QString quand = QStringLiteral("%1 variant %2, question %3").arg(nom).arg(variante).arg(q);
+            look(quand);
+            std::vector<forms::CheckBox*> cochees;
+            for (forms::CheckBox* c : w.cases()) {
+                const qint16 avant = installation::etat().PointsGagnes;
+                ft::click(*c);
+                const bool bonne = installation::etat().PointsGagnes > avant;
+                ft::click(*c);
+                if (bonne || !juste) cochees.push_back(c);
+            }
+            for (forms::CheckBox* c : cochees)
+                ft::click(*c);
+            look(quand + QStringLiteral(", ticked"));
+            ft::at(0.5, [this, quand] {
+                look(quand + QStringLiteral(", being judged"));
+                if (forms::exists<installation::Message>() && forms::form<installation::Message>().Visible())
+                    ft::click(forms::form<installation::Message>().B_OK);
+            });
+            ft::click(w.B_OK);
+            look(quand + QStringLiteral(", answered"));
+        }
+        while (ft::takeFixedRandom()) {
+        }
+        if (w.Loaded()) w.Unload();
+    }
     void expectNone() {
         QStringList all;
         for (auto it = seen.cbegin(); it != seen.cend(); ++it)
@@ -434,6 +618,9 @@ using Refrigerants = Program;
 TEST_P(Launcher, EveryWindowShowsItsTextsWhole) {
     forms::app().setTitle(QStringLiteral("KORMILAN5"));
     launcher::reinitialiserEtat();
+    // Groups named with the eleven letters a group's name may have before its ".KM4".
+    for (const char* groupe : {"Groupes/FRIGORISTES.KM4", "Groupes/MAINTENANCE.KM4"})
+        writeFile(QString::fromUtf8(groupe), readFile(QStringLiteral("Groupes/DEMO.KM4")));
     auto& main = forms::form<launcher::Bienvenue>();
     forms::setMainForm(&main);
     main.Show();
@@ -510,6 +697,134 @@ TEST_P(Installation, EveryWindowShowsItsTextsWhole) {
     installation::reinitialiserEtat();
 }
 
+// The question windows through their whole series: each question, the answer box of a wrong
+// answer, what each step prints, and the end, with each variant of every question.
+TEST_P(Installation, EveryQuestionSeriesShowsItsTextsWhole) {
+    forms::app().setTitle(QStringLiteral("VESTRAMO"));
+    installation::reinitialiserEtat();
+    handOver();
+    auto& main = forms::form<installation::Vestramo>();
+    forms::setMainForm(&main);
+    ft::at(2, [&] {
+        for (int variante = 1; variante <= 3; ++variante) {
+            // Wrong answers show the answer box at every question; right ones the series' end too.
+            const bool juste = variante == 1;
+            serie<installation::PaluVem>(variante, juste);
+            serie<installation::PaluDeshydrateur>(variante, juste);
+            serie<installation::PaluVoyLiquide>(variante, juste);
+            serie<installation::PaluPressHuil>(variante, juste);
+            serie<installation::PaluCondenseur>(variante, juste);
+            serie<installation::PaluCompresseur>(variante, juste);
+            serie<installation::PaluBoutAntCoup>(variante, juste);
+            serie<installation::CfPreSecBP>(variante, juste);
+            serie<installation::DétendeurQ>(variante, juste);
+            serie<installation::DétendeurQ2>(variante, juste);
+        }
+        if (!forms::Ended() && main.Loaded()) ft::closeBox(main);
+    });
+    main.Show();
+    expectNone();
+    installation::reinitialiserEtat();
+}
+
+// The high-pressure switch test through its nine questions with each refrigerant: the rise to the
+// trip between its seventh and eighth, and the cut-out set with the screwdriver at the ninth.
+TEST_P(Installation, TheHighPressureSwitchTestShowsEveryTextWhole) {
+    forms::app().setTitle(QStringLiteral("VESTRAMO"));
+    installation::reinitialiserEtat();
+    handOver();
+    auto& main = forms::form<installation::Vestramo>();
+    forms::setMainForm(&main);
+    ft::at(2, [&] {
+        for (int fluide = 1; fluide <= 3; ++fluide) {
+            if (!main.Loaded()) break;
+            installation::etat().PressHPFait = 0;
+            // Each question in the variant of the refrigerant's number, the highest cut-out.
+            std::vector<double> tirages(8, (fluide - 0.5) / 3);
+            tirages.push_back(25.5 / 26);
+            ft::fixRandom(tirages);
+            ft::click(main.ImClikPresHP);
+            auto& w = forms::form<installation::PressHP>();
+            for (int q = 1; q <= 12 && w.Loaded() && w.Check1.Enabled(); ++q) {
+                // The rise to the trip hides the window.
+                for (int i = 0; i < 1000 && w.Loaded() && !w.Visible(); ++i)
+                    ft::advance(0.3);
+                const QString quand = QStringLiteral("PressHP fluid %1, question %2").arg(fluide).arg(q);
+                look(quand);
+                forms::CommandButton* ok = &w.B_OK;
+                if (forms::exists<installation::RéglPresHP>() &&
+                    forms::form<installation::RéglPresHP>().Visible())
+                    ok = &forms::form<installation::RéglPresHP>().B_OK;
+                else
+                    ft::click(*w.cases()[static_cast<std::size_t>(q % 5)]);
+                ft::at(0.5, [this, quand] {
+                    look(quand + QStringLiteral(", being judged"));
+                    if (forms::exists<installation::Message>() &&
+                        forms::form<installation::Message>().Visible())
+                        ft::click(forms::form<installation::Message>().B_OK);
+                });
+                ft::click(*ok);
+                look(quand + QStringLiteral(", answered"));
+            }
+            while (ft::takeFixedRandom()) {
+            }
+            for (forms::Form* f : forms::allForms())
+                if (f != &main && f->Loaded() && f->Visible() && !forms::Ended()) ft::closeBox(*f);
+        }
+        if (!forms::Ended() && main.Loaded()) ft::closeBox(main);
+    });
+    main.Show();
+    expectNone();
+    installation::reinitialiserEtat();
+}
+
+// The accumulator's sizing before its answer, after a right one and after a wrong one, with each
+// refrigerant it may draw.
+TEST_P(Installation, TheAccumulatorShowsEveryTextWhole) {
+    forms::app().setTitle(QStringLiteral("VESTRAMO"));
+    installation::reinitialiserEtat();
+    handOver();
+    auto& main = forms::form<installation::Vestramo>();
+    forms::setMainForm(&main);
+    ft::at(2, [&] {
+        for (int fluide = 1; fluide <= 3; ++fluide)
+            for (bool juste : {true, false}) {
+                // The widest charge it prints, 28 kg.
+                ft::fixRandom({18.5 / 20, (fluide - 0.5) / 3});
+                auto& w = forms::form<installation::PaluBouAntCoup2>();
+                w.Show();
+                const QString quand =
+                    QStringLiteral("fluid %1, %2").arg(fluide).arg(juste ? "right" : "wrong");
+                look(quand + QStringLiteral(", before the answer"));
+                int valeur = installation::PaluBouAntCoup2::kHaut;
+                for (int v = 0; v <= installation::PaluBouAntCoup2::kHaut; ++v)
+                    if (installation::PaluBouAntCoup2::volumeJuste(w.VolumeAttendu, v) == juste) {
+                        valeur = v;
+                        if (juste) break;
+                    }
+                w.VScroll1.dragTo(installation::PaluBouAntCoup2::kHaut - valeur);
+                w.VScroll1.endDrag();
+                look(quand + QStringLiteral(", the volume set"));
+                ft::at(0.5, [this, quand] {
+                    look(quand + QStringLiteral(", the answer box"));
+                    if (forms::exists<installation::Message>() &&
+                        forms::form<installation::Message>().Visible())
+                        ft::click(forms::form<installation::Message>().B_OK);
+                });
+                ft::click(w.B_OK);
+                look(quand + QStringLiteral(", after the answer"));
+                if (w.Loaded()) w.Unload();
+                if (forms::exists<installation::BouteilleAntiCoups1>() &&
+                    forms::form<installation::BouteilleAntiCoups1>().Loaded())
+                    forms::form<installation::BouteilleAntiCoups1>().Unload();
+            }
+        if (!forms::Ended() && main.Loaded()) ft::closeBox(main);
+    });
+    main.Show();
+    expectNone();
+    installation::reinitialiserEtat();
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, Installation, ::testing::Values(15, 12));
 
 TEST_P(Basics, EveryWindowShowsItsTextsWhole) {
@@ -527,6 +842,51 @@ TEST_P(Basics, EveryWindowShowsItsTextsWhole) {
     open<basics::InfoCirClim2>();
     open<basics::CirClim>();
     open<basics::CirClim2>();
+    expectNone();
+    basics::reinitialiserEtat();
+}
+
+// The air-conditioning circuit through its eleven questions, answered right and answered wrong
+// (the pictures a wrong answer brings are closed as a trainee closes them), to its end.
+TEST_P(Basics, TheAirConditionerShowsEveryStateWhole) {
+    forms::app().setTitle(QStringLiteral("PALUNDRE"));
+    for (bool juste : {true, false}) {
+        basics::reinitialiserEtat();
+        handOver();
+        auto& main = forms::form<basics::KMgene>();
+        forms::setMainForm(&main);
+        main.Show();
+        QTest::mouseClick(ft::widget(main.Toolbar1.Buttons(QStringLiteral("EXERCICES"))), Qt::LeftButton);
+        basics::etat().EtapeExercice = 1;
+        basics::ModGene::ActiverSuite();
+        QTest::mouseClick(ft::widget(main.Toolbar1.Buttons(QStringLiteral("SUITE"))), Qt::LeftButton);
+        auto& c = forms::form<basics::CirClim>();
+        for (int k = 1; k <= 11 && c.Loaded(); ++k) {
+            for (int i = 0; i < 400 && c.attente() != basics::CirClim::Attente::Posee; ++i) {
+                ft::advance(0.05);
+                for (forms::Form* f : forms::allForms())
+                    if (f != &main && f != &c && f->Loaded() && f->Visible()) {
+                        look(QStringLiteral("%1 after answer %2").arg(f->Name()).arg(k - 1));
+                        ft::closeBox(*f);
+                    }
+            }
+            if (c.attente() != basics::CirClim::Attente::Posee) break;
+            const QString quand =
+                QStringLiteral("CirClim %1, question %2").arg(juste ? "right" : "wrong").arg(k);
+            look(quand);
+            const int n = basics::etat().TypeQuestion;
+            ft::type(c.Reponse(n),
+                     juste ? QString::number(basics::CirClim::Attendue(n)) : QStringLiteral("1"));
+            ft::at(0.3, [this, quand] { look(quand + QStringLiteral(", being judged")); });
+            ft::click(c.B_Valid);
+            look(quand + QStringLiteral(", answered"));
+        }
+        ft::advance(2);
+        look(QStringLiteral("CirClim %1, at its end").arg(juste ? "right" : "wrong"));
+        for (forms::Form* f : forms::allForms())
+            if (f != &main && f->Loaded()) f->Unload();
+        if (main.Loaded()) main.Unload();
+    }
     expectNone();
     basics::reinitialiserEtat();
 }

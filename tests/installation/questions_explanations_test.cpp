@@ -182,9 +182,11 @@ TEST_F(Explanations, AccumulatorLinesFollowOneAnotherByTheLineHeight) {
         const double h = w.TextHeight(QStringLiteral("A"));
         // Question 2's statement, then question 3's two statements, each set apart.
         const double ecarts[] = {25, 75, 25, 75, 25};
-        EXPECT_EQ(p[0], std::make_pair(1000.0, 80.0));
+        // One column, clear of the picture's frame by more than two pixels.
+        EXPECT_GT(p[0].first, w.ImBouteille.Left() + w.ImBouteille.Width() + 2 * 15);
+        EXPECT_EQ(p[0].second, 80.0);
         for (std::size_t i = 1; i < p.size(); ++i) {
-            EXPECT_EQ(p[i].first, 1000);
+            EXPECT_EQ(p[i].first, p[0].first);
             EXPECT_NEAR(p[i].second, p[i - 1].second + h + ecarts[i - 1], 0.01) << i;
         }
     });

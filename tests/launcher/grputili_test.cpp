@@ -280,11 +280,12 @@ TEST_F(GroupEditor, WithoutAnyGroupFileOnlyThePasswordCanBeChanged) {
 
 } // namespace
 
-// With five groups the narrow list scrolls across: every name, the widest included, can be read
-// whole, where a vertical scroll bar alone left "GROUPE1." of each.
-TEST_F(GroupEditor, EveryGroupNameCanBeReadWholeByScrollingAcross) {
+// With five groups the list scrolls down, and every name beside that scroll bar is read whole,
+// the longest a group may have included: no name needs scrolling across.
+TEST_F(GroupEditor, EveryGroupNameIsReadWholeWithoutScrollingAcross) {
     const QByteArray demo = readFile(groupFile("DEMO.KM4"));
-    for (const char* name : {"GROUPE1.KM4", "GROUPE2.KM4", "GROUPE3.KM4", "GROUPEMAI.KM4"})
+    // Eleven letters, the most a group's name has before its ".KM4".
+    for (const char* name : {"GROUPE1.KM4", "GROUPE2.KM4", "FRIGORISTES.KM4", "MAINTENANCE.KM4"})
         writeFile(groupFile(name), demo);
     open();
     auto& e = editor();
@@ -292,14 +293,11 @@ TEST_F(GroupEditor, EveryGroupNameCanBeReadWholeByScrollingAcross) {
     auto* view = qobject_cast<QListWidget*>(forms::testing::widget(e.File1));
     ASSERT_TRUE(view);
     QApplication::processEvents(); // the view lays its entries out
-    QScrollBar* across = view->horizontalScrollBar();
-    ASSERT_TRUE(across->isVisible());
-    across->setValue(across->maximum());
     const QFontMetrics fm(view->font());
     for (int i = 0; i < e.File1.ListCount(); ++i) {
         QListWidgetItem* item = view->item(i);
         view->scrollToItem(item, QAbstractItemView::EnsureVisible); // its row, by the scroll bar down
-        across->setValue(across->maximum());
+        view->horizontalScrollBar()->setValue(0);
         const QRect r = view->visualItemRect(item);
         // The text stands a few pixels in from the entry's left edge.
         EXPECT_LE(r.left() + 3 + fm.horizontalAdvance(item->text()), view->viewport()->width())

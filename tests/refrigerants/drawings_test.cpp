@@ -2,6 +2,7 @@
 // them from the program folder.
 #include "refrigerants/course/coursebook.h"
 #include "refrigerants/practical/labelling.h"
+#include "support/svgpipes.h"
 
 #include <QColor>
 #include <QFile>
@@ -10,7 +11,6 @@
 #include <QLineF>
 #include <QPolygonF>
 #include <QRectF>
-#include <QXmlStreamReader>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <map>
@@ -238,74 +238,10 @@ namespace {
 
 // The installation's SVG as the drawing tool writes it beside the pictures: every pipe (a path,
 // with its width), and the named ones and the named fittings' boxes, in twips.
-struct Pipe {
-    QString name;
-    QPolygonF points;
-    double width = 0;
-};
-
-struct Installation {
-    std::vector<Pipe> pipes;
-    std::map<QString, QRectF> boxes;
-
-    static Installation read(const QString& file) {
-        Installation d;
-        QFile f(file);
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
-        QXmlStreamReader xml(&f);
-        while (!xml.atEnd()) {
-            if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-            const QXmlStreamAttributes attrs = xml.attributes();
-            auto a = [&](const char* key) { return attrs.value(QLatin1String(key)); };
-            const QString id = a("id").toString();
-            if (xml.name() == u"path") {
-                Pipe p{id, {}, a("stroke-width").toDouble()};
-                for (const QString& step : a("d").toString().split(u' ', Qt::SkipEmptyParts)) {
-                    const QStringList xy = step.mid(1).split(u',');
-                    p.points << QPointF(xy[0].toDouble(), xy[1].toDouble());
-                }
-                d.pipes.push_back(p);
-            } else if (xml.name() == u"rect" && !id.isEmpty()) {
-                d.boxes[id] = QRectF(a("x").toDouble(), a("y").toDouble(), a("width").toDouble(),
-                                     a("height").toDouble());
-            }
-        }
-        EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-        return d;
-    }
-    const Pipe& pipe(const char* name) const {
-        for (const Pipe& p : pipes)
-            if (p.name == QLatin1String(name)) return p;
-        ADD_FAILURE() << "no pipe " << name;
-        static const Pipe none{{}, QPolygonF{QPointF{}}, 0};
-        return none;
-    }
-    QRectF box(const char* name) const {
-        const auto it = boxes.find(QLatin1String(name));
-        EXPECT_NE(it, boxes.end()) << "no fitting " << name;
-        return it == boxes.end() ? QRectF() : it->second;
-    }
-};
-
-double distance(QPointF p, QLineF s) {
-    const QPointF d = s.p2() - s.p1();
-    const double len2 = QPointF::dotProduct(d, d);
-    const double t = len2 > 0 ? std::clamp(QPointF::dotProduct(p - s.p1(), d) / len2, 0.0, 1.0) : 0.0;
-    return QLineF(p, s.p1() + t * d).length();
-}
-
-// The least distance between two polylines, sampled every 10 twips along the first.
-double distance(const QPolygonF& a, const QPolygonF& b) {
-    double best = 1e9;
-    for (int i = 1; i < a.size(); ++i) {
-        const QLineF s(a[i - 1], a[i]);
-        for (double t = 0; t <= s.length(); t += 10)
-            for (int j = 1; j < b.size(); ++j)
-                best = std::min(
-                    best, distance(s.pointAt(s.length() > 0 ? t / s.length() : 0), QLineF(b[j - 1], b[j])));
-    }
-    return best;
-}
+using Installation = svgpipes::Drawing;
+using svgpipes::distance;
+using svgpipes::onEdge;
+using svgpipes::Pipe;
 
 // How far along the polyline `line` the point of it nearest to `p` lies.
 double along(const QPolygonF& line, QPointF p) {
@@ -319,10 +255,6 @@ double along(const QPolygonF& line, QPointF p) {
         walked += s.length();
     }
     return at;
-}
-
-bool onEdge(QPointF p, const QRectF& r) {
-    return r.adjusted(-1, -1, 1, 1).contains(p) && !r.adjusted(1, 1, -1, -1).contains(p);
 }
 
 } // namespace

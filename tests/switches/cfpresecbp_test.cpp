@@ -134,7 +134,7 @@ TEST_F(CfPreSecBPTest, TheLongStatementsGrowTheWindow) {
     ouvrirBP({variante(1), variante(1), variante(1), variante(1)}, [&] {
         repondreBP({3});
         repondreBP({1, 3});
-        EXPECT_EQ(bp().Check2.Height(), 750);
+        EXPECT_EQ(bp().Check2.Height(), 820); // four lines at 120 dpi
         EXPECT_EQ(bp().Check1.Top(), bp().ImPrSeBP.Top() + bp().ImPrSeBP.Height() + 50);
         for (int i = 1; i < 5; ++i)
             EXPECT_EQ(bp().cases()[i]->Top(),
@@ -142,7 +142,7 @@ TEST_F(CfPreSecBPTest, TheLongStatementsGrowTheWindow) {
         EXPECT_EQ(bp().B_OK.Top(), bp().Check5.Top() + bp().Check5.Height() + 50);
         EXPECT_NEAR(bp().Top() + bp().Height(), main().Top() + main().Height() - 480, 1);
         repondreBP({2, 3});
-        EXPECT_EQ(bp().Check2.Height(), 750);
+        EXPECT_EQ(bp().Check2.Height(), 820); // four lines at 120 dpi
     });
 }
 
