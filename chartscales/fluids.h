@@ -1,7 +1,9 @@
 // The suite's fluids, each once: the name the suite shows, the model its properties come from,
-// and its pressure-enthalpy charts in ImTaverno (at 15 and at 12 twips per pixel). The generator
-// draws every chart named here from the fluid's model, the build lists them as its outputs, the
-// fluid grid and the exercises open them by these names.
+// its pressure-enthalpy charts in ImTaverno (at 15 and at 12 twips per pixel) with the box an
+// exercise shows its chart in, and its saturation table with the high-pressure switch's gauges at
+// the mount. The rows are those of fluids.txt beside this header, which the build also reads for
+// the files the generator writes; the generator draws and tabulates every fluid named there, the
+// fluid grid, the exercises and the switch open them by these names.
 #pragma once
 
 #include <stdexcept>
@@ -22,29 +24,53 @@ struct Chart {
     explicit operator bool() const { return file != nullptr; }
 };
 
+// The box an exercise shows its chart in, in twips; the chart fills its client extent (a single
+// border of 2 pixels a side where the box has one).
+struct ExerciseBox {
+    double width = 0, height = 0;
+    bool bordered = false;
+};
+
+// The gauges of the high-pressure switch exercise when this fluid is mounted: gauge bar (the high
+// pressure its table's at 30 degC, a blend's dew pressure) and degC.
+struct GaugeStart {
+    double hp = 0, bp = 0, tk = 0;
+};
+
+// A saturation table in the program folder: record n holds the pressure at n / 10 - 273 degC
+// (common/fichesaturation.h).
+struct SaturationTable {
+    const char* file = nullptr; // nullptr: none
+    bool dew = true;            // the dew curve (a pure fluid has one curve), else the bubble curve
+    bool gauge = false;         // pressures relative to the standard atmosphere
+    bool servesOthers = false;  // the table read for a fluid without one of its own
+    GaugeStart start;
+    explicit operator bool() const { return file != nullptr; }
+};
+
 struct FluidEntry {
     const char* name; // as the suite shows it
     Model model;
     const char* coefficients; // the coefficient file's name, without its folder and ".json"
     Chart exercise;           // on its exercise's own scale (chartscales/scale.h)
+    ExerciseBox box;          // where the exercise shows it
     Chart plain;              // on a logarithmic pressure axis, for the fluid grid
+    SaturationTable table;
     // The chart the fluid grid opens for this fluid: its plain one, else its exercise's.
     const Chart& gridChart() const { return plain ? plain : exercise; }
 };
 
-// clang-format off
 inline constexpr FluidEntry kFluids[] = {
-    {"R410A", Model::Equation, "R410A",   {"DiagR410A.JPG", "DiagR410A_125.JPG"}, {}},
-    {"R22",   Model::Equation, "R22",     {},                                     {"DiagR22.JPG", "DiagR22_125.JPG"}},
-    {"R502",  Model::Cubic,    "R502",    {},                                     {"DiagR502.JPG", "DiagR502_125.JPG"}},
-    {"R717",  Model::Equation, "Ammonia", {},                                     {"DiagR717.JPG", "DiagR717_125.JPG"}},
-    {"R134a", Model::Equation, "R134a",   {"DiagR134a.JPG", "DiagR134a_125.BMP"}, {"DiagR134aD.JPG", "DiagR134aD_125.JPG"}},
-    {"R404A", Model::Equation, "R404A",   {},                                     {"DiagR404A.JPG", "DiagR404A_125.JPG"}},
-    {"R407C", Model::Equation, "R407C",   {},                                     {"DiagR407C.JPG", "DiagR407C_125.JPG"}},
-    {"R507",  Model::Equation, "R507A",   {},                                     {"DiagR507.JPG", "DiagR507_125.JPG"}},
-    {"R427A", Model::Mixture,  "R427A",   {"R427A.BMP", "R427A_125.BMP"},         {}},
+#include "chartscales/fluidrows.inc"
 };
-// clang-format on
+
+// The table read for a fluid without one of its own.
+inline constexpr const SaturationTable& tableServingOthers() {
+    for (const FluidEntry& f : kFluids)
+        if (f.table.servesOthers) return f.table;
+    throw std::logic_error("aucune table de saturation ne sert les autres fluides");
+}
+static_assert(tableServingOthers().file != nullptr);
 
 // The catalogue's entry of a fluid by the name the suite shows.
 inline const FluidEntry& fluid(std::string_view name) {

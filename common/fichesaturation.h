@@ -1,13 +1,13 @@
 // The saturation tables' record `FicheSaturation` (36 bytes): record n of a fluid's table holds its
 // saturation pressure at n / 10 - 273 degC, in bar, as a little-endian double at byte 16; the
 // other bytes are zeros. The refrigerant data generator writes the tables and the high-pressure
-// switch's gauges read them, both through this one layout and the fluid-to-file map below it.
+// switch's gauges read them, both through this one layout and the catalogue's fluid-to-file map.
 #pragma once
 
+#include "chartscales/fluids.h"
 #include "common/recordfields.h"
 
 #include <QString>
-#include <iterator>
 
 namespace common {
 
@@ -39,22 +39,12 @@ inline FicheSaturation FicheSaturation::fromBytes(QByteArrayView bytes) {
     return f;
 }
 
-// Each fluid that has a table of its own, and its file in the program folder. The first serves
-// every other fluid.
-struct TableSaturation {
-    const char* fluide;
-    const char* fichier;
-};
-inline constexpr TableSaturation kTablesSaturation[] = {
-    {"R404A", "sat404a.kor"},
-    {"R134a", "sat134a.kor"},
-    {"R22", "sat22.kor"},
-};
-
+// The file of a fluid's table in the program folder, by the name the suite shows: its own (the
+// catalogue's), else the one that serves every fluid without a table.
 inline QString fichierSaturation(const QString& nomFluide) {
-    for (const TableSaturation& t : kTablesSaturation)
-        if (nomFluide == QLatin1String(t.fluide)) return QString::fromLatin1(t.fichier);
-    return QString::fromLatin1(std::begin(kTablesSaturation)->fichier);
+    for (const chartscales::FluidEntry& f : chartscales::kFluids)
+        if (f.table && nomFluide == QLatin1String(f.name)) return QString::fromLatin1(f.table.file);
+    return QString::fromLatin1(chartscales::tableServingOthers().file);
 }
 
 } // namespace common

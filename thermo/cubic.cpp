@@ -1,4 +1,5 @@
 #include "thermo/cubic.h"
+#include "thermo/error.h"
 
 #include <algorithm>
 #include <cmath>

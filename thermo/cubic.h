@@ -1,7 +1,7 @@
 #pragma once
 // A Peng-Robinson cubic equation for a refrigerant that has no multiparameter equation here (R502).
 // Only approximate: its diagram says so. States on the IIR reference.
-#include "thermo/fluid.h"
+#include "thermo/refrigerant.h"
 
 namespace thermo {
 

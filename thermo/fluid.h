@@ -4,21 +4,9 @@
 // m3/kg) on the IIR reference (h = 200 kJ/kg and s = 1 kJ/(kg K) for saturated liquid at 0 degC).
 // A state outside the equation's range is refused with an Error, never extrapolated.
 #include "thermo/helmholtz.h"
+#include "thermo/refrigerant.h"
 
 namespace thermo {
-
-struct State {
-    double T = 0;   // K
-    double p = 0;   // bar, absolute
-    double rho = 0; // kg/m3
-    double h = 0;   // kJ/kg
-    double s = 0;   // kJ/(kg K)
-    double v() const { return 1 / rho; }
-};
-
-struct Saturation {
-    State liquid, vapour; // bubble and dew states (one pressure for a pure fluid)
-};
 
 class Fluid {
   public:

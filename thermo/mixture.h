@@ -3,7 +3,8 @@
 // fluids' equations, reducing functions of temperature and volume per pair, and the pairs'
 // departure functions. Gives bubble and dew points (and so the glide) and single-phase states,
 // on the IIR reference of the blend (h = 200 kJ/kg, s = 1 kJ/(kg K) for the bubble point at 0 degC).
-#include "thermo/fluid.h"
+#include "thermo/helmholtz.h"
+#include "thermo/refrigerant.h"
 
 #include <array>
 #include <string>

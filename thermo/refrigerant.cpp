@@ -1,6 +1,7 @@
 #include "thermo/refrigerant.h"
 #include "thermo/cubic.h"
 #include "thermo/error.h"
+#include "thermo/fluid.h"
 #include "thermo/mixture.h"
 
 #include <memory>

@@ -3,12 +3,26 @@
 // a multiparameter equation, a mixture of them or a cubic equation. What is drawn or tabulated
 // from a fluid asks this interface, never the model itself.
 #include "chartscales/fluids.h"
-#include "thermo/fluid.h"
 
 #include <functional>
 #include <string>
 
 namespace thermo {
+
+// A state and a saturation as every model gives them, in the units of the trade: kelvin, bar,
+// kJ/kg, kJ/(kg K), m3/kg, on the IIR reference.
+struct State {
+    double T = 0;   // K
+    double p = 0;   // bar, absolute
+    double rho = 0; // kg/m3
+    double h = 0;   // kJ/kg
+    double s = 0;   // kJ/(kg K)
+    double v() const { return 1 / rho; }
+};
+
+struct Saturation {
+    State liquid, vapour; // bubble and dew states (one pressure for a pure fluid)
+};
 
 struct Refrigerant {
     std::string name;           // as the catalogue shows it

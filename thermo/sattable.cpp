@@ -8,18 +8,18 @@ namespace {
 constexpr double kAtmosphere = 1.01325; // bar: a gauge reads the pressure above it
 }
 
-std::vector<double> satTablePressures(const Fluid& fluid, const SatTableDef& def) {
+std::vector<double> satTablePressures(const Refrigerant& fluid, const chartscales::SaturationTable& table) {
     auto curve = [&](int n) {
-        const Saturation s = fluid.saturationT(satRecordCelsius(n) + 273.15);
-        return def.dew ? s.vapour.p : s.liquid.p;
+        const Saturation s = fluid.saturation(satRecordCelsius(n) + 273.15);
+        return table.dew ? s.vapour.p : s.liquid.p;
     };
     // Stop a few hundredths of a kelvin under the critical point, where the two phases merge.
-    const int last = static_cast<int>(std::floor((fluid.criticalT() - 273.15 + 273.0 - 0.05) * 10));
+    const int last = static_cast<int>(std::floor((fluid.tCrit - 273.15 + 273.0 - 0.05) * 10));
     std::vector<double> out(last, 0.0);
     for (int n = 1; n <= last; ++n) {
         const double T = satRecordCelsius(n) + 273.15;
-        if (T < fluid.eos().tMin()) continue;
-        out[n - 1] = curve(n) - (def.gauge ? kAtmosphere : 0);
+        if (T < fluid.tLow) continue;
+        out[n - 1] = curve(n) - (table.gauge ? kAtmosphere : 0);
     }
     return out;
 }

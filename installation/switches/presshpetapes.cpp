@@ -1,5 +1,6 @@
 #include "installation/switches/presshp.h"
 
+#include "chartscales/fluids.h"
 #include "common/score.h"
 #include "forms/app.h"
 #include "forms/random.h"
@@ -20,8 +21,7 @@ VarianteQuestion V(std::array<int, 5> n, std::initializer_list<int> justes) {
     return {{T(n[0]), T(n[1]), T(n[2]), T(n[3]), T(n[4])}, justes};
 }
 
-// The refrigerant drawn at the mount, and its gauges' starting values: gauge bar, as a manometer
-// reads, the high pressure its table's at 30 degC (a blend's dew pressure).
+// The refrigerant drawn at the mount, and its gauges' starting values (the catalogue's).
 struct Fluide {
     const char* libelle;
     const char* nom;
@@ -29,11 +29,11 @@ struct Fluide {
     float bp;
     double tk;
 };
-const Fluide kFluides[3] = {
-    {" R 134a", "R134a", 6.688, 1.0f, 30},
-    {" R 404a", "R404A", 13.13, 3.4f, 30},
-    {" R 22", "R22", 10.9, 2.5f, 30},
-};
+Fluide monte(const char* libelle, const char* nom) {
+    const chartscales::GaugeStart& g = chartscales::fluid(nom).table.start;
+    return {libelle, nom, g.hp, static_cast<float>(g.bp), g.tk};
+}
+const Fluide kFluides[3] = {monte(" R 134a", "R134a"), monte(" R 404a", "R404A"), monte(" R 22", "R22")};
 
 // The answer text of questions 2 and 3: the lower right statement, the separator, the upper one.
 QString deuxAffirmations(const VarianteQuestion& v, const QString& separateur) {

@@ -142,7 +142,8 @@ void CycleR427A::Form_Load() {
     // A step that fails (a picture that cannot be read) leaves its box empty and the next goes on.
     const forms::Screen& s = forms::screen();
     Move((s.Width() - Width()) / 2, (s.Height() - Height()) / 5);
-    Picture1.Move(10, Height() - 7100 - 450, 12170, 7100);
+    const chartscales::ExerciseBox& box = chartscales::fluid("R427A").box;
+    Picture1.Move(10, Height() - box.height - 450, box.width, box.height);
     Picture1.Scale(126, 0, 681, 450);
     common::makeProgramFolderCurrent();
     CheminImages = QStringLiteral("\\ImTaverno\\");

@@ -1,5 +1,6 @@
 #include "refrigerants/diagrams/diag134a.h"
 
+#include "chartscales/fluids.h"
 #include "common/paths.h"
 #include "common/score.h"
 #include "forms/clock.h"
@@ -163,8 +164,9 @@ void Diag134a::Form_Load() {
     const forms::Screen& s = forms::screen();
     if (s.Width() > 12100) {
         Move((s.Width() - 12000) / 2, (s.Height() - 8050) / 3, 12000, 8050);
-        Picture1.setHeight(5800);
-        Picture1.setWidth(7600);
+        const chartscales::ExerciseBox& box = chartscales::fluid("R134a").box;
+        Picture1.setHeight(box.height);
+        Picture1.setWidth(box.width);
     } else {
         double w = 12000, h = 8050;
         if (forms::exists<DepartTV>()) {

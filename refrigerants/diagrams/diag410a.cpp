@@ -1,5 +1,6 @@
 #include "refrigerants/diagrams/diag410a.h"
 
+#include "chartscales/fluids.h"
 #include "common/paths.h"
 #include "forms/clock.h"
 #include "forms/msgbox.h"
@@ -35,7 +36,8 @@ Diag410A::Diag410A() {
     setShowInTaskbar(false);
     setBackColor(forms::RGB(255, 255, 255));
     setForeColor(forms::RGB(255, 0, 0));
-    setClientSize(11987, 7990);
+    const chartscales::ExerciseBox& box = chartscales::fluid("R410A").box;
+    setClientSize(box.width, box.height);
 
     L_question.setWordWrap(true);
     L_question.setAutoSize(true);

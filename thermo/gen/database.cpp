@@ -1,8 +1,9 @@
 // R427A.mdb: the cycle tool's property rows, an SQLite file under the name the tool opens.
+#include "chartscales/fluids.h"
 #include "chartscales/scale.h"
 #include "thermo/error.h"
 #include "thermo/gen/outputs.h"
-#include "thermo/mixture.h"
+#include "thermo/refrigerant.h"
 
 #include <cmath>
 #include <filesystem>
@@ -58,7 +59,8 @@ class Database {
 } // namespace
 
 void writeDatabase(const Paths& paths) {
-    const thermo::Mixture blend = thermo::Mixture::load(paths.refprops.string(), "R427A");
+    const thermo::Refrigerant blend =
+        thermo::openRefrigerant(chartscales::fluid("R427A"), paths.refprops.string());
     const chartscales::DiagramScale scale = chartscales::r427aScale();
     const std::filesystem::path target = paths.program / "R427A.mdb", temp = paths.program / "R427A.mdb.tmp";
     {
@@ -71,19 +73,19 @@ void writeDatabase(const Paths& paths) {
         // One row per whole dew temperature the tool's lookup can return; the superheated
         // enthalpies along the row's dew pressure.
         for (int tr = -28; tr <= 65; ++tr) {
-            const thermo::Mixture::Point dew = blend.dewT(tr + 273.15);
+            const thermo::State dew = blend.saturation(tr + 273.15).vapour;
             const double p = rounded(dew.p, 2);
-            std::vector<double> row{p, double(tr), rounded(scale.heightFor(p), 2), rounded(dew.state.h, 1)};
+            std::vector<double> row{p, double(tr), rounded(scale.heightFor(p), 2), rounded(dew.h, 1)};
             for (int n = 1; n <= 27; ++n)
-                row.push_back(rounded(blend.atPT(dew.p, tr + n + 273.15, false).h, 1));
+                row.push_back(rounded(blend.single(dew.p, tr + n + 273.15, false).h, 1));
             db.insert("H_vapeur_427", row);
         }
         // Saturated liquid every half degree, in ascending order: the tool takes the first row at
         // or above the typed temperature.
         for (int k = -80; k <= 160; ++k) {
             const double tb = k / 2.0;
-            const thermo::Mixture::Point bubble = blend.bubbleT(tb + 273.15);
-            db.insert("H_liquide_427", {tb, rounded(bubble.p, 2), rounded(bubble.state.h, 1)});
+            const thermo::State bubble = blend.saturation(tb + 273.15).liquid;
+            db.insert("H_liquide_427", {tb, rounded(bubble.p, 2), rounded(bubble.h, 1)});
         }
         db.commit();
     }

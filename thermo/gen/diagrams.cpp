@@ -476,19 +476,17 @@ const Drawing kPlainDrawings[] = {
     {"R507", "R507", {100, 450, 0.5, 50, 10, {}}, -60},
 };
 
-// The box each exercise shows its picture in, in twips; the scale spans the box's client extent
-// (a single border of 2 pixels a side where the box has one), and the picture fills it.
-struct ExerciseBox {
+// The scale each exercise reads its cursor through; the picture fills the exercise's box (the
+// catalogue's), the scale spanning the box's client extent.
+struct ExerciseScale {
     const char* fluid;
     chartscales::DiagramScale (*scale)();
-    double width, height;
-    bool bordered;
 };
 
-const ExerciseBox kExerciseBoxes[] = {
-    {"R134a", chartscales::r134aScale, 7600, 5800, true},
-    {"R410A", chartscales::r410aScale, 11987, 7990, false},
-    {"R427A", chartscales::r427aScale, 12170, 7100, true},
+const ExerciseScale kExerciseScales[] = {
+    {"R134a", chartscales::r134aScale},
+    {"R410A", chartscales::r410aScale},
+    {"R427A", chartscales::r427aScale},
 };
 
 // What a catalogue's chart is drawn with; a chart the generator does not know how to draw stops
@@ -517,8 +515,8 @@ void writeDiagrams(const Paths& paths) {
             r.tLow = d.tLowC + 273.15;
             const Look look{d.title, note, d.range, kTicks, d.hTick, d.hLabel};
             const Curves c = computeCurves(r, look.range);
-            const ExerciseBox& box = drawingOf(kExerciseBoxes, fluid.name);
-            const chartscales::DiagramScale scale = box.scale();
+            const chartscales::ExerciseBox& box = fluid.box;
+            const chartscales::DiagramScale scale = drawingOf(kExerciseScales, fluid.name).scale();
             for (auto [file, twips, k] :
                  {std::tuple{fluid.exercise.file, 15.0, 1.0}, {fluid.exercise.file125, 12.0, 1.25}}) {
                 const double border = box.bordered ? 4 * twips : 0;

@@ -9,7 +9,6 @@ namespace thermogen {
 struct Paths {
     std::filesystem::path refprops, program;
     std::filesystem::path labels; // where each chart's label placements are listed (empty: nowhere)
-    std::string fluidFile(const std::string& name) const { return (refprops / (name + ".json")).string(); }
 };
 
 // Writes bytes under a temporary name and renames it, so a failure leaves no truncated file.

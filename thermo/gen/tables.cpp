@@ -4,7 +4,6 @@
 #include "thermo/sattable.h"
 
 #include <fstream>
-#include <string_view>
 
 namespace thermogen {
 
@@ -18,27 +17,18 @@ void writeFileAtomically(const std::filesystem::path& target, const std::vector<
     std::filesystem::rename(temp, target);
 }
 
-namespace {
-
-// Every table is read by a manometer: gauge bar, a blend on its dew curve (see README.md).
-thermo::SatTableDef tableDef(std::string_view fluid) {
-    if (fluid == "R404A" || fluid == "R134a" || fluid == "R22") return {true, true};
-    throw thermo::Error("table de saturation de " + std::string(fluid) + " : définition absente");
-}
-
-} // namespace
-
 void writeTables(const Paths& paths) {
-    for (const common::TableSaturation& t : common::kTablesSaturation) {
-        const thermo::Fluid fluid = thermo::Fluid::load(paths.fluidFile(t.fluide));
+    for (const chartscales::FluidEntry& entry : chartscales::kFluids) {
+        if (!entry.table) continue;
+        const thermo::Refrigerant fluid = thermo::openRefrigerant(entry, paths.refprops.string());
         std::vector<char> bytes;
-        for (double p : thermo::satTablePressures(fluid, tableDef(t.fluide))) {
+        for (double p : thermo::satTablePressures(fluid, entry.table)) {
             common::FicheSaturation f;
             f.Pression = p;
             const QByteArray record = f.toBytes();
             bytes.insert(bytes.end(), record.begin(), record.end());
         }
-        writeFileAtomically(paths.program / t.fichier, bytes);
+        writeFileAtomically(paths.program / entry.table.file, bytes);
     }
 }
 
