@@ -8,7 +8,11 @@
 # Called after the test program is linked, with EXE (the program), PREFIX (its folder under tests/,
 # which names its tests, since two programs may hold suites of one name) and OUT (the file to write).
 # A suite of one shard is named "folder:Suite", the shards of a larger one "folder:Suite[1/3]"...
-set(per_shard 4)
+# PER_SHARD=1 gives back a process per case, to measure what the shards save (bench/README.md).
+if(NOT DEFINED PER_SHARD)
+  set(PER_SHARD 4)
+endif()
+set(per_shard ${PER_SHARD})
 execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${EXE} --gtest_list_tests
                 OUTPUT_VARIABLE listed ERROR_VARIABLE said RESULT_VARIABLE failed)
 if(failed)
