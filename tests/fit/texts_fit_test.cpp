@@ -108,6 +108,7 @@
 #include <QStyleOptionViewItem>
 #include <QTest>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace ft = forms::testing;
@@ -587,17 +588,38 @@ class Program : public ::testing::TestWithParam<int>, public ProgramCopy {
             for (forms::CheckBox* c : cochees)
                 ft::click(*c);
             look(quand + QStringLiteral(", ticked"));
-            ft::at(0.5, [this, quand] {
-                look(quand + QStringLiteral(", being judged"));
-                if (forms::exists<installation::Message>() && forms::form<installation::Message>().Visible())
-                    ft::click(forms::form<installation::Message>().B_OK);
-            });
+            lookAtTheAnswerBox(quand + QStringLiteral(", being judged"));
             ft::click(w.B_OK);
             look(quand + QStringLiteral(", answered"));
         }
         while (ft::takeFixedRandom()) {
         }
         if (w.Loaded()) w.Unload();
+    }
+    // Half a second after the answer that follows, looks at the windows (the answer box among them,
+    // if it shows) and closes the answer box.
+    void lookAtTheAnswerBox(const QString& when) {
+        ft::at(0.5, [this, when] {
+            look(when);
+            if (forms::exists<installation::Message>() && forms::form<installation::Message>().Visible())
+                ft::click(forms::form<installation::Message>().B_OK);
+        });
+    }
+    // A training run of the installation module: `run` is called once its main window's load holds
+    // the run (the windows are opened while it animates), then the main window is closed.
+    void installationRun(const std::function<void(installation::Vestramo&)>& run) {
+        forms::app().setTitle(QStringLiteral("VESTRAMO"));
+        installation::reinitialiserEtat();
+        handOver();
+        auto& main = forms::form<installation::Vestramo>();
+        forms::setMainForm(&main);
+        ft::at(2, [&] {
+            run(main);
+            if (!forms::Ended() && main.Loaded()) ft::closeBox(main);
+        });
+        main.Show();
+        expectNone();
+        installation::reinitialiserEtat();
     }
     void expectNone() {
         QStringList all;
@@ -641,13 +663,7 @@ TEST_P(Launcher, EveryWindowShowsItsTextsWhole) {
 INSTANTIATE_TEST_SUITE_P(Scales, Launcher, ::testing::Values(15, 12));
 
 TEST_P(Installation, EveryWindowShowsItsTextsWhole) {
-    forms::app().setTitle(QStringLiteral("VESTRAMO"));
-    installation::reinitialiserEtat();
-    handOver();
-    auto& main = forms::form<installation::Vestramo>();
-    forms::setMainForm(&main);
-    // The main window's load holds the whole run: the windows are opened while it animates.
-    ft::at(2, [&] {
+    installationRun([&](installation::Vestramo&) {
         look(QStringLiteral("Vestramo"));
         open<installation::Message>();
         open<installation::BouteilleAntiCoups1>();
@@ -690,22 +706,13 @@ TEST_P(Installation, EveryWindowShowsItsTextsWhole) {
         open<installation::PressHP>();
         open<installation::RéglPresHP>();
         open<installation::CfPrSeBPsch>();
-        if (!forms::Ended() && main.Loaded()) ft::closeBox(main);
     });
-    main.Show();
-    expectNone();
-    installation::reinitialiserEtat();
 }
 
 // The question windows through their whole series: each question, the answer box of a wrong
 // answer, what each step prints, and the end, with each variant of every question.
 TEST_P(Installation, EveryQuestionSeriesShowsItsTextsWhole) {
-    forms::app().setTitle(QStringLiteral("VESTRAMO"));
-    installation::reinitialiserEtat();
-    handOver();
-    auto& main = forms::form<installation::Vestramo>();
-    forms::setMainForm(&main);
-    ft::at(2, [&] {
+    installationRun([&](installation::Vestramo&) {
         for (int variante = 1; variante <= 3; ++variante) {
             // Wrong answers show the answer box at every question; right ones the series' end too.
             const bool juste = variante == 1;
@@ -720,22 +727,13 @@ TEST_P(Installation, EveryQuestionSeriesShowsItsTextsWhole) {
             serie<installation::DétendeurQ>(variante, juste);
             serie<installation::DétendeurQ2>(variante, juste);
         }
-        if (!forms::Ended() && main.Loaded()) ft::closeBox(main);
     });
-    main.Show();
-    expectNone();
-    installation::reinitialiserEtat();
 }
 
 // The high-pressure switch test through its nine questions with each refrigerant: the rise to the
 // trip between its seventh and eighth, and the cut-out set with the screwdriver at the ninth.
 TEST_P(Installation, TheHighPressureSwitchTestShowsEveryTextWhole) {
-    forms::app().setTitle(QStringLiteral("VESTRAMO"));
-    installation::reinitialiserEtat();
-    handOver();
-    auto& main = forms::form<installation::Vestramo>();
-    forms::setMainForm(&main);
-    ft::at(2, [&] {
+    installationRun([&](installation::Vestramo& main) {
         for (int fluide = 1; fluide <= 3; ++fluide) {
             if (!main.Loaded()) break;
             installation::etat().PressHPFait = 0;
@@ -757,12 +755,7 @@ TEST_P(Installation, TheHighPressureSwitchTestShowsEveryTextWhole) {
                     ok = &forms::form<installation::RéglPresHP>().B_OK;
                 else
                     ft::click(*w.cases()[static_cast<std::size_t>(q % 5)]);
-                ft::at(0.5, [this, quand] {
-                    look(quand + QStringLiteral(", being judged"));
-                    if (forms::exists<installation::Message>() &&
-                        forms::form<installation::Message>().Visible())
-                        ft::click(forms::form<installation::Message>().B_OK);
-                });
+                lookAtTheAnswerBox(quand + QStringLiteral(", being judged"));
                 ft::click(*ok);
                 look(quand + QStringLiteral(", answered"));
             }
@@ -771,22 +764,13 @@ TEST_P(Installation, TheHighPressureSwitchTestShowsEveryTextWhole) {
             for (forms::Form* f : forms::allForms())
                 if (f != &main && f->Loaded() && f->Visible() && !forms::Ended()) ft::closeBox(*f);
         }
-        if (!forms::Ended() && main.Loaded()) ft::closeBox(main);
     });
-    main.Show();
-    expectNone();
-    installation::reinitialiserEtat();
 }
 
 // The accumulator's sizing before its answer, after a right one and after a wrong one, with each
 // refrigerant it may draw.
 TEST_P(Installation, TheAccumulatorShowsEveryTextWhole) {
-    forms::app().setTitle(QStringLiteral("VESTRAMO"));
-    installation::reinitialiserEtat();
-    handOver();
-    auto& main = forms::form<installation::Vestramo>();
-    forms::setMainForm(&main);
-    ft::at(2, [&] {
+    installationRun([&](installation::Vestramo&) {
         for (int fluide = 1; fluide <= 3; ++fluide)
             for (bool juste : {true, false}) {
                 // The widest charge it prints, 28 kg.
@@ -805,12 +789,7 @@ TEST_P(Installation, TheAccumulatorShowsEveryTextWhole) {
                 w.VScroll1.dragTo(installation::PaluBouAntCoup2::kHaut - valeur);
                 w.VScroll1.endDrag();
                 look(quand + QStringLiteral(", the volume set"));
-                ft::at(0.5, [this, quand] {
-                    look(quand + QStringLiteral(", the answer box"));
-                    if (forms::exists<installation::Message>() &&
-                        forms::form<installation::Message>().Visible())
-                        ft::click(forms::form<installation::Message>().B_OK);
-                });
+                lookAtTheAnswerBox(quand + QStringLiteral(", the answer box"));
                 ft::click(w.B_OK);
                 look(quand + QStringLiteral(", after the answer"));
                 if (w.Loaded()) w.Unload();
@@ -818,11 +797,7 @@ TEST_P(Installation, TheAccumulatorShowsEveryTextWhole) {
                     forms::form<installation::BouteilleAntiCoups1>().Loaded())
                     forms::form<installation::BouteilleAntiCoups1>().Unload();
             }
-        if (!forms::Ended() && main.Loaded()) ft::closeBox(main);
     });
-    main.Show();
-    expectNone();
-    installation::reinitialiserEtat();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, Installation, ::testing::Values(15, 12));

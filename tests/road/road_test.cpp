@@ -35,6 +35,15 @@ struct Road : road::ProgramRoad {
     void resetModule() override { installation::reinitialiserEtat(); }
 };
 
+// The run's pair in the trainee's record, and the totals moved from the pair it held before.
+void expectRunsPair(const common::FicheUtilisateur& before, const common::FicheUtilisateur& after, int points,
+                    int possible) {
+    EXPECT_EQ(after.PointsVestramo, points);
+    EXPECT_EQ(after.PossibleVestramo, possible);
+    EXPECT_EQ(after.TotalPoints, before.TotalPoints - before.PointsVestramo + points);
+    EXPECT_EQ(after.TotalPossible, before.TotalPossible - before.PossibleVestramo + possible);
+}
+
 TEST_F(Road, ALoggedInTraineeAnswersTheSolenoidValveAndTheResultsViewShowsIt) {
     const common::FicheUtilisateur before = record(2);
 
@@ -81,10 +90,7 @@ TEST_F(Road, ALoggedInTraineeAnswersTheSolenoidValveAndTheResultsViewShowsIt) {
     EXPECT_EQ(nom.trimmed(), QStringLiteral("Hugo Lefèvre"));
     EXPECT_EQ(boite, QStringLiteral("Le compresseur s'arrête par coupure BP"));
     const common::FicheUtilisateur after = record(2);
-    EXPECT_EQ(after.PointsVestramo, 29);
-    EXPECT_EQ(after.PossibleVestramo, 40);
-    EXPECT_EQ(after.TotalPoints, before.TotalPoints - before.PointsVestramo + 29);
-    EXPECT_EQ(after.TotalPossible, before.TotalPossible - before.PossibleVestramo + 40);
+    expectRunsPair(before, after, 29, 40);
     EXPECT_EQ(common::FichePilote::fromBytes(readFile(QStringLiteral("pilote.kor"))).Lancement, 0);
 
     // The launcher again: the group's results, asked with the manager's (blank) password.
@@ -121,10 +127,7 @@ TEST_F(Road, ARunEndedByTheLogoutsSignalWritesItsAnswers) {
         EXPECT_TRUE(forms::Ended());
     });
     const common::FicheUtilisateur after = record(2);
-    EXPECT_EQ(after.PointsVestramo, 10);
-    EXPECT_EQ(after.PossibleVestramo, 10);
-    EXPECT_EQ(after.TotalPoints, before.TotalPoints - before.PointsVestramo + 10);
-    EXPECT_EQ(after.TotalPossible, before.TotalPossible - before.PossibleVestramo + 10);
+    expectRunsPair(before, after, 10, 10);
 }
 
 TEST_F(Road, ATraineeAnswersTheCondenserAndLabelsItAndTheResultsViewHoldsTheRunsPair) {
@@ -165,10 +168,7 @@ TEST_F(Road, ATraineeAnswersTheCondenserAndLabelsItAndTheResultsViewHoldsTheRuns
         EXPECT_TRUE(forms::Ended());
     });
     const common::FicheUtilisateur after = record(3);
-    EXPECT_EQ(after.PointsVestramo, 59);
-    EXPECT_EQ(after.PossibleVestramo, 70);
-    EXPECT_EQ(after.TotalPoints, before.TotalPoints - before.PointsVestramo + 59);
-    EXPECT_EQ(after.TotalPossible, before.TotalPossible - before.PossibleVestramo + 70);
+    expectRunsPair(before, after, 59, 70);
     // Nothing else changed in the group file: the other trainees, and this one's other fields.
     common::FicheUtilisateur expected = before;
     expected.PointsVestramo = after.PointsVestramo;
