@@ -4,8 +4,8 @@
 // switch's gauges read them, both through this one layout and the catalogue's fluid-to-file map.
 #pragma once
 
-#include "chartscales/fluids.h"
 #include "common/recordfields.h"
+#include "fluids/fluids.h"
 
 #include <QString>
 
@@ -42,9 +42,9 @@ inline FicheSaturation FicheSaturation::fromBytes(QByteArrayView bytes) {
 // The file of a fluid's table in the program folder, by the name the suite shows: its own (the
 // catalogue's), else the one that serves every fluid without a table.
 inline QString fichierSaturation(const QString& nomFluide) {
-    for (const chartscales::FluidEntry& f : chartscales::kFluids)
+    for (const fluids::FluidEntry& f : fluids::kFluids)
         if (f.table && nomFluide == QLatin1String(f.name)) return QString::fromLatin1(f.table.file);
-    return QString::fromLatin1(chartscales::tableServingOthers().file);
+    return QString::fromLatin1(fluids::tableServingOthers().file);
 }
 
 } // namespace common

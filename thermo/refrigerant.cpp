@@ -60,16 +60,16 @@ Refrigerant fromCubic(const std::string& name) {
 
 } // namespace
 
-Refrigerant openRefrigerant(const chartscales::FluidEntry& fluid, const std::string& refprops) {
+Refrigerant openRefrigerant(const fluids::FluidEntry& fluid, const std::string& refprops) {
     Refrigerant r;
     switch (fluid.model) {
-    case chartscales::Model::Equation:
+    case fluids::Model::Equation:
         r = fromEquation(refprops + "/" + fluid.coefficients + ".json");
         break;
-    case chartscales::Model::Mixture:
+    case fluids::Model::Mixture:
         r = fromMixture(refprops, fluid.coefficients);
         break;
-    case chartscales::Model::Cubic:
+    case fluids::Model::Cubic:
         r = fromCubic(fluid.coefficients);
         break;
     }

@@ -2,7 +2,7 @@
 // A refrigerant of the suite's catalogue behind one interface, whatever model stands behind it:
 // a multiparameter equation, a mixture of them or a cubic equation. What is drawn or tabulated
 // from a fluid asks this interface, never the model itself.
-#include "chartscales/fluids.h"
+#include "fluids/fluids.h"
 
 #include <functional>
 #include <string>
@@ -41,6 +41,6 @@ struct Refrigerant {
 
 // The catalogue's fluid from its model, its coefficients read from the folder `refprops`; an
 // unusable file throws an Error naming it.
-Refrigerant openRefrigerant(const chartscales::FluidEntry& fluid, const std::string& refprops);
+Refrigerant openRefrigerant(const fluids::FluidEntry& fluid, const std::string& refprops);
 
 } // namespace thermo

@@ -8,7 +8,7 @@ namespace {
 constexpr double kAtmosphere = 1.01325; // bar: a gauge reads the pressure above it
 }
 
-std::vector<double> satTablePressures(const Refrigerant& fluid, const chartscales::SaturationTable& table) {
+std::vector<double> satTablePressures(const Refrigerant& fluid, const fluids::SaturationTable& table) {
     auto curve = [&](int n) {
         const Saturation s = fluid.saturation(satRecordCelsius(n) + 273.15);
         return table.dew ? s.vapour.p : s.liquid.p;

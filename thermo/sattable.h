@@ -3,7 +3,7 @@
 // tenth of a degree: record n holds the pressure at n / 10 - 273 degC (the record itself is in
 // common/fichesaturation.h; which fluid has which table, on which curve and in which unit, in the
 // catalogue of fluids).
-#include "chartscales/fluids.h"
+#include "fluids/fluids.h"
 #include "thermo/refrigerant.h"
 
 #include <vector>
@@ -17,6 +17,6 @@ inline double satRecordCelsius(int n) {
 
 // The pressures (bar) of records 1 .. N: zero below the model's lower limit, N the last record
 // under the critical temperature.
-std::vector<double> satTablePressures(const Refrigerant& fluid, const chartscales::SaturationTable& table);
+std::vector<double> satTablePressures(const Refrigerant& fluid, const fluids::SaturationTable& table);
 
 } // namespace thermo

@@ -1,7 +1,7 @@
 #include "installation/switches/presshp.h"
 
-#include "chartscales/fluids.h"
 #include "common/score.h"
+#include "fluids/fluids.h"
 #include "forms/app.h"
 #include "forms/random.h"
 #include "installation/frame/etatsession.h"
@@ -30,7 +30,7 @@ struct Fluide {
     double tk;
 };
 Fluide monte(const char* libelle, const char* nom) {
-    const chartscales::GaugeStart& g = chartscales::fluid(nom).table.start;
+    const fluids::GaugeStart& g = fluids::fluid(nom).table.start;
     return {libelle, nom, g.hp, static_cast<float>(g.bp), g.tk};
 }
 const Fluide kFluides[3] = {monte(" R 134a", "R134a"), monte(" R 404a", "R404A"), monte(" R 22", "R22")};

@@ -1,7 +1,7 @@
 #include "refrigerants/diagrams/cycler427a.h"
 
-#include "chartscales/fluids.h"
 #include "common/paths.h"
+#include "fluids/fluids.h"
 #include "forms/msgbox.h"
 #include "forms/numbers.h"
 #include "forms/pictures.h"
@@ -142,12 +142,12 @@ void CycleR427A::Form_Load() {
     // A step that fails (a picture that cannot be read) leaves its box empty and the next goes on.
     const forms::Screen& s = forms::screen();
     Move((s.Width() - Width()) / 2, (s.Height() - Height()) / 5);
-    const chartscales::ExerciseBox& box = chartscales::fluid("R427A").box;
+    const fluids::ExerciseBox& box = fluids::fluid("R427A").box;
     Picture1.Move(10, Height() - box.height - 450, box.width, box.height);
     Picture1.Scale(126, 0, 681, 450);
     common::makeProgramFolderCurrent();
     CheminImages = QStringLiteral("\\ImTaverno\\");
-    const chartscales::Chart& diagramme = chartscales::fluid("R427A").exercise;
+    const fluids::Chart& diagramme = fluids::fluid("R427A").exercise;
     FichierDiagramme = QLatin1String(s.is120Dpi() ? diagramme.file125 : diagramme.file);
     Picture1.setPictureFile(CheminImages + FichierDiagramme);
     Picture2.Move(10, 10, Picture2.Width(), Height() - Picture1.Height() - 650);

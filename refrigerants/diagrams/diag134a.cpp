@@ -1,8 +1,8 @@
 #include "refrigerants/diagrams/diag134a.h"
 
-#include "chartscales/fluids.h"
 #include "common/paths.h"
 #include "common/score.h"
+#include "fluids/fluids.h"
 #include "forms/clock.h"
 #include "forms/msgbox.h"
 #include "forms/numbers.h"
@@ -164,7 +164,7 @@ void Diag134a::Form_Load() {
     const forms::Screen& s = forms::screen();
     if (s.Width() > 12100) {
         Move((s.Width() - 12000) / 2, (s.Height() - 8050) / 3, 12000, 8050);
-        const chartscales::ExerciseBox& box = chartscales::fluid("R134a").box;
+        const fluids::ExerciseBox& box = fluids::fluid("R134a").box;
         Picture1.setHeight(box.height);
         Picture1.setWidth(box.width);
     } else {

@@ -1,7 +1,7 @@
 #include "refrigerants/diagrams/diag410a.h"
 
-#include "chartscales/fluids.h"
 #include "common/paths.h"
+#include "fluids/fluids.h"
 #include "forms/clock.h"
 #include "forms/msgbox.h"
 #include "forms/numbers.h"
@@ -36,7 +36,7 @@ Diag410A::Diag410A() {
     setShowInTaskbar(false);
     setBackColor(forms::RGB(255, 255, 255));
     setForeColor(forms::RGB(255, 0, 0));
-    const chartscales::ExerciseBox& box = chartscales::fluid("R410A").box;
+    const fluids::ExerciseBox& box = fluids::fluid("R410A").box;
     setClientSize(box.width, box.height);
 
     L_question.setWordWrap(true);

@@ -1,5 +1,5 @@
 #include "refrigerants/diagrams/lecture134a.h"
-#include "chartscales/bandes134a.h"
+#include "fluids/bandes134a.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -25,7 +25,7 @@ const ScenarioR134a& scenarioR134a(int numero) {
 }
 
 double multiplicateurBande134a(double hauteur) {
-    using namespace chartscales;
+    using namespace fluids;
     for (const Bande134A& b : bandesHautes134A)
         if (hauteur > b.borne) return b.multiplicateur;
     for (const Bande134A& b : bandesBasses134A)

@@ -1,5 +1,5 @@
 #include "refrigerants/diagrams/quiz410a.h"
-#include "chartscales/diviseurs410a.h"
+#include "fluids/diviseurs410a.h"
 #include "forms/numbers.h"
 #include <algorithm>
 #include <cmath>
@@ -315,7 +315,7 @@ float pressionCurseur410A(double Y) {
     const double hauteur = 9000 - Y;
     // Below the lowest band the table says nothing: its divisor goes on down to 0, so the reading
     // keeps falling with the height instead of freezing or jumping.
-    using namespace chartscales;
+    using namespace fluids;
     constexpr std::size_t derniere = std::size(diviseurs410A) - 1;
     std::size_t bande = 0;
     if (hauteur > basDiviseurs410A)

@@ -1,5 +1,5 @@
 #include "refrigerants/diagrams/tables427a.h"
-#include "chartscales/bandes427a.h"
+#include "fluids/bandes427a.h"
 
 #include <cmath>
 #include <iterator>
@@ -32,8 +32,8 @@ std::int16_t TemperatureRosee(double pression) {
 }
 
 float PressionCurseur(float hauteur) {
-    const chartscales::BandePression427A* bande = &chartscales::bandeBassePression427A;
-    for (const auto& b : chartscales::bandesPression427A)
+    const fluids::BandePression427A* bande = &fluids::bandeBassePression427A;
+    for (const auto& b : fluids::bandesPression427A)
         if (hauteur > b.seuil) {
             bande = &b;
             break;

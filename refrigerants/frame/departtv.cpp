@@ -1,7 +1,7 @@
 #include "refrigerants/frame/departtv.h"
 
-#include "chartscales/fluids.h"
 #include "common/paths.h"
+#include "fluids/fluids.h"
 #include "forms/app.h"
 #include "forms/screen.h"
 #include "refrigerants/course/cours.h"
@@ -106,7 +106,7 @@ QString image(const char* cle) {
 
 // The fluid's exercise chart, its "_125" version by the menus' own screen test.
 QString diagrammeExercice(const char* fluide) {
-    const chartscales::Chart& c = chartscales::fluid(fluide).exercise;
+    const fluids::Chart& c = fluids::fluid(fluide).exercise;
     return QLatin1String(forms::screen().isFinerThan96Dpi() ? c.file125 : c.file);
 }
 

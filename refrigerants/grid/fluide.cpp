@@ -298,7 +298,7 @@ void Fluide::Timer1_Timer() {
 
 void Fluide::Entete_Click(int colonne) {
     const G::ColonneFluide& f = G::kFluides[colonne - 1];
-    const chartscales::Chart& diagramme = f.fluide->gridChart();
+    const fluids::Chart& diagramme = f.fluide->gridChart();
     etat().NomDiagramme = QLatin1String(forms::screen().is120Dpi() ? diagramme.file125 : diagramme.file);
     forms::form<Diagramme>().Show();
 }

@@ -65,14 +65,14 @@ constexpr forms::Color kBleu = forms::RGB(0, 0, 255), kViolet = forms::RGB(128, 
 
 // clang-format off
 const std::array<ColonneFluide, kColonnes> kFluides = {{
-    {"L_R410A", &chartscales::fluid("R410A"), "Diagramme R410A"},
-    {"L_R22", &chartscales::fluid("R22"), "Diagramme R22"},
-    {"L_R502", &chartscales::fluid("R502"), "Diagramme R502"},
-    {"L_R717", &chartscales::fluid("R717"), "Diagramme Ammoniac"},
-    {"L_R134a", &chartscales::fluid("R134a"), "Diagramme R134a"},
-    {"L_R404A", &chartscales::fluid("R404A"), "Diagramme R404A"},
-    {"L_R407C", &chartscales::fluid("R407C"), "Diagramme R407C"},
-    {"L_R507", &chartscales::fluid("R507"), "Diagramme R507"},
+    {"L_R410A", &fluids::fluid("R410A"), "Diagramme R410A"},
+    {"L_R22", &fluids::fluid("R22"), "Diagramme R22"},
+    {"L_R502", &fluids::fluid("R502"), "Diagramme R502"},
+    {"L_R717", &fluids::fluid("R717"), "Diagramme Ammoniac"},
+    {"L_R134a", &fluids::fluid("R134a"), "Diagramme R134a"},
+    {"L_R404A", &fluids::fluid("R404A"), "Diagramme R404A"},
+    {"L_R407C", &fluids::fluid("R407C"), "Diagramme R407C"},
+    {"L_R507", &fluids::fluid("R507"), "Diagramme R507"},
 }};
 
 const std::array<NomsRangee, kRangees> kNoms = {{

@@ -4,7 +4,7 @@
 // units and the blanks are part of it). Row 2 has two variants, one drawn when série 2 starts.
 #pragma once
 
-#include "chartscales/fluids.h"
+#include "fluids/fluids.h"
 #include "forms/fonts.h"
 
 #include <QString>
@@ -19,7 +19,7 @@ inline constexpr int kColonnes = 8, kRangees = 9;
 // shows its fluid's chart of the catalogue.
 struct ColonneFluide {
     const char* controle;
-    const chartscales::FluidEntry* fluide;
+    const fluids::FluidEntry* fluide;
     const char* infobulle;
 };
 extern const std::array<ColonneFluide, kColonnes> kFluides;

@@ -46,11 +46,11 @@ Cycle cycleOf(const thermo::Fluid& f) {
 TEST(GridCycle, RatiosAndDischargeTemperaturesFollowTheStatedCycle) {
     const auto ratioTiles = G::Tuiles(7), dischargeTiles = G::Tuiles(8);
     for (int c = 1; c <= G::kColonnes; ++c) {
-        const chartscales::FluidEntry& entry = *G::kFluides[static_cast<std::size_t>(c - 1)].fluide;
+        const fluids::FluidEntry& entry = *G::kFluides[static_cast<std::size_t>(c - 1)].fluide;
         const char* name = entry.name;
         SCOPED_TRACE(name);
         Cycle cycle{};
-        if (entry.model == chartscales::Model::Equation) {
+        if (entry.model == fluids::Model::Equation) {
             cycle = cycleOf(fluid(entry.coefficients));
         } else {
             // R502 has no equation of state here, only the approximate cubic with its published

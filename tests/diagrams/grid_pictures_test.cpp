@@ -39,7 +39,7 @@ TEST(GridPictures, Serie7PrintsThePressuresWhoseRatiosTheGridExpects) {
     const QString svg = source("cir_frig2.svg");
     ASSERT_FALSE(svg.isEmpty());
     for (int c = 1; c <= 8; ++c) {
-        const chartscales::FluidEntry& entry = *refrigerants::GrilleFluide::kFluides[c - 1].fluide;
+        const fluids::FluidEntry& entry = *refrigerants::GrilleFluide::kFluides[c - 1].fluide;
         const QString name = QString::fromLatin1(entry.name);
         const thermo::Refrigerant f = thermo::openRefrigerant(entry, SOURCE_DIR "/data/refprops");
         const thermo::Saturation e = f.saturation(K - 10), k = f.saturation(K + 35);

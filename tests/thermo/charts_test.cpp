@@ -2,8 +2,8 @@
 // temperature stands on its own isotherm, no label lies beside the dew line, the row of vapour
 // fractions stands between two isotherms; the R427A chart's isotherms are whole to its top; R502's
 // dome has no flat lid. The label boxes are those the generator lists beside the build.
-#include "chartscales/fluids.h"
-#include "chartscales/scale.h"
+#include "fluids/fluids.h"
+#include "fluids/scale.h"
 #include "support/refprops.h"
 #include "thermo/cubic.h"
 #include "thermo/error.h"
@@ -72,18 +72,18 @@ std::vector<Chart> charts() {
     std::vector<Chart> out;
     struct Exercise {
         const char *file, *file125, *fluid;
-        chartscales::DiagramScale (*scale)();
+        fluids::DiagramScale (*scale)();
         double width, height, border, tLow;
     };
     const Exercise exercises[] = {
-        {"DiagR134a.JPG", "DiagR134a_125.BMP", "R134a", chartscales::r134aScale, 7600, 5800, 4, -60},
-        {"DiagR410A.JPG", "DiagR410A_125.JPG", "R410A", chartscales::r410aScale, 11987, 7990, 0, -50},
-        {"R427A.BMP", "R427A_125.BMP", "R427A", chartscales::r427aScale, 12170, 7100, 4, -50},
+        {"DiagR134a.JPG", "DiagR134a_125.BMP", "R134a", fluids::r134aScale, 7600, 5800, 4, -60},
+        {"DiagR410A.JPG", "DiagR410A_125.JPG", "R410A", fluids::r410aScale, 11987, 7990, 0, -50},
+        {"R427A.BMP", "R427A_125.BMP", "R427A", fluids::r427aScale, 12170, 7100, 4, -50},
     };
     for (const Exercise& e : exercises)
         for (const auto& [file, twips] : {std::pair{e.file, 15.0}, {e.file125, 12.0}}) {
             const double k = 15 / twips;
-            const chartscales::DiagramScale s = e.scale();
+            const fluids::DiagramScale s = e.scale();
             const double w = (e.width - e.border * twips) / twips, h = (e.height - e.border * twips) / twips;
             out.push_back({file, e.fluid, e.tLow, k,
                            [s, w](double hh) { return (s.xFor(hh) - s.x0) / s.wx * w; },
@@ -263,7 +263,7 @@ TEST(Charts, EveryLabelStandsOnItsOwnLineClearOfTheDewLine) {
 // none of the states the isotherms are swept at is refused, and each isotherm from 90 degC up is drawn
 // whole to the top of the picture (the mixture's equation puts it there, at both sizes).
 TEST(Charts, R427AIsothermsAreWholeToTheTop) {
-    const chartscales::FluidEntry& entry = chartscales::fluid("R427A");
+    const fluids::FluidEntry& entry = fluids::fluid("R427A");
     const thermo::Refrigerant r = thermo::openRefrigerant(entry, std::string(SOURCE_DIR) + "/data/refprops");
     for (double tc = 90; tc <= 180; tc += 10)
         for (int i = 0; i <= 160; ++i) {

@@ -88,8 +88,8 @@ TEST(Equation, StatesAtPressureAndTemperatureOrEnthalpyAgree) {
 // of constant volume ask it: at the density of the model's own saturated vapour it gives that vapour
 // back; and R134a's vapour at 0 degC of the published tables (14.43 kg/m3) is at 2.928 bar.
 TEST(Equation, TheInterfacesStateAtADensityIsTheModelsOwn) {
-    for (const chartscales::FluidEntry& entry : chartscales::kFluids) {
-        if (entry.model != chartscales::Model::Equation) continue;
+    for (const fluids::FluidEntry& entry : fluids::kFluids) {
+        if (entry.model != fluids::Model::Equation) continue;
         SCOPED_TRACE(entry.name);
         const thermo::Refrigerant r = thermo::openRefrigerant(entry, SOURCE_DIR "/data/refprops");
         ASSERT_TRUE(r.atTRho);
@@ -101,7 +101,7 @@ TEST(Equation, TheInterfacesStateAtADensityIsTheModelsOwn) {
         }
     }
     const thermo::Refrigerant r134a =
-        thermo::openRefrigerant(chartscales::fluid("R134a"), SOURCE_DIR "/data/refprops");
+        thermo::openRefrigerant(fluids::fluid("R134a"), SOURCE_DIR "/data/refprops");
     EXPECT_NEAR(r134a.atTRho(kZeroC, 14.43).p, 2.928, 0.005);
 }
 

@@ -1,6 +1,6 @@
 // What the build ships from the equations: the R427A database and the diagram pictures.
-#include "chartscales/fluids.h"
-#include "chartscales/scale.h"
+#include "fluids/fluids.h"
+#include "fluids/scale.h"
 #include "support/refprops.h"
 #include "thermo/cubic.h"
 #include "thermo/mixture.h"
@@ -47,7 +47,7 @@ TEST(Generated, R427ADatabaseRowsAsTheCycleToolReadsThem) {
     const auto vapour = db.rows("SELECT * FROM H_vapeur_427");
     ASSERT_EQ(vapour.size(), 94u);
     ASSERT_EQ(vapour[0].size(), 31u); // P, Tr, Y, 0s .. 27s
-    const chartscales::DiagramScale scale = chartscales::r427aScale();
+    const fluids::DiagramScale scale = fluids::r427aScale();
     for (std::size_t i = 0; i < vapour.size(); ++i) {
         const auto& r = vapour[i];
         EXPECT_EQ(r[1], -28.0 + double(i));
@@ -120,8 +120,8 @@ TEST(Generated, DiagramPicturesHaveTheirBoxesSizes) {
 // Every chart that the catalogue of fluids names, and that the programs open by that name, is drawn
 // at both sizes.
 TEST(Generated, EveryChartOfTheCatalogueIsDrawn) {
-    for (const chartscales::FluidEntry& f : chartscales::kFluids)
-        for (const chartscales::Chart& c : {f.exercise, f.plain}) {
+    for (const fluids::FluidEntry& f : fluids::kFluids)
+        for (const fluids::Chart& c : {f.exercise, f.plain}) {
             if (!c) continue;
             for (const char* file : {c.file, c.file125})
                 EXPECT_FALSE(QImage(QString(PROGRAM_DIR) + "/ImTaverno/" + file).isNull()) << file;
@@ -143,9 +143,9 @@ TEST(Generated, EveryRowsTwoChartsAreDistinctFilesEachAtItsOwnSize) {
         {"R410A", false, {799, 533}, {999, 666}},
         {"R427A", false, {807, 469}, {1010, 588}},
     };
-    for (const chartscales::FluidEntry& f : chartscales::kFluids)
+    for (const fluids::FluidEntry& f : fluids::kFluids)
         for (const bool plain : {false, true}) {
-            const chartscales::Chart& c = plain ? f.plain : f.exercise;
+            const fluids::Chart& c = plain ? f.plain : f.exercise;
             if (!c) continue;
             SCOPED_TRACE(std::string(f.name) + (plain ? " plain" : " exercise"));
             EXPECT_STRCASENE(c.file, c.file125);
@@ -164,16 +164,16 @@ TEST(Generated, SaturatedVapourLiesWhereTheExercisesReadIt) {
     // one).
     struct Case {
         const char* file;
-        chartscales::DiagramScale scale;
+        fluids::DiagramScale scale;
         double clientW, clientH; // pixels
         const char* fluid;
         double celsius;
     };
     const Case cases[] = {
-        {"DiagR134a.JPG", chartscales::r134aScale(), (7600 - 60) / 15.0, (5800 - 60) / 15.0, "R134a", 0},
-        {"DiagR134a_125.BMP", chartscales::r134aScale(), (7600 - 48) / 12.0, (5800 - 48) / 12.0, "R134a", 30},
-        {"DiagR410A.JPG", chartscales::r410aScale(), 11987 / 15.0, 7990 / 15.0, "R410A", -10},
-        {"DiagR410A_125.JPG", chartscales::r410aScale(), 11987 / 12.0, 7990 / 12.0, "R410A", 20},
+        {"DiagR134a.JPG", fluids::r134aScale(), (7600 - 60) / 15.0, (5800 - 60) / 15.0, "R134a", 0},
+        {"DiagR134a_125.BMP", fluids::r134aScale(), (7600 - 48) / 12.0, (5800 - 48) / 12.0, "R134a", 30},
+        {"DiagR410A.JPG", fluids::r410aScale(), 11987 / 15.0, 7990 / 15.0, "R410A", -10},
+        {"DiagR410A_125.JPG", fluids::r410aScale(), 11987 / 12.0, 7990 / 12.0, "R410A", 20},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -195,7 +195,7 @@ TEST(Generated, SaturatedVapourLiesWhereTheExercisesReadIt) {
 // bubble and dew points of the model lie on the cycle tool's picture at both sizes.
 TEST(Generated, R427ADomeRisesToEightyDegrees) {
     const thermo::Mixture blend = thermo::Mixture::load(SOURCE_DIR "/data/refprops", "R427A");
-    const chartscales::DiagramScale scale = chartscales::r427aScale();
+    const fluids::DiagramScale scale = fluids::r427aScale();
     for (const char* file : {"R427A.BMP", "R427A_125.BMP"}) {
         SCOPED_TRACE(file);
         const QImage img(QString(PROGRAM_DIR) + "/ImTaverno/" + file);
@@ -224,7 +224,7 @@ TEST(Generated, R427ADomeRisesToEightyDegrees) {
 // as a trainee reads a condensing temperature.
 TEST(Generated, R410ABubbleLineAndIsothermsInTheDomeWhereThePhysicsPutsThem) {
     const thermo::Fluid& f = fluid("R410A");
-    const chartscales::DiagramScale scale = chartscales::r410aScale();
+    const fluids::DiagramScale scale = fluids::r410aScale();
     auto dome = [](const QColor& c) { return c.blue() > 100 && c.red() < 90 && c.green() < 90; };
     auto red = [](const QColor& c) { return c.red() - c.green() > 40 && c.red() - c.blue() > 40; };
     for (const auto& [file, clientW, clientH] : {std::tuple{"DiagR410A.JPG", 11987 / 15.0, 7990 / 15.0},

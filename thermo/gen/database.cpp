@@ -1,6 +1,6 @@
 // R427A.mdb: the cycle tool's property rows, an SQLite file under the name the tool opens.
-#include "chartscales/fluids.h"
-#include "chartscales/scale.h"
+#include "fluids/fluids.h"
+#include "fluids/scale.h"
 #include "thermo/error.h"
 #include "thermo/gen/outputs.h"
 #include "thermo/refrigerant.h"
@@ -60,8 +60,8 @@ class Database {
 
 void writeDatabase(const Paths& paths) {
     const thermo::Refrigerant blend =
-        thermo::openRefrigerant(chartscales::fluid("R427A"), paths.refprops.string());
-    const chartscales::DiagramScale scale = chartscales::r427aScale();
+        thermo::openRefrigerant(fluids::fluid("R427A"), paths.refprops.string());
+    const fluids::DiagramScale scale = fluids::r427aScale();
     const std::filesystem::path target = paths.program / "R427A.mdb", temp = paths.program / "R427A.mdb.tmp";
     {
         Database db(temp);

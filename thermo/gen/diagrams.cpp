@@ -1,6 +1,6 @@
 // The pressure-enthalpy diagrams of ImTaverno: the three exercise pictures on the exercises' own
 // scales (the picture fills the box the exercise reads), and the seven charts of the fluid grid.
-#include "chartscales/scale.h"
+#include "fluids/scale.h"
 #include "thermo/error.h"
 #include "thermo/gen/chart.h"
 #include "thermo/gen/outputs.h"
@@ -36,7 +36,7 @@ struct Picture {
 };
 
 // The exercise's scale over the box's client extent (a fractional number of pixels).
-Mapping onScale(const chartscales::DiagramScale& s, double clientW, double clientH) {
+Mapping onScale(const fluids::DiagramScale& s, double clientW, double clientH) {
     return {[s, clientW](double h) { return (s.xFor(h) - s.x0) / s.wx * clientW; },
             [s, clientH](double p) {
                 const double y = s.heightFor(p);
@@ -480,13 +480,13 @@ const Drawing kPlainDrawings[] = {
 // catalogue's), the scale spanning the box's client extent.
 struct ExerciseScale {
     const char* fluid;
-    chartscales::DiagramScale (*scale)();
+    fluids::DiagramScale (*scale)();
 };
 
 const ExerciseScale kExerciseScales[] = {
-    {"R134a", chartscales::r134aScale},
-    {"R410A", chartscales::r410aScale},
-    {"R427A", chartscales::r427aScale},
+    {"R134a", fluids::r134aScale},
+    {"R410A", fluids::r410aScale},
+    {"R427A", fluids::r427aScale},
 };
 
 // What a catalogue's chart is drawn with; a chart the generator does not know how to draw stops
@@ -504,19 +504,19 @@ void writeDiagrams(const Paths& paths) {
     std::filesystem::create_directories(folder);
     const std::string iir = "Référence IIR : h = 200 kJ/kg, s = 1 kJ/(kg.K) liquide saturé à 0 °C";
 
-    for (const chartscales::FluidEntry& fluid : chartscales::kFluids) {
+    for (const fluids::FluidEntry& fluid : fluids::kFluids) {
         if (!fluid.exercise && !fluid.plain) continue;
         thermo::Refrigerant r = thermo::openRefrigerant(fluid, paths.refprops.string());
         std::string note = iir;
         if (r.approximate) note = "Approximatif (équation de Peng-Robinson) - " + iir;
-        if (fluid.model == chartscales::Model::Mixture) note = iir + " (bulle)";
+        if (fluid.model == fluids::Model::Mixture) note = iir + " (bulle)";
         if (fluid.exercise) {
             const Drawing& d = drawingOf(kExerciseDrawings, fluid.name);
             r.tLow = d.tLowC + 273.15;
             const Look look{d.title, note, d.range, kTicks, d.hTick, d.hLabel};
             const Curves c = computeCurves(r, look.range);
-            const chartscales::ExerciseBox& box = fluid.box;
-            const chartscales::DiagramScale scale = drawingOf(kExerciseScales, fluid.name).scale();
+            const fluids::ExerciseBox& box = fluid.box;
+            const fluids::DiagramScale scale = drawingOf(kExerciseScales, fluid.name).scale();
             for (auto [file, twips, k] :
                  {std::tuple{fluid.exercise.file, 15.0, 1.0}, {fluid.exercise.file125, 12.0, 1.25}}) {
                 const double border = box.bordered ? 4 * twips : 0;

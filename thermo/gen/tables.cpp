@@ -18,7 +18,7 @@ void writeFileAtomically(const std::filesystem::path& target, const std::vector<
 }
 
 void writeTables(const Paths& paths) {
-    for (const chartscales::FluidEntry& entry : chartscales::kFluids) {
+    for (const fluids::FluidEntry& entry : fluids::kFluids) {
         if (!entry.table) continue;
         const thermo::Refrigerant fluid = thermo::openRefrigerant(entry, paths.refprops.string());
         std::vector<char> bytes;

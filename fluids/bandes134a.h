@@ -7,7 +7,7 @@
 
 #include <cstddef>
 
-namespace chartscales {
+namespace fluids {
 
 struct Bande134A {
     double borne, multiplicateur;
@@ -25,4 +25,4 @@ inline constexpr Bande134A bandesHautes134A[] = {
 inline constexpr Bande134A bandesBasses134A[] = {
     {30, 0.022}, {42, 0.0207}, {53, 0.017}, {63, 0.0154}, {70, 0.0145}};
 
-} // namespace chartscales
+} // namespace fluids

@@ -6,7 +6,7 @@
 
 #include <iterator>
 
-namespace chartscales {
+namespace fluids {
 
 inline constexpr double basDiviseurs410A = 300, pasDiviseurs410A = 100;
 
@@ -21,4 +21,4 @@ inline constexpr double diviseurs410A[] = {
 };
 static_assert(std::size(diviseurs410A) == 85);
 
-} // namespace chartscales
+} // namespace fluids

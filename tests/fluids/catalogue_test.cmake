@@ -1,10 +1,10 @@
-# The catalogue of fluids as the build reads it (chartscales/catalogue.cmake): a whole row becomes
+# The catalogue of fluids as the build reads it (fluids/catalogue.cmake): a whole row becomes
 # its C++ initialiser and its files the generator's outputs; a line that is not a whole row stops
 # the configuration with its line, never drops a fluid unseen.
 # Run: cmake -DWORK=<scratch folder> -P catalogue_test.cmake
 if(DEFINED CASE)
   # The child: reads one catalogue and prints what the build would take from it.
-  include(${CMAKE_CURRENT_LIST_DIR}/../../chartscales/catalogue.cmake)
+  include(${CMAKE_CURRENT_LIST_DIR}/../../fluids/catalogue.cmake)
   read_fluid_catalogue(${CASE} rows charts tables)
   list(JOIN charts "," charts)
   list(JOIN tables "," tables)

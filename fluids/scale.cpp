@@ -1,12 +1,12 @@
-#include "chartscales/scale.h"
-#include "chartscales/bandes134a.h"
-#include "chartscales/bandes427a.h"
-#include "chartscales/diviseurs410a.h"
+#include "fluids/scale.h"
+#include "fluids/bandes134a.h"
+#include "fluids/bandes427a.h"
+#include "fluids/diviseurs410a.h"
 
 #include <cmath>
 #include <limits>
 
-namespace chartscales {
+namespace fluids {
 
 namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -84,4 +84,4 @@ DiagramScale r427aScale() {
     return s;
 }
 
-} // namespace chartscales
+} // namespace fluids

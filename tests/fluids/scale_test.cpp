@@ -1,5 +1,5 @@
 // The exercises' diagram scales and their inverses, checked on the values the exercises give.
-#include "chartscales/scale.h"
+#include "fluids/scale.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -14,10 +14,10 @@ double truncated(double v, double unit) {
 } // namespace
 
 TEST(Scales, ReadingsAtTheExercisesOwnExamples) {
-    const chartscales::DiagramScale r134a = chartscales::r134aScale(), r410a = chartscales::r410aScale(),
-                                    r427a = chartscales::r427aScale();
+    const fluids::DiagramScale r134a = fluids::r134aScale(), r410a = fluids::r410aScale(),
+                               r427a = fluids::r427aScale();
     struct Case {
-        const chartscales::DiagramScale* scale;
+        const fluids::DiagramScale* scale;
         double height, unit, reading;
     };
     const Case cases[] = {
@@ -34,8 +34,7 @@ TEST(Scales, ReadingsAtTheExercisesOwnExamples) {
 }
 
 TEST(Scales, TheHeightDrawnForAPressureReadsThatPressureBack) {
-    for (const chartscales::DiagramScale& s :
-         {chartscales::r134aScale(), chartscales::r410aScale(), chartscales::r427aScale()}) {
+    for (const fluids::DiagramScale& s : {fluids::r134aScale(), fluids::r410aScale(), fluids::r427aScale()}) {
         for (double p = 2.0; p < 40; p *= 1.07) {
             const double y = s.heightFor(p);
             ASSERT_GE(y, 0) << p;
@@ -44,14 +43,14 @@ TEST(Scales, TheHeightDrawnForAPressureReadsThatPressureBack) {
             EXPECT_NEAR(s.pressureAt(y), p, 0.12 * p) << p;
         }
     }
-    EXPECT_LT(chartscales::r410aScale().heightFor(1.0), 0); // below the readout's lowest band
+    EXPECT_LT(fluids::r410aScale().heightFor(1.0), 0); // below the readout's lowest band
 }
 
 // Beyond the readings of a scale nothing is drawn: a pressure below the R410A readout's lowest band
 // (1.78 bar at 300 units) or above its top (81 bar) is not pinned to the nearest band limit, where
 // the dome's foot would run flat along the bottom of the scale.
 TEST(Scales, PressuresBeyondTheScalesReadingsAreNotDrawn) {
-    const chartscales::DiagramScale r410a = chartscales::r410aScale();
+    const fluids::DiagramScale r410a = fluids::r410aScale();
     for (double p : {1.7, 1.5, 1.4, 82.0, 90.0})
         EXPECT_LT(r410a.heightFor(p), 0) << p;
     EXPECT_NEAR(r410a.heightFor(1.8), 1.8 * 168.5, 1e-9); // still drawn just above

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace chartscales {
+namespace fluids {
 
 enum class Model {
     Equation, // a multiparameter equation of state: data/refprops/<coefficients>.json
@@ -52,7 +52,7 @@ struct FluidEntry {
     const char* name; // as the suite shows it
     Model model;
     const char* coefficients; // the coefficient file's name, without its folder and ".json"
-    Chart exercise;           // on its exercise's own scale (chartscales/scale.h)
+    Chart exercise;           // on its exercise's own scale (fluids/scale.h)
     ExerciseBox box;          // where the exercise shows it
     Chart plain;              // on a logarithmic pressure axis, for the fluid grid
     SaturationTable table;
@@ -61,7 +61,7 @@ struct FluidEntry {
 };
 
 inline constexpr FluidEntry kFluids[] = {
-#include "chartscales/fluidrows.inc"
+#include "fluids/fluidrows.inc"
 };
 
 // The table read for a fluid without one of its own.
@@ -79,4 +79,4 @@ inline const FluidEntry& fluid(std::string_view name) {
     throw std::out_of_range("fluide absent du catalogue : " + std::string(name));
 }
 
-} // namespace chartscales
+} // namespace fluids

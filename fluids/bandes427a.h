@@ -4,7 +4,7 @@
 // reads its cursor through them, so both take them from here.
 #pragma once
 
-namespace chartscales {
+namespace fluids {
 
 struct BandePression427A {
     double seuil, c, b;
@@ -23,4 +23,4 @@ inline constexpr BandePression427A bandesPression427A[] = {
 };
 inline constexpr BandePression427A bandeBassePression427A = {0, 0.2, 47};
 
-} // namespace chartscales
+} // namespace fluids

@@ -5,7 +5,7 @@
 // back there through the exercise's own lookup.
 #include <vector>
 
-namespace chartscales {
+namespace fluids {
 
 // One band of a piecewise-linear pressure scale: heights in (lower, upper] read p = height * k.
 struct Band {
@@ -35,4 +35,4 @@ DiagramScale r410aScale();
 // R427A: 555 units across from 126 (h = x - 61), 450 up; 50 bands of (c / b) per unit.
 DiagramScale r427aScale();
 
-} // namespace chartscales
+} // namespace fluids

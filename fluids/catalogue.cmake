@@ -1,5 +1,5 @@
 # Reads the catalogue of fluids (fluids.txt): `rows` gets the C++ initialisers of its rows (one a
-# line, for chartscales/fluids.h), `charts` and `tables` the files the generator writes for it. A
+# line, for fluids/fluids.h), `charts` and `tables` the files the generator writes for it. A
 # line that is not a whole row stops with its line number, lest a fluid drop out of the build unseen.
 function(_fluid_text value out)
   if(value STREQUAL "-")
