@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpacerItem>
+#include <QTimer>
 
 namespace forms {
 
@@ -89,6 +90,10 @@ int realMsgBox(const MsgBoxRecord& r) {
     QMessageBox box(icon, r.title, QString(r.text).replace(breaks, QStringLiteral("\n")),
                     QMessageBox::NoButton, ActiveForm() ? detail::windowOf(*ActiveForm()) : nullptr);
     box.setTextFormat(Qt::PlainText);
+    // A box without an owner window (one that comes before the main window) would get minimise and
+    // maximise buttons from some window managers, and once minimised nothing brings it back.
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     // The window manager sizes the caption bar to the box, not to its title: the box is made wide
     // enough for the whole title in a bold caption font, beside a close box.
     {
@@ -112,6 +117,9 @@ int realMsgBox(const MsgBoxRecord& r) {
         if (a == vbCancel || answers.size() == 1 || (a == vbNo && !answers.contains(vbCancel)))
             box.setEscapeButton(b);
     openBoxes().push_back(&box);
+    // Told before the box is mapped and again once shown, after Qt's own hints.
+    detail::applyMessageBoxHints(&box);
+    QTimer::singleShot(0, &box, [&box] { detail::applyMessageBoxHints(&box); });
     box.exec();
     std::erase(openBoxes(), &box);
     if (Layer::get().sessionEnding) return sessionEndAnswer(r.buttons);

@@ -99,14 +99,22 @@ void applyOwnerHint(Form& f, Form* owner) {
     x->flush(connection);
 }
 
+namespace {
+void writeMotifHints(QWidget* win, uint32_t functions, uint32_t decorations) {
+    void* connection = nullptr;
+    Xcb* x = x11(&connection);
+    if (!x) return;
+    const auto id = static_cast<uint32_t>(win->winId());
+    const uint32_t hints[5] = {hintFunctions | hintDecorations, functions, decorations, 0, 0};
+    constexpr uint8_t replace = 0;
+    x->changeProperty(connection, replace, id, x->motifHints, x->motifHints, 32, 5, hints);
+    x->flush(connection);
+}
+} // namespace
+
 void applyWindowManagerHints(Form& f) {
     QWidget* win = detail::windowOf(f);
     if (!win) return;
-    void* connection = nullptr;
-    Xcb* xp = x11(&connection);
-    if (!xp) return;
-    Xcb& x = *xp;
-    const auto id = static_cast<uint32_t>(win->winId());
     const forms::Border b = f.BorderStyle();
     const bool sizable = b == forms::Border::Sizable || b == forms::Border::SizableToolWindow;
     uint32_t functions = 0, decorations = 0;
@@ -122,10 +130,11 @@ void applyWindowManagerHints(Form& f) {
     if (f.MinButton()) functions |= funcMinimize;
     if (f.MaxButton()) functions |= funcMaximize;
     if (sizable) functions |= funcResize;
-    const uint32_t hints[5] = {hintFunctions | hintDecorations, functions, decorations, 0, 0};
-    constexpr uint8_t replace = 0;
-    x.changeProperty(connection, replace, id, x.motifHints, x.motifHints, 32, 5, hints);
-    x.flush(connection);
+    writeMotifHints(win, functions, decorations);
+}
+
+void applyMessageBoxHints(QWidget* box) {
+    writeMotifHints(box, funcMove | funcClose, decorBorder | decorTitle | decorMenu);
 }
 
 } // namespace forms::detail

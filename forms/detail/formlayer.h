@@ -30,6 +30,8 @@ Form* formOf(const QWidget* w);
 void applyWindowManagerHints(Form& f);
 // Tells the window manager the window's owner (null: none), which it keeps the window above.
 void applyOwnerHint(Form& f, Form* owner);
+// Tells the window manager that a message box may be moved and closed, nothing else (X11 only).
+void applyMessageBoxHints(QWidget* box);
 // A window of fixed size without a minimise button, other than the program's main window: the
 // window manager is told it is a dialog of the main window, which has no minimise or maximise
 // button of its own (a window manager gives any other window both) and stays above the main

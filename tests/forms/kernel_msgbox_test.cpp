@@ -257,3 +257,27 @@ TEST(KernelMsgBoxReal, ABoxIsWideEnoughForItsWholeTitle) {
     const int closeBox = 24; // the caption bar's close button and its margins, at the least
     EXPECT_GE(width, titleWidth + closeBox);
 }
+
+// A box asks the window manager for its title and close box only, owned or not (the refusal to start
+// a module comes before any window of it): minimised, nothing would bring it back.
+TEST(KernelMsgBoxReal, ABoxHasNoMinimiseOrMaximiseButton) {
+    ASSERT_FALSE(ft::active());
+    Qt::WindowFlags flags;
+    bool seen = false;
+    QTimer::singleShot(0, qApp, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        seen = true;
+        flags = box->windowFlags();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    QTimer::singleShot(5000, qApp, [] {
+        if (QWidget* w = QApplication::activeModalWidget()) w->close();
+    });
+    MsgBox(u"Impossible de démarrer."_qs);
+    ASSERT_TRUE(seen) << "no box came up";
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+}
