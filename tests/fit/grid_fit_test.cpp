@@ -16,6 +16,7 @@
 #include "refrigerants/grid/fluide.h"
 #include "refrigerants/grid/grillefluide.h"
 
+#include <QWidget>
 #include <array>
 #include <gtest/gtest.h>
 
@@ -177,6 +178,47 @@ TEST_P(GridAndCourse, TheCourseExercisesRight) {
 
 TEST_P(GridAndCourse, TheCourseExercisesWrong) {
     course(false);
+}
+
+// What the course lays over a page picture stays on it at both scales, the pictures being drawn at
+// one screen pixel each: exercise 3's solution within the exercise's page, the cover view's text
+// picture and its OK within the cover.
+TEST_P(GridAndCourse, TheCourseKeepsWhatItLaysOverAPageOnIt) {
+    DepartTV& main = taverno();
+    ft::choose(main.Menu_Cours);
+    ASSERT_TRUE(forms::exists<Cours>() && forms::form<Cours>().Visible());
+    Cours& c = forms::form<Cours>();
+    auto place = [](const forms::Control& k) { return ft::widget(k)->geometry(); };
+
+    ft::click(c.Image2);
+    ASSERT_TRUE(c.B_OK.Visible() && c.Image1.Visible());
+    const std::pair<const forms::Control*, const char*> overCover[] = {{&c.Image1, "the text picture"},
+                                                                       {&c.B_OK, "OK"}};
+    for (const auto& [k, what] : overCover)
+        EXPECT_TRUE(place(c.Picture1).contains(place(*k)))
+            << GetParam() << " twips per pixel: " << what << " at " << place(*k).x() << ", " << place(*k).y()
+            << " off the cover " << place(c.Picture1).width() << " x " << place(c.Picture1).height();
+    ft::click(c.B_OK);
+
+    // Exercises 1 and 2 hold the pages until they are answered; exercise 3 answered wrong.
+    while (c.PageCours < 23) {
+        if (c.PageCours == 8) {
+            ft::type(c.Text1, QStringLiteral("-10"));
+            ft::click(c.B_OK);
+        }
+        if (c.PageCours == 17) ft::click(c.Label6);
+        const int page = c.PageCours;
+        ft::click(c.B_Pag_S);
+        ASSERT_EQ(c.PageCours, page + 1);
+    }
+    ft::click(c.Label7);
+    ft::click(c.B_solution);
+    ASSERT_TRUE(c.Picture2.Visible());
+    const QRect page(QPoint(0, 0), place(c.Picture1).size());
+    EXPECT_TRUE(page.contains(place(c.Picture2)))
+        << GetParam() << " twips per pixel: the solution at " << place(c.Picture2).x() << ", "
+        << place(c.Picture2).y() << ", " << place(c.Picture2).width() << " x " << place(c.Picture2).height()
+        << " on a page " << page.width() << " x " << page.height();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, GridAndCourse, ::testing::Values(15, 12));
