@@ -21,6 +21,12 @@ constexpr double kDecompte = 20; // seconds a countdown exercise is shown before
 // The size of a page, for a page whose picture is missing (600 x 550 pixels).
 constexpr double kPageW = 9000, kPageH = 8250;
 const forms::Color kBleu = forms::RGB(0, 0, 255), kRouge = forms::RGB(255, 0, 0);
+
+// The pictures are drawn at one screen pixel each at every scale: what is laid over one at a place
+// of the 15-twips screen keeps its pixel place by this factor (1 before the splash set it).
+double facteur() {
+    return etat().FacteurEcran > 0 ? etat().FacteurEcran : 1;
+}
 } // namespace
 
 Cours::Cours() {
@@ -284,7 +290,7 @@ void Cours::preparerExercice(int k) {
         if (k == 1) etat().PointsPossibles = 10;
         break;
     case Kind::Statements: {
-        const double f = etat().FacteurEcran > 0 ? etat().FacteurEcran : 1; // 1 before the splash set it
+        const double f = facteur();
         const double left = Picture1.Left() + (k == 2 ? 5290 : 2900) * f;
         double top = Picture1.Top() + (k == 2 ? 2000 : 3200);
         const double width = k == 2 ? 2700 : 8000;
@@ -375,11 +381,11 @@ void Cours::Image2_Click() {
     Text1.setVisible(false);
     Image1.setVisible(false);
     montrer(Picture1, QStringLiteral("CouvKDT4-T10.JPG"));
-    Image1.Move(5400, 400);
+    Image1.Move(5400 * facteur(), 400 * facteur());
     Image1.setPictureFile(CheminImages + QStringLiteral("CoMaKDT3txt.JPG"));
     Image1.setVisible(true);
     Image1.ZOrder(0);
-    B_OK.Move(6500, 5500);
+    B_OK.Move(6500 * facteur(), 5500 * facteur());
     B_OK.setVisible(true);
     B_OK.ZOrder(0);
     CouvertureAffichee = true;
@@ -450,7 +456,7 @@ void Cours::B_solution_Click() {
     const course::Exercise& e = course::exercise(k);
     if (k == 3) {
         montrer(Picture2, e.solutionPicture);
-        Picture2.Move(160, 3500);
+        Picture2.Move(160 * facteur(), 3500 * facteur());
         Picture2.setVisible(true);
     } else {
         montrer(Picture1, e.solutionPicture);
