@@ -265,9 +265,10 @@ TEST(CoursePages, TheSketchesShowWhatTheTextNames) {
     EXPECT_FALSE(page("KDT M116ex1-33.JPG").has(QStringLiteral("°C")));
 }
 
-// The cover view: the window sets the text picture at 5400 twips across and 400 down, over the
-// cover in Picture1 at 50 twips; at 15 and at 12 twips a pixel the picture stands on the cover's
-// panel, whose colour surrounds it.
+// The cover view: the window sets the text picture at 5400 twips across and 400 down on the 15-twips
+// screen (the same pixels on the 12-twips one, where the pictures are drawn at one pixel each), over
+// the cover in Picture1 at 50 twips; at both scales the picture stands on the cover's panel, whose
+// colour surrounds it.
 TEST(CoursePages, TheCoverViewsTextPictureStandsOnItsPanel) {
     const QImage cover(QStringLiteral(PROGRAM_DIR "/ImTaverno/CouvKDT4-T10.JPG"));
     const QImage card(QStringLiteral(PROGRAM_DIR "/ImTaverno/CoMaKDT3txt.JPG"));
@@ -281,7 +282,7 @@ TEST(CoursePages, TheCoverViewsTextPictureStandsOnItsPanel) {
     };
     for (int tpp : {15, 12}) {
         SCOPED_TRACE(tpp);
-        const int left = (5400 - 50) / tpp, top = (400 - 50) / tpp;
+        const int left = (5400 * tpp / 15 - 50) / tpp, top = (400 * tpp / 15 - 50) / tpp;
         const int right = left + card.width(), bottom = top + card.height();
         ASSERT_LT(right + 2, cover.width());
         ASSERT_LT(bottom + 2, cover.height());
