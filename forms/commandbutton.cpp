@@ -54,10 +54,13 @@ class ButtonWidget : public QPushButton {
             p.drawPixmap(inside.left() + (inside.width() - picture.width()) / 2 + shift, y + shift, picture);
             y += pictureHeight + gap;
         }
-        if (caption.isEmpty()) return;
-        const QRect r(inside.left() + shift, y + shift, inside.width(), textBox.height());
-        p.setPen(isEnabled() ? captionColour : disabledColour);
-        p.drawText(r, flags, caption);
+        if (!caption.isEmpty()) {
+            const QRect r(inside.left() + shift, y + shift, inside.width(), textBox.height());
+            p.setPen(isEnabled() ? captionColour : disabledColour);
+            p.drawText(r, flags, caption);
+        }
+        // The face is the button's own: the style's focus mark is not drawn on it.
+        if (hasFocus()) detail::drawFocusRing(p, rect().adjusted(4, 4, -5, -5), palette());
     }
 };
 

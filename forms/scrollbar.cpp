@@ -80,7 +80,7 @@ class ScrollBarWidget : public QWidget {
         drawArrow(p, less, h ? Qt::LeftArrow : Qt::UpArrow, pressed_ == Hit::LessArrow);
         drawArrow(p, more, h ? Qt::RightArrow : Qt::DownArrow, pressed_ == Hit::MoreArrow);
         if (parts.hasThumb() && bar_.Enabled()) drawButton(p, along(parts.thumbAt, parts.thumb), false);
-        if (hasFocus()) drawFocusMark(p);
+        if (hasFocus()) detail::drawFocusRing(p, rect(), palette());
     }
 
     void focusInEvent(QFocusEvent* e) override {
@@ -234,29 +234,6 @@ class ScrollBarWidget : public QWidget {
             break;
         }
         if (alive) update();
-    }
-
-    // The bar that takes the arrow keys says so by a dotted ring of alternate dark and light
-    // pixels around it: on a bar of a few pixels (a setting screw) there is no thumb to mark, and
-    // the ring shows over any background.
-    void drawFocusMark(QPainter& p) const {
-        const QRect r = rect();
-        if (r.width() < 2 || r.height() < 2) return;
-        p.save();
-        p.setRenderHint(QPainter::Antialiasing, false);
-        const QColor dark = palette().color(QPalette::Active, QPalette::WindowText);
-        const QColor light = palette().color(QPalette::Active, QPalette::Light);
-        auto dot = [&](int x, int y, int i) { p.fillRect(x, y, 1, 1, i % 2 ? light : dark); };
-        int i = 0;
-        for (int x = r.left(); x < r.right(); ++x)
-            dot(x, r.top(), i++);
-        for (int y = r.top(); y < r.bottom(); ++y)
-            dot(r.right(), y, i++);
-        for (int x = r.right(); x > r.left(); --x)
-            dot(x, r.bottom(), i++);
-        for (int y = r.bottom(); y > r.top(); --y)
-            dot(r.left(), y, i++);
-        p.restore();
     }
 
     void drawButton(QPainter& p, const QRect& r, bool down) const {

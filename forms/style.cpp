@@ -4,6 +4,7 @@
 // makes Qt load every image plugin to find one for the file, which costs every program with a menu
 // bar a good part of its start; they are drawn here instead.
 #include "forms/detail/formlayer.h"
+#include "forms/detail/widgets.h"
 #include <QApplication>
 #include <QIcon>
 #include <QPainter>
@@ -69,6 +70,28 @@ void installLayerStyle() {
     if (done || !qobject_cast<QApplication*>(QCoreApplication::instance())) return;
     done = true;
     QApplication::setStyle(new LayerStyle); // the application owns it
+}
+
+// On a bar of a few pixels (a setting screw) or a button drawn with its own face there is no thumb
+// or style mark to show.
+void drawFocusRing(QPainter& p, const QRect& r, const QPalette& palette) {
+    if (r.width() < 2 || r.height() < 2) return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setClipping(false);
+    const QColor dark = palette.color(QPalette::Active, QPalette::WindowText);
+    const QColor light = palette.color(QPalette::Active, QPalette::Light);
+    auto dot = [&](int x, int y, int i) { p.fillRect(x, y, 1, 1, i % 2 ? light : dark); };
+    int i = 0;
+    for (int x = r.left(); x < r.right(); ++x)
+        dot(x, r.top(), i++);
+    for (int y = r.top(); y < r.bottom(); ++y)
+        dot(r.right(), y, i++);
+    for (int x = r.right(); x > r.left(); --x)
+        dot(x, r.bottom(), i++);
+    for (int y = r.bottom(); y > r.top(); --y)
+        dot(r.left(), y, i++);
+    p.restore();
 }
 
 } // namespace forms::detail

@@ -18,6 +18,7 @@ class QListWidget;
 class QMenuBar;
 class QMouseEvent;
 class QPainter;
+class QPalette;
 class QPagedPaintDevice;
 class QRect;
 class QToolButton;
@@ -129,6 +130,10 @@ QColor toQColor(Color c);
 // as the platform's fonts carry it (Qt's own average is taken over every glyph of the font and comes
 // out a quarter wider for the fonts that stand in for the platform's).
 double averageCharWidth(const QFontMetricsF& metrics);
+
+// The mark of the control that takes the keys, where the style draws none of its own: a dotted ring
+// of alternate dark and light pixels along `r`, which shows over any background.
+void drawFocusRing(QPainter& p, const QRect& r, const QPalette& palette);
 
 } // namespace detail
 

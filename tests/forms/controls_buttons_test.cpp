@@ -227,6 +227,35 @@ TEST(CommandButton, GraphicalStylePutsThePictureAboveTheWrappedCaption) {
     EXPECT_NEAR(ink.center().x(), (img.width() - 1) / 2.0, 3);
 }
 
+// A graphical button draws its own face, where the style's focus mark does not show: a keyboard user
+// sees which button Space presses by a dotted ring inside its border, gone when the focus moves on.
+TEST(CommandButton, AGraphicalButtonShowsThatItHasTheFocus) {
+    forms::testing::Session session;
+    Dialog f;
+    f.B_Annuler.setCaption(u"\u25C4"_s);
+    f.B_Annuler.setStyle(ButtonStyle::Graphical);
+    f.Show();
+    QWidget* button = forms::testing::widget(f.B_Annuler);
+    const QImage without = grab(f.B_Annuler);
+    for (int i = 0; i < 4 && QApplication::focusWidget() != button; ++i)
+        forms::testing::keyForm(f, 9);
+    ASSERT_EQ(QApplication::focusWidget(), button);
+    const QImage with = grab(f.B_Annuler);
+    ASSERT_EQ(with.size(), without.size());
+    // Along a row inside the border: dots and gaps, no two neighbours alike, over most of the width.
+    int best = 0;
+    for (int y = 2; y < 8; ++y) {
+        int alternating = 0;
+        for (int x = 4; x + 1 < with.width() - 4; ++x)
+            alternating +=
+                with.pixel(x, y) != with.pixel(x + 1, y) && with.pixel(x, y) != without.pixel(x, y);
+        best = std::max(best, alternating);
+    }
+    EXPECT_GT(best, with.width() / 3) << "no focus ring inside the button";
+    forms::testing::keyForm(f, 9);
+    EXPECT_EQ(grab(f.B_Annuler), without);
+}
+
 TEST(CommandButton, ControlArrayShareOneHandlerByIndex) {
     forms::testing::Session session;
     struct Calculator : Form {
