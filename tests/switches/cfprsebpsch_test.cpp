@@ -370,20 +370,47 @@ TEST_F(WiringTest, TheZonesStandAtTheirPlaces) {
 }
 
 // Every terminal of the schematic lies under its click zone: a brass screw at the zone's centre,
-// at the scale the installation picture gives.
+// at the scale of the main window's installation picture box (10665 twips wide on a screen of 15
+// twips a pixel: 1).
 TEST_F(WiringTest, TheSchematicsTerminalsLieUnderTheirZones) {
     const QImage schema(path(QStringLiteral("SchPrSeBPcablage.png")));
-    const QImage installation(path(QStringLiteral("Installation.bmp")));
     ASSERT_EQ(schema.size(), QSize(578, 545));
-    ASSERT_FALSE(installation.isNull());
-    const double E = installation.width() * 15.0 / 10665;
     for (int n = 1; n < 62; ++n) {
         const attendu::ZoneAttendue& b = attendu::kZones[n - 1];
-        const QColor c = schema.pixelColor(static_cast<int>((b.left * E + b.width / 2) / 15),
-                                           static_cast<int>((b.top * E + b.height / 2) / 15));
+        const QColor c = schema.pixelColor(static_cast<int>(std::lround((b.left + b.width / 2) / 15)),
+                                           static_cast<int>(std::lround((b.top + b.height / 2) / 15)));
         EXPECT_NEAR(c.red(), 0xc8, 40) << n;
         EXPECT_NEAR(c.green(), 0xa0, 40) << n;
         EXPECT_NEAR(c.blue(), 0x3c, 50) << n;
+    }
+}
+
+// The low-pressure switch's wires come up from below and end on their zones' lower edges: each of
+// its four terminals is joined to that end, the column from its screw down to the wire's end drawn
+// without a gap of the switch's pale ground, and no caption stands where the earth wire comes in.
+TEST_F(WiringTest, TheSwitchsWiresReachItsScrews) {
+    CfPrSeBPsch& f = cabler();
+    ASSERT_EQ(e().Echelle, 1.0f);
+    for (const auto& [a, b] : {std::pair{11, 48}, std::pair{12, 49}, std::pair{13, 47}, std::pair{10, 50}})
+        paire(a, b);
+    const QImage img = ft::clientArea(f)->grab().toImage();
+    for (int n : {47, 48, 49, 50}) {
+        const attendu::ZoneAttendue& z = attendu::kZones[n - 1];
+        const int x = static_cast<int>((z.left + z.width / 2) / 15);
+        const int screw = static_cast<int>((z.top + z.height / 2) / 15),
+                  end = static_cast<int>((z.top + z.height) / 15);
+        int gap = 0;
+        for (int y = screw; y < end; ++y)
+            gap += img.pixelColor(x, y).lightness() > 170;
+        EXPECT_EQ(gap, 0) << "terminal " << n << ": pixels of ground between its screw and its wire's end";
+        if (n != 50) continue;
+        // Left of the earth wire's end, where no wire runs, nothing is drawn: a caption there would
+        // hide it.
+        int ink = 0;
+        for (int y = end - 1; y <= end + 8; ++y)
+            for (int dx = -12; dx <= -4; ++dx)
+                ink += img.pixelColor(x + dx, y).lightness() < 140;
+        EXPECT_EQ(ink, 0) << "terminal " << n << ": a drawing left of its wire's end";
     }
 }
 

@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """Writes schema_bp.svg, the electrical schematic of the low-pressure switch's wiring exercise
 (578 x 545 pixels). Every terminal is drawn under its click zone: a zone's design place in twips,
-times the installation picture's scale (its drawn width 707 px = 10605 twips over its design width
-10665 twips), over 15 twips a pixel. The screw head at the centre of every zone is brass."""
+times the exercise's scale, over 15 twips a pixel. That scale is the main window's installation
+picture box over its design width: 711 px (the drawing and its borders) = 10665 twips over 10665,
+that is 1. The screw head at the centre of every zone is brass; a wire ends where the exercise
+anchors it on its zone's edge, and a terminal whose screw stands clear of that edge has a lead down
+to it."""
 import pathlib
 
-E = 10605 / 10665
+E = 1.0
 BRASS = "#c8a03c"
 
 ZONES = {}
@@ -119,19 +122,28 @@ T(x + w + 3, y + 10, "Terre", 6, "#333")
 # the low-pressure switch, cut open, contacts 3, 1, 2 and its earth screw
 x, y, w, h = span([48, 49, 47, 50], 22)
 R(x, y - 10, w, h + 40, "#dfe5ee", "#1f5fbf", 2, 6)
-T(x + w / 2, y + h + 22, "PRESSOSTAT DE SÉCURITÉ BP", 7, "#1f5fbf", "middle", "bold")
+# Named at the top: its wires leave it downwards.
+T(x + w / 2, y + 2, "PRESSOSTAT DE SÉCURITÉ BP", 7, "#1f5fbf", "middle", "bold")
 for n, label in [(48, "3"), (49, "1"), (47, "2")]:
     cx, cy = centre(n); T(cx, cy - 12, label, 8, "#1f2a36", "middle", "bold")
 # the blade hinged on the common 2, at rest against 1
 c1 = centre(49); c2 = centre(47)
-a(f'<path d="M {c2[0]:.1f} {c2[1] + 6:.1f} V {c2[1] + 16:.1f} L {c1[0] + 3:.1f} {c1[1] + 11:.1f}" stroke="#333" stroke-width="2" fill="none"/>')
+a(f'<path d="M {c2[0]:.1f} {c2[1] + 3:.1f} V {c2[1] + 16:.1f} L {c1[0] + 3:.1f} {c1[1] + 11:.1f}" stroke="#333" stroke-width="2" fill="none"/>')
 a(f'<path d="M {c1[0]:.1f} {c1[1] + 5:.1f} V {c1[1] + 11:.1f}" stroke="#333" stroke-width="1.5"/>')
-x, y, w, h = ZONES[50]; T(x + w / 2, y + h + 9, "Terre", 6, "#333", "middle")
+# Wires reach the switch's terminals from below, ending on their zones' lower edges: a lead joins
+# each screw to that end (1 and 2 have theirs in the contact's drawing). The earth's caption stands
+# left of its screw, clear of the wire that comes in from the right.
+for n in (48, 50):
+    cx, cy = centre(n)
+    a(f'<path d="M {cx:.1f} {cy:.1f} V {cy + ZONES[n][3] / 2:.1f}" stroke="#333" stroke-width="1.5"/>')
+x, y, w, h = ZONES[50]; T(x + w / 2 - 7, y + h / 2 + 2, "Terre", 6, "#333", "end")
 # the other control and safety devices
+# Their wires come down on the left and run in along the box's top: the caption stands left of the
+# terminals and the box below those runs.
 x, y, w, h = span([46, 45], 10)
-R(x - 30, y - 14, w + 40, h + 22, "#ece6d8", "#6a5a3a", 1.2, 3)
-T(x - 26, y - 5, "Autres sécurités", 6.5, "#333")
-T(x - 26, y + 3, "et régulations", 6.5, "#333")
+R(x - 78, y - 4, w + 88, h + 12, "#ece6d8", "#6a5a3a", 1.2, 3)
+T(x - 74, y + 10, "Autres sécurités", 6.5, "#333")
+T(x - 74, y + 18, "et régulations", 6.5, "#333")
 # the motor's two terminal boards, its earth and the caption
 x, y, w, h = span([24, 25, 26, 23], 6)
 R(x, y, w, h, "#ded8cc", "#555", 1.2, 3)
