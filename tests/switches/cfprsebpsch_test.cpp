@@ -9,9 +9,14 @@
 #include "installation/switches/schemabp.h"
 #include "schema_attendu.h"
 
+#include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
+#include <QLineF>
 #include <QPointF>
 #include <QRectF>
+#include <QRegularExpression>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -412,6 +417,55 @@ TEST_F(WiringTest, TheSwitchsWiresReachItsScrews) {
                 ink += img.pixelColor(x + dx, y).lightness() < 140;
         EXPECT_EQ(ink, 0) << "terminal " << n << ": a drawing left of its wire's end";
     }
+}
+
+// Once every wire is drawn, the captions that name the cabinet, the supply, the switch and the
+// other devices, and the switch's earth, are still read whole: no wire crosses their letters.
+TEST_F(WiringTest, EveryWireRunsClearOfTheCaptionsItPasses) {
+    cabler();
+    ASSERT_EQ(e().Echelle, 1.0f);
+    for (const attendu::RouteAttendue& t : attendu::kRoutes)
+        if (t.premiere < t.seconde) paire(t.premiere, t.seconde);
+    // The captions as the picture's source writes them: place, size, weight, anchor, text.
+    QFile source(QStringLiteral(SOURCE_DIR "/data/art/switches/schema_bp.svg"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QString svg = QString::fromUtf8(source.readAll());
+    static const QRegularExpression texte(
+        QStringLiteral(R"x(<text x="([\d.]+)" y="([\d.]+)" font-family="[^"]*" font-size="([\d.]+)" )x"
+                       R"x(font-weight="(\w+)" fill="[^"]*" text-anchor="(\w+)">([^<]*)</text>)x"));
+    // (Not the strip's numbers nor the breakers' names, which the wires' routes pass over.)
+    const QStringList nommes{QStringLiteral("ARMOIRE"),        QStringLiteral("ÉLECTRIQUE"),
+                             QStringLiteral("Alimentation"),   QStringLiteral("230/400"),
+                             QStringLiteral("PRESSOSTAT"),     QStringLiteral("Autres sécurités"),
+                             QStringLiteral("et régulations"), QStringLiteral("Terre")};
+    int vues = 0;
+    for (auto it = texte.globalMatch(svg); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (std::none_of(nommes.begin(), nommes.end(),
+                         [&](const QString& n) { return m.captured(6).startsWith(n); }))
+            continue;
+        ++vues;
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(static_cast<int>(std::ceil(m.captured(3).toDouble())));
+        font.setBold(m.captured(4) == u"bold");
+        const QFontMetricsF fm(font);
+        const double w = fm.horizontalAdvance(m.captured(6)), x = m.captured(1).toDouble(),
+                     y = m.captured(2).toDouble();
+        const double left = m.captured(5) == u"end" ? x - w : m.captured(5) == u"middle" ? x - w / 2 : x;
+        // In twips, as the wires are drawn.
+        const QRectF lettres(left * 15, (y - fm.ascent()) * 15, w * 15, fm.ascent() * 15);
+        for (const auto& l : lignes())
+            EXPECT_FALSE(QLineF(l.x, l.y, l.x2, l.y2)
+                                 .intersects(QLineF(lettres.topLeft(), lettres.bottomRight()), nullptr) ==
+                             QLineF::BoundedIntersection ||
+                         QLineF(l.x, l.y, l.x2, l.y2)
+                                 .intersects(QLineF(lettres.bottomLeft(), lettres.topRight()), nullptr) ==
+                             QLineF::BoundedIntersection ||
+                         lettres.contains(QPointF(l.x, l.y)) || lettres.contains(QPointF(l.x2, l.y2)))
+                << "\"" << m.captured(6).toStdString() << "\" crossed by the wire from (" << l.x << ", "
+                << l.y << ") to (" << l.x2 << ", " << l.y2 << ")";
+    }
+    EXPECT_GE(vues, 8);
 }
 
 // A close asked while an attempt shows its fault is taken once the attempt is scored.

@@ -68,7 +68,9 @@ R = lambda x, y, w, h, fill, stroke="#3d444c", sw=1, rx=2: a(
 
 # the cabinet
 R(4, 6, 212, 232, "#e2e6ea", "#4a525b", 2, 4)
-T(110, 16, "ARMOIRE ÉLECTRIQUE", 7, "#4a525b", "middle", "bold")
+# The cabinet's name stands in its top right corner, clear of the wires run round its top.
+T(211, 16, "ARMOIRE", 7, "#4a525b", "end", "bold")
+T(211, 24, "ÉLECTRIQUE", 7, "#4a525b", "end", "bold")
 # three-pole breaker, two-pole breaker, contactor with its coil, thermal relay with its contacts
 for nums, label, fill in [([15, 16, 17, 27, 28, 29], "Disjoncteur tripolaire", "#d8dde2"),
                           ([18, 19, 55, 42], "Disjoncteur bipolaire", "#d8dde2"),
@@ -104,7 +106,9 @@ for n, colour in [(1, "#1f9a3a"), (2, "#3b6fd0"), (3, "#111"), (4, "#7a5a1a"), (
     if n == 1:
         # The protective conductor is green and yellow along its whole length.
         a(f'<path d="{d}" stroke="#f0d020" stroke-width="1.6" stroke-dasharray="3,3" fill="none"/>')
-T(70, 272, "Alimentation 230/400 V", 7, "#333", "start", "bold")
+# Named left of the cable, clear of the wires that leave the strip downwards for the motor.
+T(8, 273, "Alimentation", 7, "#333", "start", "bold")
+T(8, 282, "230/400 V", 7, "#333", "start", "bold")
 # the cabinet's earth
 x, y, w, h = ZONES[20]; R(x, y, w, h, "url(#vj)", "#222", 0.6, 1)
 T(x + w + 3, y + 10, "Terre", 6, "#333")
