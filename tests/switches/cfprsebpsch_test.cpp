@@ -390,34 +390,49 @@ TEST_F(WiringTest, TheSchematicsTerminalsLieUnderTheirZones) {
     }
 }
 
-// The low-pressure switch's wires come up from below and end on their zones' lower edges: each of
-// its four terminals is joined to that end, the column from its screw down to the wire's end drawn
-// without a gap of the switch's pale ground, and no caption stands where the earth wire comes in.
-TEST_F(WiringTest, TheSwitchsWiresReachItsScrews) {
+// The low-pressure switch's wires come up from below and end on their zones' lower edges, at 100 %
+// and at 125 % (where a zone keeps its width in twips and a wire's end moves right of the screw): at
+// each of its four terminals the screw is joined to that end, the column under the screw and the
+// row along to the wire's end drawn without a gap of the switch's pale ground, and no caption stands
+// where the earth wire comes in.
+struct WiringScaleTest : WiringTest, ::testing::WithParamInterface<int> {};
+
+TEST_P(WiringScaleTest, TheSwitchsWiresReachItsScrews) {
+    const double tpp = GetParam(), E = GetParam() == 12 ? 0.8 : 1.0;
+    forms::screen().setTwipsPerPixel(tpp);
+    e().Echelle = static_cast<float>(E);
     CfPrSeBPsch& f = cabler();
-    ASSERT_EQ(e().Echelle, 1.0f);
     for (const auto& [a, b] : {std::pair{11, 48}, std::pair{12, 49}, std::pair{13, 47}, std::pair{10, 50}})
         paire(a, b);
     const QImage img = ft::clientArea(f)->grab().toImage();
+    auto ink = [&](int x, int y) { return img.pixelColor(x, y).lightness() <= 170; };
     for (int n : {47, 48, 49, 50}) {
+        SCOPED_TRACE(n);
         const attendu::ZoneAttendue& z = attendu::kZones[n - 1];
-        const int x = static_cast<int>((z.left + z.width / 2) / 15);
-        const int screw = static_cast<int>((z.top + z.height / 2) / 15),
-                  end = static_cast<int>((z.top + z.height) / 15);
+        // The screw, drawn one pixel a pixel at 15 twips a pixel; the wire's end, where the exercise
+        // anchors it: Left + Width / 2, Top + Height x Echelle.
+        const int sx = static_cast<int>((z.left + z.width / 2) / 15),
+                  sy = static_cast<int>((z.top + z.height / 2) / 15);
+        const int ex = static_cast<int>((z.left * E + z.width / 2) / tpp),
+                  ey = static_cast<int>(std::lround((z.top + z.height) * E / tpp));
         int gap = 0;
-        for (int y = screw; y < end; ++y)
-            gap += img.pixelColor(x, y).lightness() > 170;
-        EXPECT_EQ(gap, 0) << "terminal " << n << ": pixels of ground between its screw and its wire's end";
+        for (int y = sy; y < ey; ++y)
+            gap += !ink(sx, y);
+        for (int x = std::min(sx, ex); x <= std::max(sx, ex); ++x)
+            gap += !ink(x, ey) && !ink(x, ey - 1);
+        EXPECT_EQ(gap, 0) << "pixels of ground between the screw and the wire's end at " << ex << "," << ey;
         if (n != 50) continue;
         // Left of the earth wire's end, where no wire runs, nothing is drawn: a caption there would
         // hide it.
-        int ink = 0;
-        for (int y = end - 1; y <= end + 8; ++y)
+        int dessin = 0;
+        for (int y = ey - 1; y <= ey + 8; ++y)
             for (int dx = -12; dx <= -4; ++dx)
-                ink += img.pixelColor(x + dx, y).lightness() < 140;
-        EXPECT_EQ(ink, 0) << "terminal " << n << ": a drawing left of its wire's end";
+                dessin += img.pixelColor(sx + dx, y).lightness() < 140;
+        EXPECT_EQ(dessin, 0) << "a drawing left of the earth wire's end";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Scales, WiringScaleTest, ::testing::Values(15, 12));
 
 // Once every wire is drawn, the captions that name the cabinet, the supply, the switch and the
 // other devices, and the switch's earth, are still read whole: no wire crosses their letters.

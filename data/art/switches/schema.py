@@ -135,11 +135,14 @@ c1 = centre(49); c2 = centre(47)
 a(f'<path d="M {c2[0]:.1f} {c2[1] + 3:.1f} V {c2[1] + 16:.1f} L {c1[0] + 3:.1f} {c1[1] + 11:.1f}" stroke="#333" stroke-width="2" fill="none"/>')
 a(f'<path d="M {c1[0]:.1f} {c1[1] + 5:.1f} V {c1[1] + 11:.1f}" stroke="#333" stroke-width="1.5"/>')
 # Wires reach the switch's terminals from below, ending on their zones' lower edges: a lead joins
-# each screw to that end (1 and 2 have theirs in the contact's drawing). The earth's caption stands
-# left of its screw, clear of the wire that comes in from the right.
-for n in (48, 50):
+# each screw to that end, and a lug there takes the wire at either scale (at 12 twips a pixel the
+# zones keep their width in twips, so that a wire's end stands w / 120 pixels further right). The
+# earth's caption stands left of its screw, clear of the wire that comes in from the right.
+for n in (47, 48, 49, 50):
     cx, cy = centre(n)
-    a(f'<path d="M {cx:.1f} {cy:.1f} V {cy + ZONES[n][3] / 2:.1f}" stroke="#333" stroke-width="1.5"/>')
+    bottom = cy + ZONES[n][3] / 2
+    a(f'<path d="M {cx:.1f} {cy:.1f} V {bottom:.1f} M {cx - 1.5:.1f} {bottom:.1f} H {cx + ZONES[n][2] * 15 / 120 + 1.5:.1f}" '
+      f'stroke="#333" stroke-width="1.5" fill="none"/>')
 x, y, w, h = ZONES[50]; T(x + w / 2 - 7, y + h / 2 + 2, "Terre", 6, "#333", "end")
 # the other control and safety devices
 # Their wires come down on the left and run in along the box's top: the caption stands left of the
