@@ -483,6 +483,32 @@ TEST_F(WiringTest, EveryWireRunsClearOfTheCaptionsItPasses) {
     EXPECT_GE(vues, 8);
 }
 
+// The example turns from black to light red and back, again and again: once red, nothing of its
+// black letters shows round the red ones.
+TEST_F(WiringTest, TheExampleTurnsRedWithoutARimOfItsBlack) {
+    run([&] {
+        CfPrSeBPsch& f = w();
+        f.Show();
+        // A while: the example has turned red, black and red again.
+        ft::advance(36.5);
+        ASSERT_EQ(f.Picture1.ForeColor(), forms::QBColor(12));
+        const QImage panneau = ft::clientArea(f.Picture1)->grab().toImage();
+        const int haut = static_cast<int>(1968 / 15),
+                  bas = static_cast<int>((1968 + 4 * f.Picture1.TextHeight(QStringLiteral("Exemple"))) / 15);
+        int rouges = 0, noirs = 0;
+        for (int y = haut; y < bas; ++y)
+            for (int x = 0; x < panneau.width(); ++x) {
+                const QColor c = panneau.pixelColor(x, y);
+                rouges += c.red() > 200 && c.green() < 80;
+                // The panel's grey, the letters' red and their blends all keep a red above 200.
+                noirs += c.red() < 200;
+            }
+        EXPECT_GT(rouges, 100);
+        EXPECT_EQ(noirs, 0);
+        ft::closeBox(f);
+    });
+}
+
 // A close asked while an attempt shows its fault is taken once the attempt is scored.
 TEST_F(WiringTest, ACloseDuringAnAttemptWaitsForItsEnd) {
     run([&] {
