@@ -263,6 +263,13 @@ void CfPrSeBPsch::Timer1_Timer() {
     // Saturates: the counter only tells the help rule that twenty seconds have passed.
     SecondesEcoulees = common::add16(SecondesEcoulees, 1);
     if (Etape == 0 && (SecondesEcoulees == 6 || SecondesEcoulees == 12)) {
+        // The letters are drawn smoothed: printed over in the other colour, they would keep a rim of
+        // the first one. Their band is painted over first, as a screen that drew them unsmoothed
+        // covered every pixel of the first letters with the second.
+        if (Picture1.Picture().isNull())
+            Picture1.Box(0, 1968, Picture1.ScaleWidth(),
+                         1968 + 4 * Picture1.TextHeight(QStringLiteral("Exemple")), Picture1.BackColor(),
+                         true);
         Picture1.setCurrentY(1968);
         Picture1.setForeColor(forms::QBColor(SecondesEcoulees == 6 ? 0 : 12));
         ligne(QStringLiteral("Exemple :"), ColonneTexte);

@@ -9,9 +9,14 @@
 #include "installation/switches/schemabp.h"
 #include "schema_attendu.h"
 
+#include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
+#include <QLineF>
 #include <QPointF>
 #include <QRectF>
+#include <QRegularExpression>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -370,21 +375,138 @@ TEST_F(WiringTest, TheZonesStandAtTheirPlaces) {
 }
 
 // Every terminal of the schematic lies under its click zone: a brass screw at the zone's centre,
-// at the scale the installation picture gives.
+// at the scale of the main window's installation picture box (10665 twips wide on a screen of 15
+// twips a pixel: 1).
 TEST_F(WiringTest, TheSchematicsTerminalsLieUnderTheirZones) {
     const QImage schema(path(QStringLiteral("SchPrSeBPcablage.png")));
-    const QImage installation(path(QStringLiteral("Installation.bmp")));
     ASSERT_EQ(schema.size(), QSize(578, 545));
-    ASSERT_FALSE(installation.isNull());
-    const double E = installation.width() * 15.0 / 10665;
     for (int n = 1; n < 62; ++n) {
         const attendu::ZoneAttendue& b = attendu::kZones[n - 1];
-        const QColor c = schema.pixelColor(static_cast<int>((b.left * E + b.width / 2) / 15),
-                                           static_cast<int>((b.top * E + b.height / 2) / 15));
+        const QColor c = schema.pixelColor(static_cast<int>(std::lround((b.left + b.width / 2) / 15)),
+                                           static_cast<int>(std::lround((b.top + b.height / 2) / 15)));
         EXPECT_NEAR(c.red(), 0xc8, 40) << n;
         EXPECT_NEAR(c.green(), 0xa0, 40) << n;
         EXPECT_NEAR(c.blue(), 0x3c, 50) << n;
     }
+}
+
+// The low-pressure switch's wires come up from below and end on their zones' lower edges, at 100 %
+// and at 125 % (where a zone keeps its width in twips and a wire's end moves right of the screw): at
+// each of its four terminals the screw is joined to that end, the column under the screw and the
+// row along to the wire's end drawn without a gap of the switch's pale ground, and no caption stands
+// where the earth wire comes in.
+struct WiringScaleTest : WiringTest, ::testing::WithParamInterface<int> {};
+
+TEST_P(WiringScaleTest, TheSwitchsWiresReachItsScrews) {
+    const double tpp = GetParam(), E = GetParam() == 12 ? 0.8 : 1.0;
+    forms::screen().setTwipsPerPixel(tpp);
+    e().Echelle = static_cast<float>(E);
+    CfPrSeBPsch& f = cabler();
+    for (const auto& [a, b] : {std::pair{11, 48}, std::pair{12, 49}, std::pair{13, 47}, std::pair{10, 50}})
+        paire(a, b);
+    const QImage img = ft::clientArea(f)->grab().toImage();
+    auto ink = [&](int x, int y) { return img.pixelColor(x, y).lightness() <= 170; };
+    for (int n : {47, 48, 49, 50}) {
+        SCOPED_TRACE(n);
+        const attendu::ZoneAttendue& z = attendu::kZones[n - 1];
+        // The screw, drawn one pixel a pixel at 15 twips a pixel; the wire's end, where the exercise
+        // anchors it: Left + Width / 2, Top + Height x Echelle.
+        const int sx = static_cast<int>((z.left + z.width / 2) / 15),
+                  sy = static_cast<int>((z.top + z.height / 2) / 15);
+        const int ex = static_cast<int>((z.left * E + z.width / 2) / tpp),
+                  ey = static_cast<int>(std::lround((z.top + z.height) * E / tpp));
+        int gap = 0;
+        for (int y = sy; y < ey; ++y)
+            gap += !ink(sx, y);
+        for (int x = std::min(sx, ex); x <= std::max(sx, ex); ++x)
+            gap += !ink(x, ey) && !ink(x, ey - 1);
+        EXPECT_EQ(gap, 0) << "pixels of ground between the screw and the wire's end at " << ex << "," << ey;
+        if (n != 50) continue;
+        // Left of the earth wire's end, where no wire runs, nothing is drawn: a caption there would
+        // hide it.
+        int dessin = 0;
+        for (int y = ey - 1; y <= ey + 8; ++y)
+            for (int dx = -12; dx <= -4; ++dx)
+                dessin += img.pixelColor(sx + dx, y).lightness() < 140;
+        EXPECT_EQ(dessin, 0) << "a drawing left of the earth wire's end";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, WiringScaleTest, ::testing::Values(15, 12));
+
+// Once every wire is drawn, the captions that name the cabinet, the supply, the switch and the
+// other devices, and the switch's earth, are still read whole: no wire crosses their letters.
+TEST_F(WiringTest, EveryWireRunsClearOfTheCaptionsItPasses) {
+    cabler();
+    ASSERT_EQ(e().Echelle, 1.0f);
+    for (const attendu::RouteAttendue& t : attendu::kRoutes)
+        if (t.premiere < t.seconde) paire(t.premiere, t.seconde);
+    // The captions as the picture's source writes them: place, size, weight, anchor, text.
+    QFile source(QStringLiteral(SOURCE_DIR "/data/art/switches/schema_bp.svg"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QString svg = QString::fromUtf8(source.readAll());
+    static const QRegularExpression texte(
+        QStringLiteral(R"x(<text x="([\d.]+)" y="([\d.]+)" font-family="[^"]*" font-size="([\d.]+)" )x"
+                       R"x(font-weight="(\w+)" fill="[^"]*" text-anchor="(\w+)">([^<]*)</text>)x"));
+    // (Not the strip's numbers nor the breakers' names, which the wires' routes pass over.)
+    const QStringList nommes{QStringLiteral("ARMOIRE"),        QStringLiteral("ÉLECTRIQUE"),
+                             QStringLiteral("Alimentation"),   QStringLiteral("230/400"),
+                             QStringLiteral("PRESSOSTAT"),     QStringLiteral("Autres sécurités"),
+                             QStringLiteral("et régulations"), QStringLiteral("Terre")};
+    int vues = 0;
+    for (auto it = texte.globalMatch(svg); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (std::none_of(nommes.begin(), nommes.end(),
+                         [&](const QString& n) { return m.captured(6).startsWith(n); }))
+            continue;
+        ++vues;
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(static_cast<int>(std::ceil(m.captured(3).toDouble())));
+        font.setBold(m.captured(4) == u"bold");
+        const QFontMetricsF fm(font);
+        const double w = fm.horizontalAdvance(m.captured(6)), x = m.captured(1).toDouble(),
+                     y = m.captured(2).toDouble();
+        const double left = m.captured(5) == u"end" ? x - w : m.captured(5) == u"middle" ? x - w / 2 : x;
+        // In twips, as the wires are drawn.
+        const QRectF lettres(left * 15, (y - fm.ascent()) * 15, w * 15, fm.ascent() * 15);
+        for (const auto& l : lignes())
+            EXPECT_FALSE(QLineF(l.x, l.y, l.x2, l.y2)
+                                 .intersects(QLineF(lettres.topLeft(), lettres.bottomRight()), nullptr) ==
+                             QLineF::BoundedIntersection ||
+                         QLineF(l.x, l.y, l.x2, l.y2)
+                                 .intersects(QLineF(lettres.bottomLeft(), lettres.topRight()), nullptr) ==
+                             QLineF::BoundedIntersection ||
+                         lettres.contains(QPointF(l.x, l.y)) || lettres.contains(QPointF(l.x2, l.y2)))
+                << "\"" << m.captured(6).toStdString() << "\" crossed by the wire from (" << l.x << ", "
+                << l.y << ") to (" << l.x2 << ", " << l.y2 << ")";
+    }
+    EXPECT_GE(vues, 8);
+}
+
+// The example turns from black to light red and back, again and again: once red, nothing of its
+// black letters shows round the red ones.
+TEST_F(WiringTest, TheExampleTurnsRedWithoutARimOfItsBlack) {
+    run([&] {
+        CfPrSeBPsch& f = w();
+        f.Show();
+        // A while: the example has turned red, black and red again.
+        ft::advance(36.5);
+        ASSERT_EQ(f.Picture1.ForeColor(), forms::QBColor(12));
+        const QImage panneau = ft::clientArea(f.Picture1)->grab().toImage();
+        const int haut = static_cast<int>(1968 / 15),
+                  bas = static_cast<int>((1968 + 4 * f.Picture1.TextHeight(QStringLiteral("Exemple"))) / 15);
+        int rouges = 0, noirs = 0;
+        for (int y = haut; y < bas; ++y)
+            for (int x = 0; x < panneau.width(); ++x) {
+                const QColor c = panneau.pixelColor(x, y);
+                rouges += c.red() > 200 && c.green() < 80;
+                // The panel's grey, the letters' red and their blends all keep a red above 200.
+                noirs += c.red() < 200;
+            }
+        EXPECT_GT(rouges, 100);
+        EXPECT_EQ(noirs, 0);
+        ft::closeBox(f);
+    });
 }
 
 // A close asked while an attempt shows its fault is taken once the attempt is scored.

@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """Writes schema_bp.svg, the electrical schematic of the low-pressure switch's wiring exercise
 (578 x 545 pixels). Every terminal is drawn under its click zone: a zone's design place in twips,
-times the installation picture's scale (its drawn width 707 px = 10605 twips over its design width
-10665 twips), over 15 twips a pixel. The screw head at the centre of every zone is brass."""
+times the exercise's scale, over 15 twips a pixel. That scale is the main window's installation
+picture box over its design width: 711 px (the drawing and its borders) = 10665 twips over 10665,
+that is 1. The screw head at the centre of every zone is brass; a wire ends where the exercise
+anchors it on its zone's edge, and a terminal whose screw stands clear of that edge has a lead down
+to it."""
 import pathlib
 
-E = 10605 / 10665
+E = 1.0
 BRASS = "#c8a03c"
 
 ZONES = {}
@@ -65,7 +68,9 @@ R = lambda x, y, w, h, fill, stroke="#3d444c", sw=1, rx=2: a(
 
 # the cabinet
 R(4, 6, 212, 232, "#e2e6ea", "#4a525b", 2, 4)
-T(110, 16, "ARMOIRE ÉLECTRIQUE", 7, "#4a525b", "middle", "bold")
+# The cabinet's name stands in its top right corner, clear of the wires run round its top.
+T(211, 16, "ARMOIRE", 7, "#4a525b", "end", "bold")
+T(211, 24, "ÉLECTRIQUE", 7, "#4a525b", "end", "bold")
 # three-pole breaker, two-pole breaker, contactor with its coil, thermal relay with its contacts
 for nums, label, fill in [([15, 16, 17, 27, 28, 29], "Disjoncteur tripolaire", "#d8dde2"),
                           ([18, 19, 55, 42], "Disjoncteur bipolaire", "#d8dde2"),
@@ -101,7 +106,9 @@ for n, colour in [(1, "#1f9a3a"), (2, "#3b6fd0"), (3, "#111"), (4, "#7a5a1a"), (
     if n == 1:
         # The protective conductor is green and yellow along its whole length.
         a(f'<path d="{d}" stroke="#f0d020" stroke-width="1.6" stroke-dasharray="3,3" fill="none"/>')
-T(70, 272, "Alimentation 230/400 V", 7, "#333", "start", "bold")
+# Named left of the cable, clear of the wires that leave the strip downwards for the motor.
+T(8, 273, "Alimentation", 7, "#333", "start", "bold")
+T(8, 282, "230/400 V", 7, "#333", "start", "bold")
 # the cabinet's earth
 x, y, w, h = ZONES[20]; R(x, y, w, h, "url(#vj)", "#222", 0.6, 1)
 T(x + w + 3, y + 10, "Terre", 6, "#333")
@@ -119,19 +126,31 @@ T(x + w + 3, y + 10, "Terre", 6, "#333")
 # the low-pressure switch, cut open, contacts 3, 1, 2 and its earth screw
 x, y, w, h = span([48, 49, 47, 50], 22)
 R(x, y - 10, w, h + 40, "#dfe5ee", "#1f5fbf", 2, 6)
-T(x + w / 2, y + h + 22, "PRESSOSTAT DE SÉCURITÉ BP", 7, "#1f5fbf", "middle", "bold")
+# Named at the top: its wires leave it downwards.
+T(x + w / 2, y + 2, "PRESSOSTAT DE SÉCURITÉ BP", 7, "#1f5fbf", "middle", "bold")
 for n, label in [(48, "3"), (49, "1"), (47, "2")]:
     cx, cy = centre(n); T(cx, cy - 12, label, 8, "#1f2a36", "middle", "bold")
 # the blade hinged on the common 2, at rest against 1
 c1 = centre(49); c2 = centre(47)
-a(f'<path d="M {c2[0]:.1f} {c2[1] + 6:.1f} V {c2[1] + 16:.1f} L {c1[0] + 3:.1f} {c1[1] + 11:.1f}" stroke="#333" stroke-width="2" fill="none"/>')
+a(f'<path d="M {c2[0]:.1f} {c2[1] + 3:.1f} V {c2[1] + 16:.1f} L {c1[0] + 3:.1f} {c1[1] + 11:.1f}" stroke="#333" stroke-width="2" fill="none"/>')
 a(f'<path d="M {c1[0]:.1f} {c1[1] + 5:.1f} V {c1[1] + 11:.1f}" stroke="#333" stroke-width="1.5"/>')
-x, y, w, h = ZONES[50]; T(x + w / 2, y + h + 9, "Terre", 6, "#333", "middle")
+# Wires reach the switch's terminals from below, ending on their zones' lower edges: a lead joins
+# each screw to that end, and a lug there takes the wire at either scale (at 12 twips a pixel the
+# zones keep their width in twips, so that a wire's end stands w / 120 pixels further right). The
+# earth's caption stands left of its screw, clear of the wire that comes in from the right.
+for n in (47, 48, 49, 50):
+    cx, cy = centre(n)
+    bottom = cy + ZONES[n][3] / 2
+    a(f'<path d="M {cx:.1f} {cy:.1f} V {bottom:.1f} M {cx - 1.5:.1f} {bottom:.1f} H {cx + ZONES[n][2] * 15 / 120 + 1.5:.1f}" '
+      f'stroke="#333" stroke-width="1.5" fill="none"/>')
+x, y, w, h = ZONES[50]; T(x + w / 2 - 7, y + h / 2 + 2, "Terre", 6, "#333", "end")
 # the other control and safety devices
+# Their wires come down on the left and run in along the box's top: the caption stands left of the
+# terminals and the box below those runs.
 x, y, w, h = span([46, 45], 10)
-R(x - 30, y - 14, w + 40, h + 22, "#ece6d8", "#6a5a3a", 1.2, 3)
-T(x - 26, y - 5, "Autres sécurités", 6.5, "#333")
-T(x - 26, y + 3, "et régulations", 6.5, "#333")
+R(x - 78, y - 4, w + 88, h + 12, "#ece6d8", "#6a5a3a", 1.2, 3)
+T(x - 74, y + 10, "Autres sécurités", 6.5, "#333")
+T(x - 74, y + 18, "et régulations", 6.5, "#333")
 # the motor's two terminal boards, its earth and the caption
 x, y, w, h = span([24, 25, 26, 23], 6)
 R(x, y, w, h, "#ded8cc", "#555", 1.2, 3)
