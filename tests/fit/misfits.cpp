@@ -28,10 +28,12 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLineEdit>
 #include <QMap>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QStyleOptionViewItem>
 #include <QWidget>
 
@@ -362,6 +364,31 @@ class Misfits {
                 textBox = r;
                 covers.emplace_back(r, name);
             } else if (dynamic_cast<forms::TextBox*>(ctl)) {
+                // A one-line box shows what was typed between its margins, its letters centred up
+                // and down: a longer text scrolls, and the user reads a part of it.
+                if (auto* e = qobject_cast<QLineEdit*>(w); e && !e->text().isEmpty()) {
+                    QStyleOptionFrame opt;
+                    opt.initFrom(e);
+                    opt.lineWidth =
+                        e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+                    opt.midLineWidth = 0;
+                    opt.state |= QStyle::State_Sunken;
+                    const QRect inner = e->style()
+                                            ->subElementRect(QStyle::SE_LineEditContents, &opt, e)
+                                            .marginsRemoved(e->textMargins());
+                    // The line edit's own margins: two pixels each side, one above and below.
+                    const QSize room(inner.width() - 4, inner.height() - 2);
+                    text = e->text();
+                    const int need = fm.horizontalAdvance(text) + 1; // and the cursor after it
+                    if (need > room.width() ||
+                        inkOutside(w->font(), room, Qt::AlignHCenter | Qt::AlignVCenter, text))
+                        report(name, text,
+                               QStringLiteral("needs %1 x %2 px in a %3 x %4 px box")
+                                   .arg(need)
+                                   .arg(fm.height())
+                                   .arg(room.width())
+                                   .arg(room.height()));
+                }
                 textBox = r;
                 covers.emplace_back(r, name);
             } else if (auto* sb = dynamic_cast<forms::StatusBar*>(ctl)) {
