@@ -21,6 +21,9 @@ namespace refrigerants {
 namespace {
 const QString dossierImages = QStringLiteral("\\ImTaverno\\");
 const QString titre = QStringLiteral("KORMILAN");
+// The answer box: 600 wide, it showed five characters, and an answer to the hundredth ("199.01",
+// "-10.04") lost its first digit to the scrolling.
+constexpr double largeurReponse = 900;
 const forms::Color jauneClair = forms::fromBGR(0x00C0FFFF), bleu = forms::RGB(0, 0, 255),
                    jaune = forms::fromBGR(0x0000FFFF);
 
@@ -95,12 +98,14 @@ Diag410A::Diag410A() {
     Frame1.setBackColor(forms::fromBGR(0x00C0C0C0));
     Frame1.setForeColor(forms::RGB(255, 0, 0));
     Frame1.setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
-    Frame1.Move(0, 0, 2000, 1900);
+    // 2000 wide, the frame's last option wrapped "Bi phasique (liquide-vapeur)" on two lines in a
+    // row of one: frame and options take 1000 more, the frame growing leftward from the panel.
+    Frame1.Move(0, 0, 3000, 1900);
     Frame1.setVisible(false);
     for (forms::OptionButton& o : Option1) {
         o.setBackColor(forms::fromBGR(0x00C0C0C0));
         o.setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
-        o.Move(150, 210, 1750, 380);
+        o.Move(150, 210, 2750, 380);
     }
     for (int i = 0; i < 4; ++i) {
         Option1[static_cast<std::size_t>(i)].setIndex(i);
@@ -204,7 +209,7 @@ void Diag410A::Form_Load() {
     L_question.Move(0, 0);
     L_question.setWidth(largeurQuestion410A(1));
     // The answer box right of the question, its unit right of the box.
-    Text1.Move(L_question.Left() + L_question.Width(), L_question.Top(), 600, 300);
+    Text1.Move(L_question.Left() + L_question.Width(), L_question.Top(), largeurReponse, 300);
     Text1.setText({});
     Text1.setVisible(true);
     L_unite.Move(Text1.Left() + Text1.Width(), Text1.Top());
@@ -244,7 +249,7 @@ void Diag410A::question(int k) {
     if (k > 1) L_question.setWidth(largeurQuestion410A(k));
     L_question.setCaption(texteQuestion410A(k, leCas));
     if (k >= 2) {
-        Text1.Move(L_question.Left() + L_question.Width(), L_question.Top(), 600, 300);
+        Text1.Move(L_question.Left() + L_question.Width(), L_question.Top(), largeurReponse, 300);
         Text1.setAlignment(forms::Alignment::Center);
         Text1.setVisible(k != 11);
         L_unite.Move(Text1.Left() + Text1.Width(), Text1.Top());
@@ -296,7 +301,7 @@ void Diag410A::question(int k) {
         const char* textes[] = {"Liquide", "Solide", "Vapeur", "Bi phasique (liquide-vapeur)"};
         for (int i = 0; i < 4; ++i) {
             forms::OptionButton& o = Option1[static_cast<std::size_t>(i)];
-            o.Move(150, 210 + 380 * i, 1750, 380);
+            o.Move(150, 210 + 380 * i, 2750, 380);
             o.setCaption(QString::fromUtf8(textes[i]));
             o.setValue(false);
         }
