@@ -209,7 +209,10 @@ class Misfits {
         std::vector<std::pair<QRect, QString>> covers; // controls that hide a label under them
         // What stands over a printed text: a control's box, and inside it what lets the drawing show.
         std::vector<std::tuple<QRect, QRect, QString>> hides;
-        std::vector<std::tuple<QRect, QString, QString>> labels;
+        std::vector<std::tuple<QRect, QString, QString, int>> labels;
+        // Labels that fill their box, each with its place in the stacking: one hides the letters of
+        // a label under it.
+        std::vector<std::tuple<QRect, QString, int>> filled;
         int i = 0;
         for (forms::Control* ctl : c.controls()) {
             ++i;
@@ -218,6 +221,8 @@ class Misfits {
             if (!w || !w->isVisible() || !ctl->Visible()) continue;
             const QString name = prefix + nameOf(*ctl, i);
             const QRect r = w->geometry();
+            const int stack =
+                w->parentWidget() ? static_cast<int>(w->parentWidget()->children().indexOf(w)) : 0;
             // Every control stands over the drawing: a transparent label only where its letters are,
             // a hollow shape where its border runs, a line or an empty image nowhere.
             if (auto* l = dynamic_cast<forms::Label*>(ctl);
@@ -237,6 +242,7 @@ class Misfits {
             QString text;
             if (auto* l = dynamic_cast<forms::Label*>(ctl)) {
                 text = l->shownText();
+                if (l->BackStyle() == forms::BackStyle::Opaque) filled.emplace_back(r, name, stack);
                 if (text.trimmed().isEmpty()) continue;
                 const int b = l->BorderStyle() ? forms::Label::borderPixels : 0;
                 const QStringList lines = l->lines();
@@ -289,7 +295,7 @@ class Misfits {
                         labels.emplace_back(QRect(left + fm.horizontalAdvance(line.left(a)), top,
                                                   fm.horizontalAdvance(line.mid(a, z - a)), fm.ascent())
                                                 .intersected(r),
-                                            name, text);
+                                            name, text, stack);
                         a = z;
                     }
                 }
@@ -434,9 +440,13 @@ class Misfits {
             if (auto* inner = dynamic_cast<forms::Container*>(ctl))
                 container(*inner, name + QLatin1Char('.'));
         }
-        for (const auto& [box, name, text] : labels)
+        for (const auto& [box, name, text, stack] : labels) {
             for (const auto& [over, by] : covers)
                 if (box.intersects(over)) report(name, text, QStringLiteral("is covered by ") + by);
+            for (const auto& [over, by, above] : filled)
+                if (above > stack && box.intersects(over))
+                    report(name, text, QStringLiteral("is covered by ") + by);
+        }
         // What the window printed stands inside it, clear of its controls and of its other texts.
         const auto lines = printedLines(c);
         const QString printedName = prefix + QStringLiteral("(printed)");
