@@ -200,8 +200,10 @@ void Diag410A::Form_Load() {
     Scale(0, 0, 13000, 9000);
     common::makeProgramFolderCurrent();
     setCaption(Texte(379));
-    L_Pression.Move(700, 1100);
-    L_Enthalpie.Move(700, 1500);
+    // At (700, 1100) and (700, 1500) the help, placed under a question of two lines, hid the
+    // pressure it tells the trainee to read: the readout lies 400 lower, clear of it.
+    L_Pression.Move(700, 1500);
+    L_Enthalpie.Move(700, 1900);
     // The panel's design size is in twips, as the labels inside it are: the evaporator picture
     // and the notice under it (top 2260) fit in it.
     Picture1.setWidth(ScaleX(3165));
@@ -248,6 +250,8 @@ void Diag410A::question(int k) {
     const int leCas = k == 11 ? 0 : cas[static_cast<std::size_t>(k == 12 ? 10 : k)];
     if (k > 1) L_question.setWidth(largeurQuestion410A(k));
     L_question.setCaption(texteQuestion410A(k, leCas));
+    // A help still shown stays under the question, which may now take two lines.
+    if (L_aide.Visible()) placerAide();
     if (k >= 2) {
         Text1.Move(L_question.Left() + L_question.Width(), L_question.Top(), largeurReponse, 300);
         Text1.setAlignment(forms::Alignment::Center);
@@ -451,12 +455,16 @@ void Diag410A::MenuDiag410A_Aide_Click() {
     L_aide.setAutoSize(true);
     L_aide.setWidth(3100);
     L_aide.setCaption(Texte(382));
-    L_aide.Move(L_question.Left(), L_question.Top() + L_question.Height());
+    placerAide();
     L_aide.setVisible(true);
     const int usage = ++aide_, ouverture = ouverture_;
     forms::clock().schedule(9, [this, usage, ouverture, jeton = std::weak_ptr<int>(jeton_)] {
         if (jeton.lock() && ouverteDepuis(ouverture) && usage == aide_) L_aide.setVisible(false);
     });
+}
+
+void Diag410A::placerAide() {
+    L_aide.Move(L_question.Left(), L_question.Top() + L_question.Height());
 }
 
 void Diag410A::Form_Unload(int&) {
