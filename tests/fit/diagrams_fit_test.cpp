@@ -15,12 +15,14 @@
 #include "forms/textbox.h"
 #include "refrigerants/diagrams/diag134a.h"
 #include "refrigerants/diagrams/diag410a.h"
+#include "refrigerants/diagrams/quiz410a.h"
 #include "refrigerants/frame/departtv.h"
 #include "refrigerants/frame/etatsession.h"
 
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -144,14 +146,15 @@ TEST_P(Diagrams, TheR134aExerciseShowsEveryStepWhole) {
             // Each measuring point with the right items ticked, or every wrong one.
             struct Mesure {
                 forms::Image* point;
+                const char* nom;
                 std::vector<int> items;
             };
-            const Mesure mesures[] = {{&w.Img_aspiration, {0, 2}},
-                                      {&w.Img_EntDet, {4}},
-                                      {&w.Img_Ref, {1, 3}},
-                                      {&w.Img_SorEva, {5}}};
+            const Mesure mesures[] = {{&w.Img_aspiration, "the suction", {0, 2}},
+                                      {&w.Img_EntDet, "the valve inlet", {4}},
+                                      {&w.Img_Ref, "the discharge", {1, 3}},
+                                      {&w.Img_SorEva, "the evaporator outlet", {5}}};
             for (const Mesure& m : mesures) {
-                const QString at = run + QStringLiteral(", measuring at %1").arg(m.point->Name());
+                const QString at = run + QStringLiteral(", measuring at ") + QString::fromUtf8(m.nom);
                 ft::click(*m.point);
                 lookIfChanged(at + QStringLiteral(", the list"));
                 for (int i = 0; i < 6; ++i)
@@ -161,8 +164,10 @@ TEST_P(Diagrams, TheR134aExerciseShowsEveryStepWhole) {
                 ft::click(w.B_OK);
                 lookIfChanged(at + QStringLiteral(", measured"));
             }
-            // Each point traced where it lies, or off it: a pressure read as a gauge's for the
-            // suction and the valve inlet, an enthalpy too far for the discharge and the outlet.
+            // Each point traced where it lies, or off it: a pressure too low for the suction and the
+            // valve inlet, an enthalpy too high for the discharge and the outlet; each point off
+            // is told in a message box.
+            const std::size_t boites = ft::msgBoxes().size();
             const Points134a& p = kPoints134a[scenario - 1];
             const std::pair<double, double> justes[] = {
                 {p.h1, p.y1}, {p.h2, p.y2}, {p.h3, p.y2}, {p.h3, p.y1}};
@@ -177,6 +182,7 @@ TEST_P(Diagrams, TheR134aExerciseShowsEveryStepWhole) {
                 ft::clickPoint(w.Picture1, x, y);
                 lookIfChanged(at + QStringLiteral(", traced"));
             }
+            EXPECT_EQ(ft::msgBoxes().size() - boites, juste ? 0u : 4u) << run.toStdString();
             follow(run + QStringLiteral(", to its end"), 120, [&] { return w.Label16.Visible(); });
             EXPECT_TRUE(w.Label16.Visible()) << run.toStdString();
             follow(run + QStringLiteral(", at its end"), 4);
@@ -186,24 +192,6 @@ TEST_P(Diagrams, TheR134aExerciseShowsEveryStepWhole) {
     stop(main);
     expectNone();
 }
-
-// The expected answers of the R410A quiz's questions 1 to 10 by case, and of question 12 by
-// question 10's case.
-const std::vector<std::vector<double>> kAttendus410A = {
-    {},
-    {170.6, 185.2, 200, 215.4, 231.2, 247.8},
-    {415, 420, 423, 426, 429, 430},
-    {418.8, 427.4, 433.6, 442.4, 449.4, 458.5, 466, 475.3},
-    {182, 219, 256, 289, 321, 350, 376, 398},
-    {255, 245, 235, 223, 211, 197, 182, 162},
-    {0.12, 0.09, 0.07, 0.05, 0.05, 0.04, 0.04, 0.03, 0.02},
-    {184, 165, 174, 205},
-    {28, 36, 65, 17},
-    {199, 205, 213, 218},
-    {-5, -10, 5, 10, 0},
-    {},
-    {4, 13, 10, 15, 30},
-};
 
 TEST_P(Diagrams, TheR410AQuizShowsEveryQuestionWhole) {
     // Five openings: each case of the panels of questions 7 to 10, the first and last cases of the
@@ -216,13 +204,13 @@ TEST_P(Diagrams, TheR410AQuizShowsEveryQuestionWhole) {
         std::vector<double> tirages;
         std::vector<int> cas(13, 0);
         for (int k = 1; k <= 10; ++k) {
-            const int n = static_cast<int>(kAttendus410A[static_cast<std::size_t>(k)].size());
+            const int n = refrigerants::nombreCas410A(k);
             cas[static_cast<std::size_t>(k)] =
                 k <= 6 ? std::max(1, n - (run - 1) * (n - 1) / 4) : std::min(run, n);
             tirages.push_back((cas[static_cast<std::size_t>(k)] - 0.5) / n);
         }
         cas[12] = cas[10];
-        ft::fixRandom(tirages);
+        ft::fixRandom({tirages[0]});
         ft::choose(main.Menu_Diag410A);
         auto& w = forms::form<refrigerants::Diag410A>();
         for (int q = 1; q <= 12; ++q) {
@@ -250,27 +238,32 @@ TEST_P(Diagrams, TheR410AQuizShowsEveryQuestionWhole) {
                 ft::choose(w.MenuDiag410A_Calculatrice);
                 lookIfChanged(at + QStringLiteral(", the calculator"));
             }
+            const int avant = refrigerants::etat().PointsActuels;
             if (q == 11) {
                 ft::click(w.Option1[juste ? 3 : 0]);
                 lookIfChanged(at + QStringLiteral(", an option chosen"));
                 ft::choose(w.MenuDiag410A_Valider);
             } else {
-                const double e =
-                    kAttendus410A[static_cast<std::size_t>(q)]
-                                 [static_cast<std::size_t>(cas[static_cast<std::size_t>(q)] - 1)];
+                // The answer the window takes as right, that a trainee reads off the diagram.
+                const double e = refrigerants::attendu410A(q, cas[static_cast<std::size_t>(q)]).attendu;
                 // As a trainee types a result read to the hundredth, or one far off.
                 const QString texte = QString::number(juste ? e : e * 1.5 + 10, 'f', 2);
                 ft::click(w.Text1);
                 lookIfChanged(at + QStringLiteral(", the box clicked"));
                 ft::type(w.Text1, texte);
                 lookIfChanged(at + QStringLiteral(", typed"));
-                if (e == 0)
+                if (texte.toDouble() == 0)
                     ft::choose(w.MenuDiag410A_Valider);
                 else
                     ft::type(w.Text1, QStringLiteral("\r"));
             }
             lookIfChanged(at + QStringLiteral(", scored"));
+            EXPECT_EQ(refrigerants::etat().PointsActuels - avant, juste ? 10 : 0) << at.toStdString();
             EXPECT_TRUE(w.MenuDiag410A_Continuer.Enabled()) << at.toStdString();
+            // The next question's case is its next draw (the sounds of the score draw theirs).
+            while (ft::takeFixedRandom()) {
+            }
+            if (q < 10) ft::fixRandom({tirages[static_cast<std::size_t>(q)]});
             ft::keyForm(w, 40); // the down arrow goes on
         }
         EXPECT_TRUE(w.Label2.Visible()) << ouverture.toStdString();
