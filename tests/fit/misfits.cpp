@@ -382,8 +382,9 @@ class Misfits {
                     const QRect inner = e->style()
                                             ->subElementRect(QStyle::SE_LineEditContents, &opt, e)
                                             .marginsRemoved(e->textMargins());
-                    // The line edit's own margins: two pixels each side, one above and below.
-                    const QSize room(inner.width() - 4, inner.height() - 2);
+                    // The line edit keeps two pixels each side; its line is centred up and down
+                    // in the whole height, which clips it.
+                    const QSize room(inner.width() - 4, inner.height());
                     text = e->text();
                     const int need = fm.horizontalAdvance(text) + 1; // and the cursor after it
                     if (need > room.width() ||
