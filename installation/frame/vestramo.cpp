@@ -381,7 +381,8 @@ void Vestramo::rendre() {
     setEnabled(true);
     B_Fermer.setEnabled(true);
     Label3.setVisible(true);
-    Label8.setVisible(true);
+    // The component's name goes with the series count; beside the invitation it would cover its end.
+    Label8.setVisible(etat().PhaseMessage == 1);
 }
 
 void occuperVestramo() {

@@ -21,6 +21,9 @@ namespace refrigerants {
 namespace {
 const QString dossierImages = QStringLiteral("\\ImTaverno\\");
 const QString titre = QStringLiteral("KORMILAN");
+// The answer box: 600 wide, it showed five characters, and an answer to the hundredth ("199.01",
+// "-10.04") lost its first digit to the scrolling.
+constexpr double largeurReponse = 900;
 const forms::Color jauneClair = forms::fromBGR(0x00C0FFFF), bleu = forms::RGB(0, 0, 255),
                    jaune = forms::fromBGR(0x0000FFFF);
 
@@ -95,12 +98,14 @@ Diag410A::Diag410A() {
     Frame1.setBackColor(forms::fromBGR(0x00C0C0C0));
     Frame1.setForeColor(forms::RGB(255, 0, 0));
     Frame1.setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
-    Frame1.Move(0, 0, 2000, 1900);
+    // 2000 wide, the frame's last option wrapped "Bi phasique (liquide-vapeur)" on two lines in a
+    // row of one: frame and options take 1000 more, the frame growing leftward from the panel.
+    Frame1.Move(0, 0, 3000, 1900);
     Frame1.setVisible(false);
     for (forms::OptionButton& o : Option1) {
         o.setBackColor(forms::fromBGR(0x00C0C0C0));
         o.setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
-        o.Move(150, 210, 1750, 380);
+        o.Move(150, 210, 2750, 380);
     }
     for (int i = 0; i < 4; ++i) {
         Option1[static_cast<std::size_t>(i)].setIndex(i);
@@ -195,8 +200,10 @@ void Diag410A::Form_Load() {
     Scale(0, 0, 13000, 9000);
     common::makeProgramFolderCurrent();
     setCaption(Texte(379));
-    L_Pression.Move(700, 1100);
-    L_Enthalpie.Move(700, 1500);
+    // At (700, 1100) and (700, 1500) the help, placed under a question of two lines, hid the
+    // pressure it tells the trainee to read: the readout lies 400 lower, clear of it.
+    L_Pression.Move(700, 1500);
+    L_Enthalpie.Move(700, 1900);
     // The panel's design size is in twips, as the labels inside it are: the evaporator picture
     // and the notice under it (top 2260) fit in it.
     Picture1.setWidth(ScaleX(3165));
@@ -204,7 +211,7 @@ void Diag410A::Form_Load() {
     L_question.Move(0, 0);
     L_question.setWidth(largeurQuestion410A(1));
     // The answer box right of the question, its unit right of the box.
-    Text1.Move(L_question.Left() + L_question.Width(), L_question.Top(), 600, 300);
+    Text1.Move(L_question.Left() + L_question.Width(), L_question.Top(), largeurReponse, 300);
     Text1.setText({});
     Text1.setVisible(true);
     L_unite.Move(Text1.Left() + Text1.Width(), Text1.Top());
@@ -243,8 +250,10 @@ void Diag410A::question(int k) {
     const int leCas = k == 11 ? 0 : cas[static_cast<std::size_t>(k == 12 ? 10 : k)];
     if (k > 1) L_question.setWidth(largeurQuestion410A(k));
     L_question.setCaption(texteQuestion410A(k, leCas));
+    // A help still shown stays under the question, which may now take two lines.
+    if (L_aide.Visible()) placerAide();
     if (k >= 2) {
-        Text1.Move(L_question.Left() + L_question.Width(), L_question.Top(), 600, 300);
+        Text1.Move(L_question.Left() + L_question.Width(), L_question.Top(), largeurReponse, 300);
         Text1.setAlignment(forms::Alignment::Center);
         Text1.setVisible(k != 11);
         L_unite.Move(Text1.Left() + Text1.Width(), Text1.Top());
@@ -296,7 +305,7 @@ void Diag410A::question(int k) {
         const char* textes[] = {"Liquide", "Solide", "Vapeur", "Bi phasique (liquide-vapeur)"};
         for (int i = 0; i < 4; ++i) {
             forms::OptionButton& o = Option1[static_cast<std::size_t>(i)];
-            o.Move(150, 210 + 380 * i, 1750, 380);
+            o.Move(150, 210 + 380 * i, 2750, 380);
             o.setCaption(QString::fromUtf8(textes[i]));
             o.setValue(false);
         }
@@ -446,12 +455,16 @@ void Diag410A::MenuDiag410A_Aide_Click() {
     L_aide.setAutoSize(true);
     L_aide.setWidth(3100);
     L_aide.setCaption(Texte(382));
-    L_aide.Move(L_question.Left(), L_question.Top() + L_question.Height());
+    placerAide();
     L_aide.setVisible(true);
     const int usage = ++aide_, ouverture = ouverture_;
     forms::clock().schedule(9, [this, usage, ouverture, jeton = std::weak_ptr<int>(jeton_)] {
         if (jeton.lock() && ouverteDepuis(ouverture) && usage == aide_) L_aide.setVisible(false);
     });
+}
+
+void Diag410A::placerAide() {
+    L_aide.Move(L_question.Left(), L_question.Top() + L_question.Height());
 }
 
 void Diag410A::Form_Unload(int&) {

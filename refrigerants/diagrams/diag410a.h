@@ -75,6 +75,7 @@ class Diag410A : public forms::Form {
     void dockerCalculatrice();
     void cacherCalculatrice();
     void rappel();
+    void placerAide();
     bool ouverteDepuis(int ouverture) const { return Loaded() && ouverture == ouverture_; }
     // Held weakly by the pending steps: a window destroyed meanwhile is never touched.
     std::shared_ptr<int> jeton_ = std::make_shared<int>(0);

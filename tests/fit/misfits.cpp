@@ -28,10 +28,12 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLineEdit>
 #include <QMap>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QStyleOptionViewItem>
 #include <QWidget>
 
@@ -207,7 +209,10 @@ class Misfits {
         std::vector<std::pair<QRect, QString>> covers; // controls that hide a label under them
         // What stands over a printed text: a control's box, and inside it what lets the drawing show.
         std::vector<std::tuple<QRect, QRect, QString>> hides;
-        std::vector<std::tuple<QRect, QString, QString>> labels;
+        std::vector<std::tuple<QRect, QString, QString, int>> labels;
+        // Labels that fill their box, each with its place in the stacking: one hides the letters of
+        // a label under it.
+        std::vector<std::tuple<QRect, QString, int>> filled;
         int i = 0;
         for (forms::Control* ctl : c.controls()) {
             ++i;
@@ -216,6 +221,8 @@ class Misfits {
             if (!w || !w->isVisible() || !ctl->Visible()) continue;
             const QString name = prefix + nameOf(*ctl, i);
             const QRect r = w->geometry();
+            const int stack =
+                w->parentWidget() ? static_cast<int>(w->parentWidget()->children().indexOf(w)) : 0;
             // Every control stands over the drawing: a transparent label only where its letters are,
             // a hollow shape where its border runs, a line or an empty image nowhere.
             if (auto* l = dynamic_cast<forms::Label*>(ctl);
@@ -235,6 +242,7 @@ class Misfits {
             QString text;
             if (auto* l = dynamic_cast<forms::Label*>(ctl)) {
                 text = l->shownText();
+                if (l->BackStyle() == forms::BackStyle::Opaque) filled.emplace_back(r, name, stack);
                 if (text.trimmed().isEmpty()) continue;
                 const int b = l->BorderStyle() ? forms::Label::borderPixels : 0;
                 const QStringList lines = l->lines();
@@ -287,7 +295,7 @@ class Misfits {
                         labels.emplace_back(QRect(left + fm.horizontalAdvance(line.left(a)), top,
                                                   fm.horizontalAdvance(line.mid(a, z - a)), fm.ascent())
                                                 .intersected(r),
-                                            name, text);
+                                            name, text, stack);
                         a = z;
                     }
                 }
@@ -362,6 +370,32 @@ class Misfits {
                 textBox = r;
                 covers.emplace_back(r, name);
             } else if (dynamic_cast<forms::TextBox*>(ctl)) {
+                // A one-line box shows what was typed between its margins, its letters centred up
+                // and down: a longer text scrolls, and the user reads a part of it.
+                if (auto* e = qobject_cast<QLineEdit*>(w); e && !e->text().isEmpty()) {
+                    QStyleOptionFrame opt;
+                    opt.initFrom(e);
+                    opt.lineWidth =
+                        e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+                    opt.midLineWidth = 0;
+                    opt.state |= QStyle::State_Sunken;
+                    const QRect inner = e->style()
+                                            ->subElementRect(QStyle::SE_LineEditContents, &opt, e)
+                                            .marginsRemoved(e->textMargins());
+                    // The line edit keeps two pixels each side; its line is centred up and down
+                    // in the whole height, which clips it.
+                    const QSize room(inner.width() - 4, inner.height());
+                    text = e->text();
+                    const int need = fm.horizontalAdvance(text) + 1; // and the cursor after it
+                    if (need > room.width() ||
+                        inkOutside(w->font(), room, Qt::AlignHCenter | Qt::AlignVCenter, text))
+                        report(name, text,
+                               QStringLiteral("needs %1 x %2 px in a %3 x %4 px box")
+                                   .arg(need)
+                                   .arg(fm.height())
+                                   .arg(room.width())
+                                   .arg(room.height()));
+                }
                 textBox = r;
                 covers.emplace_back(r, name);
             } else if (auto* sb = dynamic_cast<forms::StatusBar*>(ctl)) {
@@ -407,9 +441,13 @@ class Misfits {
             if (auto* inner = dynamic_cast<forms::Container*>(ctl))
                 container(*inner, name + QLatin1Char('.'));
         }
-        for (const auto& [box, name, text] : labels)
+        for (const auto& [box, name, text, stack] : labels) {
             for (const auto& [over, by] : covers)
                 if (box.intersects(over)) report(name, text, QStringLiteral("is covered by ") + by);
+            for (const auto& [over, by, above] : filled)
+                if (above > stack && box.intersects(over))
+                    report(name, text, QStringLiteral("is covered by ") + by);
+        }
         // What the window printed stands inside it, clear of its controls and of its other texts.
         const auto lines = printedLines(c);
         const QString printedName = prefix + QStringLiteral("(printed)");

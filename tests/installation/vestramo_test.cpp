@@ -3,6 +3,7 @@
 #include "installation_fixture.h"
 
 #include "forms/screen.h"
+#include "installation/exercises/compschema.h"
 #include "installation/exercises/detendeurq.h"
 #include "installation/questions/palucompresseur.h"
 #include "installation/questions/palucondenseur.h"
@@ -74,6 +75,24 @@ TEST_F(Main, PromptCycleAlternatesSeriesCountAndInvitationWithTheNamesInTurn) {
         EXPECT_EQ(w.B_Fermer.Caption(), QStringLiteral("&Suite"));
         ft::advance(5);
         EXPECT_EQ(w.Label3.Caption(), QStringLiteral(" Reste 0 séries "));
+    });
+}
+
+// A window closed while the band invites to click shows the band as the cycle left it: the
+// component's name comes only with the series count, and does not cover the invitation's end.
+TEST_F(Main, AWindowClosedDuringTheInvitationLeavesItUncovered) {
+    run([&] {
+        auto& w = main();
+        ft::advance(10.5 - forms::Monotonic());
+        ASSERT_EQ(w.Label3.Caption(), QStringLiteral(" Cliquez sur un élément de l'installation. "));
+        auto& s = forms::form<installation::CompSchéma>();
+        s.Show();
+        s.Unload();
+        EXPECT_TRUE(w.Label3.Visible());
+        EXPECT_FALSE(w.Label8.Visible());
+        ft::advance(5);
+        EXPECT_EQ(w.Label3.Caption(), QStringLiteral(" Reste 10 séries "));
+        EXPECT_TRUE(w.Label8.Visible());
     });
 }
 
