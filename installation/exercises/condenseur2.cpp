@@ -9,6 +9,10 @@
 #include "installation/frame/vestramo.h"
 #include "installation/questions/palucondenseur.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 namespace installation {
 
 namespace {
@@ -144,6 +148,8 @@ void Condenseur2::Form_Load() {
     for (forms::Label* l : c)
         mettreAEchelle({l});
     mettreAEchelle({&Image1, &Label19});
+    for (std::size_t i = 0; i < c.size(); ++i)
+        places_[i] = {c[i]->Left(), c[i]->Top(), c[i]->Width(), c[i]->Height()};
     etat().PointsPossibles = 10;
 }
 
@@ -155,6 +161,7 @@ void Condenseur2::deposer(std::size_t i, forms::Control& source) {
     forms::Label& cible = *cibles()[i];
     etiquette->setVisible(false);
     cible.setCaption(etiquette->Caption());
+    montrer(i, *etiquette);
     if (cible.Caption() == QString::fromUtf8(kCibles[i].juste)) {
         e.PointsGagnes = e.PointsPossibles;
         compterReponse(e.PointsGagnes, 10);
@@ -168,6 +175,58 @@ void Condenseur2::deposer(std::size_t i, forms::Control& source) {
     // Held for the score's second: no drag starts and the button does nothing until it is shown.
     if (etape_.afficherScore()) VerifierFin();
     etape_.finir();
+}
+
+// A value box of the drawing holds a value; a zone name dropped there is wider than the box, and
+// cut it would not say what was dropped. Such a text is shown whole on the label it came from, as
+// the pool showed it (white, framed, in its own type), centred on the box where the other boxes
+// leave it room, else slid along its row clear of them. A later text that fits puts the box back.
+void Condenseur2::montrer(std::size_t i, const forms::Label& source) {
+    if (kCibles[i].zone) return;
+    forms::Label& cible = *cibles()[i];
+    const Place& p = places_[i];
+    cible.setBorderStyle(0);
+    cible.setBackStyle(forms::BackStyle::Transparent);
+    cible.setFont({QStringLiteral("MS Sans Serif"), 9.75, true});
+    cible.setAutoSize(true);
+    const bool tient = cible.Width() <= p.width;
+    if (!tient) {
+        cible.setBorderStyle(1);
+        cible.setBackStyle(forms::BackStyle::Opaque);
+        cible.setBackColor(forms::colors::White);
+        cible.setFont(source.Font());
+    }
+    const double w = cible.Width(), h = cible.Height();
+    cible.setAutoSize(false);
+    if (tient) {
+        cible.Move(p.left, p.top, p.width, p.height);
+        return;
+    }
+    const double centre = p.left + (p.width - w) / 2, top = p.top + (p.height - h) / 2;
+    constexpr double ecart = 30;
+    // The other boxes of its row, where they stand now.
+    std::vector<Place> voisins;
+    for (forms::Label* l : cibles())
+        if (l != &cible && l->Top() < top + h + ecart && top < l->Top() + l->Height() + ecart)
+            voisins.push_back({l->Left(), l->Top(), l->Width(), l->Height()});
+    const auto libre = [&](double x) {
+        if (x < 0 || x + w > ScaleWidth()) return false;
+        for (const Place& v : voisins)
+            if (x < v.left + v.width + ecart && v.left < x + w + ecart) return false;
+        return true;
+    };
+    double x = std::clamp(centre, 0.0, std::max(0.0, ScaleWidth() - w));
+    if (!libre(x)) {
+        bool trouve = false;
+        for (const Place& v : voisins)
+            for (double essai : {v.left - ecart - w, v.left + v.width + ecart})
+                if (libre(essai) && (!trouve || std::abs(essai - centre) < std::abs(x - centre))) {
+                    x = essai;
+                    trouve = true;
+                }
+    }
+    cible.Move(x, top, w, h);
+    cible.ZOrder(0);
 }
 
 void Condenseur2::VerifierFin() {
