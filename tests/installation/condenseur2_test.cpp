@@ -7,6 +7,9 @@
 #include "installation/exercises/condenseur2.h"
 #include "support/pixels.h"
 
+#include <QFontMetrics>
+#include <QWidget>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -128,6 +131,27 @@ TEST_F(Condenseur2Test, BoxesNeverLockAndTheTenthDropTurnsTheButtonIntoSuite) {
         EXPECT_TRUE(main().Enabled());
         EXPECT_TRUE(main().B_Fermer.Enabled());
         EXPECT_TRUE(main().Label3.Visible());
+    });
+}
+
+// A zone name is wider than a value box: it shows whole, on the look the label had in the pool,
+// clear of the next box; a value dropped there afterwards puts the box back into the drawing.
+TEST_F(Condenseur2Test, AZoneNameOnAValueBoxShowsWholeUntilAValueReplacesIt) {
+    exercice([&] {
+        ouvrirNeuf();
+        QWidget* boite = ft::widget(w().L_TeLiq);
+        const QRect dessin = boite->geometry();
+        ft::drag(w().Label8, w().L_TeLiq);
+        EXPECT_GE(boite->width(), QFontMetrics(boite->font()).horizontalAdvance(u"Sous-refroidissement"_s));
+        EXPECT_EQ(w().L_TeLiq.BackStyle(), forms::BackStyle::Opaque);
+        EXPECT_EQ(w().L_TeLiq.BackColor(), forms::colors::White);
+        EXPECT_EQ(w().L_TeLiq.ForeColor(), forms::RGB(255, 0, 0));
+        EXPECT_FALSE(boite->geometry().intersects(ft::widget(w().Label3)->geometry()));
+        EXPECT_FALSE(boite->geometry().intersects(ft::widget(w().L_TeEnAir)->geometry()));
+        ft::drag(w().Label15, w().L_TeLiq);
+        EXPECT_EQ(boite->geometry(), dessin);
+        EXPECT_EQ(w().L_TeLiq.BackStyle(), forms::BackStyle::Transparent);
+        EXPECT_EQ(w().L_TeLiq.ForeColor(), forms::RGB(0, 255, 0));
     });
 }
 
