@@ -9,8 +9,8 @@
 #include "installation/frame/vestramo.h"
 #include "installation/questions/palucondenseur.h"
 
-#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 namespace installation {
@@ -179,8 +179,9 @@ void Condenseur2::deposer(std::size_t i, forms::Control& source) {
 
 // A value box of the drawing holds a value; a zone name dropped there is wider than the box, and
 // cut it would not say what was dropped. Such a text is shown whole on the label it came from, as
-// the pool showed it (white, framed, in its own type), centred on the box where the other boxes
-// leave it room, else slid along its row clear of them. A later text that fits puts the box back.
+// the pool showed it (white, framed, in its own type), centred on the box where it leaves the other
+// boxes and the pictures whole, else just under or over the box, else slid along one of those rows
+// clear of them. A later text that fits puts the box back into the drawing.
 void Condenseur2::montrer(std::size_t i, const forms::Label& source) {
     if (kCibles[i].zone) return;
     forms::Label& cible = *cibles()[i];
@@ -202,30 +203,41 @@ void Condenseur2::montrer(std::size_t i, const forms::Label& source) {
         cible.Move(p.left, p.top, p.width, p.height);
         return;
     }
-    const double centre = p.left + (p.width - w) / 2, top = p.top + (p.height - h) / 2;
-    constexpr double ecart = 30;
-    // The other boxes of its row, where they stand now.
-    std::vector<Place> voisins;
+    // What it must leave whole: the other boxes where they stand now, the pictures, the refrigerant's
+    // name, the pool and the button.
+    std::vector<Place> autres;
+    for (forms::Control* c :
+         std::initializer_list<forms::Control*>{&Image1, &Image2, &Label19, &Shape1, &Command1})
+        autres.push_back({c->Left(), c->Top(), c->Width(), c->Height()});
     for (forms::Label* l : cibles())
-        if (l != &cible && l->Top() < top + h + ecart && top < l->Top() + l->Height() + ecart)
-            voisins.push_back({l->Left(), l->Top(), l->Width(), l->Height()});
-    const auto libre = [&](double x) {
-        if (x < 0 || x + w > ScaleWidth()) return false;
-        for (const Place& v : voisins)
-            if (x < v.left + v.width + ecart && v.left < x + w + ecart) return false;
+        if (l != &cible) autres.push_back({l->Left(), l->Top(), l->Width(), l->Height()});
+    constexpr double ecart = 30;
+    const auto libre = [&](double x, double y) {
+        if (x < 0 || y < 0 || x + w > ScaleWidth() || y + h > ScaleHeight()) return false;
+        for (const Place& a : autres)
+            if (x < a.left + a.width + ecart && a.left < x + w + ecart && y < a.top + a.height + ecart &&
+                a.top < y + h + ecart)
+                return false;
         return true;
     };
-    double x = std::clamp(centre, 0.0, std::max(0.0, ScaleWidth() - w));
-    if (!libre(x)) {
-        bool trouve = false;
-        for (const Place& v : voisins)
-            for (double essai : {v.left - ecart - w, v.left + v.width + ecart})
-                if (libre(essai) && (!trouve || std::abs(essai - centre) < std::abs(x - centre))) {
-                    x = essai;
-                    trouve = true;
-                }
+    // Centred on the box; else just under it or just over it; else slid along one of those rows
+    // clear of what is there. A step up or down moves it less from its box than a slide.
+    const double centre = p.left + (p.width - w) / 2;
+    double meilleurX = centre, meilleurY = p.top + (p.height - h) / 2, cout = -1;
+    for (double y : {meilleurY, p.top + p.height + ecart, p.top - ecart - h}) {
+        std::vector<double> xs{centre};
+        for (const Place& a : autres)
+            xs.insert(xs.end(), {a.left - ecart - w, a.left + a.width + ecart});
+        for (double x : xs) {
+            const double c = std::abs(x - centre) + 2 * std::abs(y - (p.top + (p.height - h) / 2));
+            if (libre(x, y) && (cout < 0 || c < cout)) {
+                meilleurX = x;
+                meilleurY = y;
+                cout = c;
+            }
+        }
     }
-    cible.Move(x, top, w, h);
+    cible.Move(meilleurX, meilleurY, w, h);
     cible.ZOrder(0);
 }
 

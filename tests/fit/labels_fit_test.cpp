@@ -98,13 +98,17 @@ TEST_P(Labelling, TheCondenserShowsEveryDropWhole) {
                 ft::drag(named(w, d.etiquette), named(w, d.cible));
                 quand += QStringLiteral(", %1 on %2").arg(d.etiquette, d.cible);
                 look(quand);
-                // Each box, however wide its text, leaves the others whole.
+                // Each box, however wide its text, leaves the others, the pictures, the refrigerant's
+                // name, the pool and the button whole.
                 const auto c = w.cibles();
-                for (std::size_t i = 0; i < c.size(); ++i)
-                    for (std::size_t j = i + 1; j < c.size(); ++j)
-                        EXPECT_FALSE(ft::widget(*c[i])->geometry().intersects(ft::widget(*c[j])->geometry()))
+                std::vector<forms::Control*> autres{&w.Image1, &w.Image2, &w.Label19, &w.Shape1, &w.Command1};
+                for (std::size_t i = 0; i < c.size(); ++i) {
+                    for (forms::Control* a : autres)
+                        EXPECT_FALSE(ft::widget(*c[i])->geometry().intersects(ft::widget(*a)->geometry()))
                             << GetParam() << " twips per pixel, " << quand.toStdString() << ": "
-                            << c[i]->Name().toStdString() << " meets " << c[j]->Name().toStdString();
+                            << c[i]->Name().toStdString() << " meets " << a->Name().toStdString();
+                    autres.push_back(c[i]);
+                }
             }
             ft::click(w.Command1);
         }
