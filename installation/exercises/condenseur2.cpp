@@ -3,6 +3,7 @@
 #include "forms/app.h"
 #include "forms/numbers.h"
 #include "forms/pictures.h"
+#include "forms/screen.h"
 #include "installation/frame/etatsession.h"
 #include "installation/frame/exercice.h"
 #include "installation/frame/modulkorm.h"
@@ -148,8 +149,17 @@ void Condenseur2::Form_Load() {
     for (forms::Label* l : c)
         mettreAEchelle({l});
     mettreAEchelle({&Image1, &Label19});
-    for (std::size_t i = 0; i < c.size(); ++i)
+    // A value is written into a box of the drawing, which keeps its pixels at every scale: the box's
+    // size and its type follow the picture's scale as its place does, so that the value stands in it.
+    echelle_ = etat().Echelle;
+    for (std::size_t i = 0; i < c.size(); ++i) {
+        if (!kCibles[i].zone) {
+            c[i]->setWidth(c[i]->Width() * echelle_);
+            c[i]->setHeight(c[i]->Height() * echelle_);
+            c[i]->setFontSize(c[i]->FontSize() * echelle_);
+        }
         places_[i] = {c[i]->Left(), c[i]->Top(), c[i]->Width(), c[i]->Height()};
+    }
     etat().PointsPossibles = 10;
 }
 
@@ -186,11 +196,20 @@ void Condenseur2::montrer(std::size_t i, const forms::Label& source) {
     if (kCibles[i].zone) return;
     forms::Label& cible = *cibles()[i];
     const Place& p = places_[i];
+    // The drawn box's frame takes a pixel on each side of it.
+    const double dedans = p.width - 2 * forms::screen().TwipsPerPixelX();
     cible.setBorderStyle(0);
     cible.setBackStyle(forms::BackStyle::Transparent);
-    cible.setFont({QStringLiteral("MS Sans Serif"), 9.75, true});
     cible.setAutoSize(true);
-    const bool tient = cible.Width() <= p.width;
+    // A value a little wider than the box is written a point or so smaller; a name is no value.
+    bool tient = false;
+    for (double taille : {9.75, 9.0, 8.25}) {
+        cible.setFont({QStringLiteral("MS Sans Serif"), taille * echelle_, true});
+        if (cible.Width() <= dedans) {
+            tient = true;
+            break;
+        }
+    }
     if (!tient) {
         cible.setBorderStyle(1);
         cible.setBackStyle(forms::BackStyle::Opaque);

@@ -69,6 +69,7 @@ class Condenseur2 : public forms::Form {
         double left, top, width, height;
     };
     std::array<Place, 10> places_{}; // the boxes where the load put them
+    double echelle_ = 1;             // the installation picture's scale at the load
 };
 
 } // namespace installation

@@ -13,6 +13,9 @@
 #include "installation/exercises/detendeurq2.h"
 #include "installation/exercises/detendeurs.h"
 
+#include <QColor>
+#include <QFontMetrics>
+#include <QImage>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -44,6 +47,38 @@ forms::Label& named(Condenseur2& w, const char* name) {
     return w.L_PrRe;
 }
 
+// Where a value written into one of the drawing's boxes has letters outside the box's white inside:
+// the box is read from the picture, from its frame at the label's top left corner to the frame met
+// going right and going down; empty when the letters stand inside.
+QString outOfTheDrawnBox(Condenseur2& w, forms::Label& l) {
+    const QImage& picture = ft::image(w.Picture());
+    const QRect r = ft::widget(l)->geometry();
+    const auto dark = [&](int x, int y) {
+        return !picture.rect().contains(x, y) || QColor(picture.pixel(x, y)).lightness() < 200;
+    };
+    int right = r.left() + 2, bottom = r.top() + 2;
+    while (right < r.left() + 200 && !dark(right, r.top() + 5))
+        ++right;
+    while (bottom < r.top() + 100 && !dark(r.left() + 3, bottom))
+        ++bottom;
+    const QRect inside(QPoint(r.left() + 1, r.top() + 1), QPoint(right - 1, bottom - 1));
+    const QFontMetrics fm(ft::widget(l)->font());
+    const QString text = l.Caption();
+    const int x = r.left() + (r.width() - fm.horizontalAdvance(text)) / 2;
+    const QRect ink = fm.tightBoundingRect(text).translated(x, r.top() + fm.ascent());
+    if (inside.contains(ink)) return {};
+    return QStringLiteral("%1 \"%2\": letters (%3, %4, %5 x %6) outside the drawn box (%7, %8, %9 x %10)")
+        .arg(l.Name(), text)
+        .arg(ink.left())
+        .arg(ink.top())
+        .arg(ink.width())
+        .arg(ink.height())
+        .arg(inside.left())
+        .arg(inside.top())
+        .arg(inside.width())
+        .arg(inside.height());
+}
+
 // The labelling placed all right, then all wrong, to its "&Suite"; then the widest name of the pool
 // dropped on each box it is wrong for. Each drop is looked at during its score's second and after.
 TEST_P(Labelling, TheCondenserShowsEveryDropWhole) {
@@ -72,6 +107,12 @@ TEST_P(Labelling, TheCondenserShowsEveryDropWhole) {
                 ft::at(0.5, [this, quand] { look(quand + QStringLiteral(", being scored")); });
                 ft::drag(named(w, d.etiquette), named(w, d.cible));
                 look(quand);
+                // A value is written into the drawing's box: its letters stand on the box's white.
+                forms::Label& cible = named(w, d.cible);
+                if (cible.BackStyle() == forms::BackStyle::Transparent) {
+                    const QString hors = outOfTheDrawnBox(w, cible);
+                    EXPECT_TRUE(hors.isEmpty()) << GetParam() << " twips per pixel, " << hors.toStdString();
+                }
             }
             EXPECT_EQ(w.Command1.Caption(), QStringLiteral("&Suite"));
             ft::click(w.Command1);

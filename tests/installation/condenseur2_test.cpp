@@ -190,14 +190,16 @@ TEST_F(Condenseur2Test, ItStandsAtTheMainWindowsBottomRightWithItsBoxesAtThePict
         ft::click(w().Command1);
         EXPECT_EQ(e().PointsActuels, 0);
         EXPECT_EQ(e().Utilisateur.PossibleVestramo, 0);
-        // On a smaller installation picture the boxes follow its scale, the pool does not.
+        // On a smaller installation picture the boxes follow its scale, the pool does not; a value
+        // box is the drawing's box, which keeps its pixels: its size follows the scale too.
         e().Echelle = 0.8f;
         ouvrirNeuf();
         EXPECT_NEAR(w().L_PrRe.Left(), 825 * 0.8, 1);
         EXPECT_NEAR(w().Label3.Top(), 2595 * 0.8, 1);
         EXPECT_NEAR(w().Label19.Left(), 6830 * 0.8, 1);
         EXPECT_DOUBLE_EQ(w().Label8.Left(), 9360);
-        EXPECT_DOUBLE_EQ(w().L_PrRe.Width(), 555);
+        EXPECT_NEAR(w().L_PrRe.Width(), 555 * 0.8, 1);
+        EXPECT_DOUBLE_EQ(w().Label3.Width(), 1845);
         ft::click(w().Command1);
     });
 }
