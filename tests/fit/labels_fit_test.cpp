@@ -5,7 +5,6 @@
 #include "basics/cirelem.h"
 #include "basics/etatsession.h"
 #include "basics/kmgene.h"
-#include "basics/modgene.h"
 #include "fit/program.h"
 #include "forms/label.h"
 #include "forms/testing.h"
@@ -238,7 +237,6 @@ class Circuit : public fit::Program {
             ft::advance(0.1);
         presser("SUITE");
         ft::advance(0.03);
-
         ASSERT_EQ(basics::etat().EtapeExercice, 1);
         look(QStringLiteral("CirElem %1, the exercise begun").arg(serie));
         const auto montrees = [&] {
@@ -254,7 +252,7 @@ class Circuit : public fit::Program {
                 look(QStringLiteral("CirElem %1, %2 labels up").arg(serie).arg(montrees()));
         }
         ASSERT_EQ(montrees(), 20);
-        // The grid's labels stand apart: none hides part of another.
+        // The grid's labels stand apart: none lies over another.
         for (int a = 1; a <= 20; ++a)
             for (int b = a + 1; b <= 20; ++b)
                 EXPECT_FALSE(
