@@ -3,11 +3,16 @@
 #include "forms/app.h"
 #include "forms/numbers.h"
 #include "forms/pictures.h"
+#include "forms/screen.h"
 #include "installation/frame/etatsession.h"
 #include "installation/frame/exercice.h"
 #include "installation/frame/modulkorm.h"
 #include "installation/frame/vestramo.h"
 #include "installation/questions/palucondenseur.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <vector>
 
 namespace installation {
 
@@ -144,6 +149,17 @@ void Condenseur2::Form_Load() {
     for (forms::Label* l : c)
         mettreAEchelle({l});
     mettreAEchelle({&Image1, &Label19});
+    // A value is written into a box of the drawing, which keeps its pixels at every scale: the box's
+    // size and its type follow the picture's scale as its place does, so that the value stands in it.
+    echelle_ = etat().Echelle;
+    for (std::size_t i = 0; i < c.size(); ++i) {
+        if (!kCibles[i].zone) {
+            c[i]->setWidth(c[i]->Width() * echelle_);
+            c[i]->setHeight(c[i]->Height() * echelle_);
+            c[i]->setFontSize(c[i]->FontSize() * echelle_);
+        }
+        places_[i] = {c[i]->Left(), c[i]->Top(), c[i]->Width(), c[i]->Height()};
+    }
     etat().PointsPossibles = 10;
 }
 
@@ -155,6 +171,7 @@ void Condenseur2::deposer(std::size_t i, forms::Control& source) {
     forms::Label& cible = *cibles()[i];
     etiquette->setVisible(false);
     cible.setCaption(etiquette->Caption());
+    montrer(i, *etiquette);
     if (cible.Caption() == QString::fromUtf8(kCibles[i].juste)) {
         e.PointsGagnes = e.PointsPossibles;
         compterReponse(e.PointsGagnes, 10);
@@ -168,6 +185,79 @@ void Condenseur2::deposer(std::size_t i, forms::Control& source) {
     // Held for the score's second: no drag starts and the button does nothing until it is shown.
     if (etape_.afficherScore()) VerifierFin();
     etape_.finir();
+}
+
+// A value box of the drawing holds a value; a zone name dropped there is wider than the box, and
+// cut it would not say what was dropped. Such a text is shown whole on the label it came from, as
+// the pool showed it (white, framed, in its own type), centred on the box where it leaves the other
+// boxes and the pictures whole, else just under or over the box, else slid along one of those rows
+// clear of them. A later text that fits puts the box back into the drawing.
+void Condenseur2::montrer(std::size_t i, const forms::Label& source) {
+    if (kCibles[i].zone) return;
+    forms::Label& cible = *cibles()[i];
+    const Place& p = places_[i];
+    // The drawn box's frame takes a pixel on each side of it.
+    const double dedans = p.width - 2 * forms::screen().TwipsPerPixelX();
+    cible.setBorderStyle(0);
+    cible.setBackStyle(forms::BackStyle::Transparent);
+    cible.setAutoSize(true);
+    // A value a little wider than the box is written a point or so smaller; a name is no value.
+    bool tient = false;
+    for (double taille : {9.75, 9.0, 8.25}) {
+        cible.setFont({QStringLiteral("MS Sans Serif"), taille * echelle_, true});
+        if (cible.Width() <= dedans) {
+            tient = true;
+            break;
+        }
+    }
+    if (!tient) {
+        cible.setBorderStyle(1);
+        cible.setBackStyle(forms::BackStyle::Opaque);
+        cible.setBackColor(forms::colors::White);
+        cible.setFont(source.Font());
+    }
+    const double w = cible.Width(), h = cible.Height();
+    cible.setAutoSize(false);
+    if (tient) {
+        cible.Move(p.left, p.top, p.width, p.height);
+        return;
+    }
+    // What it must leave whole: the other boxes where they stand now, the pictures, the refrigerant's
+    // name, the pool and the button.
+    std::vector<Place> autres;
+    for (forms::Control* c :
+         std::initializer_list<forms::Control*>{&Image1, &Image2, &Label19, &Shape1, &Command1})
+        autres.push_back({c->Left(), c->Top(), c->Width(), c->Height()});
+    for (forms::Label* l : cibles())
+        if (l != &cible) autres.push_back({l->Left(), l->Top(), l->Width(), l->Height()});
+    constexpr double ecart = 30;
+    const auto libre = [&](double x, double y) {
+        if (x < 0 || y < 0 || x + w > ScaleWidth() || y + h > ScaleHeight()) return false;
+        for (const Place& a : autres)
+            if (x < a.left + a.width + ecart && a.left < x + w + ecart && y < a.top + a.height + ecart &&
+                a.top < y + h + ecart)
+                return false;
+        return true;
+    };
+    // Centred on the box; else just under it or just over it; else slid along one of those rows
+    // clear of what is there. A step up or down moves it less from its box than a slide.
+    const double centre = p.left + (p.width - w) / 2;
+    double meilleurX = centre, meilleurY = p.top + (p.height - h) / 2, cout = -1;
+    for (double y : {meilleurY, p.top + p.height + ecart, p.top - ecart - h}) {
+        std::vector<double> xs{centre};
+        for (const Place& a : autres)
+            xs.insert(xs.end(), {a.left - ecart - w, a.left + a.width + ecart});
+        for (double x : xs) {
+            const double c = std::abs(x - centre) + 2 * std::abs(y - (p.top + (p.height - h) / 2));
+            if (libre(x, y) && (cout < 0 || c < cout)) {
+                meilleurX = x;
+                meilleurY = y;
+                cout = c;
+            }
+        }
+    }
+    cible.Move(meilleurX, meilleurY, w, h);
+    cible.ZOrder(0);
 }
 
 void Condenseur2::VerifierFin() {

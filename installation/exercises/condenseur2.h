@@ -62,7 +62,14 @@ class Condenseur2 : public forms::Form {
     // A drop on box i: judged, coloured, counted, the score shown with the window held.
     void deposer(std::size_t i, forms::Control& source);
     void VerifierFin();
+    // Box i shown with the label dropped on it: see the definition.
+    void montrer(std::size_t i, const forms::Label& source);
     Etape etape_{*this}; // the drop being scored
+    struct Place {
+        double left, top, width, height;
+    };
+    std::array<Place, 10> places_{}; // the boxes where the load put them
+    double echelle_ = 1;             // the installation picture's scale at the load
 };
 
 } // namespace installation

@@ -7,6 +7,9 @@
 #include "installation/exercises/condenseur2.h"
 #include "support/pixels.h"
 
+#include <QFontMetrics>
+#include <QWidget>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -131,6 +134,27 @@ TEST_F(Condenseur2Test, BoxesNeverLockAndTheTenthDropTurnsTheButtonIntoSuite) {
     });
 }
 
+// A zone name is wider than a value box: it shows whole, on the look the label had in the pool,
+// clear of the next box; a value dropped there afterwards puts the box back into the drawing.
+TEST_F(Condenseur2Test, AZoneNameOnAValueBoxShowsWholeUntilAValueReplacesIt) {
+    exercice([&] {
+        ouvrirNeuf();
+        QWidget* boite = ft::widget(w().L_TeLiq);
+        const QRect dessin = boite->geometry();
+        ft::drag(w().Label8, w().L_TeLiq);
+        EXPECT_GE(boite->width(), QFontMetrics(boite->font()).horizontalAdvance(u"Sous-refroidissement"_s));
+        EXPECT_EQ(w().L_TeLiq.BackStyle(), forms::BackStyle::Opaque);
+        EXPECT_EQ(w().L_TeLiq.BackColor(), forms::colors::White);
+        EXPECT_EQ(w().L_TeLiq.ForeColor(), forms::RGB(255, 0, 0));
+        EXPECT_FALSE(boite->geometry().intersects(ft::widget(w().Label3)->geometry()));
+        EXPECT_FALSE(boite->geometry().intersects(ft::widget(w().L_TeEnAir)->geometry()));
+        ft::drag(w().Label15, w().L_TeLiq);
+        EXPECT_EQ(boite->geometry(), dessin);
+        EXPECT_EQ(w().L_TeLiq.BackStyle(), forms::BackStyle::Transparent);
+        EXPECT_EQ(w().L_TeLiq.ForeColor(), forms::RGB(0, 255, 0));
+    });
+}
+
 TEST_F(Condenseur2Test, DropsOutsideTheBoxesOrDuringTheScoresSecondCountNothing) {
     exercice([&] {
         ouvrirNeuf();
@@ -166,14 +190,16 @@ TEST_F(Condenseur2Test, ItStandsAtTheMainWindowsBottomRightWithItsBoxesAtThePict
         ft::click(w().Command1);
         EXPECT_EQ(e().PointsActuels, 0);
         EXPECT_EQ(e().Utilisateur.PossibleVestramo, 0);
-        // On a smaller installation picture the boxes follow its scale, the pool does not.
+        // On a smaller installation picture the boxes follow its scale, the pool does not; a value
+        // box is the drawing's box, which keeps its pixels: its size follows the scale too.
         e().Echelle = 0.8f;
         ouvrirNeuf();
         EXPECT_NEAR(w().L_PrRe.Left(), 825 * 0.8, 1);
         EXPECT_NEAR(w().Label3.Top(), 2595 * 0.8, 1);
         EXPECT_NEAR(w().Label19.Left(), 6830 * 0.8, 1);
         EXPECT_DOUBLE_EQ(w().Label8.Left(), 9360);
-        EXPECT_DOUBLE_EQ(w().L_PrRe.Width(), 555);
+        EXPECT_NEAR(w().L_PrRe.Width(), 555 * 0.8, 1);
+        EXPECT_DOUBLE_EQ(w().Label3.Width(), 1845);
         ft::click(w().Command1);
     });
 }
