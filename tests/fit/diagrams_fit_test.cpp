@@ -76,12 +76,8 @@ void pointTo(forms::Container& c, double x, double y) {
 class Diagrams : public fit::Program {
   protected:
     refrigerants::DepartTV& start() {
-        forms::app().setTitle(QStringLiteral("TAVERNO"));
-        refrigerants::reinitialiserEtat();
-        handOver();
-        auto& main = forms::form<refrigerants::DepartTV>();
-        forms::setMainForm(&main);
-        main.Show();
+        auto& main =
+            startModule<refrigerants::DepartTV>(QStringLiteral("TAVERNO"), refrigerants::reinitialiserEtat);
         ft::advance(1);
         last_.clear();
         return main;

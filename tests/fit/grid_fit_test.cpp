@@ -36,12 +36,7 @@ class GridAndCourse : public fit::Program {
     }
     // TAVERNO started in training, its main window up and its menus ready.
     DepartTV& taverno() {
-        forms::app().setTitle(QStringLiteral("TAVERNO"));
-        refrigerants::reinitialiserEtat();
-        handOver();
-        auto& main = forms::form<DepartTV>();
-        forms::setMainForm(&main);
-        main.Show();
+        auto& main = startModule<DepartTV>(QStringLiteral("TAVERNO"), refrigerants::reinitialiserEtat);
         ft::advance(1);
         return main;
     }

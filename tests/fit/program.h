@@ -52,6 +52,17 @@ class Program : public ::testing::TestWithParam<int>, public ProgramCopy {
         p.NomGroupe = QStringLiteral("DEMO.KM4").leftJustified(15, u' ', true);
         writeFile(QStringLiteral("pilote.kor"), p.toBytes());
     }
+    // A module started for a trainee's training: its title, its state reset, the hand-over record
+    // written and its main window shown.
+    template <class Main> Main& startModule(const QString& title, void (*reset)()) {
+        forms::app().setTitle(title);
+        reset();
+        handOver();
+        auto& main = forms::form<Main>();
+        forms::setMainForm(&main);
+        main.Show();
+        return main;
+    }
     // Looks at every window shown now.
     void look(const QString& when) {
         for (const QString& m : misfits())

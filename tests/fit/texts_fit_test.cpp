@@ -288,12 +288,7 @@ TEST_P(Installation, TheAccumulatorShowsEveryTextWhole) {
 INSTANTIATE_TEST_SUITE_P(Scales, Installation, ::testing::Values(15, 12));
 
 TEST_P(Basics, EveryWindowShowsItsTextsWhole) {
-    forms::app().setTitle(QStringLiteral("PALUNDRE"));
-    basics::reinitialiserEtat();
-    handOver();
-    auto& main = forms::form<basics::KMgene>();
-    forms::setMainForm(&main);
-    main.Show();
+    startModule<basics::KMgene>(QStringLiteral("PALUNDRE"), basics::reinitialiserEtat);
     look(QStringLiteral("KMgene"));
     open<basics::Accueil>();
     open<basics::Manuel>();
@@ -306,21 +301,19 @@ TEST_P(Basics, EveryWindowShowsItsTextsWhole) {
     basics::reinitialiserEtat();
 }
 
-// The air-conditioning circuit through its eleven questions, answered right and answered wrong
-// (the pictures a wrong answer brings are closed as a trainee closes them), to its end.
-TEST_P(Basics, TheAirConditionerShowsEveryStateWhole) {
-    forms::app().setTitle(QStringLiteral("PALUNDRE"));
-    for (bool juste : {true, false}) {
-        basics::reinitialiserEtat();
-        handOver();
-        auto& main = forms::form<basics::KMgene>();
-        forms::setMainForm(&main);
-        main.Show();
+// The air-conditioning circuit through its eleven questions, answered right or answered wrong
+// (the pictures a wrong answer brings are closed as a trainee closes them), to its end. Each run is
+// a test of its own: closing the main window ends the module.
+class AirConditioner : public Program {
+  protected:
+    void run(bool juste) {
+        auto& main = startModule<basics::KMgene>(QStringLiteral("PALUNDRE"), basics::reinitialiserEtat);
         QTest::mouseClick(ft::widget(main.Toolbar1.Buttons(QStringLiteral("EXERCICES"))), Qt::LeftButton);
         basics::etat().EtapeExercice = 1;
         basics::ModGene::ActiverSuite();
         QTest::mouseClick(ft::widget(main.Toolbar1.Buttons(QStringLiteral("SUITE"))), Qt::LeftButton);
         auto& c = forms::form<basics::CirClim>();
+        int posees = 0;
         for (int k = 1; k <= 11 && c.Loaded(); ++k) {
             for (int i = 0; i < 400 && c.attente() != basics::CirClim::Attente::Posee; ++i) {
                 ft::advance(0.05);
@@ -331,6 +324,7 @@ TEST_P(Basics, TheAirConditionerShowsEveryStateWhole) {
                     }
             }
             if (c.attente() != basics::CirClim::Attente::Posee) break;
+            ++posees;
             const QString quand =
                 QStringLiteral("CirClim %1, question %2").arg(juste ? "right" : "wrong").arg(k);
             look(quand);
@@ -341,25 +335,32 @@ TEST_P(Basics, TheAirConditionerShowsEveryStateWhole) {
             ft::click(c.B_Valid);
             look(quand + QStringLiteral(", answered"));
         }
+        EXPECT_EQ(posees, 11) << "the questions were not all asked";
         ft::advance(2);
         look(QStringLiteral("CirClim %1, at its end").arg(juste ? "right" : "wrong"));
         for (forms::Form* f : forms::allForms())
             if (f != &main && f->Loaded()) f->Unload();
         if (main.Loaded()) main.Unload();
+        expectNone();
+        basics::reinitialiserEtat();
     }
-    expectNone();
-    basics::reinitialiserEtat();
+};
+
+TEST_P(AirConditioner, AnsweredRightItShowsEveryStateWhole) {
+    run(true);
 }
+
+TEST_P(AirConditioner, AnsweredWrongItShowsEveryStateWhole) {
+    run(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, AirConditioner, ::testing::Values(15, 12));
 
 INSTANTIATE_TEST_SUITE_P(Scales, Basics, ::testing::Values(15, 12));
 
 TEST_P(Refrigerants, EveryWindowShowsItsTextsWhole) {
-    forms::app().setTitle(QStringLiteral("TAVERNO"));
-    refrigerants::reinitialiserEtat();
-    handOver();
-    auto& main = forms::form<refrigerants::DepartTV>();
-    forms::setMainForm(&main);
-    main.Show();
+    auto& main =
+        startModule<refrigerants::DepartTV>(QStringLiteral("TAVERNO"), refrigerants::reinitialiserEtat);
     look(QStringLiteral("DepartTV"));
     open<refrigerants::Accueil>();
     open<refrigerants::Accueil427>();
@@ -398,12 +399,8 @@ TEST_P(Refrigerants, EveryWindowShowsItsTextsWhole) {
 // The practical exercise writes each answer beside its number: every mark named with the longest
 // name its list offers, then every step of the commissioning with the task it accepts.
 TEST_P(Refrigerants, ThePracticalExerciseShowsEveryAnswerWhole) {
-    forms::app().setTitle(QStringLiteral("TAVERNO"));
-    refrigerants::reinitialiserEtat();
-    handOver();
-    auto& main = forms::form<refrigerants::DepartTV>();
-    forms::setMainForm(&main);
-    main.Show();
+    auto& main =
+        startModule<refrigerants::DepartTV>(QStringLiteral("TAVERNO"), refrigerants::reinitialiserEtat);
     ft::advance(1);
     ft::choose(main.Menu_Questions);
     auto& marks = forms::form<refrigerants::Questions>();
