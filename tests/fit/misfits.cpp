@@ -200,6 +200,16 @@ class Misfits {
         return false;
     }
 
+    static QString pastTheEdge(const QRect& box, const QRect& inside) {
+        return QStringLiteral("runs past the edge: (%1, %2, %3 x %4) in %5 x %6 px")
+            .arg(box.left())
+            .arg(box.top())
+            .arg(box.width())
+            .arg(box.height())
+            .arg(inside.width())
+            .arg(inside.height());
+    }
+
     void container(forms::Container& c, const QString& prefix) {
         QWidget* area = ft::clientArea(c);
         if (!area) return;
@@ -430,14 +440,7 @@ class Misfits {
             // A control wholly outside its window is hidden by design (a strip the window shows by
             // growing); one that straddles the edge is cut.
             if (!textBox.isEmpty() && textBox.intersects(inside) && !inside.contains(textBox))
-                report(name, text,
-                       QStringLiteral("runs past the edge: (%1, %2, %3 x %4) in %5 x %6 px")
-                           .arg(textBox.left())
-                           .arg(textBox.top())
-                           .arg(textBox.width())
-                           .arg(textBox.height())
-                           .arg(inside.width())
-                           .arg(inside.height()));
+                report(name, text, pastTheEdge(textBox, inside));
             if (auto* inner = dynamic_cast<forms::Container*>(ctl))
                 container(*inner, name + QLatin1Char('.'));
         }
@@ -455,15 +458,7 @@ class Misfits {
             const QRect& box = lines[k].box;
             const QString& text = lines[k].text;
             if (box.isEmpty()) continue;
-            if (!inside.contains(box))
-                report(printedName, text,
-                       QStringLiteral("runs past the edge: (%1, %2, %3 x %4) in %5 x %6 px")
-                           .arg(box.left())
-                           .arg(box.top())
-                           .arg(box.width())
-                           .arg(box.height())
-                           .arg(inside.width())
-                           .arg(inside.height()));
+            if (!inside.contains(box)) report(printedName, text, pastTheEdge(box, inside));
             // Letters need two pixels of their ground round them: one a pixel off a frame seems to
             // touch it, and is read as badly as one under it.
             const QRect near = box.adjusted(-2, -2, 2, 2);
