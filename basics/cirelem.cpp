@@ -157,6 +157,11 @@ void CirElem::Form_Load() {
         if (c == &Shape1) {
             HautDepartMolecule_ = arrondi(Shape1.Top());
             GaucheDepartMolecule_ = arrondi(Shape1.Left());
+        } else {
+            // A picture stretched over the circuit's drawing keeps the drawing's pixels, as its place
+            // does: at twips of its own it would grow over the pipes beside it.
+            c->setWidth(c->Width() * echelle);
+            c->setHeight(c->Height() * echelle);
         }
     }
     molecule_.Left = Shape1.Left();

@@ -241,7 +241,8 @@ namespace {
 using SmallFonts = BasicsWindowsTest;
 
 // On a screen of 12 twips a pixel the title picture makes the scale 0.8: the molecule, its steps and
-// the pictures over the circuit shrink with it, the labels' grid does not.
+// the pictures over the circuit (their places and their sizes: the circuit's drawing keeps its
+// pixels) shrink with it, the labels' grid does not.
 TEST_F(SmallFonts, TheCircuitScalesWithTheTitlePicture) {
     forms::screen().setTwipsPerPixel(12);
     writeFile("pilote.kor", piloteBytes(1, 0));
@@ -251,6 +252,11 @@ TEST_F(SmallFonts, TheCircuitScalesWithTheTitlePicture) {
     auto& c = circuit();
     EXPECT_DOUBLE_EQ(c.ImComp1.Left(), 7560 * 0.8);
     EXPECT_DOUBLE_EQ(c.ImVenEva.Top(), 3770 * 0.8);
+    // The compressor 68 x 109 pixels and the fans 103 x 31, as on the 15-twips screen.
+    EXPECT_DOUBLE_EQ(c.ImComp1.Width(), 1020 * 0.8);
+    EXPECT_DOUBLE_EQ(c.ImComp1.Height(), 1635 * 0.8);
+    EXPECT_DOUBLE_EQ(c.ImVenCon.Width(), 1545 * 0.8);
+    EXPECT_DOUBLE_EQ(c.ImVenEva.Height(), 465 * 0.8);
     EXPECT_DOUBLE_EQ(c.Shape1.Left(), 3980 * 0.8);
     forms::testing::advance(0.014);
     ASSERT_EQ(c.CompteurTrajet(), 1);
