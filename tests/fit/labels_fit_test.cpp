@@ -66,16 +66,8 @@ QString outOfTheDrawnBox(Condenseur2& w, forms::Label& l) {
     const int x = r.left() + (r.width() - fm.horizontalAdvance(text)) / 2;
     const QRect ink = fm.tightBoundingRect(text).translated(x, r.top() + fm.ascent());
     if (inside.contains(ink)) return {};
-    return QStringLiteral("%1 \"%2\": letters (%3, %4, %5 x %6) outside the drawn box (%7, %8, %9 x %10)")
-        .arg(l.Name(), text)
-        .arg(ink.left())
-        .arg(ink.top())
-        .arg(ink.width())
-        .arg(ink.height())
-        .arg(inside.left())
-        .arg(inside.top())
-        .arg(inside.width())
-        .arg(inside.height());
+    return QStringLiteral("%1 \"%2\": letters %3 outside the drawn box %4")
+        .arg(l.Name(), text, fit::boxText(ink), fit::boxText(inside));
 }
 
 // The labelling placed all right, then all wrong, to its "&Suite"; then the widest name of the pool

@@ -87,12 +87,7 @@ class Misfits {
             const QColor p(it.key());
             if (std::max({std::abs(p.red() - g.red()), std::abs(p.green() - g.green()),
                           std::abs(p.blue() - g.blue())}) > 48) {
-                report(name, text,
-                       QStringLiteral("stands on the picture's drawing at (%1, %2, %3 x %4)")
-                           .arg(under.left())
-                           .arg(under.top())
-                           .arg(under.width())
-                           .arg(under.height()));
+                report(name, text, QStringLiteral("stands on the picture's drawing at ") + boxText(under));
                 return;
             }
         }
@@ -201,11 +196,8 @@ class Misfits {
     }
 
     static QString pastTheEdge(const QRect& box, const QRect& inside) {
-        return QStringLiteral("runs past the edge: (%1, %2, %3 x %4) in %5 x %6 px")
-            .arg(box.left())
-            .arg(box.top())
-            .arg(box.width())
-            .arg(box.height())
+        return QStringLiteral("runs past the edge: %1 in %2 x %3 px")
+            .arg(boxText(box))
             .arg(inside.width())
             .arg(inside.height());
     }

@@ -16,6 +16,7 @@
 #include "support/programcopy.h"
 
 #include <QMap>
+#include <QRect>
 #include <QStringList>
 #include <functional>
 #include <gtest/gtest.h>
@@ -23,6 +24,11 @@
 namespace fit {
 
 namespace ft = forms::testing;
+
+// A box as the check's reports write it: "(left, top, width x height)", in pixels.
+inline QString boxText(const QRect& r) {
+    return QStringLiteral("(%1, %2, %3 x %4)").arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height());
+}
 
 // What a user sees cut on the windows shown now, one line per text: "window.control: text (reason)".
 QStringList misfits();
