@@ -23,7 +23,17 @@ namespace ft = forms::testing;
 
 namespace {
 
-using Wiring = fit::Program;
+class Wiring : public fit::Program {
+  protected:
+    // A symbol dragged onto a place of the schematic, looked at during the face it brings, during
+    // its score and after.
+    void dropAndLook(forms::Image& symbole, forms::Image& cible, const QString& quand) {
+        ft::at(0.5, [this, quand] { look(quand + QStringLiteral(", its face")); });
+        ft::at(1.5, [this, quand] { look(quand + QStringLiteral(", its score")); });
+        ft::drag(symbole, cible);
+        look(quand);
+    }
+};
 
 template <class T> forms::Image& named(T& w, const char* name) {
     for (forms::Image* i : w.symboles())
@@ -57,11 +67,8 @@ TEST_P(Wiring, TheCompressorSchematicShowsEveryStateWhole) {
             const QString fin = juste ? QStringLiteral("right") : QStringLiteral("wrong");
             look(QStringLiteral("CompSchéma %1, its instructions").arg(fin));
             for (const auto& [symbole, fente] : juste ? justes : fausses) {
-                const QString quand = QStringLiteral("CompSchéma %1, %2 on %3").arg(fin, symbole, fente);
-                ft::at(0.5, [this, quand] { look(quand + QStringLiteral(", its face")); });
-                ft::at(1.5, [this, quand] { look(quand + QStringLiteral(", its score")); });
-                ft::drag(named(w, symbole), named(w, fente));
-                look(quand);
+                dropAndLook(named(w, symbole), named(w, fente),
+                            QStringLiteral("CompSchéma %1, %2 on %3").arg(fin, symbole, fente));
             }
             EXPECT_TRUE(w.B_Suite.Visible());
             EXPECT_EQ(w.NombreDepots, 8);
@@ -128,11 +135,8 @@ TEST_P(Wiring, TheSolenoidValveSchematicShowsEveryStateWhole) {
             for (std::size_t i = 0; i < justes.size(); ++i) {
                 const char* symbole = juste ? justes[i].first : leurres[i % std::size(leurres)];
                 const char* cible = justes[i].second;
-                const QString quand = QStringLiteral("CF_VEM2 %1, %2 on %3").arg(fin, symbole, cible);
-                ft::at(0.5, [this, quand] { look(quand + QStringLiteral(", its face")); });
-                ft::at(1.5, [this, quand] { look(quand + QStringLiteral(", its score")); });
-                ft::drag(named(w, symbole), named(w, cible));
-                look(quand);
+                dropAndLook(named(w, symbole), named(w, cible),
+                            QStringLiteral("CF_VEM2 %1, %2 on %3").arg(fin, symbole, cible));
             }
             EXPECT_TRUE(w.B_Suite.Visible());
             ft::click(w.B_Suite);
