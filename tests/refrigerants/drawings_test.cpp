@@ -11,6 +11,8 @@
 #include <QLineF>
 #include <QPolygonF>
 #include <QRectF>
+#include <QStringList>
+#include <QXmlStreamReader>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <map>
@@ -121,6 +123,46 @@ TEST(CourseBook, TheDomeStopsShortOfTheHAxis) {
         for (int y = axis - 6; y < axis - 1; ++y)
             for (int x = from; x <= to; ++x)
                 ASSERT_FALSE(navy(img.pixelColor(x, y))) << "the dome reaches the axis at " << x << "," << y;
+    }
+}
+
+// The course's gauges read as the trade's dials do, the figures round 270 degrees from the lowest at
+// the bottom left: a low-pressure gauge from -1 bar (its vacuum part) to 10, a high-pressure one
+// from 0 to 30. The needle stands at the pressure the page states, and the low-pressure dial shows
+// its -1.
+TEST(CourseBook, TheGaugesDialsReadFromTheirTradesLowestFigure) {
+    struct Gauge {
+        const char* page;
+        double value, lowest, highest;
+    };
+    const Gauge gauges[] = {
+        {"KDT M116.svg", 1.0, -1, 10}, {"KDT M116ex1-33.svg", 1.0, -1, 10}, {"KDT M136ex1-36.svg", 8, 0, 30}};
+    for (const Gauge& g : gauges) {
+        SCOPED_TRACE(g.page);
+        QFile f(QStringLiteral(DRAWN_DIR "/course/") + QString::fromLatin1(g.page));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&f);
+        QLineF needle;
+        QStringList figures;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+            const QXmlStreamAttributes a = xml.attributes();
+            if (xml.name() == u"line" && a.value(QLatin1String("id")) == u"aiguille")
+                needle =
+                    QLineF(a.value(QLatin1String("x1")).toDouble(), a.value(QLatin1String("y1")).toDouble(),
+                           a.value(QLatin1String("x2")).toDouble(), a.value(QLatin1String("y2")).toDouble());
+            else if (xml.name() == u"text")
+                figures << xml.readElementText().trimmed();
+        }
+        ASSERT_FALSE(needle.isNull()) << "no needle";
+        // Angles counterclockwise from the right, as QLineF gives them: the lowest figure at 225
+        // degrees, the highest at -45.
+        const double expected = 225 - 270 * (g.value - g.lowest) / (g.highest - g.lowest);
+        double angle = needle.angle();
+        if (angle > 225) angle -= 360;
+        EXPECT_NEAR(angle, expected, 2) << "the needle at " << angle << " degrees";
+        EXPECT_TRUE(figures.contains(QString::number(g.lowest)))
+            << "no figure " << g.lowest << " on the dial";
     }
 }
 
