@@ -581,6 +581,8 @@ def page_svg(page):
     y = MARGIN
     body = []
     figure_only = False
+    top = y          # where the last block began
+    beside = None    # (bottom, left, column) to come back to after a block set beside the last one
     for b in blocks(page["lines"]):
         kind = b[0]
         if kind == "dir":
@@ -588,7 +590,12 @@ def page_svg(page):
                 col = b[2]
             elif b[1] == "saut":
                 y += b[2]
+            elif b[1] == "droite":
+                # The next block stands right of the last one, level with its top.
+                beside = (y, left, col)
+                left, col, y = MARGIN + b[2], W - 2 * MARGIN - b[2], top
             continue
+        top = y
         if kind == "h":
             fitted(b[1], HEAD, col, True)
             y += HEAD
@@ -627,6 +634,9 @@ def page_svg(page):
             svg, h = FIGURES[b[1]](left, y + 4, col, b[2])
             body.append(svg)
             y += h + 10
+        if beside and kind != "dir":
+            y, left, col = max(y, beside[0]), beside[1], beside[2]
+            beside = None
     if y > H - 8 and not figure_only:
         refuse(f"does not fit ({y:.0f} > {H - 8} pixels)")
     check_texts(W, H)

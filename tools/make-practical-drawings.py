@@ -32,6 +32,12 @@ def text(x, y, s, size=150, colour="#222", anchor="start", weight="bold"):
             f"text-anchor='{anchor}'>{s}</text>")
 
 
+def part(name, x, y, w, h):
+    """The box of a fitting drawn in several pieces, as an invisible rectangle of that id: the tests
+    read it as the part's place."""
+    return f"<rect id='{name}' x='{x}' y='{y}' width='{w}' height='{h}' fill='none'/>"
+
+
 def valve(x, y, vertical=False, name=None):
     """A service valve: bow-tie body and hand wheel, centred on (x, y); a named one carries its body's
     box as an invisible rectangle of that id."""
@@ -50,7 +56,7 @@ def installation():
     W, H = 551 * 15, 536 * 15
     o = [f"<rect x='0' y='0' width='{W}' height='{H}' fill='{BACK}'/>"]
     # Cold room wall and the unit's base.
-    o.append(f"<rect id='cold-room' x='5000' y='250' width='3200' height='4500' fill='#eef5fb' stroke='#8aa' stroke-width='40' stroke-dasharray='160,80'/>")
+    o.append(f"<rect id='cold-room' x='4850' y='250' width='3350' height='4500' fill='#eef5fb' stroke='#8aa' stroke-width='40' stroke-dasharray='160,80'/>")
     o.append(text(6600, 4600, "Chambre froide", 150, "#5a7a8a", "middle", "normal"))
     o.append(f"<rect x='60' y='7700' width='4900' height='160' fill='#8a8f96'/>")
     # Condenser (11): finned block with its fan.
@@ -63,7 +69,7 @@ def installation():
     # Liquid from the condenser's outlet to the receiver (1): it runs low along the frame, behind the
     # compressor's mounts and clear of its body.
     o.append(pipe([(1300, 7610), (3400, 7610)], COPPER))
-    o.append(f"<rect x='3400' y='7300' width='1500' height='380' rx='190' fill='#3f7f55' stroke='#234' stroke-width='30'/>")
+    o.append(f"<rect id='receiver' x='3400' y='7300' width='1500' height='380' rx='190' fill='#3f7f55' stroke='#234' stroke-width='30'/>")
     # Compressor on two mounts, discharge valve (12) on its left, suction valve (10) on its right.
     # The body stands a little right of the valve, so that the discharge line shows between them:
     # the high-pressure switch is tapped there, where no service valve can shut it off.
@@ -72,33 +78,40 @@ def installation():
     o.append(f"<rect id='compressor' x='2060' y='6650' width='740' height='750' rx='240' fill='#5f6d7a' stroke='#333' stroke-width='30'/>")
     o.append(text(2430, 7120, "M", 260, "#fff", "middle"))
     # The suction line leaves the vibration eliminator (5) and enters the compressor through its valve.
-    o.append(pipe([(2300, 6450), (2300, 6560), (3250, 6560), (3250, 7100), (2800, 7100)], SUCTION, 80))
-    o.append(valve(3050, 7100))
+    # The valve stands low on the compressor's side, right above its mark.
+    o.append(pipe([(2300, 6450), (2300, 6560), (3250, 6560), (3250, 7220), (2790, 7220)], SUCTION, 80))
+    o.append(valve(3050, 7220, name="suction-valve"))
     # Discharge line through its valve, along to the riser and up to the condenser's inlet on top.
     o.append(pipe([(2060, 6960), (1450, 6960), (1450, 5900), (750, 5900), (750, 6000)], HOT, name="discharge"))
     o.append(valve(1760, 6960, name="discharge-valve"))
-    o.append(f"<rect x='1150' y='5150' width='420' height='330' rx='40' fill='#d0342c' stroke='#333' stroke-width='24'/>")
+    o.append(f"<rect id='hp-switch' x='1150' y='5150' width='420' height='330' rx='40' fill='#d0342c' stroke='#333' stroke-width='24'/>")
     o.append(text(1360, 5380, "HP", 150, "#fff", "middle"))
     o.append(pipe([(1570, 5320), (1965, 5320), (1965, 6960)], "#333", 22, name="hp-tap"))
     o.append(f"<circle cx='1965' cy='6960' r='45' fill='#333'/>")
-    # King valve (4), charging valve (6), drier (7), sight glass (8): the liquid line rises through the
-    # king valve, turns left and rises again through the drier and the sight glass, then runs to the
-    # expansion valve's side inlet. The charging valve's branch tees in at that turn, upstream of the
+    # King valve (4), charging valve (6), drier (7), sight glass (8), each right beside its mark. The
+    # liquid line rises out of the receiver through the king valve, runs left and up past the
+    # charging valve's tee, and comes down through the drier, which is best mounted upright with the
+    # liquid flowing from top to bottom; from the drier's outlet it rises through the sight glass and
+    # on to the expansion valve's side inlet. The charging valve's branch tees in upstream of the
     # drier, so that whatever is charged through it is dried.
-    o.append(pipe([(4700, 7300), (4700, 6400), (4300, 6400), (4300, 4400), (4300, 1250), (7100, 1250), (7100, 780),
-                   (7450, 780)], COPPER, name="liquid"))
-    o.append(valve(4700, 6700, True, name="king-valve"))
-    o.append(pipe([(3060, 5550), (3500, 5550), (3500, 6400), (4300, 6400)], COPPER, 50, name="charging"))
-    o.append(valve(2950, 5550, name="charging-valve"))
-    o.append(f"<rect id='drier' x='4180' y='5760' width='240' height='560' rx='90' fill='#2e5e9e' stroke='#123' stroke-width='24'/>")
-    o.append(f"<circle cx='4300' cy='5150' r='150' fill='#9fd8ff' stroke='#333' stroke-width='30'/>")
-    o.append(f"<circle cx='4300' cy='5150' r='60' fill='#3aa65a'/>")
+    o.append(pipe([(4200, 7300), (4200, 6400), (3450, 6400), (3450, 5450), (3660, 5450), (3660, 6220),
+                   (4070, 6220), (4070, 1250), (7100, 1250), (7100, 780), (7450, 780)], COPPER, name="liquid"))
+    o.append(valve(4200, 6600, True, name="king-valve"))
+    o.append(pipe([(3010, 5550), (3450, 5550)], COPPER, 50, name="charging"))
+    o.append(valve(2900, 5550, name="charging-valve"))
+    o.append(f"<rect id='drier' x='3540' y='5560' width='240' height='540' rx='90' fill='#2e5e9e' stroke='#123' stroke-width='24'/>")
+    # The drier's arrow: the way the liquid goes through it.
+    o.append(f"<path d='M3660,5700 V5930 M3600,5860 L3660,5950 L3720,5860' fill='none' stroke='#fff' stroke-width='30'/>")
+    o.append(f"<circle cx='4070' cy='5140' r='210' fill='#9fd8ff' stroke='#333' stroke-width='30'/>")
+    o.append(part("sight-glass", 3860, 4930, 420, 420))
+    o.append(f"<circle cx='4070' cy='5140' r='70' fill='#3aa65a'/>")
     # Expansion valve (3): liquid in on its side, the expanded liquid out of its bottom to the
     # distributor (9), the external equaliser (13) lower on the same side; then the evaporator (16).
     o.append(f"<rect id='expansion-valve' x='7450' y='700' width='300' height='300' fill='#c9a03a' stroke='#333' stroke-width='24'/>")
     o.append(f"<circle cx='7600' cy='560' r='150' fill='#c9a03a' stroke='#333' stroke-width='24'/>")
     o.append(pipe([(7600, 1000), (7600, 1500)], COPPER, 60, name="valve-outlet"))
     o.append(f"<polygon points='7600,1500 7480,1700 7720,1700' fill='#b0702a' stroke='#333' stroke-width='20'/>")
+    o.append(part("distributor", 7480, 1500, 240, 200))
     for k in range(5):
         o.append(pipe([(7600, 1700), (6300 + k * 350, 2100)], COPPER, 20))
     o.append(f"<rect id='evaporator' x='6100' y='2100' width='1900' height='1500' rx='40' fill='#dfe8f2' stroke='#456' stroke-width='30'/>")
@@ -106,23 +119,25 @@ def installation():
         o.append(f"<line x1='{6160+k*82}' y1='2140' x2='{6160+k*82}' y2='3560' stroke='#a8b8c8' stroke-width='16'/>")
     for k in range(5):
         o.append(pipe([(6200, 2300 + k * 250), (7900, 2300 + k * 250)], SUCTION, 30))
-    # Suction from the evaporator's outlet: past the bulb and the equaliser's tap, a short drop into the
-    # oil trap (2), whose U is the line's low point, inside the room; then the one riser, which carries
-    # the oil up on the gas's speed, and from its top the suction line (17) falls all the way to the
-    # vibration eliminator (5).
-    o.append(pipe([(6100, 3400), (5500, 3400), (5500, 3700), (5200, 3700), (5200, 1800), (3300, 1800), (3300, 4800),
+    # Suction from the evaporator's outlet, high on its side: past the bulb and the equaliser's tap, a
+    # short drop into the oil trap (2), whose U is the line's low point, inside the room and right
+    # beside its mark; then the one riser, which carries the oil up on the gas's speed, and from its
+    # top the suction line (17) falls all the way to the vibration eliminator (5).
+    o.append(pipe([(6100, 2450), (5450, 2450), (5450, 2900), (5110, 2900), (5110, 1800), (3300, 1800), (3300, 4800),
                    (2300, 4800), (2300, 5700)], SUCTION, 80, name="suction"))
+    o.append(part("oil-trap", 5070, 2600, 420, 340))  # the U's bend, where the oil gathers
     for k in range(8):
         o.append(f"<ellipse cx='2300' cy='{5780+k*90}' rx='110' ry='40' fill='#8a94a0' stroke='#333' stroke-width='14'/>")
+    o.append(part("vibration-eliminator", 2190, 5740, 220, 710))
     # External equaliser from the evaporator outlet to the valve: it stays under the liquid line and
     # climbs to the valve between the liquid line's last rise and the valve's outlet, crossing nothing.
-    o.append(pipe([(5700, 3400), (5700, 1420), (7320, 1420), (7320, 930), (7450, 930)], "#444", 24, name="equaliser"))
+    o.append(pipe([(5680, 2450), (5680, 1420), (7320, 1420), (7320, 930), (7450, 930)], "#444", 24, name="equaliser"))
     # The valve's bulb, strapped under the suction line at the evaporator outlet, upstream of the
     # equaliser, and its capillary round the evaporator to the valve's head.
-    o.append(pipe([(6000, 3560), (6000, 3720), (8100, 3720), (8100, 560), (7750, 560)], "#444", 18))
-    o.append(f"<rect id='bulb' x='5800' y='3450' width='300' height='120' rx='50' fill='#c9a03a' stroke='#333' stroke-width='18'/>")
+    o.append(pipe([(6000, 2610), (6000, 3720), (8100, 3720), (8100, 560), (7750, 560)], "#444", 18))
+    o.append(f"<rect id='bulb' x='5800' y='2500' width='300' height='120' rx='50' fill='#c9a03a' stroke='#333' stroke-width='18'/>")
     for x in (5860, 6040):
-        o.append(f"<line x1='{x}' y1='3340' x2='{x}' y2='3580' stroke='#333' stroke-width='22'/>")
+        o.append(f"<line x1='{x}' y1='2390' x2='{x}' y2='2630' stroke='#333' stroke-width='22'/>")
     return W, H, o
 
 

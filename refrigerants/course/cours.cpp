@@ -402,7 +402,9 @@ void Cours::B_OK_Click() {
             } else {
                 if (e.wrongInPicture2) {
                     montrer(Picture2, e.wrongPicture);
-                    Picture2.Move(0, 0);
+                    // At the page's foot, which the exercise's page leaves free for it: the
+                    // statement and the gauge stay in sight.
+                    Picture2.Move(0, Picture1.ScaleHeight() - Picture2.Height());
                     Picture2.setVisible(true);
                 } else {
                     montrer(Picture1, e.wrongPicture);

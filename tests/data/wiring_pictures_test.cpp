@@ -6,7 +6,9 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -38,6 +40,35 @@ TEST(WiringPictures, TheCompressorSchematicsHeaterHeadingIsReadableAndUncrossed)
         for (int x = box.left(); x <= box.right(); ++x)
             crossing += black(img.pixelColor(x, y));
     EXPECT_EQ(crossing, 0) << "wire through the heading";
+}
+
+// CompSchéma.gif: the supply switch Q1 stands whole inside the picture, which the window draws from
+// its left edge: nothing runs off that edge, and each of its two poles begins at a terminal of its
+// own left of its blade, on the phase line's and the neutral line's rows.
+TEST(WiringPictures, TheCompressorSchematicsSupplySwitchIsWhole) {
+    const QImage img = shipped("CompSchéma.gif");
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < 3; ++x)
+            ASSERT_FALSE(black(img.pixelColor(x, y))) << "drawn off the left edge at row " << y;
+    // The two supply lines: the rows whose black run is longest.
+    std::vector<int> rows;
+    for (int y = 0; y < img.height(); ++y) {
+        int run = 0, best = 0;
+        for (int x = 0; x < img.width(); ++x) {
+            run = black(img.pixelColor(x, y)) ? run + 1 : 0;
+            best = std::max(best, run);
+        }
+        if (best > img.width() * 3 / 4 && (rows.empty() || y > rows.back() + 1)) rows.push_back(y);
+    }
+    ASSERT_EQ(rows.size(), 2u);
+    for (int y : rows) {
+        // The terminal: its ring a few columns in, on the line's rows.
+        int ink = 0;
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int x = 3; x < 11; ++x)
+                ink += img.pixelColor(x, y + dy).lightness() < 140;
+        EXPECT_GE(ink, 8) << "no terminal at the start of the line at row " << y;
+    }
 }
 
 // SchPrSeBP.bmp: the phase and neutral rails are the picture's two long vertical lines; nothing

@@ -16,7 +16,10 @@
 #include "refrigerants/grid/fluide.h"
 #include "refrigerants/grid/grillefluide.h"
 
+#include <QColor>
+#include <QImage>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
 
@@ -177,7 +180,9 @@ TEST_P(GridAndCourse, TheCourseExercisesWrong) {
 
 // What the course lays over a page picture stays on it at both scales, the pictures being drawn at
 // one screen pixel each: exercise 3's solution within the exercise's page, the cover view's text
-// picture and its OK within the cover.
+// picture and its OK within the cover. Exercise 1's correction, after a wrong answer, lies on plain
+// paper of its page: it hides neither the statement nor the gauge nor the table the answer is read
+// from.
 TEST_P(GridAndCourse, TheCourseKeepsWhatItLaysOverAPageOnIt) {
     DepartTV& main = taverno();
     ft::choose(main.Menu_Cours);
@@ -195,11 +200,27 @@ TEST_P(GridAndCourse, TheCourseKeepsWhatItLaysOverAPageOnIt) {
             << " off the cover " << place(c.Picture1).width() << " x " << place(c.Picture1).height();
     ft::click(c.B_OK);
 
-    // Exercises 1 and 2 hold the pages until they are answered; exercise 3 answered wrong.
+    // Exercises 1 and 2 hold the pages until they are answered; exercises 1 and 3 answered wrong.
     while (c.PageCours < 23) {
         if (c.PageCours == 8) {
-            ft::type(c.Text1, QStringLiteral("-10"));
+            ft::type(c.Text1, QStringLiteral("10"));
             ft::click(c.B_OK);
+            ASSERT_TRUE(c.Picture2.Visible());
+            const QImage paper = QImage(path(QStringLiteral("ImTaverno/KDT M116ex1-33.JPG")))
+                                     .convertToFormat(QImage::Format_RGB32);
+            ASSERT_FALSE(paper.isNull());
+            const QRect over = place(c.Picture2);
+            EXPECT_TRUE(QRect(QPoint(0, 0), paper.size()).contains(over))
+                << GetParam() << " twips per pixel: the correction off its page";
+            // The page's frame, its outer three pixels, may be covered.
+            int hidden = 0;
+            for (int y = std::max(over.top(), 3); y <= std::min(over.bottom(), paper.height() - 4); ++y)
+                for (int x = std::max(over.left(), 3); x <= std::min(over.right(), paper.width() - 4); ++x) {
+                    const QColor p = paper.pixelColor(x, y);
+                    hidden += std::min({p.red(), p.green(), p.blue()}) < 200;
+                }
+            EXPECT_EQ(hidden, 0) << GetParam() << " twips per pixel: the correction at " << over.x() << ", "
+                                 << over.y() << " hides " << hidden << " pixels of the exercise";
         }
         if (c.PageCours == 17) ft::click(c.Label6);
         const int page = c.PageCours;

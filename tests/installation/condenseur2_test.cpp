@@ -229,6 +229,35 @@ TEST_P(Condenseur2Ecran, EachValueBoxLiesOnTheDrawingsEmptyBox) {
     });
 }
 
+// Each right value dropped on its box is written inside it, transparent on the drawing's box, at both
+// scales: "13,9 b", the widest, a point or so smaller, whereas a value that fits keeps the pool's
+// type at the picture's scale.
+TEST_P(Condenseur2Ecran, EveryRightValueIsWrittenInsideItsBox) {
+    exercice([&] {
+        ouvrirNeuf();
+        const std::pair<const char*, const char*> valeurs[] = {
+            {"Label12", "L_PrRe"},   {"Label11", "L_TeSoAir"}, {"Label13", "L_TeCon1"},
+            {"Label17", "L_TeCon2"}, {"Label10", "L_PrLiq"},   {"Label14", "L_TeEnAir"},
+            {"Label15", "L_TeLiq"}};
+        for (const auto& [etiquette, cible] : valeurs) {
+            SCOPED_TRACE(cible);
+            QWidget* boite = ft::widget(nomme(cible));
+            const QRect dessin = boite->geometry();
+            ft::drag(nomme(etiquette), nomme(cible));
+            EXPECT_EQ(nomme(cible).Caption(), nomme(etiquette).Caption());
+            EXPECT_EQ(nomme(cible).ForeColor(), forms::RGB(0, 255, 0));
+            EXPECT_EQ(boite->geometry(), dessin) << "moved off its box";
+            EXPECT_EQ(nomme(cible).BorderStyle(), 0) << "framed";
+            EXPECT_EQ(nomme(cible).BackStyle(), forms::BackStyle::Transparent);
+            EXPECT_LE(QFontMetrics(boite->font()).horizontalAdvance(nomme(cible).Caption()),
+                      dessin.width() - 2)
+                << "wider than its box";
+        }
+        EXPECT_DOUBLE_EQ(w().L_PrRe.FontSize(), 9.75 * e().Echelle) << "a value that fits made smaller";
+        EXPECT_LT(w().L_PrLiq.FontSize(), 9.75 * e().Echelle);
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(TwipsParPixel, Condenseur2Ecran, ::testing::Values(15.0, 12.0),
                          [](const auto& i) { return std::to_string(static_cast<int>(i.param)); });
 

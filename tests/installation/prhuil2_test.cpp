@@ -7,6 +7,8 @@
 #include "installation/frame/message.h"
 
 #include <QFile>
+#include <string>
+#include <vector>
 
 using installation::PrHuil2;
 using namespace Qt::StringLiterals;
@@ -116,42 +118,44 @@ TEST_F(PrHuil2Test, TheRightWiringEarnsEightyAndTheReferenceFollows) {
     });
 }
 
-TEST_F(PrHuil2Test, FacesFollowThePointsAndTheSoundOnlyItsEnds) {
-    struct Cas {
-        QStringList choix;
-        int points;
-        const char* face;
-        bool son;
-    };
-    const Cas cas[] = {
-        {{u"A-0"_s, u"B-3"_s, u"D-4"_s, u"E-95"_s, u"F-14"_s, u"G-13"_s, u"H-96"_s, u"C-31"_s},
-         69,
-         "rire",
-         false},
-        {{u"A-0"_s, u"B-3"_s, u"D-4"_s, u"E-95"_s, u"F-14"_s}, 60, "sourire", false},
-        {{u"A-0"_s, u"B-3"_s, u"D-4"_s}, 40, "triste", false},
-        {{u"A-3"_s, u"B-4"_s, u"C-31"_s, u"D-96"_s, u"E-0"_s, u"F-32"_s, u"G-31"_s, u"H-3"_s},
-         -8,
-         "triste",
-         true},
-    };
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(c.points);
-        exercice([&] {
-            ouvrir(4);
-            ft::clearRecords();
-            for (const QString& t : c.choix)
-                ft::click(legende(t));
-            QString face;
-            ft::at(0.5, [&] { face = visage(); });
-            ft::click(w().B_OK);
-            EXPECT_EQ(e().PointsActuels, c.points);
-            EXPECT_EQ(face, QString::fromLatin1(c.face));
-            EXPECT_EQ(ft::played().size(), c.son ? 1 : 0);
-        });
-        installation::reinitialiserEtat();
-    }
+// Each case runs in a module of its own: the main window's run is one per test.
+struct VisageCas {
+    std::vector<const char*> choix;
+    int points;
+    const char* face;
+    bool son;
+};
+const VisageCas kVisages[] = {
+    {{"A-0", "B-3", "D-4", "E-95", "F-14", "G-13", "H-96", "C-31"}, 69, "rire", false},
+    {{"A-0", "B-3", "D-4", "E-95", "F-14"}, 60, "sourire", false},
+    {{"A-0", "B-3", "D-4"}, 40, "triste", false},
+    {{"A-3", "B-4", "C-31", "D-96", "E-0", "F-32", "G-31", "H-3"}, -8, "triste", true},
+};
+struct PrHuil2Visages : PrHuil2Test, ::testing::WithParamInterface<VisageCas> {};
+
+TEST_P(PrHuil2Visages, FacesFollowThePointsAndTheSoundOnlyItsEnds) {
+    const VisageCas& c = GetParam();
+    bool joue = false;
+    exercice([&] {
+        ouvrir(4);
+        ft::clearRecords();
+        for (const char* t : c.choix)
+            ft::click(legende(QString::fromLatin1(t)));
+        QString face;
+        ft::at(0.5, [&] { face = visage(); });
+        ft::click(w().B_OK);
+        EXPECT_EQ(e().PointsActuels, c.points);
+        EXPECT_EQ(face.toStdString(), c.face);
+        EXPECT_EQ(ft::played().size(), c.son ? 1 : 0);
+        joue = true;
+    });
+    EXPECT_TRUE(joue) << "the wiring never ran";
 }
+
+INSTANTIATE_TEST_SUITE_P(Points, PrHuil2Visages, ::testing::ValuesIn(kVisages), [](const auto& i) {
+    const int p = i.param.points;
+    return p < 0 ? "Minus" + std::to_string(-p) : std::to_string(p);
+});
 
 TEST_F(PrHuil2Test, AClosedOrPicturelessWiringLosesNothing) {
     QFile::remove(path(u"prhuilevb.bmp"_s));

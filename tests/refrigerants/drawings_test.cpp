@@ -11,6 +11,8 @@
 #include <QLineF>
 #include <QPolygonF>
 #include <QRectF>
+#include <QStringList>
+#include <QXmlStreamReader>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <map>
@@ -124,6 +126,46 @@ TEST(CourseBook, TheDomeStopsShortOfTheHAxis) {
     }
 }
 
+// The course's gauges read as the trade's dials do, the figures round 270 degrees from the lowest at
+// the bottom left: a low-pressure gauge from -1 bar (its vacuum part) to 10, a high-pressure one
+// from 0 to 30. The needle stands at the pressure the page states, and the low-pressure dial shows
+// its -1.
+TEST(CourseBook, TheGaugesDialsReadFromTheirTradesLowestFigure) {
+    struct Gauge {
+        const char* page;
+        double value, lowest, highest;
+    };
+    const Gauge gauges[] = {
+        {"KDT M116.svg", 1.0, -1, 10}, {"KDT M116ex1-33.svg", 1.0, -1, 10}, {"KDT M136ex1-36.svg", 8, 0, 30}};
+    for (const Gauge& g : gauges) {
+        SCOPED_TRACE(g.page);
+        QFile f(QStringLiteral(DRAWN_DIR "/course/") + QString::fromLatin1(g.page));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&f);
+        QLineF needle;
+        QStringList figures;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+            const QXmlStreamAttributes a = xml.attributes();
+            if (xml.name() == u"line" && a.value(QLatin1String("id")) == u"aiguille")
+                needle =
+                    QLineF(a.value(QLatin1String("x1")).toDouble(), a.value(QLatin1String("y1")).toDouble(),
+                           a.value(QLatin1String("x2")).toDouble(), a.value(QLatin1String("y2")).toDouble());
+            else if (xml.name() == u"text")
+                figures << xml.readElementText().trimmed();
+        }
+        ASSERT_FALSE(needle.isNull()) << "no needle";
+        // Angles counterclockwise from the right, as QLineF gives them: the lowest figure at 225
+        // degrees, the highest at -45.
+        const double expected = 225 - 270 * (g.value - g.lowest) / (g.highest - g.lowest);
+        double angle = needle.angle();
+        if (angle > 225) angle -= 360;
+        EXPECT_NEAR(angle, expected, 2) << "the needle at " << angle << " degrees";
+        EXPECT_TRUE(figures.contains(QString::number(g.lowest)))
+            << "no figure " << g.lowest << " on the dial";
+    }
+}
+
 // Every numbered mark of the labelling stands beside a drawn component, at both screen scales.
 TEST(PracticalDrawings, EachMarkPointsAtAComponent) {
     for (auto [name, twipsPerPixel] :
@@ -209,15 +251,15 @@ TEST(PracticalDrawings, TheInstallationsLinesGoWhereTheCircuitGoes) {
         const QImage img(imTaverno(QString::fromLatin1(name)));
         ASSERT_FALSE(img.isNull());
         auto at = [&](int x, int y) { return img.pixelColor(int(x / tpp), int(y / tpp)); };
-        alongPath(img, tpp, {{2300, 6560}, {3250, 6560}, {3250, 7100}, {3200, 7100}}, suctionBlue, "suction");
-        alongPath(img, tpp, {{2880, 7100}, {2830, 7100}}, suctionBlue, "suction into the compressor");
-        EXPECT_TRUE(brass(at(2975, 7100))) << "the suction valve on that line";
+        alongPath(img, tpp, {{2300, 6560}, {3250, 6560}, {3250, 7220}, {3200, 7220}}, suctionBlue, "suction");
+        alongPath(img, tpp, {{2880, 7220}, {2830, 7220}}, suctionBlue, "suction into the compressor");
+        EXPECT_TRUE(brass(at(2975, 7220))) << "the suction valve on that line";
         // It passes behind the compressor's two mounts (x 2000 to 2120 and 2580 to 2700).
         for (auto [from, to] : {std::pair{1340, 1980}, std::pair{2140, 2560}, std::pair{2720, 3380}})
             alongPath(img, tpp, {{from, 7610}, {to, 7610}}, copper, "liquid line to the receiver");
         for (int x = 2180; x <= 2520; x += 60)
             EXPECT_TRUE(plain(at(x, 7495))) << "a gap between the compressor and the liquid line at " << x;
-        EXPECT_TRUE(brass(at(5950, 3510))) << "the bulb";
+        EXPECT_TRUE(brass(at(5950, 2560))) << "the bulb";
         alongPath(
             img, tpp, {{8100, 3600}, {8100, 700}}, [](QColor c) { return !plain(c); }, "the capillary");
     }
@@ -312,18 +354,23 @@ TEST(PracticalDrawings, TheInstallationsPipesJoinWhereTheCircuitDoes) {
         EXPECT_DOUBLE_EQ(discharge.points.back().y(), condenser.top());
 
         // The charging valve's branch tees into the liquid line after the king valve and before the
-        // drier, so that a charge is dried.
+        // drier, so that a charge is dried. The liquid goes down through the upright drier, in at its
+        // top and out at its bottom, as the drier's notes and its arrow say.
         const Pipe& charging = d.pipe("charging");
         const QRectF drier = d.box("drier");
         EXPECT_TRUE(onEdge(charging.points.front(), d.box("charging-valve")))
             << "the branch leaves the valve";
         const QPointF tee = charging.points.back();
         EXPECT_LT(distance(QPolygonF{tee, tee}, liquid.points), 1.0) << "the branch ends on the liquid line";
-        const QPointF drierInlet(drier.center().x(), drier.bottom());
-        EXPECT_LT(distance(QPolygonF{drierInlet, drierInlet}, liquid.points), 30.0)
-            << "the drier is on the line";
+        const QPointF drierInlet(drier.center().x(), drier.top()),
+            drierOutlet(drier.center().x(), drier.bottom());
+        for (const QPointF& end : {drierInlet, drierOutlet})
+            EXPECT_LT(distance(QPolygonF{end, end}, liquid.points), 30.0) << "the drier is on the line";
+        EXPECT_LT(along(liquid.points, drierInlet), along(liquid.points, drierOutlet))
+            << "the liquid rises through the drier";
+        EXPECT_GT(drier.height(), 1.5 * drier.width()) << "the drier lies down";
         EXPECT_GT(along(liquid.points, tee), along(liquid.points, d.box("king-valve").center()))
-            << "the charge enters upstream of the king valve";
+            << "the charge enters before the king valve";
         EXPECT_LT(along(liquid.points, tee), along(liquid.points, drierInlet))
             << "the charge bypasses the drier";
 

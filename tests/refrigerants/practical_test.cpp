@@ -8,6 +8,14 @@
 #include "refrigerants/practical/questions.h"
 #include "refrigerants_fixture.h"
 #include "support/practicalanswers.h"
+#include "support/svgpipes.h"
+
+#include <QFile>
+#include <QLineF>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <map>
 
 using namespace refrigerants;
 namespace t = forms::testing;
@@ -300,6 +308,97 @@ TEST_F(Practical, TheLargerDrawingAt120DotsPerInch) {
     openPractical();
     EXPECT_EQ(labelling().Picture1.Width(), labelling().Picture1.unitsX(689 * 12));
 }
+
+namespace {
+
+// How far apart a box and a point are, 0 when the point is in the box.
+double gap(const QRectF& r, QPointF p) {
+    const double dx = std::max({r.left() - p.x(), p.x() - r.right(), 0.0});
+    const double dy = std::max({r.top() - p.y(), p.y() - r.bottom(), 0.0});
+    return std::hypot(dx, dy);
+}
+
+// How far a part lies from a box, 0 where they touch: a fitting by its box, a pipe by its stroke.
+double gap(const QRectF& r, const QRectF& part) {
+    return std::hypot(std::max({part.left() - r.right(), r.left() - part.right(), 0.0}),
+                      std::max({part.top() - r.bottom(), r.top() - part.bottom(), 0.0}));
+}
+double gap(const QRectF& r, const svgpipes::Pipe& pipe, double scale) {
+    double best = 1e9;
+    for (int i = 1; i < pipe.points.size(); ++i) {
+        const QLineF s(pipe.points[i - 1] / scale, pipe.points[i] / scale);
+        for (double t = 0; t <= s.length(); t += 0.5)
+            best = std::min(best, gap(r, s.pointAt(s.length() > 0 ? t / s.length() : 0)));
+    }
+    return best - pipe.width / scale / 2;
+}
+
+struct MarksScale : Practical, ::testing::WithParamInterface<int> {};
+
+} // namespace
+
+// Each numbered mark stands right beside the part of the drawing whose name is its answer, at both
+// screen scales, as the window lays the number over the drawing: a trainee is never shown a mark
+// beside one part and told it names another. Marks 9 and 12 reach their parts through the short
+// lines drawn beside them.
+TEST_P(MarksScale, EachMarkStandsBesideThePartItNames) {
+    const int tpp = GetParam();
+    forms::screen().setTwipsPerPixel(tpp);
+    QDir(folder.path()).mkpath(QStringLiteral("ImTaverno"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PROGRAM_DIR "/ImTaverno/VestramoCF_125.jpg"),
+                            path(QStringLiteral("ImTaverno/VestramoCF_125.jpg"))));
+    start(0, 0);
+    openPractical();
+    const svgpipes::Drawing d = svgpipes::Drawing::read(
+        QStringLiteral(DRAWN_DIR "/practical/") +
+        (tpp == 12 ? QLatin1String("VestramoCF_125.svg") : QLatin1String("VestramoCF.svg")));
+    // The part each answer names, as the drawing calls it: a fitting's box or a pipe.
+    const std::map<std::string, const char*> parts = {
+        {"Reservoir liquide", "receiver"},
+        {"Piège à huile", "oil-trap"},
+        {"Détendeur", "expansion-valve"},
+        {"Vanne départ liquide", "king-valve"},
+        {"Eliminateur de vibrations", "vibration-eliminator"},
+        {"Vanne de charge", "charging-valve"},
+        {"Déshydrateur", "drier"},
+        {"Voyant liquide", "sight-glass"},
+        {"Distributeur de liquide", "distributor"},
+        {"Vanne d'aspiration", "suction-valve"},
+        {"Condenseur", "condenser"},
+        {"Vanne de refoulement", "discharge-valve"},
+        {"Egalisation externe", "equaliser"},
+        {"Tube liquide", "liquid"},
+        {"Pressostat sécurité HP", "hp-switch"},
+        {"Evaporateur", "evaporator"},
+        {"Tube d'aspiration", "suction"},
+    };
+    // The two short lines beside marks 9 and 12, in twips.
+    const std::map<int, QLineF> leaders = {{9, QLineF(7890, 1650, 7670, 1590)},
+                                           {12, QLineF(1800, 6960, 1660, 7080)}};
+    const double scale = tpp;
+    for (int m = 1; m <= practical::kMarks; ++m) {
+        SCOPED_TRACE(m);
+        const QRectF box = QRectF(t::widget(*labelling().Repere[m - 1])->geometry());
+        const char* part = parts.at(kMarkNames[m - 1]);
+        const bool pipe = d.boxes.count(QLatin1String(part)) == 0;
+        auto from = [&](const QRectF& r) {
+            return pipe ? gap(r, d.pipe(part), scale)
+                        : gap(r, QRectF(d.box(part).topLeft() / scale, d.box(part).size() / scale));
+        };
+        double apart = from(box);
+        if (leaders.count(m)) {
+            // The line starts at the mark; its other end is where the mark reaches.
+            QPointF near = leaders.at(m).p1() / scale, far = leaders.at(m).p2() / scale;
+            if (gap(box, far) < gap(box, near)) std::swap(near, far);
+            EXPECT_LT(gap(box, near), 4) << "the line starts away from the mark";
+            apart = std::min(apart, from(QRectF(far, QSizeF(0, 0))));
+        }
+        EXPECT_LE(apart, 5) << tpp << " twips a pixel: mark " << m << " (" << kMarkNames[m - 1] << ") stands "
+                            << apart << " pixels from the " << part;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, MarksScale, ::testing::Values(15, 12));
 
 namespace {
 

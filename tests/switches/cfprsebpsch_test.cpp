@@ -390,11 +390,12 @@ TEST_F(WiringTest, TheSchematicsTerminalsLieUnderTheirZones) {
     }
 }
 
-// The low-pressure switch's wires come up from below and end on their zones' lower edges, at 100 %
-// and at 125 % (where a zone keeps its width in twips and a wire's end moves right of the screw): at
-// each of its four terminals the screw is joined to that end, the column under the screw and the
-// row along to the wire's end drawn without a gap of the switch's pale ground, and no caption stands
-// where the earth wire comes in.
+// A wire ends on its zone's edge, where the exercise anchors it: the low-pressure switch's four
+// come up from below to their zones' lower edges, the supply's three come down onto the motor's
+// upper board to their zones' top edges. At 100 % and at 125 % (where a zone keeps its width in
+// twips and a wire's end moves right of the screw) each of those screws is joined to its wire's end,
+// the column from the screw and the row along to the end drawn without a gap of pale ground, and no
+// caption stands where the switch's earth wire comes in.
 struct WiringScaleTest : WiringTest, ::testing::WithParamInterface<int> {};
 
 TEST_P(WiringScaleTest, TheSwitchsWiresReachItsScrews) {
@@ -402,21 +403,30 @@ TEST_P(WiringScaleTest, TheSwitchsWiresReachItsScrews) {
     forms::screen().setTwipsPerPixel(tpp);
     e().Echelle = static_cast<float>(E);
     CfPrSeBPsch& f = cabler();
-    for (const auto& [a, b] : {std::pair{11, 48}, std::pair{12, 49}, std::pair{13, 47}, std::pair{10, 50}})
-        paire(a, b);
+    // Each wire drawn, first terminal to second, and the end looked at: on its zone's lower edge
+    // (Top + Height x Echelle) or on its top edge (Top).
+    struct Bout {
+        int premiere, seconde;
+        bool dessous;
+    };
+    const Bout bouts[] = {{11, 48, true}, {12, 49, true}, {13, 47, true}, {10, 50, true},
+                          {7, 24, false}, {8, 25, false}, {9, 26, false}};
+    for (const Bout& b : bouts)
+        paire(b.premiere, b.seconde);
     const QImage img = ft::clientArea(f)->grab().toImage();
     auto ink = [&](int x, int y) { return img.pixelColor(x, y).lightness() <= 170; };
-    for (int n : {47, 48, 49, 50}) {
+    for (const Bout& b : bouts) {
+        const int n = b.seconde;
         SCOPED_TRACE(n);
         const attendu::ZoneAttendue& z = attendu::kZones[n - 1];
         // The screw, drawn one pixel a pixel at 15 twips a pixel; the wire's end, where the exercise
-        // anchors it: Left + Width / 2, Top + Height x Echelle.
+        // anchors it: Left + Width / 2, on the zone's edge.
         const int sx = static_cast<int>((z.left + z.width / 2) / 15),
                   sy = static_cast<int>((z.top + z.height / 2) / 15);
         const int ex = static_cast<int>((z.left * E + z.width / 2) / tpp),
-                  ey = static_cast<int>(std::lround((z.top + z.height) * E / tpp));
+                  ey = static_cast<int>(std::lround((z.top + (b.dessous ? z.height : 0)) * E / tpp));
         int gap = 0;
-        for (int y = sy; y < ey; ++y)
+        for (int y = std::min(sy, ey); y < std::max(sy, ey); ++y)
             gap += !ink(sx, y);
         for (int x = std::min(sx, ex); x <= std::max(sx, ex); ++x)
             gap += !ink(x, ey) && !ink(x, ey - 1);

@@ -103,13 +103,16 @@ def comp_schematic():
     # Each branch's heading above the phase line, where no wire runs.
     s.append(text(COMP_X + 1, 25, "Compresseur", 9.5, "#800000", anchor="middle"))
     s.append(text(HEAT_X + 1, 25, "Résistance", 9.5, "#800000", anchor="middle"))
-    # Q1, two poles worked together, feeds the phase line (top) and the neutral line (bottom).
+    # Q1, two poles worked together, feeds the phase line (top) and the neutral line (bottom): each pole
+    # whole inside the picture, its supply terminal, its open blade and its fixed contact.
     for y in (top, bot):
-        s.append(hline(0, 3, y))
-        s.append(line(3, y + 1, 12, y - 5, INK, 1.5))
-        s.append(hline(13, 186, y))
-    s.append(line(8, top - 1, 8, bot - 2, INK, 1, 'stroke-dasharray="2,1.5"'))
-    s.append(text(11, 140, "Q1", 7, INK, weight="normal"))
+        s.append(f'<circle cx="7" cy="{y + 1}" r="2.2" fill="#ffffff" stroke="{INK}" stroke-width="1.2"/>')
+        s.append(hline(9, 12, y))
+        s.append(line(12, y + 1, 21, y - 5, INK, 1.5))
+        s.append(line(22, y - 3, 22, y + 1, INK, 1.5))
+        s.append(hline(22, 186, y))
+    s.append(line(17, top - 2, 17, bot - 2, INK, 1, 'stroke-dasharray="2,1.5"'))
+    s.append(text(20, 140, "Q1", 7, INK, weight="normal"))
     # The compressor branch down to its contactor's coil KM.
     comp = COMP_SLOTS[:5]
     s.append(branch(COMP_X, top, 190, comp))

@@ -158,6 +158,13 @@ x, y, w, h = ZONES[23]; R(x, y + 4, w, h - 8, BRASS, "#6f5a1c", 1, 2)
 for n in (24, 25, 26):
     cx, cy = centre(n); a(f'<circle cx="{cx:.1f}" cy="{cy + 26:.1f}" r="5" fill="{BRASS}" stroke="#6f5a1c"/>')
 x, y, w, h = ZONES[22]; R(x, y, w, h, "url(#vj)", "#222", 0.6, 1)
+# The supply's wires come down onto the upper board and end on its zones' top edges: a lead joins each
+# screw to that end, and a lug there takes the wire at either scale, as at the switch.
+for n in (24, 25, 26):
+    cx, cy = centre(n)
+    top = ZONES[n][1]
+    a(f'<path d="M {cx:.1f} {cy:.1f} V {top:.1f} M {cx - 1.5:.1f} {top:.1f} H {cx + ZONES[n][2] * 15 / 120 + 1.5:.1f}" '
+      f'stroke="#333" stroke-width="1.5" fill="none"/>')
 x, y, w, h = ZONES[62]
 R(x + 6, y + 4, w - 12, h - 8, "#ded8cc", "#555", 1.2, 3)
 for i in range(3):
