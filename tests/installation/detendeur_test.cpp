@@ -215,38 +215,45 @@ TEST_F(Detendeur, ATraineeReachesTheWorkedExampleInAFewActions) {
     });
 }
 
-TEST_F(Detendeur, TheLastQuestionsScoreTwoRightBoxesAsTheirWindowSays) {
-    struct Cas {
-        std::vector<int> coches;
-        int points;
-        const char* face;
-        bool boite;
-    };
-    // Question 1, variant 1: boxes 1 and 2 are right.
-    const Cas cas[] = {{{1, 2}, 20, "rire", false},
-                       {{1}, 10, "sourire", true},
-                       {{1, 2, 3}, 4, "sourire", true},
-                       {{1, 2, 3, 4, 5}, 2, "sourire", true},
-                       {{1, 3}, 9, "sourire", true}};
-    for (const Cas& c : cas) {
-        ft::fixRandom({variante(1)});
-        ouvrir(&Vestramo::Image8, [&] {
-            e().DétendeurFait = -1;
-            main().setEnabled(false);
-            forms::form<installation::DétendeurQ2>().Show();
-            auto& q2 = forms::form<DétendeurQ2>();
-            const Verdict v = repondre(q2, c.coches);
-            EXPECT_EQ(v.points, c.points);
-            EXPECT_EQ(v.face, QString::fromLatin1(c.face));
-            EXPECT_EQ(v.boite, c.boite);
-            if (c.boite) {
-                EXPECT_EQ(v.texte, Texte(259) + u"   "_s + Texte(261));
-            }
-        });
-        forms::release<DétendeurQ2>();
-        installation::reinitialiserEtat();
-    }
+// Question 1, variant 1: boxes 1 and 2 are right.
+struct DeuxBonnesCases {
+    std::vector<int> coches;
+    int points;
+    const char* face;
+    bool boite;
+};
+struct LastQuestions : Detendeur, ::testing::WithParamInterface<DeuxBonnesCases> {};
+
+TEST_P(LastQuestions, ScoreTwoRightBoxesAsTheirWindowSays) {
+    const DeuxBonnesCases& c = GetParam();
+    ft::fixRandom({variante(1)});
+    ouvrir(&Vestramo::Image8, [&] {
+        e().DétendeurFait = -1;
+        main().setEnabled(false);
+        forms::form<installation::DétendeurQ2>().Show();
+        auto& q2 = forms::form<DétendeurQ2>();
+        const Verdict v = repondre(q2, c.coches);
+        EXPECT_EQ(v.points, c.points);
+        EXPECT_EQ(v.face, QString::fromLatin1(c.face));
+        EXPECT_EQ(v.boite, c.boite);
+        if (c.boite) {
+            EXPECT_EQ(v.texte, Texte(259) + u"   "_s + Texte(261));
+        }
+    });
 }
+
+INSTANTIATE_TEST_SUITE_P(Ticked, LastQuestions,
+                         ::testing::Values(DeuxBonnesCases{{1, 2}, 20, "rire", false},
+                                           DeuxBonnesCases{{1}, 10, "sourire", true},
+                                           DeuxBonnesCases{{1, 2, 3}, 4, "sourire", true},
+                                           DeuxBonnesCases{{1, 2, 3, 4, 5}, 2, "sourire", true},
+                                           DeuxBonnesCases{{1, 3}, 9, "sourire", true}),
+                         [](const auto& i) {
+                             std::string nom = "Boxes";
+                             for (int b : i.param.coches)
+                                 nom += std::to_string(b);
+                             return nom;
+                         });
 
 TEST_F(Detendeur, TheFrostLineFollowsTheBandOfEachMoveAndSluggingBeeps) {
     ft::fixRandom({exposant(2.0)});

@@ -45,15 +45,20 @@ class InstallationTest : public ::testing::Test, public ProgramCopy {
     installation::EtatSession& e() { return installation::etat(); }
 
     // Runs the module: script acts once the window is up (two seconds after the start), then the
-    // window is closed unless the script ended the program itself.
+    // window is closed unless the script ended the program itself. A script that never ran (a
+    // second run in one case, after the first ended the program) fails the case instead of
+    // leaving its checks unmade.
     void run(const std::function<void()>& script) {
         auto& w = main();
         forms::setMainForm(&w);
+        bool ran = false;
         ft::at(2, [&] {
+            ran = true;
             script();
             if (!forms::Ended() && w.Loaded()) ft::closeBox(w);
         });
         w.Show();
+        EXPECT_TRUE(ran) << "the module ended before its script could run";
     }
 
     ft::Session session;

@@ -485,40 +485,45 @@ TEST_F(PressHPTest, ABoxClickedDuringAStepSpringsBack) {
 // Closed in the middle of a step's wait (its close box, or the setting window's), the test closes
 // as the step ends; from then on nothing is scored, shown or written: no points, no sound, no
 // answer box, no gauge, the status band as it was.
-TEST_F(PressHPTest, ClosedDuringAWaitNothingHappensAfter) {
-    struct Cas {
-        const char* nom;
-        int reponses; // questions answered right before the one whose step is interrupted
-        bool parLeReglage;
-    };
-    for (const Cas& c :
-         {Cas{"QuestionTwo", 1, false}, Cas{"QuestionFive", 4, false}, Cas{"Setting", 7, true}}) {
-        SCOPED_TRACE(c.nom);
-        ouvrir(tiragesJusquAuReglage(1, 40), [&] {
-            const std::vector<std::vector<int>> justes{{5}, {1, 3}, {1, 4}, {4}, {3}, {4}, {5}, {3}};
-            for (int i = 0; i < c.reponses; ++i)
-                repondre(justes[static_cast<std::size_t>(i)]);
-            if (c.parLeReglage) attendreCoupure();
-            for (int n : justes[static_cast<std::size_t>(c.reponses)])
-                ft::click(*hp().cases()[static_cast<std::size_t>(n - 1)]);
-            ft::at(0.5, [&] { ft::closeBox(c.parLeReglage ? static_cast<forms::Form&>(reglage()) : hp()); });
-            ft::click(hp().B_OK);
-            ASSERT_FALSE(hp().Loaded());
-            const qint16 points = e().PointsActuels, possibles = e().Utilisateur.PossibleVestramo;
-            const QString bande = main().Label5.Caption();
-            const auto sons = ft::played().size();
-            ft::advance(60);
-            EXPECT_EQ(e().PointsActuels, points);
-            EXPECT_EQ(e().Utilisateur.PossibleVestramo, possibles);
-            EXPECT_EQ(main().Label5.Caption(), bande);
-            EXPECT_EQ(ft::played().size(), sons);
-            EXPECT_FALSE(messageOuvert());
-            EXPECT_FALSE(main().L_HP.Visible());
-            EXPECT_FALSE(forms::exists<installation::RéglPresHP>() && reglage().Loaded());
-            EXPECT_TRUE(main().Enabled());
-        });
-    }
+struct FermeturePendantUneAttente {
+    const char* nom;
+    int reponses; // questions answered right before the one whose step is interrupted
+    bool parLeReglage;
+};
+struct ClosedDuringAWait : PressHPTest, ::testing::WithParamInterface<FermeturePendantUneAttente> {};
+
+TEST_P(ClosedDuringAWait, NothingHappensAfter) {
+    const FermeturePendantUneAttente& c = GetParam();
+    ouvrir(tiragesJusquAuReglage(1, 40), [&] {
+        const std::vector<std::vector<int>> justes{{5}, {1, 3}, {1, 4}, {4}, {3}, {4}, {5}, {3}};
+        for (int i = 0; i < c.reponses; ++i)
+            repondre(justes[static_cast<std::size_t>(i)]);
+        if (c.parLeReglage) attendreCoupure();
+        for (int n : justes[static_cast<std::size_t>(c.reponses)])
+            ft::click(*hp().cases()[static_cast<std::size_t>(n - 1)]);
+        ft::at(0.5, [&] { ft::closeBox(c.parLeReglage ? static_cast<forms::Form&>(reglage()) : hp()); });
+        ft::click(hp().B_OK);
+        ASSERT_FALSE(hp().Loaded());
+        const qint16 points = e().PointsActuels, possibles = e().Utilisateur.PossibleVestramo;
+        const QString bande = main().Label5.Caption();
+        const auto sons = ft::played().size();
+        ft::advance(60);
+        EXPECT_EQ(e().PointsActuels, points);
+        EXPECT_EQ(e().Utilisateur.PossibleVestramo, possibles);
+        EXPECT_EQ(main().Label5.Caption(), bande);
+        EXPECT_EQ(ft::played().size(), sons);
+        EXPECT_FALSE(messageOuvert());
+        EXPECT_FALSE(main().L_HP.Visible());
+        EXPECT_FALSE(forms::exists<installation::RéglPresHP>() && reglage().Loaded());
+        EXPECT_TRUE(main().Enabled());
+    });
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, ClosedDuringAWait,
+                         ::testing::Values(FermeturePendantUneAttente{"QuestionTwo", 1, false},
+                                           FermeturePendantUneAttente{"QuestionFive", 4, false},
+                                           FermeturePendantUneAttente{"Setting", 7, true}),
+                         [](const auto& i) { return std::string(i.param.nom); });
 
 // The setting window goes with the test, and the test with the setting window.
 TEST_F(PressHPTest, ClosingTheSettingClosesTheTest) {
