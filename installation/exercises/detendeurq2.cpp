@@ -58,7 +58,7 @@ void DétendeurQ2::Form_Load() {
     const int v = tirerVariante(3);
     poserQuestion(banque()[0], v);
     e.TexteReponse = reponse(1, v);
-    e.PointsPossibles = 20;
+    setValeurQuestion(20);
     setEtape(1);
     e.PointsGagnes = 0;
 }

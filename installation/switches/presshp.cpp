@@ -12,7 +12,7 @@
 
 namespace installation {
 
-PressHP::PressHP() : FormulaireQuestions(kDrapeaux, 9, Comptage::EnQueue) {
+PressHP::PressHP() : FormulaireQuestions(kDrapeaux, 9) {
     setName(QStringLiteral("PressHP"));
     setCaption(QStringLiteral("Pressostat HP"));
     // Unlike the component question windows, the test may be moved.

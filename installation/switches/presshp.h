@@ -5,9 +5,9 @@
 // cut-out point and sets a new one on the setting window, whose OK runs the last step here.
 //
 // The window runs on the module's question engine (formulairequestions.h), its nine steps the
-// parts of the engine's steps. Its steps settle the points themselves (consolation points, the
-// setting judged by its band), so the points earned count in the tail; and every close, not only
-// the close box, waits for the end of a running step, since the unload puts back what the steps
+// parts of the engine's steps. The engine's head settles the points its own way (consolation
+// points, the setting judged by its band) before it books them; and every close, not only the
+// close box, waits for the end of a running step, since the unload puts back what the steps
 // changed on the installation.
 #pragma once
 
@@ -38,7 +38,7 @@ class PressHP : public FormulaireQuestions {
     // The gauges' model, which the timer ticks and the steps set going.
     JaugesHP Jauges;
 
-    // The variant of the question on display (its value is the engine's PointsQuestion).
+    // The variant of the question on display.
     qint16& VarianteQuestion = Variante;
 
     // The gauges mounted on the compressor, and where the compressor stood.
@@ -66,9 +66,11 @@ class PressHP : public FormulaireQuestions {
     void Form_Unload(int& Cancel) override;
 
   protected:
-    // The engine's hooks: the judgement before the answer box, each step's part, the setting's
-    // hand-over once question 9 is on display, and the end of the series.
-    bool preparerReponse(int s) override;
+    // The engine's hooks: the points settled before they are booked, the judgement before the
+    // answer box, each step's part, the setting's hand-over once question 9 is on display, and the
+    // end of the series.
+    void reglerPoints(int s, bool perdu) override;
+    bool preparerReponse(int s, bool perdu) override;
     QString texteAttendu(int s) override;
     bool corps(int s) override;
     void finEtape() override;
@@ -96,6 +98,8 @@ class PressHP : public FormulaireQuestions {
     bool vanneCochee();
     // Question 8: more than one verdict ticked.
     bool plusieursVerdicts();
+    // Question 9: the setting's band, its points, the face and the explanation.
+    void jugerReglage();
     void centrerLabel1();
     void remettreCompresseur();
     void afficherJauges(const QString& motifPression, const QString& uniteHP, const QString& uniteBP,

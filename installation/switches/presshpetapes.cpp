@@ -79,7 +79,7 @@ const std::vector<Question>& PressHP::banque() {
 const VarianteQuestion& PressHP::tirerQuestion(const Question& q) {
     const int v = tirerVariante(static_cast<int>(q.variantes.size()));
     poserQuestion(q, v);
-    PointsQuestion = static_cast<qint16>(q.points(v));
+    pointsSuivants = q.points(v);
     return q.variante(v);
 }
 
@@ -96,14 +96,9 @@ bool PressHP::plusieursVerdicts() {
     return cochees >= 2;
 }
 
-bool PressHP::preparerReponse(int s) {
+void PressHP::reglerPoints(int s, bool perdu) {
     EtatSession& e = etat();
-    const bool perdu = e.PointsGagnes < e.PointsPossibles;
     switch (s) {
-    case 1:
-        setCaption(Texte(274));
-        e.TexteReponse = Texte(274);
-        break;
     case 4:
         // "Recherche du point de coupure" and "Arrêt du compresseur" earn a point back.
         if (perdu) {
@@ -123,14 +118,57 @@ bool PressHP::preparerReponse(int s) {
         if (perdu && plusieursVerdicts()) e.PointsGagnes = 0;
         break;
     case 9:
-        // The setting is judged by its band, shown in the window itself.
+        jugerReglage();
+        break;
+    default:
+        break;
+    }
+}
+
+void PressHP::jugerReglage() {
+    EtatSession& e = etat();
+    // Compared in whole tenths: the setting is always a whole number of them, and a 32-bit 46.1
+    // must fall in the band that begins at 46.1.
+    const int dixiemes = static_cast<int>(std::lround(double(e.TemperatureCoupure) * 10));
+    struct Bande {
+        int jusqua; // last tenth of the band
+        int points; // -100: the question's value
+        const char* texte;
+    };
+    static const Bande kBandes[] = {
+        {449, -1, "Votre point de coupure est trop bas pour un condenseur à air."},
+        {460, 0,
+         "Un point de coupure de 45 ou 46°C est un peu juste. Risques de coupure lors des pointes de "
+         "chaleur de l'été."},
+        {480, -100, "Votre réglage du point de coupure est correct."},
+        {500, 1,
+         "En principe votre réglage est un peu fort, mais il peut s'averer nécessaire dans le Sud de le "
+         "France si le condenseur manque de puissance."},
+        {1 << 30, -1,
+         "Votre point de coupure est trop haut pour une installation de réfrigération. Cependant il peu se "
+         "justifier sur certaines pompes à chaleur."},
+    };
+    const Bande* b = kBandes;
+    while (dixiemes > b->jusqua)
+        ++b;
+    e.PointsGagnes = static_cast<qint16>(b->points == -100 ? e.PointsPossibles : b->points);
+    montrerVisage(common::verdict(e.PointsGagnes, e.PointsPossibles));
+    e.TexteReponse = QString::fromUtf8(b->texte);
+}
+
+bool PressHP::preparerReponse(int s, bool perdu) {
+    switch (s) {
+    case 1:
+        setCaption(Texte(274));
+        etat().TexteReponse = Texte(274);
+        break;
+    case 9:
+        // The setting's verdict is shown in the window itself.
         return false;
     default:
         break;
     }
-    if (!perdu) return false;
-    if (const QString t = texteAttendu(s); !t.isNull()) e.TexteReponse = t;
-    return true;
+    return FormulaireQuestions::preparerReponse(s, perdu);
 }
 
 QString PressHP::texteAttendu(int s) {
@@ -354,7 +392,7 @@ bool PressHP::etape7() {
         cinqCases_.BonneCase[1] = 2;
         e.TexteReponse = QStringLiteral("Le point de coupure est trop haut");
     }
-    PointsQuestion = 10;
+    pointsSuivants = 10;
     return true;
 }
 
@@ -386,40 +424,13 @@ bool PressHP::etape8() {
     B_Suite.setLeft(g);
     B_Aide.setLeft(B_Suite.Left() + B_Suite.Width() + g);
     B_OK.setLeft(B_Aide.Left() + B_Aide.Width() + g);
-    PointsQuestion = 10;
+    pointsSuivants = 10;
     return true;
 }
 
 bool PressHP::etape9() {
+    // The setting was judged by its band in the step's head (jugerReglage).
     EtatSession& e = etat();
-    // Compared in whole tenths: the setting is always a whole number of them, and a 32-bit 46.1
-    // must fall in the band that begins at 46.1.
-    const int dixiemes = static_cast<int>(std::lround(double(e.TemperatureCoupure) * 10));
-    struct Bande {
-        int jusqua; // last tenth of the band
-        int points; // -100: the question's value
-        const char* texte;
-    };
-    static const Bande kBandes[] = {
-        {449, -1, "Votre point de coupure est trop bas pour un condenseur à air."},
-        {460, 0,
-         "Un point de coupure de 45 ou 46°C est un peu juste. Risques de coupure lors des pointes de "
-         "chaleur de l'été."},
-        {480, -100, "Votre réglage du point de coupure est correct."},
-        {500, 1,
-         "En principe votre réglage est un peu fort, mais il peut s'averer nécessaire dans le Sud de le "
-         "France si le condenseur manque de puissance."},
-        {1 << 30, -1,
-         "Votre point de coupure est trop haut pour une installation de réfrigération. Cependant il peu se "
-         "justifier sur certaines pompes à chaleur."},
-    };
-    const Bande* b = kBandes;
-    while (dixiemes > b->jusqua)
-        ++b;
-    e.PointsGagnes = static_cast<qint16>(b->points == -100 ? PointsQuestion : b->points);
-    montrerVisage(common::verdict(e.PointsGagnes, PointsQuestion));
-    e.TexteReponse = QString::fromUtf8(b->texte);
-
     Label2.setForeColor(forms::colors::Black);
     Label2.setWidth(Width() - 1000);
     Label2.setLeft(500);
