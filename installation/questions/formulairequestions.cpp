@@ -140,7 +140,7 @@ void FormulaireQuestions::poserPremiere(const std::vector<Question>& banque) {
     const int v = tirerVariante(static_cast<int>(q.variantes.size()));
     poserQuestion(q, v);
     setValeurQuestion(q.points(v));
-    setEtape(1);
+    setQuestionAffichee(1);
     etat().PointsGagnes = 0;
 }
 
@@ -239,7 +239,7 @@ bool FormulaireQuestions::preparerReponse(int s, bool perdu) {
 
 void FormulaireQuestions::EnchainerQuestion() {
     EtatSession& e = etat();
-    const int s = etape();
+    const int s = questionAffichee();
     cinqCases_.BonneCase.fill(0);
     // The sound of the score follows the question judged, whatever another window left here.
     e.PointsPossibles = valeurQuestion_;
@@ -259,20 +259,20 @@ void FormulaireQuestions::EnchainerQuestion() {
             if (!vivant()) return;
         }
         pointsSuivants = 0;
-        if (!corps(s)) return;
+        if (!partie(s)) return;
     }
-    setEtape(common::add16(s, 1));
+    setQuestionAffichee(common::add16(s, 1));
 
     if (!etape_.afficherScore()) return;
 
-    if (etape() <= nombreQuestions_) setValeurQuestion(pointsSuivants);
+    if (questionAffichee() <= nombreQuestions_) setValeurQuestion(pointsSuivants);
     decocher_ = true;
     for (forms::CheckBox* c : cases())
         c->setValue(0);
     decocher_ = false;
     e.PointsGagnes = 0;
 
-    if (etape() > nombreQuestions_) {
+    if (questionAffichee() > nombreQuestions_) {
         for (forms::CheckBox* c : cases())
             c->setEnabled(false);
         B_OK.setEnabled(false);
@@ -283,7 +283,7 @@ void FormulaireQuestions::EnchainerQuestion() {
             aide_->setEnabled(true);
         }
     }
-    finEtape();
+    finDeQueue();
 }
 
 void FormulaireQuestions::B_Suite_Click() {

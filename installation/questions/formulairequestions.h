@@ -43,11 +43,15 @@ class FormulaireQuestions : public FenetreCinqCases {
 
     // The question awaiting an answer (1 at load); past the last one the series is over. It is the
     // module's question number, unless the window keeps a counter of its own.
-    virtual qint16 etape() const { return etat().NumeroQuestion; }
-    virtual void setEtape(qint16 s) { etat().NumeroQuestion = s; }
+    virtual qint16 questionAffichee() const { return etat().NumeroQuestion; }
+    virtual void setQuestionAffichee(qint16 s) { etat().NumeroQuestion = s; }
 
     // Whether a step is running (input held off).
     bool enEtape() const { return etape_.enCours(); }
+    // The step that judges the question on display, as OK runs it once the boxes are judged; run
+    // so by another window's button that judged the answer itself (the high-pressure test's
+    // setting). Refused while a step runs.
+    void lancerEtape();
 
     // The window's open flag (1 while loaded) and the done flag of the component it takes up. Each
     // window declares its pair once, as `kDrapeaux`; its row of the module's windows
@@ -87,10 +91,10 @@ class FormulaireQuestions : public FenetreCinqCases {
     // A help button that, once the series is over, closes the window and opens its notes pages.
     void preparerAide(forms::CommandButton& aide, std::function<void()> notes);
 
-    // What a window does at each step, between the answer box and the score display; the step then
-    // moves on to the next question. False when the window closed meanwhile (the step then stops
-    // where it stands).
-    virtual bool corps(int s) = 0;
+    // The window's part of the step that judges question s, between the answer box and the score
+    // display; the step then moves on to the next question. False when the window closed meanwhile
+    // (the step then stops where it stands).
+    virtual bool partie(int s) = 0;
     // The expected answer of question s, shown when points were lost; a null text keeps
     // TexteReponse as the question set it.
     virtual QString texteAttendu(int s) = 0;
@@ -101,15 +105,11 @@ class FormulaireQuestions : public FenetreCinqCases {
     // default when points were lost, with texteAttendu's text.
     virtual bool preparerReponse(int s, bool perdu);
     // The tail's last act, the next question on display (or the series over).
-    virtual void finEtape() {}
+    virtual void finDeQueue() {}
     // B_Suite after the close: the follow-up where the window has one.
     virtual void suite() {}
     // Label2's caption once the series is over.
     virtual QString texteFin() { return Texte(66); }
-
-    // The step of the question on display run from another window's button, which judged the
-    // answer itself (no boxes judged here); refused while a step runs.
-    void lancerEtape();
 
     // Waits that keep handling events; false when the window is gone afterwards.
     bool pause1s();

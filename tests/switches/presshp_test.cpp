@@ -156,7 +156,7 @@ TEST_F(PressHPTest, TheQuestionLabelWrapsInItsBoxThenTakesItsTextsSize) {
     ouvrir(tiragesJusquAuReglage(1, 40), [&] {
         forms::Label& l = hp().Label1;
         const auto centre = [&] {
-            return hp().ImPresHP.Width() + (hp().Width() - hp().ImPresHP.Width() - l.Width()) / 2;
+            return hp().Image.Width() + (hp().Width() - hp().Image.Width() - l.Width()) / 2;
         };
         repondre({5});
         repondre({1, 3});
