@@ -69,7 +69,7 @@ void DétendeurQ::imprimerSuite(const QString& texte, double premier,
     }
 }
 
-bool DétendeurQ::corps(int s) {
+bool DétendeurQ::partie(int s) {
     EtatSession& e = etat();
     switch (s) {
     case 1:

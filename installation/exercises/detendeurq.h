@@ -16,14 +16,14 @@ class DétendeurQ : public FormulaireQuestions {
     static const std::vector<Question>& banque();
 
     // True once the third question is answered.
-    bool Termine() const { return etape() > 3; }
+    bool Termine() const { return questionAffichee() > 3; }
 
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(int& Cancel) override;
 
   protected:
-    bool corps(int s) override;
+    bool partie(int s) override;
     QString texteAttendu(int) override { return {}; }
 
   private:

@@ -58,8 +58,8 @@ void DétendeurQ2::Form_Load() {
     const int v = tirerVariante(3);
     poserQuestion(banque()[0], v);
     e.TexteReponse = reponse(1, v);
-    e.PointsPossibles = 20;
-    setEtape(1);
+    setValeurQuestion(20);
+    setQuestionAffichee(1);
     e.PointsGagnes = 0;
 }
 
@@ -67,7 +67,7 @@ void DétendeurQ2::Form_Activate() {
     activerArial(10);
 }
 
-bool DétendeurQ2::corps(int s) {
+bool DétendeurQ2::partie(int s) {
     if (s == 1) {
         if (!pause1s()) return false;
         Label1.setLeft(Label1.Left() - 900);

@@ -21,7 +21,7 @@ class DétendeurQ2 : public FormulaireQuestions {
     void Form_Activate() override;
 
   protected:
-    bool corps(int s) override;
+    bool partie(int s) override;
     QString texteAttendu(int) override { return {}; }
 };
 

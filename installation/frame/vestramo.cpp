@@ -73,10 +73,6 @@ Vestramo::Vestramo() {
 }
 
 namespace {
-bool ecran125() {
-    return forms::screen().TwipsPerPixelX() == 12;
-}
-
 // "Installation.bmp" -> "Installation_125.bmp".
 QString nom125(const QString& nom) {
     const qsizetype point = nom.lastIndexOf(u'.');
@@ -91,7 +87,7 @@ QStringList Vestramo::PremieresImages() {
         images << QString::fromUtf8(visage);
     for (const char* image :
          {kImageInstallation, kImageBouteille, kImagePales, kImageReservoir, kImageFaçade, kImageCompresseur})
-        images << (ecran125() ? nom125(QString::fromUtf8(image)) : QString::fromUtf8(image));
+        images << (forms::screen().is120Dpi() ? nom125(QString::fromUtf8(image)) : QString::fromUtf8(image));
     return images;
 }
 
@@ -106,7 +102,8 @@ void Vestramo::setUpPicture() {
     // Without its picture the window still works: the picture box stays white. At 120 dots per
     // inch the picture drawn for that scale fills the window as the design's twips do; without it
     // the plain one stands at its pixel size.
-    image125_ = ecran125() && Picture1.setPictureFile(nom125(QString::fromUtf8(kImageInstallation)));
+    image125_ =
+        forms::screen().is120Dpi() && Picture1.setPictureFile(nom125(QString::fromUtf8(kImageInstallation)));
     if (!image125_) Picture1.setPictureFile(QString::fromUtf8(kImageInstallation));
 
     ImDejaFait.Move(0, 0, 435, 330);

@@ -16,8 +16,8 @@ constexpr forms::Color kRougeSombre{128, 0, 0};
 
 } // namespace
 
-FormulaireQuestions::FormulaireQuestions(Drapeaux d, int nombreQuestions, Comptage comptage)
-    : drapeaux_(d), nombreQuestions_(nombreQuestions), comptage_(comptage) {
+FormulaireQuestions::FormulaireQuestions(Drapeaux d, int nombreQuestions)
+    : drapeaux_(d), nombreQuestions_(nombreQuestions) {
     setBorderStyle(forms::Border::FixedDialog);
     setMinButton(false);
     setMaxButton(false);
@@ -139,20 +139,14 @@ void FormulaireQuestions::poserPremiere(const std::vector<Question>& banque) {
     Label1.setVisible(false);
     const int v = tirerVariante(static_cast<int>(q.variantes.size()));
     poserQuestion(q, v);
-    retenirValeur(q.points(v));
-    setEtape(1);
+    setValeurQuestion(q.points(v));
+    setQuestionAffichee(1);
     etat().PointsGagnes = 0;
 }
 
-int FormulaireQuestions::valeurQuestion() const {
-    return comptage_ == Comptage::EnQueue ? PointsQuestion : etat().PointsPossibles;
-}
-
-void FormulaireQuestions::retenirValeur(int points) {
-    if (comptage_ == Comptage::EnQueue)
-        PointsQuestion = static_cast<qint16>(points);
-    else
-        etat().PointsPossibles = static_cast<qint16>(points);
+void FormulaireQuestions::setValeurQuestion(int points) {
+    valeurQuestion_ = static_cast<qint16>(points);
+    etat().PointsPossibles = valeurQuestion_;
 }
 
 int FormulaireQuestions::poserSuivante(const Question& q) {
@@ -227,7 +221,7 @@ bool FormulaireQuestions::retenirCase(forms::CheckBox& c) {
 
 void FormulaireQuestions::B_OK_Click() {
     if (etape_.enCours()) return;
-    cinqCases_.juger(valeurQuestion());
+    cinqCases_.juger(valeurQuestion_);
     lancerEtape();
 }
 
@@ -237,48 +231,48 @@ void FormulaireQuestions::lancerEtape() {
     etape_.finir();
 }
 
-bool FormulaireQuestions::preparerReponse(int s) {
-    EtatSession& e = etat();
-    if (e.PointsGagnes >= e.PointsPossibles) return false;
-    if (const QString t = texteAttendu(s); !t.isNull()) e.TexteReponse = t;
+bool FormulaireQuestions::preparerReponse(int s, bool perdu) {
+    if (!perdu) return false;
+    if (const QString t = texteAttendu(s); !t.isNull()) etat().TexteReponse = t;
     return true;
 }
 
 void FormulaireQuestions::EnchainerQuestion() {
     EtatSession& e = etat();
-    const int s = etape();
-    const bool enQueue = comptage_ == Comptage::EnQueue;
+    const int s = questionAffichee();
     cinqCases_.BonneCase.fill(0);
     // The sound of the score follows the question judged, whatever another window left here.
-    if (enQueue) e.PointsPossibles = PointsQuestion;
+    e.PointsPossibles = valeurQuestion_;
 
     // Past the last question there is nothing to judge: only the tail runs.
     if (s >= 1 && s <= nombreQuestions_) {
-        // The answer counts now, whatever happens during the waits that follow: whole, or its
-        // value alone when the window's part settles the points earned.
-        compterReponse(enQueue ? 0 : e.PointsGagnes, e.PointsPossibles);
+        // Settled, then booked whole before anything waits: whatever closes the window or ends
+        // the program during the answer box or the pauses that follow, the answer counts as the
+        // face and the box tell it.
+        const bool perdu = e.PointsGagnes < e.PointsPossibles;
+        reglerPoints(s, perdu);
+        compterReponse(e.PointsGagnes, e.PointsPossibles);
         markDone(drapeaux_.fait);
 
-        if (preparerReponse(s)) {
+        if (preparerReponse(s, perdu)) {
             forms::form<Message>().Show();
             if (!vivant()) return;
         }
         pointsSuivants = 0;
-        if (!corps(s)) return;
+        if (!partie(s)) return;
     }
-    setEtape(common::add16(s, 1));
-    if (enQueue) compterReponse(e.PointsGagnes, 0);
+    setQuestionAffichee(common::add16(s, 1));
 
     if (!etape_.afficherScore()) return;
 
-    if (!enQueue && etape() <= nombreQuestions_) e.PointsPossibles = static_cast<qint16>(pointsSuivants);
+    if (questionAffichee() <= nombreQuestions_) setValeurQuestion(pointsSuivants);
     decocher_ = true;
     for (forms::CheckBox* c : cases())
         c->setValue(0);
     decocher_ = false;
     e.PointsGagnes = 0;
 
-    if (etape() > nombreQuestions_) {
+    if (questionAffichee() > nombreQuestions_) {
         for (forms::CheckBox* c : cases())
             c->setEnabled(false);
         B_OK.setEnabled(false);
@@ -289,7 +283,7 @@ void FormulaireQuestions::EnchainerQuestion() {
             aide_->setEnabled(true);
         }
     }
-    finEtape();
+    finDeQueue();
 }
 
 void FormulaireQuestions::B_Suite_Click() {

@@ -7,11 +7,11 @@
 //
 // A step holds off the trainee's input from its OK to its end: a box clicked meanwhile springs
 // back, OK and the follow-up and help buttons do nothing, and the close box closes the window
-// only once the step has ended. The answer's accounting (points, possible points, the exercise
-// done and the series count) is done as the step starts, so an answer counts exactly once even
-// when the program ends during the step's waits; after each wait a step whose window is gone
-// touches no window. A window whose steps settle the points themselves (consolation points, a
-// judgement of their own) books the points earned in the tail instead (Comptage::EnQueue).
+// only once the step has ended. The answer is settled (a window's consolation point, a judgement
+// of its own) and then booked whole, points and possible points, with the exercise done and the
+// series count, in the step's head, before anything waits: an answer counts exactly once, and
+// whatever ends the step or the program during its waits (a close, a logout), the record holds
+// what the screen told. After each wait a step whose window is gone touches no window.
 #pragma once
 
 #include "forms/checkbox.h"
@@ -40,17 +40,18 @@ class FormulaireQuestions : public FenetreCinqCases {
   public:
     qint16 Variante = 1;
     float Ecart = 0;
-    // The value of the question on display, for a window that books its points in the tail; the
-    // others keep it in PointsPossibles.
-    qint16 PointsQuestion = 0;
 
     // The question awaiting an answer (1 at load); past the last one the series is over. It is the
     // module's question number, unless the window keeps a counter of its own.
-    virtual qint16 etape() const { return etat().NumeroQuestion; }
-    virtual void setEtape(qint16 s) { etat().NumeroQuestion = s; }
+    virtual qint16 questionAffichee() const { return etat().NumeroQuestion; }
+    virtual void setQuestionAffichee(qint16 s) { etat().NumeroQuestion = s; }
 
     // Whether a step is running (input held off).
     bool enEtape() const { return etape_.enCours(); }
+    // The step that judges the question on display, as OK runs it once the boxes are judged; run
+    // so by another window's button that judged the answer itself (the high-pressure test's
+    // setting). Refused while a step runs.
+    void lancerEtape();
 
     // The window's open flag (1 while loaded) and the done flag of the component it takes up. Each
     // window declares its pair once, as `kDrapeaux`; its row of the module's windows
@@ -59,14 +60,9 @@ class FormulaireQuestions : public FenetreCinqCases {
         qint16 EtatSession::*ouvert;
         qint16 EtatSession::*fait;
     };
-    // Where the answer's points are booked. EnTete: the value of the question on display stands in
-    // PointsPossibles, and the answer counts whole as the step starts. EnQueue: the window keeps its
-    // question's value in PointsQuestion; the head copies it into PointsPossibles and counts it, and
-    // the points earned count in the tail, once the window's part of the step has settled them.
-    enum class Comptage { EnTete, EnQueue };
 
   protected:
-    FormulaireQuestions(Drapeaux d, int nombreQuestions, Comptage comptage = Comptage::EnTete);
+    FormulaireQuestions(Drapeaux d, int nombreQuestions);
 
     // The common design of the controls (fonts, colours, captions); positions are each window's.
     void dessinerControles();
@@ -95,27 +91,25 @@ class FormulaireQuestions : public FenetreCinqCases {
     // A help button that, once the series is over, closes the window and opens its notes pages.
     void preparerAide(forms::CommandButton& aide, std::function<void()> notes);
 
-    // What a window does at each step, between the answer box and the score display; the step then
-    // moves on to the next question. False when the window closed meanwhile (the step then stops
-    // where it stands).
-    virtual bool corps(int s) = 0;
+    // The window's part of the step that judges question s, between the answer box and the score
+    // display; the step then moves on to the next question. False when the window closed meanwhile
+    // (the step then stops where it stands).
+    virtual bool partie(int s) = 0;
     // The expected answer of question s, shown when points were lost; a null text keeps
     // TexteReponse as the question set it.
     virtual QString texteAttendu(int s) = 0;
+    // The head's settling of question s's points in PointsGagnes, before they are booked: a
+    // consolation point, or a judgement of the window's own. `perdu`: OK's verdict lost points.
+    virtual void reglerPoints(int s, bool perdu) { (void)s, (void)perdu; }
     // The head's judgement of question s, just before the answer box: whether the box is due. By
-    // default when points were lost, with texteAttendu's text. A window whose step gives
-    // consolation points or judges without the box settles that here.
-    virtual bool preparerReponse(int s);
+    // default when points were lost, with texteAttendu's text.
+    virtual bool preparerReponse(int s, bool perdu);
     // The tail's last act, the next question on display (or the series over).
-    virtual void finEtape() {}
+    virtual void finDeQueue() {}
     // B_Suite after the close: the follow-up where the window has one.
     virtual void suite() {}
     // Label2's caption once the series is over.
     virtual QString texteFin() { return Texte(66); }
-
-    // The step of the question on display run from another window's button, which judged the
-    // answer itself (no boxes judged here); refused while a step runs.
-    void lancerEtape();
 
     // Waits that keep handling events; false when the window is gone afterwards.
     bool pause1s();
@@ -134,6 +128,8 @@ class FormulaireQuestions : public FenetreCinqCases {
 
     // The points the next question is worth, taken once the score is shown.
     int pointsSuivants = 0;
+    // The question on display is worth `points` (PointsPossibles too, as the module shows it).
+    void setValeurQuestion(int points);
     // Called by B_OK.
     void B_OK_Click();
     // The close, then the follow-up; refused while a step runs.
@@ -149,12 +145,11 @@ class FormulaireQuestions : public FenetreCinqCases {
     // Holds a box's change off during a step; false when it is to be scored.
     bool retenirCase(forms::CheckBox& c);
     void EnchainerQuestion();
-    // The value of the question on display, where the window keeps it.
-    int valeurQuestion() const;
-    void retenirValeur(int points);
     Drapeaux drapeaux_;
     int nombreQuestions_;
-    Comptage comptage_;
+    // What the question on display is worth: OK judges by it and the head puts it in
+    // PointsPossibles, whatever another window left there.
+    qint16 valeurQuestion_ = 0;
     forms::CommandButton* aide_ = nullptr; // shown once the series is over
     Etape etape_{*this};
     bool retour_ = false;   // a box springing back during a step

@@ -101,7 +101,7 @@ void PaluBoutAntCoup::imprimerExplication(int question) {
     }
 }
 
-bool PaluBoutAntCoup::corps(int s) {
+bool PaluBoutAntCoup::partie(int s) {
     EtatSession& e = etat();
     DureeAttente = 1.0f;
     if (s == 1) {

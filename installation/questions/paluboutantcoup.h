@@ -23,7 +23,7 @@ class PaluBoutAntCoup : public FormulaireQuestions {
     void Form_Activate() override;
 
   protected:
-    bool corps(int s) override;
+    bool partie(int s) override;
     QString texteAttendu(int s) override { return s == 1 ? Texte(199) : QString(); }
     void suite() override;
 

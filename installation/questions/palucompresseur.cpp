@@ -60,7 +60,7 @@ QString PaluCompresseur::texteAttendu(int s) {
     return Texte(textes[s - 1]);
 }
 
-bool PaluCompresseur::corps(int s) {
+bool PaluCompresseur::partie(int s) {
     // The explanation printed after the answer to question s (2 to 4): its text and its lines.
     struct Explication {
         int texte;

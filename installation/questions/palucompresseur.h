@@ -15,15 +15,15 @@ class PaluCompresseur : public FormulaireQuestions {
     forms::Image& ImCompresseur = Image;
 
     qint16 Etape = 1;
-    qint16 etape() const override { return Etape; }
-    void setEtape(qint16 s) override { Etape = s; }
+    qint16 questionAffichee() const override { return Etape; }
+    void setQuestionAffichee(qint16 s) override { Etape = s; }
     static const std::vector<Question>& banque();
 
     void Form_Load() override;
     void Form_Activate() override;
 
   protected:
-    bool corps(int s) override;
+    bool partie(int s) override;
     QString texteAttendu(int s) override;
     void suite() override;
 };

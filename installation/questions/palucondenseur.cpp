@@ -50,7 +50,7 @@ void PaluCondenseur::Form_Load() {
     etat().TexteReponse = Texte(144);
 }
 
-bool PaluCondenseur::corps(int s) {
+bool PaluCondenseur::partie(int s) {
     EtatSession& e = etat();
     switch (s) {
     case 1: {

@@ -22,7 +22,7 @@ class PaluCondenseur : public FormulaireQuestions {
     void Form_Unload(int& Cancel) override;
 
   protected:
-    bool corps(int s) override;
+    bool partie(int s) override;
     QString texteAttendu(int) override { return {}; }
     void suite() override;
 };

@@ -87,7 +87,7 @@ void PaluDeshydrateur::imprimerBloc(const QString& texte, const std::vector<Lign
     }
 }
 
-bool PaluDeshydrateur::corps(int s) {
+bool PaluDeshydrateur::partie(int s) {
     EtatSession& e = etat();
     switch (s) {
     case 1: {

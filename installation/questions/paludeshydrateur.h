@@ -27,7 +27,7 @@ class PaluDeshydrateur : public FormulaireQuestions {
     void Form_Activate() override;
 
   protected:
-    bool corps(int s) override;
+    bool partie(int s) override;
     QString texteAttendu(int s) override { return s == 1 ? Texte(36) : QString(); }
 
   private:

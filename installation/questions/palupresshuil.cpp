@@ -99,7 +99,7 @@ QString PaluPressHuil::texteAttendu(int s) {
     return s <= 4 ? Texte(textes[s - 1]) : reponse5();
 }
 
-bool PaluPressHuil::corps(int s) {
+bool PaluPressHuil::partie(int s) {
     switch (s) {
     case 1:
         setCaption(Texte(12));

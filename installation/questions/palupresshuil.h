@@ -20,7 +20,7 @@ class PaluPressHuil : public FormulaireQuestions {
     void Form_Unload(int& Cancel) override;
 
   protected:
-    bool corps(int s) override;
+    bool partie(int s) override;
     QString texteAttendu(int s) override;
 
   private:

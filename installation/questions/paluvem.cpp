@@ -99,7 +99,7 @@ QString PaluVem::texteAttendu(int s) {
     }
 }
 
-bool PaluVem::corps(int s) {
+bool PaluVem::partie(int s) {
     EtatSession& e = etat();
     switch (s) {
     case 1:

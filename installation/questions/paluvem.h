@@ -14,8 +14,8 @@ class PaluVem : public FormulaireQuestions {
     forms::Image& ImVEM = Image;
 
     qint16 Etape = 1;
-    qint16 etape() const override { return Etape; }
-    void setEtape(qint16 s) override { Etape = s; }
+    qint16 questionAffichee() const override { return Etape; }
+    void setQuestionAffichee(qint16 s) override { Etape = s; }
 
     // The bank, questions 1 to 4.
     static const std::vector<Question>& banque();
@@ -23,7 +23,7 @@ class PaluVem : public FormulaireQuestions {
     void Form_Load() override;
 
   protected:
-    bool corps(int s) override;
+    bool partie(int s) override;
     QString texteAttendu(int s) override;
     void suite() override;
 

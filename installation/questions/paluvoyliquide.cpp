@@ -72,7 +72,7 @@ void PaluVoyLiquide::ligne(const QString& texte) {
     PrintColumn(15, texte);
 }
 
-bool PaluVoyLiquide::corps(int s) {
+bool PaluVoyLiquide::partie(int s) {
     EtatSession& e = etat();
     switch (s) {
     case 1:

@@ -20,7 +20,7 @@ class PaluVoyLiquide : public FormulaireQuestions {
     void Form_Activate() override;
 
   protected:
-    bool corps(int s) override;
+    bool partie(int s) override;
     QString texteAttendu(int s) override { return s == 1 ? Texte(2) : QString(); }
 
   private:

@@ -28,7 +28,7 @@ const std::vector<Question>& CfPreSecBP::banque() {
     return b;
 }
 
-QString CfPreSecBP::reponseAttendue(int etape, int variante) {
+QString CfPreSecBP::reponseAttendue(int question, int variante) {
     struct R {
         int premier, second;
         bool ligneVide; // CR LF LF between them, else CR CR
@@ -38,7 +38,7 @@ QString CfPreSecBP::reponseAttendue(int etape, int variante) {
         {{513, 514, false}, {518, 519, false}, {523, 524, false}},
         {{528, 529, false}, {533, 534, false}, {538, 498, true}},
     };
-    const R& r = kReponses[etape - 2][variante - 1];
+    const R& r = kReponses[question - 2][variante - 1];
     return Texte(r.premier) + (r.ligneVide ? QStringLiteral("\r\n\n") : QStringLiteral("\r\r")) +
            Texte(r.second);
 }
@@ -83,7 +83,7 @@ void CfPreSecBP::Form_Activate() {
     retenirPrincipale(false);
 }
 
-bool CfPreSecBP::etapeSuivante(int s) {
+bool CfPreSecBP::partieSuivante(int s) {
     Label1.setCaption(QString());
     Label1.setVisible(false);
     if (!pause1s()) return false;
@@ -98,8 +98,8 @@ bool CfPreSecBP::etapeSuivante(int s) {
     return true;
 }
 
-bool CfPreSecBP::corps(int s) {
-    if (s != 1) return etapeSuivante(s);
+bool CfPreSecBP::partie(int s) {
+    if (s != 1) return partieSuivante(s);
     setCaption(Texte(275));
     if (!pause1s()) return false;
     ImPrSeBP.Move(10, 10);

@@ -15,14 +15,14 @@ class CfPreSecBP : public FormulaireQuestions {
 
     static const std::vector<Question>& banque();
     // The expected answer of a variant of steps 2 to 4 (step 2 to 4, variant 1 to 3).
-    static QString reponseAttendue(int etape, int variante);
+    static QString reponseAttendue(int question, int variante);
 
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(int& Cancel) override;
 
   protected:
-    bool corps(int s) override;
+    bool partie(int s) override;
     QString texteAttendu(int s) override { return s == 1 ? Texte(275) : QString(); }
     void suite() override;
     QString texteFin() override { return Label2.Caption(); }
@@ -32,7 +32,7 @@ class CfPreSecBP : public FormulaireQuestions {
     // under the picture.
     void AjusterDisposition();
     // Empties and hides Label1, waits a second, then puts the next step.
-    bool etapeSuivante(int s);
+    bool partieSuivante(int s);
 };
 
 } // namespace installation

@@ -2,7 +2,6 @@
 
 #include "forms/app.h"
 #include "forms/numbers.h"
-#include "forms/pictures.h"
 #include "installation/frame/etatsession.h"
 #include "installation/frame/exercice.h"
 #include "installation/frame/textes.h"
@@ -12,7 +11,7 @@
 
 namespace installation {
 
-PressHP::PressHP() : FormulaireQuestions(kDrapeaux, 9, Comptage::EnQueue) {
+PressHP::PressHP() : FormulaireQuestions(kDrapeaux, 9) {
     setName(QStringLiteral("PressHP"));
     setCaption(QStringLiteral("Pressostat HP"));
     // Unlike the component question windows, the test may be moved.
@@ -25,7 +24,8 @@ PressHP::PressHP() : FormulaireQuestions(kDrapeaux, 9, Comptage::EnQueue) {
     T_HPetBP.setInterval(kIntervalleRepos);
     T_HPetBP.setEnabled(true);
 
-    ImPresHP.Move(0, 0, 1440, 1020);
+    Image.setName(QStringLiteral("ImPresHP"));
+    Image.Move(0, 0, 1440, 1020);
     Label1.Move(1770, 330, 135, 300);
     const double tops[5] = {1270, 1870, 2470, 3170, 3870};
     const double hauteurs[5] = {500, 500, 550, 550, 550};
@@ -37,23 +37,20 @@ PressHP::PressHP() : FormulaireQuestions(kDrapeaux, 9, Comptage::EnQueue) {
     B_Suite.Move(10, 4630, 900, 400);
     Label2.Move(1120, 4630, 4635, 375);
     B_OK.Move(6020, 4630, 900, 400);
-    B_Aide.setCaption(QStringLiteral("&Cliquez ici, pour en savoir plus"));
+    preparerAide(B_Aide, [] {
+        if (Vestramo* v = principale()) v->Show();
+        forms::form<PressHP2>().Show();
+    });
     B_Aide.Move(2160, 5280, 2900, 900);
     B_Aide.setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
-    B_Aide.setStyle(forms::ButtonStyle::Graphical);
-    B_Aide.setMousePointer(forms::MousePointer::ArrowQuestion);
-    B_Aide.setEnabled(false);
-    B_Aide.setVisible(false);
 
-    B_Aide.Click = [this] { B_Aide_Click(); };
     T_HPetBP.Timer = [this] { T_HPetBP_Timer(); };
 }
 
 void PressHP::Form_Load() {
     ouvrir();
     retenirPrincipale(true);
-    ImPresHP.setPictureFile(QStringLiteral("PresHP.bmp"));
-    B_Aide.setPicture(forms::LoadPicture(QStringLiteral("Aide.bmp")));
+    Image.setPictureFile(QStringLiteral("PresHP.bmp"));
 
     setHeight(Height() - 1000);
     placerEnBasADroite(*this, {}, 40);
@@ -72,7 +69,7 @@ void PressHP::Form_Activate() {
 }
 
 void PressHP::centrerLabel1() {
-    Label1.setLeft(ImPresHP.Width() + (Width() - ImPresHP.Width() - Label1.Width()) / 2);
+    Label1.setLeft(Image.Width() + (Width() - Image.Width() - Label1.Width()) / 2);
 }
 
 void PressHP::afficherJauges(const QString& motifPression, const QString& uniteHP, const QString& uniteBP,
@@ -133,12 +130,6 @@ void PressHP::B_Suite_Click() {
     if (Vestramo* v = principale()) v->Show();
     if (forms::exists<RéglPresHP>()) forms::form<RéglPresHP>().Unload();
     Unload();
-}
-
-void PressHP::B_Aide_Click() {
-    if (enEtape()) return;
-    if (Vestramo* v = principale()) v->Show();
-    forms::form<PressHP2>().Show();
 }
 
 void PressHP::Form_QueryUnload(int& Cancel, int UnloadMode) {

@@ -5,9 +5,9 @@
 // cut-out point and sets a new one on the setting window, whose OK runs the last step here.
 //
 // The window runs on the module's question engine (formulairequestions.h), its nine steps the
-// parts of the engine's steps. Its steps settle the points themselves (consolation points, the
-// setting judged by its band), so the points earned count in the tail; and every close, not only
-// the close box, waits for the end of a running step, since the unload puts back what the steps
+// parts of the engine's steps. The engine's head settles the points its own way (consolation
+// points, the setting judged by its band) before it books them; and every close, not only the
+// close box, waits for the end of a running step, since the unload puts back what the steps
 // changed on the installation.
 #pragma once
 
@@ -32,14 +32,11 @@ class PressHP : public FormulaireQuestions {
     static const std::vector<Question>& banque();
 
     forms::Timer T_HPetBP{this};
-    forms::Image& ImPresHP = Image;
+    // The switch's picture is the five-box window's Image, named ImPresHP.
     forms::CommandButton B_Aide{this};
 
     // The gauges' model, which the timer ticks and the steps set going.
     JaugesHP Jauges;
-
-    // The variant of the question on display (its value is the engine's PointsQuestion).
-    qint16& VarianteQuestion = Variante;
 
     // The gauges mounted on the compressor, and where the compressor stood.
     bool ManometresPoses = false;
@@ -53,9 +50,6 @@ class PressHP : public FormulaireQuestions {
     QString LibelleFluide;
     QString TexteHP, TexteTk, TexteBP;
 
-    // The step engine: judges the question on display and puts the next one. Run by OK here and,
-    // for the ninth answer, by the setting window's OK. Refused while a step runs.
-    void PressostatHP() { lancerEtape(); }
     // The faults acted out on the installation picture.
     void ObturerCondenseur();
     void ArrêterVentilateur();
@@ -66,36 +60,40 @@ class PressHP : public FormulaireQuestions {
     void Form_Unload(int& Cancel) override;
 
   protected:
-    // The engine's hooks: the judgement before the answer box, each step's part, the setting's
-    // hand-over once question 9 is on display, and the end of the series.
-    bool preparerReponse(int s) override;
+    // The engine's hooks: the points settled before they are booked, the judgement before the
+    // answer box, each step's part, the setting's hand-over at the tail's end once question 9 is
+    // on display, and the end of the series.
+    void reglerPoints(int s, bool perdu) override;
+    bool preparerReponse(int s, bool perdu) override;
     QString texteAttendu(int s) override;
-    bool corps(int s) override;
-    void finEtape() override;
+    bool partie(int s) override;
+    void finDeQueue() override;
     QString texteFin() override { return Label2.Caption(); }
     void B_Suite_Click() override;
 
   private:
-    void B_Aide_Click();
     void T_HPetBP_Timer();
 
-    // The steps' parts after the answer box; false when the window closed during one of their waits.
-    bool etape1();
-    bool etape2();
-    bool etape3();
-    bool etape4();
-    bool etape5();
-    bool etape6();
-    bool etape7();
-    bool etape8();
-    bool etape9();
+    // The window's part of each step (partieN: the step that judges question N), after the answer
+    // box; false when the window closed during one of its waits.
+    bool partie1();
+    bool partie2();
+    bool partie3();
+    bool partie4();
+    bool partie5();
+    bool partie6();
+    bool partie7();
+    bool partie8();
+    bool partie9();
 
     // Draws one of a question's variants and puts it, worth what that variant is.
-    const installation::VarianteQuestion& tirerQuestion(const Question& q);
+    const VarianteQuestion& tirerQuestion(const Question& q);
     // Question 7, variants 1 and 2: the box "Fermer la vanne de refoulement" ticked.
     bool vanneCochee();
     // Question 8: more than one verdict ticked.
     bool plusieursVerdicts();
+    // Question 9: the setting's band, its points, the face and the explanation.
+    void jugerReglage();
     void centrerLabel1();
     void remettreCompresseur();
     void afficherJauges(const QString& motifPression, const QString& uniteHP, const QString& uniteBP,

@@ -79,13 +79,13 @@ const std::vector<Question>& PressHP::banque() {
 const VarianteQuestion& PressHP::tirerQuestion(const Question& q) {
     const int v = tirerVariante(static_cast<int>(q.variantes.size()));
     poserQuestion(q, v);
-    PointsQuestion = static_cast<qint16>(q.points(v));
+    pointsSuivants = q.points(v);
     return q.variante(v);
 }
 
 bool PressHP::vanneCochee() {
     // "Fermer la vanne de refoulement": box 3 of variant 1, box 5 of variant 2.
-    const int caseVanne = VarianteQuestion == 1 ? 3 : VarianteQuestion == 2 ? 5 : 0;
+    const int caseVanne = Variante == 1 ? 3 : Variante == 2 ? 5 : 0;
     return caseVanne && cases()[static_cast<std::size_t>(caseVanne - 1)]->Value() == 1;
 }
 
@@ -96,14 +96,9 @@ bool PressHP::plusieursVerdicts() {
     return cochees >= 2;
 }
 
-bool PressHP::preparerReponse(int s) {
+void PressHP::reglerPoints(int s, bool perdu) {
     EtatSession& e = etat();
-    const bool perdu = e.PointsGagnes < e.PointsPossibles;
     switch (s) {
-    case 1:
-        setCaption(Texte(274));
-        e.TexteReponse = Texte(274);
-        break;
     case 4:
         // "Recherche du point de coupure" and "Arrêt du compresseur" earn a point back.
         if (perdu) {
@@ -123,14 +118,57 @@ bool PressHP::preparerReponse(int s) {
         if (perdu && plusieursVerdicts()) e.PointsGagnes = 0;
         break;
     case 9:
-        // The setting is judged by its band, shown in the window itself.
+        jugerReglage();
+        break;
+    default:
+        break;
+    }
+}
+
+void PressHP::jugerReglage() {
+    EtatSession& e = etat();
+    // Compared in whole tenths: the setting is always a whole number of them, and a 32-bit 46.1
+    // must fall in the band that begins at 46.1.
+    const int dixiemes = static_cast<int>(std::lround(double(e.TemperatureCoupure) * 10));
+    struct Bande {
+        int jusqua; // last tenth of the band
+        int points; // -100: the question's value
+        const char* texte;
+    };
+    static const Bande kBandes[] = {
+        {449, -1, "Votre point de coupure est trop bas pour un condenseur à air."},
+        {460, 0,
+         "Un point de coupure de 45 ou 46°C est un peu juste. Risques de coupure lors des pointes de "
+         "chaleur de l'été."},
+        {480, -100, "Votre réglage du point de coupure est correct."},
+        {500, 1,
+         "En principe votre réglage est un peu fort, mais il peut s'averer nécessaire dans le Sud de le "
+         "France si le condenseur manque de puissance."},
+        {1 << 30, -1,
+         "Votre point de coupure est trop haut pour une installation de réfrigération. Cependant il peu se "
+         "justifier sur certaines pompes à chaleur."},
+    };
+    const Bande* b = kBandes;
+    while (dixiemes > b->jusqua)
+        ++b;
+    e.PointsGagnes = static_cast<qint16>(b->points == -100 ? e.PointsPossibles : b->points);
+    montrerVisage(common::verdict(e.PointsGagnes, e.PointsPossibles));
+    e.TexteReponse = QString::fromUtf8(b->texte);
+}
+
+bool PressHP::preparerReponse(int s, bool perdu) {
+    switch (s) {
+    case 1:
+        setCaption(Texte(274));
+        etat().TexteReponse = Texte(274);
+        break;
+    case 9:
+        // The setting's verdict is shown in the window itself.
         return false;
     default:
         break;
     }
-    if (!perdu) return false;
-    if (const QString t = texteAttendu(s); !t.isNull()) e.TexteReponse = t;
-    return true;
+    return FormulaireQuestions::preparerReponse(s, perdu);
 }
 
 QString PressHP::texteAttendu(int s) {
@@ -141,8 +179,8 @@ QString PressHP::texteAttendu(int s) {
         return Texte(338);
     case 7:
         // Variant 2's fault is the stopped fan.
-        if (vanneCochee()) return Texte(VarianteQuestion == 2 ? 351 : 349);
-        return Texte(350) + u' ' + Texte(VarianteQuestion == 2 ? 332 : 327);
+        if (vanneCochee()) return Texte(Variante == 2 ? 351 : 349);
+        return Texte(350) + u' ' + Texte(Variante == 2 ? 332 : 327);
     case 8:
         if (plusieursVerdicts())
             return QStringLiteral("Impossible à corriger, vous avez coché plusieurs cases.");
@@ -153,36 +191,36 @@ QString PressHP::texteAttendu(int s) {
     }
 }
 
-bool PressHP::corps(int s) {
+bool PressHP::partie(int s) {
     // The engine runs a part only for a question of the series, 1 to 9.
-    static constexpr bool (PressHP::*kParts[])() = {&PressHP::etape1, &PressHP::etape2, &PressHP::etape3,
-                                                    &PressHP::etape4, &PressHP::etape5, &PressHP::etape6,
-                                                    &PressHP::etape7, &PressHP::etape8, &PressHP::etape9};
+    static constexpr bool (PressHP::*kParts[])() = {&PressHP::partie1, &PressHP::partie2, &PressHP::partie3,
+                                                    &PressHP::partie4, &PressHP::partie5, &PressHP::partie6,
+                                                    &PressHP::partie7, &PressHP::partie8, &PressHP::partie9};
     return (this->*kParts[s - 1])();
 }
 
-void PressHP::finEtape() {
+void PressHP::finDeQueue() {
     // The setting takes its hand-over only once the verdict that opened it has been scored.
-    if (etape() == 9 && forms::exists<RéglPresHP>() && forms::form<RéglPresHP>().Loaded())
+    if (questionAffichee() == 9 && forms::exists<RéglPresHP>() && forms::form<RéglPresHP>().Loaded())
         forms::form<RéglPresHP>().B_OK.setEnabled(true);
 }
 
-bool PressHP::etape1() {
+bool PressHP::partie1() {
     EtatSession& e = etat();
     if (!pause1s()) return false;
-    ImPresHP.Move(0, 0);
+    Image.Move(0, 0);
     Label1.setCaption(banque()[1].texte.texte());
     centrerLabel1();
     Label1.setVisible(true);
     agrandirCases(cases());
     // Three lines of the longest statements need 620 twips at 120 dpi.
     empilerCases(cases(), 620, 20);
-    const installation::VarianteQuestion& q = tirerQuestion(banque()[1]);
+    const VarianteQuestion& q = tirerQuestion(banque()[1]);
     e.TexteReponse = deuxAffirmations(q, QStringLiteral("\r\n\n"));
     return true;
 }
 
-bool PressHP::etape2() {
+bool PressHP::partie2() {
     EtatSession& e = etat();
     Label1.setCaption(QString());
     Label1.setVisible(false);
@@ -191,16 +229,16 @@ bool PressHP::etape2() {
     Label1.setCaption(suivante.texte.texte().left(22) + QStringLiteral("..."));
     centrerLabel1();
     Label1.setVisible(true);
-    const installation::VarianteQuestion& q = tirerQuestion(suivante);
+    const VarianteQuestion& q = tirerQuestion(suivante);
     e.TexteReponse = deuxAffirmations(q, QStringLiteral("\r\r"));
     return true;
 }
 
-bool PressHP::etape3() {
+bool PressHP::partie3() {
     Label1.setCaption(QString());
     Label1.setVisible(false);
     if (!pause1s()) return false;
-    ImPresHP.Move(0, 0);
+    Image.Move(0, 0);
     setCaption(Texte(335));
     Label1.setCaption(banque()[3].texte.texte());
     Label1.setAutoSize(false);
@@ -213,7 +251,7 @@ bool PressHP::etape3() {
     return true;
 }
 
-bool PressHP::etape4() {
+bool PressHP::partie4() {
     EtatSession& e = etat();
     if (!pause1s()) return false;
 
@@ -253,7 +291,7 @@ bool PressHP::etape4() {
     return true;
 }
 
-bool PressHP::etape5() {
+bool PressHP::partie5() {
     EtatSession& e = etat();
     Label1.setVisible(false);
     if (!pause1s()) return false;
@@ -263,12 +301,12 @@ bool PressHP::etape5() {
     Label1.setCaption(banque()[5].texte.texte());
     centrerLabel1();
     Label1.setVisible(true);
-    const installation::VarianteQuestion& q = tirerQuestion(banque()[5]);
+    const VarianteQuestion& q = tirerQuestion(banque()[5]);
     e.TexteReponse = justeDe(q);
     return true;
 }
 
-bool PressHP::etape6() {
+bool PressHP::partie6() {
     EtatSession& e = etat();
     if (Vestramo* v = principale()) {
         v->LabFluide.setCaption(LibelleFluide);
@@ -281,14 +319,14 @@ bool PressHP::etape6() {
     const QString t = suivante.texte.texte();
     Label1.setCaption(t.left(25) + Jauges.NomFluide + t.mid(30, 50));
     centrerLabel1();
-    const installation::VarianteQuestion& q = tirerQuestion(suivante);
+    const VarianteQuestion& q = tirerQuestion(suivante);
     e.TexteReponse = justeDe(q);
     return true;
 }
 
-bool PressHP::etape7() {
+bool PressHP::partie7() {
     EtatSession& e = etat();
-    const JaugesHP::Panne panne = JaugesHP::panneDeLaVariante(VarianteQuestion);
+    const JaugesHP::Panne panne = JaugesHP::panneDeLaVariante(Variante);
     if (panne == JaugesHP::Panne::VentilateurArrete)
         ArrêterVentilateur();
     else
@@ -321,7 +359,7 @@ bool PressHP::etape7() {
     setWidth(Width() - 600);
     setHeight(Height() - 1030);
     placerEnBasADroite(*this);
-    ImPresHP.Move(0, 0);
+    Image.Move(0, 0);
     Label1.setWidth(4200);
     Label1.setHeight(600);
     Label1.setCaption(
@@ -354,22 +392,22 @@ bool PressHP::etape7() {
         cinqCases_.BonneCase[1] = 2;
         e.TexteReponse = QStringLiteral("Le point de coupure est trop haut");
     }
-    PointsQuestion = 10;
+    pointsSuivants = 10;
     return true;
 }
 
-bool PressHP::etape8() {
+bool PressHP::partie8() {
     EtatSession& e = etat();
     Vestramo* v = principale();
     if (v) v->Show();
     RéglPresHP& r = forms::form<RéglPresHP>();
     r.Show();
-    // Its hand-over waits for the end of this step (finEtape).
+    // Its hand-over waits for the end of this step (finDeQueue).
     r.B_OK.setEnabled(false);
     Hide();
     for (auto* c : cases())
         c->setVisible(false);
-    ImPresHP.setVisible(false);
+    Image.setVisible(false);
     Label1.setVisible(false);
 
     setWidth(r.Width());
@@ -386,40 +424,13 @@ bool PressHP::etape8() {
     B_Suite.setLeft(g);
     B_Aide.setLeft(B_Suite.Left() + B_Suite.Width() + g);
     B_OK.setLeft(B_Aide.Left() + B_Aide.Width() + g);
-    PointsQuestion = 10;
+    pointsSuivants = 10;
     return true;
 }
 
-bool PressHP::etape9() {
+bool PressHP::partie9() {
+    // The setting was judged by its band in the step's head (jugerReglage).
     EtatSession& e = etat();
-    // Compared in whole tenths: the setting is always a whole number of them, and a 32-bit 46.1
-    // must fall in the band that begins at 46.1.
-    const int dixiemes = static_cast<int>(std::lround(double(e.TemperatureCoupure) * 10));
-    struct Bande {
-        int jusqua; // last tenth of the band
-        int points; // -100: the question's value
-        const char* texte;
-    };
-    static const Bande kBandes[] = {
-        {449, -1, "Votre point de coupure est trop bas pour un condenseur à air."},
-        {460, 0,
-         "Un point de coupure de 45 ou 46°C est un peu juste. Risques de coupure lors des pointes de "
-         "chaleur de l'été."},
-        {480, -100, "Votre réglage du point de coupure est correct."},
-        {500, 1,
-         "En principe votre réglage est un peu fort, mais il peut s'averer nécessaire dans le Sud de le "
-         "France si le condenseur manque de puissance."},
-        {1 << 30, -1,
-         "Votre point de coupure est trop haut pour une installation de réfrigération. Cependant il peu se "
-         "justifier sur certaines pompes à chaleur."},
-    };
-    const Bande* b = kBandes;
-    while (dixiemes > b->jusqua)
-        ++b;
-    e.PointsGagnes = static_cast<qint16>(b->points == -100 ? PointsQuestion : b->points);
-    montrerVisage(common::verdict(e.PointsGagnes, PointsQuestion));
-    e.TexteReponse = QString::fromUtf8(b->texte);
-
     Label2.setForeColor(forms::colors::Black);
     Label2.setWidth(Width() - 1000);
     Label2.setLeft(500);

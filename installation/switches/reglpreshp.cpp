@@ -157,7 +157,7 @@ void RéglPresHP::B_OK_Click() {
     setEnabled(false);
     t->Show();
     t->SetFocus();
-    t->PressostatHP();
+    t->lancerEtape();
 }
 
 void RéglPresHP::Form_Unload(int& Cancel) {

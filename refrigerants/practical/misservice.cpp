@@ -228,14 +228,16 @@ void MisService::Combo_Click(int step) {
     // From the choice to the end of its answer, another choice waits (each is answered once).
     repond_ = true;
     EtatSession& e = etat();
-    e.MsgTexte = r.text;
-    e.MsgReponse = forms::MsgBox(r.text, e.MsgBoutons.toInt(), e.MsgTitre.toString());
+    // Booked before the box waits: a logout while it is up closes the window, whose close writes
+    // the attempt, and the points the box tells of are in it.
     if (r.kind != practical::Reply::Notice) {
         e.PointsPossibles = 10;
         e.PointsGagnes = static_cast<qint16>(r.points);
         ++e.CompteurPratique;
         ModFluide::CompterPoints();
     }
+    e.MsgTexte = r.text;
+    e.MsgReponse = forms::MsgBox(r.text, e.MsgBoutons.toInt(), e.MsgTitre.toString());
     repond_ = false;
     if (!Loaded()) return;
     if (r.kind != practical::Reply::Accepted) {

@@ -89,7 +89,7 @@ TEST_F(PressHPTest, StatementQuestionsShowBothRightStatementsWithTheirSeparators
     ouvrir({variante(1), variante(1), variante(2), variante(1)}, [&] {
         repondre({5});
         EXPECT_EQ(hp().Label1.Caption(), QStringLiteral("Cochez l’affirmation ou les affirmations justes."));
-        EXPECT_EQ(hp().PointsQuestion, 20);
+        EXPECT_EQ(e().PointsPossibles, 20);
         // Question 2, variant 1: only one of its two right boxes.
         Verdict v = repondre({1});
         EXPECT_EQ(v.points, 10);
@@ -156,7 +156,7 @@ TEST_F(PressHPTest, TheQuestionLabelWrapsInItsBoxThenTakesItsTextsSize) {
     ouvrir(tiragesJusquAuReglage(1, 40), [&] {
         forms::Label& l = hp().Label1;
         const auto centre = [&] {
-            return hp().ImPresHP.Width() + (hp().Width() - hp().ImPresHP.Width() - l.Width()) / 2;
+            return hp().Image.Width() + (hp().Width() - hp().Image.Width() - l.Width()) / 2;
         };
         repondre({5});
         repondre({1, 3});
