@@ -46,7 +46,13 @@ TEST(Generated, R427ADatabaseRowsAsTheCycleToolReadsThem) {
     // The tool's own query and criterion: the first row with Tr = -5, columns by name.
     const auto vapour = db.rows("SELECT * FROM H_vapeur_427");
     ASSERT_EQ(vapour.size(), 94u);
-    ASSERT_EQ(vapour[0].size(), 31u); // P, Tr, Y, 0s .. 27s
+    // P, Tr, Y, then 0s, 1s ...: a real compressor's discharge, 30 to 45 K above the condensing dew
+    // point, and more on a low-temperature plant, is read.
+    const std::size_t columns = vapour[0].size();
+    ASSERT_GE(columns, 3u + 61);
+    const auto at60 = db.rows("SELECT \"60s\", \"59s\" FROM H_vapeur_427 WHERE Tr=45");
+    ASSERT_EQ(at60.size(), 1u);
+    EXPECT_GT(at60[0][0], at60[0][1]);
     const fluids::DiagramScale scale = fluids::r427aScale();
     for (std::size_t i = 0; i < vapour.size(); ++i) {
         const auto& r = vapour[i];
@@ -56,10 +62,10 @@ TEST(Generated, R427ADatabaseRowsAsTheCycleToolReadsThem) {
         }
         // Y is where the scale reads P (or, where the scale has a gap, the nearest band limit).
         EXPECT_NEAR(scale.pressureAt(r[2]), r[0], 0.12 * r[0]);
-        for (int n = 1; n <= 27; ++n)
-            EXPECT_GT(r[3 + n], r[2 + n]);
+        for (std::size_t n = 4; n < columns; ++n)
+            EXPECT_GT(r[n], r[n - 1]);
         EXPECT_GE(r[3] + 61, 126); // every enthalpy lies on the drawn diagram
-        EXPECT_LE(r[30] + 61, 681);
+        EXPECT_LE(r[columns - 1] + 61, 681);
     }
     const auto row = db.rows("SELECT P, Tr, \"0s\", \"12s\" FROM H_vapeur_427 WHERE Tr=-5");
     ASSERT_EQ(row.size(), 1u);
