@@ -99,7 +99,7 @@ void writeDatabase(const Paths& paths) {
         }
         // Saturated liquid every half degree, in ascending order: the tool takes the first row at
         // or above the typed temperature.
-        for (int k = -80; k <= 160; ++k) {
+        for (int k = -80; k <= 170; ++k) {
             const double tb = k / 2.0;
             const thermo::State bubble = blend.saturation(tb + 273.15).liquid;
             db.insert("H_liquide_427", {tb, rounded(bubble.p, 2), rounded(bubble.h, 1)});
