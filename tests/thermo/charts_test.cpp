@@ -191,6 +191,14 @@ std::vector<QPointF> vapourBranch(const Chart& c, const Model& m, double T, doub
     return out;
 }
 
+// Whether a pixel of the colour lies within a pixel of (x, y).
+template <class Colour> bool colourNear(const QImage& img, double x, double y, Colour colour) {
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (colour(img.pixelColor(int(std::lround(x)) + dx, int(std::lround(y)) + dy))) return true;
+    return false;
+}
+
 int celsius(const QString& text) {
     return QString(text).remove(QStringLiteral(" °C")).toInt();
 }
@@ -404,11 +412,7 @@ TEST(Charts, EveryChartDrawsTheNinetyPercentVapourFractionLine) {
             const double y = c.y(s.liquid.p + 0.9 * (s.vapour.p - s.liquid.p));
             if (std::isnan(y) || y < 0 || y >= img.height()) continue;
             ++sampled;
-            bool found = false;
-            for (int dx = -1; dx <= 1; ++dx)
-                for (int dy = -1; dy <= 1; ++dy)
-                    found = found || grey(img.pixelColor(int(std::lround(x)) + dx, int(std::lround(y)) + dy));
-            onLine += found;
+            onLine += colourNear(img, x, y, grey);
         }
         ASSERT_GE(sampled, 20);
         EXPECT_GE(onLine, sampled / 3) << onLine << " of " << sampled;
@@ -443,11 +447,7 @@ TEST(Charts, GridChartsDrawTheirColdIsotherms) {
             const double h = cubic ? pr.atPT(p, T, true).h : fluid(c.fluid).atPT(p, T).h;
             const double x = c.x(h), y = c.y(p);
             ++sampled;
-            bool found = false;
-            for (int dx = -1; dx <= 1; ++dx)
-                for (int dy = -1; dy <= 1; ++dy)
-                    found = found || red(img.pixelColor(int(std::lround(x)) + dx, int(std::lround(y)) + dy));
-            onLine += found;
+            onLine += colourNear(img, x, y, red);
         }
         ASSERT_GE(sampled, 10);
         EXPECT_GE(onLine, sampled * 9 / 10) << onLine << " of " << sampled;
