@@ -4,6 +4,7 @@
 #include <QDir>
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <numeric>
 #include <sstream>
 
@@ -37,6 +38,7 @@ std::string casOf(const std::string& path) {
 Mixture Mixture::load(const std::string& folder, const std::string& name) {
     Mixture m;
     m.name_ = name;
+    m.followed_ = std::make_shared<Followed>();
     const Reader pre{folder + "/predefined_" + name + ".json"};
     const QJsonArray preList = pre.document().array();
     if (preList.isEmpty() || !preList.first().isObject()) pre.fail("mélange absent");
@@ -145,7 +147,7 @@ Derivs Mixture::residual(double delta, double tau, const std::vector<double>& x)
     return out;
 }
 
-double Mixture::density(double T, double p, const std::vector<double>& x, bool liquid) const {
+double Mixture::density(double T, double p, const std::vector<double>& x, bool liquid, bool nearTop) const {
     double Tr, rr;
     reducing(x, Tr, rr);
     const double tau = Tr / T;
@@ -158,7 +160,10 @@ double Mixture::density(double T, double p, const std::vector<double>& x, bool l
     for (int it = 0; it < 200; ++it) {
         const auto [pr, dp] = eval(rho);
         const double f = pr - p;
-        if (std::abs(f) < 1e-10 * p) break;
+        if (std::abs(f) < 1e-10 * p) {
+            if (dp > 0) return rho;
+            break;
+        }
         double step = dp > 0 ? f / dp : (liquid ? -0.05 * rho : 0.05 * rho);
         // Keep to the branch: a liquid never thins below the reducing density, a vapour never
         // thickens above it; big steps are shortened.
@@ -166,11 +171,35 @@ double Mixture::density(double T, double p, const std::vector<double>& x, bool l
         rho -= step;
         if (liquid && rho < rr) rho = rr * 1.01;
         if (!liquid && rho > rr) rho = rr * 0.99;
-        if (it == 199)
-            throw NoConvergence(name_ + " : masse volumique introuvable à " + stateText(T, p / 1e5));
     }
-    if (eval(rho).second <= 0) throw Error(name_ + " : état instable à " + stateText(T, p / 1e5));
-    return rho;
+    // Near the critical point a phase's root may lie across the reducing density: walk the
+    // isotherm from the branch's own end (dense for a liquid, thin for a vapour) to the first
+    // crossing of p, then close in on it by bisection. Elsewhere a root the branch does not reach
+    // is a fault of the equation, never worked around.
+    if (!nearTop) throw NoConvergence(name_ + " : masse volumique introuvable à " + stateText(T, p / 1e5));
+    const int n = 400;
+    const double lo = 1e-6 * rr, hi = 4 * rr;
+    double prev = liquid ? hi : lo;
+    double fPrev = eval(prev).first - p;
+    for (int i = 1; i <= n; ++i) {
+        const double r = liquid ? hi - (hi - lo) * i / n : lo + (hi - lo) * i / n;
+        const double f = eval(r).first - p;
+        if ((f > 0) != (fPrev > 0)) {
+            double a = prev, b = r, fa = fPrev;
+            for (int k = 0; k < 100; ++k) {
+                const double m = 0.5 * (a + b), fm = eval(m).first - p;
+                if ((fm > 0) == (fa > 0))
+                    a = m, fa = fm;
+                else
+                    b = m;
+            }
+            const double root = 0.5 * (a + b);
+            if (eval(root).second > 0) return root;
+            break;
+        }
+        prev = r, fPrev = f;
+    }
+    throw NoConvergence(name_ + " : masse volumique introuvable à " + stateText(T, p / 1e5));
 }
 
 std::vector<double> Mixture::lnPhi(double T, double rho, const std::vector<double>& x) const {
@@ -220,7 +249,8 @@ State Mixture::state(double T, double rho, const std::vector<double>& x) const {
     return st;
 }
 
-Mixture::Point Mixture::equilibrium(double T, bool dew, const std::vector<double>* start) const {
+Mixture::Point Mixture::equilibrium(double T, bool dew, const std::vector<double>* start, double pStart,
+                                    int iterations, bool nearTop) const {
     // Successive substitution on the K-factors at fixed temperature, from Raoult's law with the
     // components' ancillary vapour pressures (a component above its critical point is given a
     // pressure extrapolated from its ancillary in 1/T, good enough as a start).
@@ -252,11 +282,12 @@ Mixture::Point Mixture::equilibrium(double T, bool dew, const std::vector<double
             other[i] = z_[i] * psat[i] / p;
     }
     if (start) other = *start;
+    if (pStart > 0) p = pStart * 1e5;
     double rhoL = 0, rhoV = 0;
-    for (int it = 0; it < 300; ++it) {
+    for (int it = 0; it < iterations; ++it) {
         const std::vector<double>& x = dew ? other : z_;
         const std::vector<double>& y = dew ? z_ : other;
-        rhoL = density(T, p, x, true), rhoV = density(T, p, y, false);
+        rhoL = density(T, p, x, true, nearTop), rhoV = density(T, p, y, false, nearTop);
         const std::vector<double> fl = lnPhi(T, rhoL, x), fv = lnPhi(T, rhoV, y);
         double sum = 0;
         std::vector<double> next(n);
@@ -285,11 +316,86 @@ Mixture::Point Mixture::equilibrium(double T, bool dew, const std::vector<double
     throw NoConvergence(name_ + " : équilibre liquide-vapeur non convergé à " + stateText(T, p / 1e5));
 }
 
+struct Mixture::Followed {
+    std::mutex lock;
+    std::vector<Point> branch[2]; // bubble, dew
+    bool done[2] = {false, false};
+};
+
+Mixture::Point Mixture::followed(double T, bool dew) const {
+    std::lock_guard<std::mutex> hold(followed_->lock);
+    std::vector<Point>& branch = followed_->branch[dew];
+    if (!followed_->done[dew]) {
+        // From a temperature the plain start solves, a few kelvins under the first it failed at,
+        // up in steps that shrink where a state is not found; each state starts from the straight
+        // line through the two below it. Where the substitution would take thousands of rounds
+        // (the last tenths of a kelvin) the branch ends.
+        double t0 = T - 4;
+        for (;; t0 -= 2) {
+            try {
+                branch = {equilibrium(t0 - 1, dew, nullptr), equilibrium(t0, dew, nullptr)};
+                break;
+            } catch (const Error&) {
+                if (t0 < 250) throw;
+            }
+        }
+        double step = 0.5;
+        while (step > 0.1) {
+            const Point &a = branch[branch.size() - 2], &b = branch.back();
+            const double t = b.T + step, f = (t - b.T) / (b.T - a.T);
+            std::vector<double> start(b.incipient.size());
+            for (std::size_t i = 0; i < start.size(); ++i)
+                start[i] = b.incipient[i] + f * (b.incipient[i] - a.incipient[i]);
+            const double pStart = b.p + f * (b.p - a.p);
+            try {
+                Point next = equilibrium(t, dew, &start, pStart, 600, true);
+                if (std::abs(next.p - pStart) > 0.05 * pStart) throw Error("saut");
+                branch.push_back(std::move(next));
+            } catch (const Error&) {
+                step /= 2;
+            }
+        }
+        followed_->done[dew] = true;
+    }
+    if (T > branch.back().T + 1e-9)
+        throw NoConvergence(name_ + " : deux phases introuvables à " + stateText(T, branch.back().p));
+    const auto above =
+        std::lower_bound(branch.begin(), branch.end(), T, [](const Point& pt, double t) { return pt.T < t; });
+    if (above == branch.begin()) throw NoConvergence(name_ + " : hors de la branche suivie");
+    if (std::abs(above->T - T) < 1e-9) return *above;
+    const Point &a = *(above - 1), &b = *above;
+    const double f = (T - a.T) / (b.T - a.T);
+    std::vector<double> start(a.incipient.size());
+    for (std::size_t i = 0; i < start.size(); ++i)
+        start[i] = a.incipient[i] + f * (b.incipient[i] - a.incipient[i]);
+    return equilibrium(T, dew, &start, a.p + f * (b.p - a.p), 2000, true);
+}
+
+// Above the lowest critical temperature of its components the start from their vapour pressures
+// is extrapolated, and may find no two phases where the blend has them; below it, a failure is the
+// equation's.
+bool Mixture::nearTop(double T) const {
+    double lowest = 1e9;
+    for (const HelmholtzFluid& f : pure_)
+        lowest = std::min(lowest, f.pSatVapour().tr);
+    return T > 0.99 * lowest;
+}
+
 Mixture::Point Mixture::bubbleT(double T) const {
-    return equilibrium(T, false, nullptr);
+    try {
+        return equilibrium(T, false, nullptr);
+    } catch (const Error&) {
+        if (!nearTop(T)) throw;
+        return followed(T, false);
+    }
 }
 Mixture::Point Mixture::dewT(double T) const {
-    return equilibrium(T, true, nullptr);
+    try {
+        return equilibrium(T, true, nullptr);
+    } catch (const Error&) {
+        if (!nearTop(T)) throw;
+        return followed(T, true);
+    }
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "thermo/refrigerant.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,11 @@ class Mixture {
     const std::vector<double>& composition() const { return z_; }
     double molarMass() const; // of the blend, kg/mol
 
-    // Saturation of the blend at its own composition, at a temperature (K).
+    // Saturation of the blend at its own composition, at a temperature (K). In the last kelvins
+    // under the blend's critical point a start from the components' vapour pressures no longer
+    // finds the two phases: there each branch is followed up from the last temperature that one
+    // solved, every state starting from the ones below it, as far as the equation gives two
+    // distinct phases (about 85 degC for R427A).
     struct Point {
         double T = 0, p = 0;           // K, bar
         State state;                   // the saturated phase of the blend's composition
@@ -45,10 +50,14 @@ class Mixture {
     };
     void reducing(const std::vector<double>& x, double& Tr, double& rhor) const;
     Derivs residual(double delta, double tau, const std::vector<double>& x) const;
-    double density(double T, double pPa, const std::vector<double>& x, bool liquid) const;
+    double density(double T, double pPa, const std::vector<double>& x, bool liquid,
+                   bool nearTop = false) const;
     std::vector<double> lnPhi(double T, double rho, const std::vector<double>& x) const;
     State state(double T, double rho, const std::vector<double>& x) const;
-    Point equilibrium(double T, bool dew, const std::vector<double>* start) const;
+    Point equilibrium(double T, bool dew, const std::vector<double>* start, double pStart = 0,
+                      int iterations = 300, bool nearTop = false) const;
+    Point followed(double T, bool dew) const;
+    bool nearTop(double T) const;
 
     std::string name_;
     std::vector<HelmholtzFluid> pure_;
@@ -56,6 +65,10 @@ class Mixture {
     std::vector<Pair> pairs_;
     double R_ = 8.314472;
     double dh_ = 0, ds_ = 0;
+    // The states each branch was followed through near the top of the dome, by rising
+    // temperature; shared by the copies of one blend.
+    struct Followed;
+    std::shared_ptr<Followed> followed_;
 };
 
 } // namespace thermo

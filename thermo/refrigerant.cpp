@@ -31,9 +31,12 @@ Refrigerant fromMixture(const std::string& refprops, const std::string& name) {
     const auto blend = std::make_shared<Mixture>(Mixture::load(refprops, name));
     Refrigerant r;
     r.tLow = 273.15 - 50;
-    r.tCrit = 273.15 + 80; // the last two-phase states the model gives well
+    // Where the model's two branches meet: it gives both phases up to 85 degC (the bubble line at
+    // 43.9 bar, the dew line at 43.2), the bubble branch rising to 44.0 bar a tenth of a kelvin
+    // higher; the top lies between them and a little above.
+    r.tCrit = 273.15 + 85.5;
     r.tHigh = 273.15 + 180;
-    r.pCrit = 40;
+    r.pCrit = 44.0;
     r.domeStep = 2;
     r.saturation = [blend](double T) {
         const Mixture::Point b = blend->bubbleT(T), d = blend->dewT(T);

@@ -3,6 +3,7 @@
 #include "refrigerants/diagrams/base427a.h"
 #include "refrigerants/diagrams/tables427a.h"
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace refrigerants {
@@ -36,7 +37,24 @@ QString colonneSurchauffe(double t, double tr, int& surchauffe) {
     return QString::number(surchauffe) + "s";
 }
 
+// The largest superheat the row holds a column for: how far the table reaches.
+int surchauffeMax(const Base427A::Ligne& l) {
+    static const QRegularExpression colonne(QStringLiteral("^(\\d+)s$"));
+    int reach = -1;
+    for (const auto& champ : l.champs) {
+        const QRegularExpressionMatch m = colonne.match(champ.first);
+        if (m.hasMatch()) reach = std::max(reach, m.captured(1).toInt());
+    }
+    return reach;
+}
+
 } // namespace
+
+QString avis427A::horsTableau(const QString& quoi, int surchauffe) {
+    return quoi + QStringLiteral(" est hors du tableau : il s'arrête à %1 K au-dessus de la température "
+                                 "de rosée.")
+                      .arg(surchauffe);
+}
 
 std::optional<double> lireNombre427A(const QString& texteSaisi) {
     static const QRegularExpression forme(QStringLiteral("^-?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
@@ -85,8 +103,8 @@ ResultatCycle427A calculerCycle427A(const SaisieCycle427A& s, const QString& bas
         r.etiquettes[1] = "Température rosée aspiration :      " + texte(trAspiration) + " °C ";
         int surchauffe = 0;
         QString colonne = colonneSurchauffe(tAsp, trAspiration, surchauffe);
-        if (surchauffe > 27) {
-            r.avis = QStringLiteral("La température d'aspiration est trop importante.");
+        if (surchauffe > surchauffeMax(asp)) {
+            r.avis = avis427A::horsTableau(QStringLiteral("La température d'aspiration"), surchauffeMax(asp));
             return r;
         }
         const double h1 = champ(asp, colonne);
@@ -96,8 +114,9 @@ ResultatCycle427A calculerCycle427A(const SaisieCycle427A& s, const QString& bas
         r.traces.push_back({Trace427A::Point, Trace427A::Rouge, 6, aspiration, {}});
 
         colonne = colonneSurchauffe(tEvap, trAspiration, surchauffe);
-        if (surchauffe > 27) {
-            r.avis = QStringLiteral("La température à la sortie de l'évaporateur est trop importante.");
+        if (surchauffe > surchauffeMax(asp)) {
+            r.avis = avis427A::horsTableau(QStringLiteral("La température à la sortie de l'évaporateur"),
+                                           surchauffeMax(asp));
             return r;
         }
         const double h5 = champ(asp, colonne);
@@ -107,8 +126,9 @@ ResultatCycle427A calculerCycle427A(const SaisieCycle427A& s, const QString& bas
         r.etiquettes[3] = "Pression absolue refoulement : " + texte(pRefoulement) + " bar ";
         r.etiquettes[4] = "Température rosée refoulement :    " + texte(trRefoulement) + " °C ";
         colonne = colonneSurchauffe(tRef, trRefoulement, surchauffe);
-        if (surchauffe > 27) {
-            r.avis = QStringLiteral("La température de refoulement est trop importante.");
+        if (surchauffe > surchauffeMax(ref)) {
+            r.avis =
+                avis427A::horsTableau(QStringLiteral("La température de refoulement"), surchauffeMax(ref));
             return r;
         }
         const double h2 = champ(ref, colonne);

@@ -60,6 +60,9 @@ inline const QString surchauffeEntiere = QStringLiteral(
 inline const QString base = QStringLiteral("La base de données R427A.mdb est introuvable ou illisible.");
 inline const QString ligne = QStringLiteral("La base de données R427A.mdb ne contient pas cette valeur.");
 inline const QString diagramme = QStringLiteral("Le diagramme R427A est introuvable.");
+// A superheat past the database's last column: the table's reach, not a verdict on the
+// installation. `quoi` names the temperature ("La température de refoulement").
+QString horsTableau(const QString& quoi, int surchauffeMax);
 } // namespace avis427A
 
 } // namespace refrigerants

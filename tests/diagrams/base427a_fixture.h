@@ -1,6 +1,7 @@
 #pragma once
 // A small R427A database in a temporary folder, with rows whose values the tests know: vapour
-// rows for a few dew temperatures and liquid rows every degree from 20 to 45 degC.
+// rows for a few dew temperatures, superheat columns up to a reach the test chooses, and liquid rows
+// every degree from 20 to 45 degC.
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
@@ -43,19 +44,19 @@ inline double liquide(int tb) {
 
 class Base {
   public:
-    Base() {
+    explicit Base(int surchauffes = 27) {
         EXPECT_TRUE(dir_.isValid());
         chemin_ = dir_.filePath(QStringLiteral("R427A.mdb"));
         sqlite3* db = nullptr;
         EXPECT_EQ(sqlite3_open(QFile::encodeName(chemin_).constData(), &db), SQLITE_OK);
         QByteArray sql = "BEGIN; CREATE TABLE H_vapeur_427 (P REAL, Tr INTEGER, Y REAL";
-        for (int s = 0; s <= 27; ++s)
+        for (int s = 0; s <= surchauffes; ++s)
             sql += ", \"" + QByteArray::number(s) + "s\" REAL";
         sql += ");";
         for (int tr : {-10, -5, 0, 45, 46}) {
             sql += "INSERT INTO H_vapeur_427 VALUES (" + QByteArray::number(pression(tr)) + "," +
                    QByteArray::number(tr) + "," + QByteArray::number(hauteur(tr));
-            for (int s = 0; s <= 27; ++s)
+            for (int s = 0; s <= surchauffes; ++s)
                 sql += "," + QByteArray::number(enthalpie(tr, s));
             sql += ");";
         }

@@ -1,6 +1,7 @@
 // The cycle tool's computation: from the six typed values through the database to the labels and
 // the cycle drawn, and every input it refuses.
 #include "refrigerants/diagrams/cycle427a.h"
+#include "thermo/mixture.h"
 
 #include "base427a_fixture.h"
 
@@ -60,7 +61,8 @@ TEST(CalculCycle427A, WholeCycleFromTypedValues) {
 }
 
 // Other inputs: a temperature under the dew point counts its distance; the comma reads as the
-// point; the liquid row is the first at or above the typed temperature; 27 K is the last column.
+// point; the liquid row is the first at or above the typed temperature; the fixture's last column,
+// 27 K, is read.
 TEST(CalculCycle427A, OtherInputsPickTheirRowsAndColumns) {
     Base base;
     struct Cas {
@@ -131,11 +133,13 @@ TEST(CalculCycle427A, BadInputIsAnsweredByANoticeAndDrawsNothing) {
     EXPECT_FALSE(QFileInfo::exists(manquante)) << "the database is never created";
 }
 
-// The tool's own refusals keep what the earlier steps showed or drew.
+// The tool's own refusals keep what the earlier steps showed or drew. A superheat past the table's
+// last column is told as beyond the table, whatever column the table ends at.
 TEST(CalculCycle427A, SuperheatAndSubcoolingRefusalsKeepTheEarlierSteps) {
     Base base;
     ResultatCycle427A r = calculerCycle427A(saisie("2", "18", "16", "70", "35", "-5"), base.chemin(), true);
-    EXPECT_EQ(r.avis, "La température d'aspiration est trop importante."); // 28 K
+    EXPECT_EQ(r.avis, "La température d'aspiration est hors du tableau : il s'arrête à 27 K au-dessus de "
+                      "la température de rosée."); // 28 K
     EXPECT_TRUE(r.etiquettes[0] && r.etiquettes[1]);
     EXPECT_FALSE(r.etiquettes[2]);
     EXPECT_FALSE(r.recharger);
@@ -145,15 +149,27 @@ TEST(CalculCycle427A, SuperheatAndSubcoolingRefusalsKeepTheEarlierSteps) {
     EXPECT_TRUE(r.avis.isEmpty()) << "27 K is the last column";
 
     r = calculerCycle427A(saisie("2", "0", "16", "70", "35", "-38"), base.chemin(), true);
-    EXPECT_EQ(r.avis, "La température à la sortie de l'évaporateur est trop importante.");
+    EXPECT_EQ(r.avis, "La température à la sortie de l'évaporateur est hors du tableau : il s'arrête à 27 K "
+                      "au-dessus de la température de rosée.");
     EXPECT_TRUE(r.recharger);
     ASSERT_EQ(r.traces.size(), 1u); // the new suction dot only
     EXPECT_FALSE(r.etiquettes[3]);
 
     r = calculerCycle427A(saisie("2", "0", "16", "74", "35", "-5"), base.chemin(), true);
-    EXPECT_EQ(r.avis, "La température de refoulement est trop importante.");
+    EXPECT_EQ(r.avis, "La température de refoulement est hors du tableau : il s'arrête à 27 K au-dessus de "
+                      "la température de rosée.");
     EXPECT_TRUE(r.etiquettes[4]);
     EXPECT_FALSE(r.etiquettes[5]);
+
+    // A table reaching 60 K reads a discharge 60 K above its dew point and tells 61 K as beyond it.
+    Base large(60);
+    r = calculerCycle427A(saisie("2", "50", "16", "106", "35", "-5"), large.chemin(), true);
+    EXPECT_TRUE(r.avis.isEmpty()) << r.avis.toStdString();
+    ASSERT_TRUE(r.etiquettes[5]);
+    EXPECT_EQ(*r.etiquettes[5], "Enthalpie vapeur refoulement :     471 kJ/kg "); // 400 + 23 + 48
+    r = calculerCycle427A(saisie("2", "0", "16", "107", "35", "-5"), large.chemin(), true);
+    EXPECT_EQ(r.avis, "La température de refoulement est hors du tableau : il s'arrête à 60 K au-dessus de "
+                      "la température de rosée.");
 
     // Liquid at 42 degC: bubble pressure 18.1 bar above the discharge's 17.42.
     r = calculerCycle427A(saisie("2", "0", "16", "70", "42", "-5"), base.chemin(), true);
@@ -162,6 +178,49 @@ TEST(CalculCycle427A, SuperheatAndSubcoolingRefusalsKeepTheEarlierSteps) {
     EXPECT_TRUE(r.effacer);
     for (const auto& e : r.etiquettes)
         EXPECT_TRUE(e);
+}
+
+// A real installation on the database the build ships: from 3.12 to 16.17 bar absolute, a suction
+// at 5 degC (15 K above its dew point), the isentropic compression already ends 27 K above the
+// condensing dew point, and a real compressor (isentropic efficiency 0.7) at about 86 degC. The tool reads
+// that discharge, and every enthalpy it shows is the blend's own at the row's pressure and the typed
+// temperature.
+TEST(CalculCycle427A, ARealDischargeIsReadOnTheShippedDatabase) {
+    const thermo::Mixture blend = thermo::Mixture::load(SOURCE_DIR "/data/refprops", "R427A");
+    const double p1 = 3.12, p2 = 16.17, K = 273.15;
+    const double t1 = blend.dewP(p1).T + 15;
+    const thermo::State s1 = blend.atPT(p1, t1, false);
+    auto at = [&](double h) { // the temperature of the discharge vapour of enthalpy h, by bisection
+        double lo = blend.dewP(p2).T, hi = lo + 120;
+        for (int i = 0; i < 60; ++i)
+            (blend.atPT(p2, (lo + hi) / 2, false).h < h ? lo : hi) = (lo + hi) / 2;
+        return (lo + hi) / 2;
+    };
+    double lo = blend.dewP(p2).T, hi = lo + 120;
+    for (int i = 0; i < 60; ++i)
+        (blend.atPT(p2, (lo + hi) / 2, false).s < s1.s ? lo : hi) = (lo + hi) / 2;
+    const double h2s = blend.atPT(p2, lo, false).h;
+    const double t2 = at(s1.h + (h2s - s1.h) / 0.7);
+    EXPECT_NEAR(lo - blend.dewP(p2).T, 27, 1) << "the ideal compression";
+    EXPECT_NEAR(t2 - K, 86, 1.5) << "the real discharge";
+
+    const QString tAsp = QString::number(std::lround(t1 - K)), tRef = QString::number(std::lround(t2 - K));
+    const ResultatCycle427A r = calculerCycle427A(saisie("2.12", tAsp, "15.17", tRef, "35", tAsp),
+                                                  QStringLiteral(PROGRAM_DIR "/R427A.mdb"), true);
+    ASSERT_TRUE(r.avis.isEmpty()) << r.avis.toStdString();
+    ASSERT_EQ(r.traces.size(), 9u);
+    auto valeur = [](const QString& label) {
+        return label.section(':', 1).trimmed().section(' ', 0, 0).replace(',', '.').toDouble();
+    };
+    const double pAsp = valeur(*r.etiquettes[0]), pRef = valeur(*r.etiquettes[3]);
+    EXPECT_NEAR(valeur(*r.etiquettes[2]), blend.atPT(pAsp, tAsp.toDouble() + K, false).h, 0.1);
+    EXPECT_NEAR(valeur(*r.etiquettes[5]), blend.atPT(pRef, tRef.toDouble() + K, false).h, 0.1);
+    EXPECT_NEAR(r.traces[1].a.x - decalageEnthalpie, blend.atPT(pRef, tRef.toDouble() + K, false).h, 0.1);
+    // A discharge beyond the table is told so, not refused as too hot.
+    const ResultatCycle427A loin = calculerCycle427A(saisie("2.12", tAsp, "15.17", "200", "35", tAsp),
+                                                     QStringLiteral(PROGRAM_DIR "/R427A.mdb"), true);
+    EXPECT_TRUE(loin.avis.startsWith("La température de refoulement est hors du tableau"))
+        << loin.avis.toStdString();
 }
 
 TEST(CalculCycle427A, TypedNumbers) {

@@ -1,7 +1,9 @@
 // How the twenty pressure-enthalpy charts are labelled, against the fluids' published equations: each
-// temperature stands on its own isotherm, no label lies beside the dew line, the row of vapour
-// fractions stands between two isotherms; the R427A chart's isotherms are whole to its top; R502's
-// dome has no flat lid. The label boxes are those the generator lists beside the build.
+// temperature stands on its own isotherm, no label lies beside the dew line or covers a state where a
+// vapour-fraction line crosses an isotherm, the row of vapour fractions stands between two isotherms,
+// every number is written with the French comma; every chart draws its 90 % vapour-fraction line and
+// its cold isotherms; the R427A chart's isotherms are whole to its top; R502's dome has no flat lid.
+// The label boxes are those the generator lists beside the build.
 #include "fluids/fluids.h"
 #include "fluids/scale.h"
 #include "support/refprops.h"
@@ -14,7 +16,9 @@
 #include <QImage>
 #include <QLineF>
 #include <QPolygonF>
+#include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -53,7 +57,7 @@ Model model(const char* name) {
                         return r427a().atPT(p, T, true); // above the critical point, dense
                     }
                 },
-                kZeroC + 80};
+                kZeroC + 85};
     const thermo::Fluid& f = fluid(name);
     return {[&f](double T) { return f.saturationT(T); }, [&f](double p, double T) { return f.atPT(p, T); },
             f.criticalT() - 0.5};
@@ -187,6 +191,14 @@ std::vector<QPointF> vapourBranch(const Chart& c, const Model& m, double T, doub
     return out;
 }
 
+// Whether a pixel of the colour lies within a pixel of (x, y).
+template <class Colour> bool colourNear(const QImage& img, double x, double y, Colour colour) {
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (colour(img.pixelColor(int(std::lround(x)) + dx, int(std::lround(y)) + dy))) return true;
+    return false;
+}
+
 int celsius(const QString& text) {
     return QString(text).remove(QStringLiteral(" °C")).toInt();
 }
@@ -259,9 +271,10 @@ TEST(Charts, EveryLabelStandsOnItsOwnLineClearOfTheDewLine) {
     }
 }
 
-// Above the R427A model's nominal critical pressure every state of the chart takes its own root:
-// none of the states the isotherms are swept at is refused, and each isotherm from 90 degC up is drawn
-// whole to the top of the picture (the mixture's equation puts it there, at both sizes).
+// Above the R427A model's critical pressure every state of the chart takes its own root: none of the
+// states the isotherms are swept at is refused, and each isotherm from 90 degC up is drawn whole to
+// the top of the picture (the mixture's equation puts it there, at both sizes), none hidden under the
+// title block.
 TEST(Charts, R427AIsothermsAreWholeToTheTop) {
     const fluids::FluidEntry& entry = fluids::fluid("R427A");
     const thermo::Refrigerant r = thermo::openRefrigerant(entry, std::string(SOURCE_DIR) + "/data/refprops");
@@ -277,9 +290,11 @@ TEST(Charts, R427AIsothermsAreWholeToTheTop) {
         SCOPED_TRACE(c.file);
         const QImage img(QString(PROGRAM_DIR) + "/ImTaverno/" + QString::fromStdString(c.file));
         for (double tc = 90; tc <= 170; tc += 10)
-            for (const double p : {42.0, 48.0, 55.0, 62.0}) {
+            // Pressures the exercise's scale reads (it reads nothing between 41.5 and 49.9 bar),
+            // up to the top of the picture, where the title block no longer stands.
+            for (const double p : {40.5, 50.5, 55.0, 62.0, 65.5}) {
                 const double x = c.x(m.vapour(p, tc + kZeroC).h), y = c.y(p);
-                if (std::isnan(y)) continue; // between two bands of the exercise's scale
+                if (std::isnan(y)) continue;
                 bool found = false;
                 for (int dx = -2; dx <= 2; ++dx)
                     for (int dy = -2; dy <= 2; ++dy)
@@ -319,5 +334,122 @@ TEST(Charts, R502DomeEndsInACurve) {
         // The pen is two pixels wide (2.5 at 125 %): its top edge lies a pixel above the line.
         EXPECT_NEAR(apex, c.y(pr.criticalP()) - c.k, 2 * c.k) << "through the critical point";
         EXPECT_LT(apex, c.y(pEnds) - 3 * c.k) << "above the last saturated states";
+    }
+}
+
+// The states the R410A quiz asks for where a vapour-fraction line crosses an isotherm (its
+// enthalpies of a two-phase mixture: 10 % at -30 degC, 20 % at -20 ... 80 % at 40 degC) are never
+// under a label: no label's box comes within a pixel of them, at both sizes, the states taken from
+// the fluid's equation.
+TEST(Charts, NoLabelCoversAStateTheQuizAsksFor) {
+    const thermo::Fluid& f = fluid("R410A");
+    int charts410 = 0;
+    for (const Chart& c : charts()) {
+        if (c.file.rfind("DiagR410A", 0) != 0) continue;
+        SCOPED_TRACE(c.file);
+        ++charts410;
+        const std::vector<Label> list = labels(c.file);
+        ASSERT_FALSE(list.empty());
+        for (int k = 1; k <= 8; ++k) {
+            const double x = k / 10.0, t = 10.0 * k - 40;
+            const thermo::Saturation s = f.saturationT(t + kZeroC);
+            const QPointF at(c.x(s.liquid.h + x * (s.vapour.h - s.liquid.h)),
+                             c.y(s.liquid.p + x * (s.vapour.p - s.liquid.p)));
+            for (const Label& l : list)
+                EXPECT_GE(distance(l.box, {at}), c.k)
+                    << (l.kind + " " + l.text).toStdString() << " covers x = " << x << " at " << t << " °C";
+        }
+        // The temperatures the quiz names are still written at the dome.
+        for (int t = -30; t <= 40; t += 10)
+            EXPECT_TRUE(std::any_of(list.begin(), list.end(),
+                                    [&](const Label& l) {
+                                        return l.kind != "T-vapeur" && l.kind.startsWith("T-") &&
+                                               celsius(l.text) == t;
+                                    }))
+                << t << " °C";
+    }
+    EXPECT_EQ(charts410, 2);
+}
+
+// Every number a chart writes uses the French decimal comma: the vapour fractions "x=0,1" to
+// "x=0,9", the entropies "s=1,75", the volumes "v=0,05"; no label holds a point.
+TEST(Charts, NumbersAreWrittenWithTheDecimalComma) {
+    const QRegularExpression forms[] = {
+        QRegularExpression("^x=0,[1-9]$"), QRegularExpression("^s=[0-9]+,[0-9]{1,2}$"),
+        QRegularExpression("^v=0,[0-9]{2,3}$"), QRegularExpression("^-?[0-9]+( °C)?$")};
+    for (const Chart& c : charts()) {
+        SCOPED_TRACE(c.file);
+        int withComma = 0;
+        for (const Label& l : labels(c.file)) {
+            EXPECT_FALSE(l.text.contains('.')) << l.text.toStdString();
+            const bool known =
+                std::any_of(std::begin(forms), std::end(forms),
+                            [&](const QRegularExpression& f) { return f.match(l.text).hasMatch(); });
+            EXPECT_TRUE(known) << l.text.toStdString();
+            withComma += l.text.contains(',');
+        }
+        EXPECT_GE(withComma, 5);
+    }
+}
+
+// Every chart draws its 90 % vapour-fraction line: along it, from the equation, the dashed grey line
+// lies under a third of the states sampled every half kelvin over the middle of the dome at least
+// (its dashes are two thirds of its length; a chart without the line finds a few label pixels).
+TEST(Charts, EveryChartDrawsTheNinetyPercentVapourFractionLine) {
+    auto grey = [](QColor q) {
+        return std::max({q.red(), q.green(), q.blue()}) < 175 && std::abs(q.red() - q.green()) < 30 &&
+               std::abs(q.green() - q.blue()) < 30;
+    };
+    for (const Chart& c : charts()) {
+        SCOPED_TRACE(c.file);
+        const QImage img(QString(PROGRAM_DIR) + "/ImTaverno/" + QString::fromStdString(c.file));
+        ASSERT_FALSE(img.isNull());
+        const Model m = model(c.fluid);
+        int sampled = 0, onLine = 0;
+        for (double t = c.tLow + 5; t + kZeroC < m.tTop - 25; t += 0.5) {
+            const thermo::Saturation s = m.saturation(t + kZeroC);
+            const double x = c.x(s.liquid.h + 0.9 * (s.vapour.h - s.liquid.h));
+            const double y = c.y(s.liquid.p + 0.9 * (s.vapour.p - s.liquid.p));
+            if (std::isnan(y) || y < 0 || y >= img.height()) continue;
+            ++sampled;
+            onLine += colourNear(img, x, y, grey);
+        }
+        ASSERT_GE(sampled, 20);
+        EXPECT_GE(onLine, sampled / 3) << onLine << " of " << sampled;
+    }
+}
+
+// The fluid grid's charts start at least 10 K under the fluid's boiling point at atmospheric
+// pressure (the grid's own answers: R22 -40,8, R502 -45,6, R134a -26,4, R404A -46, R407C -39,8,
+// R507 -47,1 degC), so that a low-temperature evaporator is read between two drawn isotherms: the
+// coldest such isotherm, a multiple of 10 degC, is drawn, its liquid branch red where the equation
+// puts it, at both sizes. (Ammonia's liquid at -50 degC lies left of its chart's frame.)
+TEST(Charts, GridChartsDrawTheirColdIsotherms) {
+    const std::pair<const char*, double> boiling[] = {{"DiagR22", -40.8},    {"DiagR502", -45.6},
+                                                      {"DiagR134aD", -26.4}, {"DiagR404A", -46},
+                                                      {"DiagR407C", -39.8},  {"DiagR507", -47.1}};
+    const thermo::PengRobinson pr(thermo::r502Constants());
+    auto red = [](QColor q) { return q.red() - q.green() > 40 && q.red() - q.blue() > 40; };
+    for (const Chart& c : charts()) {
+        const auto b = std::find_if(std::begin(boiling), std::end(boiling), [&](const auto& e) {
+            return c.file.rfind(std::string(e.first) + "_", 0) == 0 ||
+                   c.file.rfind(std::string(e.first) + ".", 0) == 0;
+        });
+        if (b == std::end(boiling)) continue;
+        const double coldest = std::floor((b->second - 10) / 10) * 10;
+        SCOPED_TRACE(c.file + " at " + std::to_string(int(coldest)) + " °C");
+        const QImage img(QString(PROGRAM_DIR) + "/ImTaverno/" + QString::fromStdString(c.file));
+        const double T = coldest + kZeroC;
+        const bool cubic = std::string_view(c.fluid) == "R502";
+        const double pSat = cubic ? pr.saturationT(T).liquid.p : fluid(c.fluid).saturationT(T).liquid.p;
+        int sampled = 0, onLine = 0;
+        for (double p = std::max(pSat * 1.5, 1.0); p < 30; p *= 1.15) {
+            const double h = cubic ? pr.atPT(p, T, true).h : fluid(c.fluid).atPT(p, T).h;
+            const double x = c.x(h), y = c.y(p);
+            ++sampled;
+            onLine += colourNear(img, x, y, red);
+        }
+        ASSERT_GE(sampled, 10);
+        EXPECT_GE(onLine, sampled * 9 / 10) << onLine << " of " << sampled;
     }
 }

@@ -46,7 +46,13 @@ TEST(Generated, R427ADatabaseRowsAsTheCycleToolReadsThem) {
     // The tool's own query and criterion: the first row with Tr = -5, columns by name.
     const auto vapour = db.rows("SELECT * FROM H_vapeur_427");
     ASSERT_EQ(vapour.size(), 94u);
-    ASSERT_EQ(vapour[0].size(), 31u); // P, Tr, Y, 0s .. 27s
+    // P, Tr, Y, then 0s, 1s ...: a real compressor's discharge, 30 to 45 K above the condensing dew
+    // point, and more on a low-temperature plant, is read.
+    const std::size_t columns = vapour[0].size();
+    ASSERT_GE(columns, 3u + 61);
+    const auto at60 = db.rows("SELECT \"60s\", \"59s\" FROM H_vapeur_427 WHERE Tr=45");
+    ASSERT_EQ(at60.size(), 1u);
+    EXPECT_GT(at60[0][0], at60[0][1]);
     const fluids::DiagramScale scale = fluids::r427aScale();
     for (std::size_t i = 0; i < vapour.size(); ++i) {
         const auto& r = vapour[i];
@@ -56,10 +62,10 @@ TEST(Generated, R427ADatabaseRowsAsTheCycleToolReadsThem) {
         }
         // Y is where the scale reads P (or, where the scale has a gap, the nearest band limit).
         EXPECT_NEAR(scale.pressureAt(r[2]), r[0], 0.12 * r[0]);
-        for (int n = 1; n <= 27; ++n)
-            EXPECT_GT(r[3 + n], r[2 + n]);
+        for (std::size_t n = 4; n < columns; ++n)
+            EXPECT_GT(r[n], r[n - 1]);
         EXPECT_GE(r[3] + 61, 126); // every enthalpy lies on the drawn diagram
-        EXPECT_LE(r[30] + 61, 681);
+        EXPECT_LE(r[columns - 1] + 61, 681);
     }
     const auto row = db.rows("SELECT P, Tr, \"0s\", \"12s\" FROM H_vapeur_427 WHERE Tr=-5");
     ASSERT_EQ(row.size(), 1u);
@@ -191,30 +197,43 @@ TEST(Generated, SaturatedVapourLiesWhereTheExercisesReadIt) {
     }
 }
 
-// R427A's dome is drawn up to 80 degC, where its model still gives both phases: near its top, the
-// bubble and dew points of the model lie on the cycle tool's picture at both sizes.
-TEST(Generated, R427ADomeRisesToEightyDegrees) {
+// R427A's dome is drawn up to its top, near 85 degC and 43 to 44 bar (the manufacturers' critical
+// point): the model's bubble and dew points up to 85 degC lie on the cycle tool's picture at both
+// sizes, where the blend is still two-phase above 40 bar. The tool's scale reads nothing between
+// 41.47 and 49.87 bar: the top stands at that gap, above every reading under 41 bar, never on a lid
+// at 40.
+TEST(Generated, R427ADomeRisesToItsTop) {
     const thermo::Mixture blend = thermo::Mixture::load(SOURCE_DIR "/data/refprops", "R427A");
     const fluids::DiagramScale scale = fluids::r427aScale();
+    auto dome = [](const QColor& col) { return col.blue() > 100 && col.red() < 90 && col.green() < 90; };
     for (const char* file : {"R427A.BMP", "R427A_125.BMP"}) {
         SCOPED_TRACE(file);
         const QImage img(QString(PROGRAM_DIR) + "/ImTaverno/" + file);
         ASSERT_FALSE(img.isNull());
         const double tpp = img.width() > 900 ? 12 : 15;
         const double w = (12170 - 4 * tpp) / tpp, h = (7100 - 4 * tpp) / tpp;
-        for (const double c : {74.0, 78.0})
+        for (const double c : {74.0, 80.0, 82.0, 84.0, 85.0})
             for (const thermo::State& s : {blend.bubbleT(kZeroC + c).state, blend.dewT(kZeroC + c).state}) {
                 const double px = (scale.xFor(s.h) - scale.x0) / scale.wx * w;
                 const double py = (scale.hy - scale.heightFor(s.p)) / scale.hy * h;
                 bool found = false;
                 for (int dx = -2; dx <= 2; ++dx)
-                    for (int dy = -2; dy <= 2; ++dy) {
-                        const QColor col = img.pixelColor(int(px) + dx, int(py) + dy);
-                        found = found || (col.blue() > 100 && col.red() < 90 && col.green() < 90);
-                    }
+                    for (int dy = -2; dy <= 2; ++dy)
+                        found = found || dome(img.pixelColor(int(px) + dx, int(py) + dy));
                 EXPECT_TRUE(found) << c << " °C, " << s.p << " bar, " << s.h << " kJ/kg: " << px << ", "
                                    << py;
             }
+        // The highest dome pixel, between the bubble line at 80 degC and the dew line at 80 degC.
+        const thermo::State b80 = blend.bubbleT(kZeroC + 80).state, d80 = blend.dewT(kZeroC + 80).state;
+        const int x0 = int((scale.xFor(b80.h) - scale.x0) / scale.wx * w);
+        const int x1 = int((scale.xFor(d80.h) - scale.x0) / scale.wx * w);
+        int apex = img.height();
+        for (int x = x0; x <= x1; ++x)
+            for (int y = 0; y < apex; ++y)
+                if (dome(img.pixelColor(x, y))) apex = y;
+        auto row = [&](double p) { return (scale.hy - scale.heightFor(p)) / scale.hy * h; };
+        EXPECT_LT(apex, row(41) - 1) << "above every reading under 41 bar";
+        EXPECT_GT(apex, row(50.5)) << "under the readings of 50 bar";
     }
 }
 

@@ -57,6 +57,30 @@ TEST(R427A, BubbleBelowDewWithTheBlendsGlide) {
     EXPECT_NEAR(r427a().bubbleT(273.15).state.s, 1.0, 1e-9);
 }
 
+// The blend keeps two phases up to its critical point, near 85 degC and 43 to 44 bar (the
+// manufacturers' data for R427A): its bubble and dew lines are followed to 85 degC, drawing
+// together as they near the top (bubble pressure still above the dew pressure, the liquid ever
+// thinner, the vapour ever denser), and the equation gives no two phases a kelvin above it.
+TEST(R427A, TwoPhasesUpToTheCriticalPoint) {
+    double gap = 1e9;
+    for (double c : {80.0, 82.0, 84.0, 85.0}) {
+        SCOPED_TRACE(c);
+        const auto bubble = r427a().bubbleT(c + 273.15), dew = r427a().dewT(c + 273.15);
+        EXPECT_GT(bubble.p, dew.p);
+        EXPECT_GT(bubble.state.rho, dew.state.rho);
+        EXPECT_LT(bubble.state.rho - dew.state.rho, gap);
+        gap = bubble.state.rho - dew.state.rho;
+        EXPECT_LT(bubble.state.h, dew.state.h);
+    }
+    const auto top = r427a().bubbleT(85 + 273.15), dew = r427a().dewT(85 + 273.15);
+    EXPECT_GT(top.p, 43.0);
+    EXPECT_LT(top.p, 44.5);
+    EXPECT_GT(dew.p, 43.0);
+    EXPECT_LT(dew.state.h - top.state.h, 40) << "the dome narrows to its top";
+    EXPECT_THROW(r427a().bubbleT(86.5 + 273.15), thermo::Error);
+    EXPECT_THROW(r427a().dewT(86.5 + 273.15), thermo::Error);
+}
+
 TEST(R427A, MissingPartsOfTheBlendAreRefusedNamingTheFile) {
     try {
         thermo::Mixture::load(std::string(SOURCE_DIR) + "/data/refprops", "R999X");

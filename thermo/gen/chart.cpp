@@ -39,12 +39,12 @@ struct Dome {
     }
 };
 
-} // namespace
+void closeWithArch(const thermo::Refrigerant& r, Curves& c);
 
-Curves computeCurves(const thermo::Refrigerant& r, const Range& range) {
-    Curves c;
-    Dome dome;
-    // The dome: by temperature from the coldest drawn, closer together near the critical point.
+// The dome from the coldest temperature drawn up to the critical point, closer together near it,
+// closed over its top where the model stops short of it. Returns the saturated states it passes
+// through, which the vapour-fraction lines are drawn across.
+std::vector<thermo::Saturation> domeCurves(const thermo::Refrigerant& r, Curves& c, Dome& dome) {
     std::vector<double> temps;
     for (double T = r.tLow; T < r.tCrit - 3; T += 1.0)
         temps.push_back(T);
@@ -71,57 +71,71 @@ Curves computeCurves(const thermo::Refrigerant& r, const Range& range) {
         c.bubble.push_back(top);
         c.dew.push_back(top);
     } else if (c.bubble.size() >= 2) {
-        // Where the model stops kelvins under the critical point, the dome is closed by one short arch
-        // over its two last states, through a single top point, so that no flat lid stands where a
-        // trainee would read a line of states: a parabola in ln p over h from each end, leaving it as
-        // steep as the dome arrives there, and rising at least to the critical pressure where the
-        // model gives one above the ends.
-        const std::size_t n = c.bubble.size();
-        const Point b = c.bubble[n - 1], d = c.dew[n - 1];
-        auto slope = [](const Point& a, const Point& z) {
-            return z.h == a.h ? 0.0 : std::abs(std::log(z.p / a.p) / (z.h - a.h));
-        };
-        const double half = std::abs(d.h - b.h) / 2, hTop = (b.h + d.h) / 2;
-        const double rise = 0.25 * (slope(c.bubble[n - 2], b) + slope(c.dew[n - 2], d)) * half;
-        const double lnEnds = std::log(std::max(b.p, d.p));
-        const double lnTop =
-            std::max(lnEnds + rise, r.pCrit > std::max(b.p, d.p) ? std::log(r.pCrit) : lnEnds);
-        auto arch = [&](const Point& end, Polyline& branch) {
-            const double lnEnd = std::log(end.p);
-            for (int i = 1; i <= 8; ++i) {
-                const double f = i / 8.0; // from the end (0) to the top (1)
-                const double h = end.h + f * (hTop - end.h);
-                branch.push_back({h, std::exp(lnEnd + (lnTop - lnEnd) * (1 - (1 - f) * (1 - f)))});
-            }
-        };
-        arch(b, c.bubble);
-        arch(d, c.dew);
+        closeWithArch(r, c);
     }
+    return sats;
+}
 
-    // Lines of constant vapour fraction, 10 % to 90 %, across the dome. Their labels stand in a row
-    // half-way between two drawn isotherms, so that no isotherm is cut into dashes by them.
-    const double firstIsotherm = std::ceil((r.tLow - 273.15) / range.tStep) * range.tStep + 273.15;
-    std::size_t labelAt = sats.size() / 5;
-    if (!sats.empty()) {
-        const double wanted =
-            firstIsotherm +
-            (std::floor((sats[labelAt].vapour.T - firstIsotherm) / range.tStep) + 0.5) * range.tStep;
-        for (std::size_t i = 0; i < sats.size(); ++i)
-            if (std::abs(sats[i].vapour.T - wanted) < std::abs(sats[labelAt].vapour.T - wanted)) labelAt = i;
-    }
+// Where the model stops kelvins under the critical point, the dome is closed by one short arch
+// over its two last states, through a single top point, so that no flat lid stands where a trainee
+// would read a line of states: a parabola in ln p over h from each end, leaving it as steep as the
+// dome arrives there, and rising at least to the critical pressure where the model gives one above
+// the ends.
+void closeWithArch(const thermo::Refrigerant& r, Curves& c) {
+    const std::size_t n = c.bubble.size();
+    const Point b = c.bubble[n - 1], d = c.dew[n - 1];
+    auto slope = [](const Point& a, const Point& z) {
+        return z.h == a.h ? 0.0 : std::abs(std::log(z.p / a.p) / (z.h - a.h));
+    };
+    const double half = std::abs(d.h - b.h) / 2, hTop = (b.h + d.h) / 2;
+    const double rise = 0.25 * (slope(c.bubble[n - 2], b) + slope(c.dew[n - 2], d)) * half;
+    const double lnEnds = std::log(std::max(b.p, d.p));
+    const double lnTop = std::max(lnEnds + rise, r.pCrit > std::max(b.p, d.p) ? std::log(r.pCrit) : lnEnds);
+    auto arch = [&](const Point& end, Polyline& branch) {
+        const double lnEnd = std::log(end.p);
+        for (int i = 1; i <= 8; ++i) {
+            const double f = i / 8.0; // from the end (0) to the top (1)
+            const double h = end.h + f * (hTop - end.h);
+            branch.push_back({h, std::exp(lnEnd + (lnTop - lnEnd) * (1 - (1 - f) * (1 - f)))});
+        }
+    };
+    arch(b, c.bubble);
+    arch(d, c.dew);
+}
+
+// Lines of constant vapour fraction, 10 % to 90 %, across the dome, each through the saturated
+// states at the same fraction of the way from the liquid to the vapour.
+void qualityLines(const std::vector<thermo::Saturation>& sats, Curves& c) {
     for (int k = 1; k <= 9; ++k) {
         const double x = k / 10.0;
         Polyline line;
         for (const thermo::Saturation& s : sats)
             line.push_back(
                 {s.liquid.h + x * (s.vapour.h - s.liquid.h), s.liquid.p + x * (s.vapour.p - s.liquid.p)});
-        if (!line.empty()) {
-            c.qualityLabels.push_back({line[labelAt], "x=" + number(x, 1)});
-            c.qualities.emplace_back(x, line);
-        }
+        if (!line.empty()) c.qualities.emplace_back(x, line);
     }
+}
 
-    // Isotherms: liquid, across the dome, vapour; above the critical point, one piece.
+// The vapour fractions' labels stand in a row half-way between two drawn isotherms, so that no
+// isotherm is cut into dashes by them.
+void qualityLabels(const thermo::Refrigerant& r, const Range& range,
+                   const std::vector<thermo::Saturation>& sats, Curves& c) {
+    if (sats.empty()) return;
+    const double firstIsotherm = std::ceil((r.tLow - 273.15) / range.tStep) * range.tStep + 273.15;
+    std::size_t labelAt = sats.size() / 5;
+    const double wanted =
+        firstIsotherm +
+        (std::floor((sats[labelAt].vapour.T - firstIsotherm) / range.tStep) + 0.5) * range.tStep;
+    for (std::size_t i = 0; i < sats.size(); ++i)
+        if (std::abs(sats[i].vapour.T - wanted) < std::abs(sats[labelAt].vapour.T - wanted)) labelAt = i;
+    for (const auto& [x, line] : c.qualities)
+        c.qualityLabels.push_back({line[labelAt], "x=" + number(x, 1)});
+}
+
+// Isotherms: liquid, across the dome, vapour; above the critical point, one piece. Where an isotherm
+// crosses the dome its temperature is to be written on the plateau, and the states on the plateau
+// that the chart's exercise asks a trainee to find are kept clear.
+void isotherms(const thermo::Refrigerant& r, const Range& range, Curves& c) {
     const double first = std::ceil((r.tLow - 273.15) / range.tStep) * range.tStep;
     for (double tc = first; tc + 273.15 <= r.tHigh; tc += range.tStep) {
         const double T = tc + 273.15;
@@ -151,7 +165,11 @@ Curves computeCurves(const thermo::Refrigerant& r, const Range& range) {
             line.push_back({s.vapour.h, s.vapour.p});
             vapourFrom = line.size() - 1;
             c.domeLabels.push_back(
-                {{s.liquid.h, s.liquid.p}, {s.vapour.h, s.vapour.p}, number(tc, 0) + " °C"});
+                {{s.liquid.h, s.liquid.p}, {s.vapour.h, s.vapour.p}, number(tc, 0) + " °C", number(tc, 0)});
+            for (const auto& [x, at] : range.asked)
+                if (at == tc)
+                    c.crossings.push_back({s.liquid.h + x * (s.vapour.h - s.liquid.h),
+                                           s.liquid.p + x * (s.vapour.p - s.liquid.p)});
             for (double p : logGrid(s.vapour.p * (1 - 1e-9), range.pMin, 80))
                 if (!add(p, false)) break;
         } else {
@@ -171,79 +189,102 @@ Curves computeCurves(const thermo::Refrigerant& r, const Range& range) {
         c.isotherms.emplace_back(tc, line);
         if (line.back().h > range.hMax && T > r.tCrit) break;
     }
+}
 
-    // Isentropes in the superheated vapour, from the top of the frame down to the dew line.
-    if (!dome.sd.empty()) {
-        double sMin = *std::min_element(dome.sd.begin(), dome.sd.end());
-        double sMax = sMin;
-        try {
-            sMax = r.single(range.pMin, std::min(r.tCrit + 60, r.tHigh), false).s;
-        } catch (const std::exception&) {
-        }
-        const double span = sMax - sMin;
-        // Every 0.05 kJ/(kg K), as densely as a discharge temperature is read on a printed chart;
-        // ammonia's entropies spread four times as wide.
-        const double step = span > 2 ? 0.2 : 0.05;
-        for (double s = std::ceil(sMin / step) * step; s < sMax; s += step) {
-            Polyline line;
-            double Tprev = 0;
-            for (double p : logGrid(range.pMax, range.pMin, 60)) {
-                double tDew = 0, sDew = 0;
-                double lo = r.tLow;
-                if (dome.dewAt(p, tDew, sDew)) {
-                    if (sDew > s) break; // the isentrope enters the dome
-                    lo = tDew + 1e-6;
-                }
-                double hi = r.tHigh;
-                auto f = [&](double T) { return r.single(p, T, false).s - s; };
-                try {
-                    double flo = f(lo), fhi = f(hi);
-                    if (flo > 0 || fhi < 0) continue;
-                    double T = Tprev > lo && Tprev < hi ? Tprev : 0.5 * (lo + hi);
-                    for (int it = 0; it < 60; ++it) {
-                        const double v = f(T);
-                        if (std::abs(v) < 1e-7) break;
-                        if (v < 0)
-                            lo = T, flo = v;
-                        else
-                            hi = T, fhi = v;
-                        double next = lo - flo * (hi - lo) / (fhi - flo);
-                        if (it % 4 == 3 || !(next > lo && next < hi)) next = 0.5 * (lo + hi);
-                        T = next;
-                    }
-                    Tprev = T;
-                    const double h = r.single(p, T, false).h;
-                    if (h > range.hMax + 20) continue;
-                    line.push_back({h, p});
-                } catch (const std::exception&) {
-                    if (!line.empty()) break; // above the vapour, at the highest pressures: go on down
-                }
-            }
-            if (line.size() < 2) continue;
-            c.isentropeLabels.push_back({line[line.size() / 4], "s=" + number(s, step < 0.1 ? 2 : 1)});
-            c.isentropes.emplace_back(s, line);
-        }
+// The temperature of the superheated vapour of entropy s at pressure p, above the dew point
+// (regula falsi, bisected every fourth step), from the previous pressure's temperature; false
+// where the entropy is not reached between the dew point and the model's upper temperature.
+bool isentropeTemperature(const thermo::Refrigerant& r, double p, double s, double lo, double& T) {
+    double hi = r.tHigh;
+    auto f = [&](double t) { return r.single(p, t, false).s - s; };
+    double flo = f(lo), fhi = f(hi);
+    if (flo > 0 || fhi < 0) return false;
+    double t = T > lo && T < hi ? T : 0.5 * (lo + hi);
+    for (int it = 0; it < 60; ++it) {
+        const double v = f(t);
+        if (std::abs(v) < 1e-7) break;
+        if (v < 0)
+            lo = t, flo = v;
+        else
+            hi = t, fhi = v;
+        double next = lo - flo * (hi - lo) / (fhi - flo);
+        if (it % 4 == 3 || !(next > lo && next < hi)) next = 0.5 * (lo + hi);
+        t = next;
     }
+    T = t;
+    return true;
+}
 
-    // Lines of constant specific volume in the vapour, by temperature.
-    if (r.atTRho)
-        for (double v : range.volumes) {
-            Polyline line;
-            for (double T = r.tLow; T < r.tHigh; T += 1.0) {
-                try {
-                    // Only the vapour: under the critical point, thinner than the saturated vapour.
-                    if (T < r.tCrit && 1 / v > r.saturation(T).vapour.rho) continue;
-                    const thermo::State st = r.atTRho(T, 1 / v);
-                    if (st.p <= 0 || st.p < range.pMin || st.p > range.pMax) continue;
-                    if (st.h > range.hMax + 20) break;
-                    line.push_back({st.h, st.p});
-                } catch (const std::exception&) {
-                }
+// Isentropes in the superheated vapour, from the top of the frame down to the dew line, every
+// 0.05 kJ/(kg K), as densely as a discharge temperature is read on a printed chart (ammonia's
+// entropies spread four times as wide: every 0.2).
+void isentropes(const thermo::Refrigerant& r, const Range& range, const Dome& dome, Curves& c) {
+    if (dome.sd.empty()) return;
+    const double sMin = *std::min_element(dome.sd.begin(), dome.sd.end());
+    double sMax = sMin;
+    try {
+        sMax = r.single(range.pMin, std::min(r.tCrit + 60, r.tHigh), false).s;
+    } catch (const std::exception&) {
+    }
+    const double step = sMax - sMin > 2 ? 0.2 : 0.05;
+    for (double s = std::ceil(sMin / step) * step; s < sMax; s += step) {
+        Polyline line;
+        double T = 0;
+        for (double p : logGrid(range.pMax, range.pMin, 60)) {
+            double tDew = 0, sDew = 0;
+            double lo = r.tLow;
+            if (dome.dewAt(p, tDew, sDew)) {
+                if (sDew > s) break; // the isentrope enters the dome
+                lo = tDew + 1e-6;
             }
-            if (line.size() < 2) continue;
-            c.volumeLabels.push_back({line[line.size() * 2 / 3], "v=" + number(v, v < 0.1 ? 3 : 2)});
-            c.volumes.emplace_back(v, line);
+            try {
+                if (!isentropeTemperature(r, p, s, lo, T)) continue;
+                const double h = r.single(p, T, false).h;
+                if (h > range.hMax + 20) continue;
+                line.push_back({h, p});
+            } catch (const std::exception&) {
+                if (!line.empty()) break; // above the vapour, at the highest pressures: go on down
+            }
         }
+        if (line.size() < 2) continue;
+        c.isentropes.emplace_back(s, line);
+        c.isentropeLabels.push_back({line[line.size() / 4], "s=" + number(s, step < 0.1 ? 2 : 1)});
+    }
+}
+
+// Lines of constant specific volume in the vapour, by temperature.
+void volumeLines(const thermo::Refrigerant& r, const Range& range, Curves& c) {
+    if (!r.atTRho) return;
+    for (double v : range.volumes) {
+        Polyline line;
+        for (double T = r.tLow; T < r.tHigh; T += 1.0) {
+            try {
+                // Only the vapour: under the critical point, thinner than the saturated vapour.
+                if (T < r.tCrit && 1 / v > r.saturation(T).vapour.rho) continue;
+                const thermo::State st = r.atTRho(T, 1 / v);
+                if (st.p <= 0 || st.p < range.pMin || st.p > range.pMax) continue;
+                if (st.h > range.hMax + 20) break;
+                line.push_back({st.h, st.p});
+            } catch (const std::exception&) {
+            }
+        }
+        if (line.size() < 2) continue;
+        c.volumes.emplace_back(v, line);
+        c.volumeLabels.push_back({line[line.size() * 2 / 3], "v=" + number(v, v < 0.1 ? 3 : 2)});
+    }
+}
+
+} // namespace
+
+Curves computeCurves(const thermo::Refrigerant& r, const Range& range) {
+    Curves c;
+    Dome dome;
+    const std::vector<thermo::Saturation> sats = domeCurves(r, c, dome);
+    qualityLines(sats, c);
+    qualityLabels(r, range, sats, c);
+    isotherms(r, range, c);
+    isentropes(r, range, dome, c);
+    volumeLines(r, range, c);
     return c;
 }
 

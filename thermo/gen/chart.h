@@ -19,10 +19,10 @@ struct Label {
 };
 
 // An isotherm's temperature where it crosses the dome, written on its two-phase part (at the
-// liquid side and near the dew side).
+// liquid side and near the dew side); `figure` alone where the whole text finds no room.
 struct DomeLabel {
     Point bubble, dew;
-    std::string text;
+    std::string text, figure;
 };
 
 // An isotherm's temperature in the superheated vapour, written on the isotherm somewhere along
@@ -39,6 +39,9 @@ struct Curves {
     std::vector<Label> isentropeLabels, qualityLabels, volumeLabels;
     std::vector<VapourLabel> isothermLabels;
     std::vector<DomeLabel> domeLabels;
+    // The states where a vapour-fraction line crosses an isotherm's plateau that the chart's
+    // exercise asks a trainee to find: no label covers them.
+    std::vector<Point> crossings;
 };
 
 // The frame the curves are computed for: enthalpy and pressure ranges, and which lines to draw.
@@ -46,6 +49,9 @@ struct Range {
     double hMin, hMax, pMin, pMax;
     double tStep = 10;           // kelvin between isotherms
     std::vector<double> volumes; // m3/kg of the lines of constant volume (empty: none)
+    // The states that the chart's exercise asks a trainee to find where a vapour-fraction line
+    // crosses an isotherm: (vapour fraction, degC), both of a drawn line.
+    std::vector<std::pair<double, double>> asked = {};
 };
 
 Curves computeCurves(const thermo::Refrigerant& r, const Range& range);

@@ -1,5 +1,6 @@
 // R427A.mdb: the cycle tool's property rows, an SQLite file under the name the tool opens.
 #include "fluids/fluids.h"
+#include "fluids/rosee427a.h"
 #include "fluids/scale.h"
 #include "thermo/error.h"
 #include "thermo/gen/outputs.h"
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <sqlite3.h>
+#include <sstream>
 #include <string>
 
 namespace thermogen {
@@ -56,6 +58,17 @@ class Database {
     sqlite3* db_ = nullptr;
 };
 
+// The blend's dew pressure at a whole temperature is read back by the tool's own dew table within a
+// degree (its steps are uneven in places); further off, the equation is not R427A's, and nothing is
+// written from it.
+void holdsToTheToolsTable(int tr, double p) {
+    if (std::abs(fluids::roseeDe427A(p) - tr) <= 1) return;
+    std::ostringstream o;
+    o << "R427A : la pression de rosée à " << tr << " °C, " << p
+      << " bar, ne tient pas la table des températures de rosée de l'outil de cycle";
+    throw thermo::Error(o.str());
+}
+
 } // namespace
 
 void writeDatabase(const Paths& paths) {
@@ -65,8 +78,11 @@ void writeDatabase(const Paths& paths) {
     const std::filesystem::path target = paths.program / "R427A.mdb", temp = paths.program / "R427A.mdb.tmp";
     {
         Database db(temp);
+        // The superheats a real installation gives, a compressor's discharge 30 to 45 K above the
+        // condensing dew point and more on a low-temperature plant, are all read.
+        const int superheats = 80;
         std::string columns = "P REAL, Tr INTEGER, Y REAL";
-        for (int n = 0; n <= 27; ++n)
+        for (int n = 0; n <= superheats; ++n)
             columns += ", \"" + std::to_string(n) + "s\" REAL";
         db.exec("CREATE TABLE H_vapeur_427 (" + columns + ")");
         db.exec("CREATE TABLE H_liquide_427 (Tb REAL, Pb REAL, EL REAL)");
@@ -74,15 +90,16 @@ void writeDatabase(const Paths& paths) {
         // enthalpies along the row's dew pressure.
         for (int tr = -28; tr <= 65; ++tr) {
             const thermo::State dew = blend.saturation(tr + 273.15).vapour;
+            holdsToTheToolsTable(tr, dew.p);
             const double p = rounded(dew.p, 2);
             std::vector<double> row{p, double(tr), rounded(scale.heightFor(p), 2), rounded(dew.h, 1)};
-            for (int n = 1; n <= 27; ++n)
+            for (int n = 1; n <= superheats; ++n)
                 row.push_back(rounded(blend.single(dew.p, tr + n + 273.15, false).h, 1));
             db.insert("H_vapeur_427", row);
         }
         // Saturated liquid every half degree, in ascending order: the tool takes the first row at
         // or above the typed temperature.
-        for (int k = -80; k <= 160; ++k) {
+        for (int k = -80; k <= 170; ++k) {
             const double tb = k / 2.0;
             const thermo::State bubble = blend.saturation(tb + 273.15).liquid;
             db.insert("H_liquide_427", {tb, rounded(bubble.p, 2), rounded(bubble.h, 1)});

@@ -85,14 +85,17 @@ struct Placed {
     QPolygonF box; // pixels
 };
 
-// What every label of a picture must keep clear of: the labels already placed and, by `clearance`
-// pixels, the dome.
+// What every label of a picture must keep clear of: the labels already placed, by `clearance`
+// pixels the dome, and by `crossingClearance` the states on the plateaus that the chart's exercise
+// asks a trainee to find.
 struct Room {
     QRectF inside;
     std::vector<QPolygonF> taken;
     std::vector<std::vector<QPointF>> dome; // both branches, in pixels
     double clearance = 0;
     std::vector<Placed> placed;
+    std::vector<QPointF> crossings = {};
+    double crossingClearance = 0;
 };
 
 std::vector<QPointF> onPicture(const Mapping& m, const Polyline& line) {
@@ -123,8 +126,16 @@ bool meets(const QPolygonF& box, const std::vector<QPointF>& line) {
     return false;
 }
 
+bool coversCrossing(const Room& room, const QPolygonF& box) {
+    const double g = room.crossingClearance;
+    const QRectF around = box.boundingRect().adjusted(-g, -g, g, g);
+    return std::any_of(room.crossings.begin(), room.crossings.end(),
+                       [&](const QPointF& x) { return around.contains(x); });
+}
+
 bool isFree(const Room& room, const QPolygonF& box) {
     if (!room.inside.contains(box.boundingRect())) return false;
+    if (coversCrossing(room, box)) return false;
     for (const QPolygonF& t : room.taken)
         if (t.intersects(box)) return false; // a label never hides another
     for (const auto& branch : room.dome)
@@ -180,17 +191,26 @@ double domeX(const Mapping& m, const Polyline& branch, double y) {
     return std::nan("");
 }
 
+bool drawDomeText(QPainter& g, const Mapping& m, const Curves& c, const DomeLabel& l, const QString& text,
+                  bool dewSide, double k, Room& room);
+
 // An isotherm's temperature on its two-phase part, centred on the isotherm: at the liquid side, just
 // right of the liquid line and clear of it over the label's whole height (the line leans right as it
 // climbs), where a saturation temperature is read; or at the dew side, its right end clear of the
 // dew line by the room's clearance, where the suction state's temperature is read. Always inside the
-// dome.
+// dome, and clear of the states on the plateau that the exercise asks for: where the whole text
+// would cover one, the figure alone stands there, or nothing.
 void drawDomeLabel(QPainter& g, const Mapping& m, const Curves& c, const DomeLabel& l, bool dewSide, double k,
                    Room& room) {
+    if (drawDomeText(g, m, c, l, qs(l.text), dewSide, k, room) || room.crossings.empty()) return;
+    drawDomeText(g, m, c, l, qs(l.figure), dewSide, k, room);
+}
+
+bool drawDomeText(QPainter& g, const Mapping& m, const Curves& c, const DomeLabel& l, const QString& text,
+                  bool dewSide, double k, Room& room) {
     const double liquidClearance = 2.5 * k;
     const double xb = m.x(l.bubble.h), yb = m.y(l.bubble.p), xd = m.x(l.dew.h), yd = m.y(l.dew.p);
-    if (std::isnan(yb) || std::isnan(yd) || xd - xb < 1) return;
-    const QString text = qs(l.text);
+    if (std::isnan(yb) || std::isnan(yd) || xd - xb < 1) return false;
     const QSizeF size = textSize(g, text);
     const double w = size.width(), half = size.height() / 2;
     auto yAt = [&](double x) { return yb + (yd - yb) * (x - xb) / (xd - xb); };
@@ -199,28 +219,32 @@ void drawDomeLabel(QPainter& g, const Mapping& m, const Curves& c, const DomeLab
         const double lTop = domeX(m, c.bubble, y - half), lBottom = domeX(m, c.bubble, y + half);
         const double dTop = domeX(m, c.dew, y - half), dBottom = domeX(m, c.dew, y + half);
         if (std::isnan(lTop) || std::isnan(lBottom) || std::isnan(dTop) || std::isnan(dBottom))
-            return; // over the top of the dome
+            return false; // over the top of the dome
         if (dewSide) {
             right = std::min(dTop, dBottom) - room.clearance;
             left = right - w;
-            if (left < std::max({xb, lTop, lBottom}) + liquidClearance) return;
+            if (left < std::max({xb, lTop, lBottom}) + liquidClearance) return false;
         } else {
             left = std::max({xb, lTop, lBottom}) + liquidClearance;
             right = left + w;
-            if (right > std::min(dTop, dBottom) - room.clearance) return; // near the critical point
+            if (right > std::min(dTop, dBottom) - room.clearance) return false; // near the critical point
         }
         y = yAt((left + right) / 2);
     }
     // Where the dew line bends over towards the top of the dome, it comes nearer a corner of the box
-    // than across: the label moves left along its plateau until its box stands clear of it all round.
+    // than across: the label moves left along its plateau until its box stands clear of it all round
+    // (and of the states asked for).
     const double leftmost = xb + liquidClearance;
     QPointF centre((left + right) / 2, y);
-    while (meets(textBox(size, centre, 0, room.clearance), room.dome[1])) {
-        if (!dewSide || centre.x() - w / 2 - 1 < leftmost || centre.x() < (left + right) / 2 - 8 * k) return;
+    while (meets(textBox(size, centre, 0, room.clearance), room.dome[1]) ||
+           coversCrossing(room, textBox(size, centre, 0))) {
+        if (!dewSide || centre.x() - w / 2 - 1 < leftmost || centre.x() < (left + right) / 2 - 8 * k)
+            return false;
         centre = QPointF(centre.x() - 1, yAt(centre.x() - 1));
     }
-    if (!isFree(room, textBox(size, centre, 0))) return;
+    if (!isFree(room, textBox(size, centre, 0))) return false;
     write(g, room, dewSide ? "T-rosee" : "T-liquide", text, size, centre, 0, kIsotherm);
+    return true;
 }
 
 // An isotherm's temperature in the superheated vapour, well away from the dome, as printed charts
@@ -269,6 +293,43 @@ struct Look {
     std::vector<double> pressureTicks;
     double hTick = 10, hLabel = 50;
 };
+
+// An exercise picture's title, reference and axes, one line each, in their fonts.
+std::vector<std::pair<QString, QFont>> titleLines(const Look& look, const QFont& small, const QFont& bold) {
+    return {{qs(look.title), bold},
+            {qs(look.note), small},
+            {"p : Pression absolue (bar)   h : Enthalpie massique h (kJ/kg)", small}};
+}
+
+// Where an exercise picture's title block stands: the first of its top right corner (clear of the
+// readout the exercises place at the top left), its bottom left and bottom right corners (above
+// the enthalpy values, right of the pressure values) where it hides no line of the chart; the top
+// right corner where every place would hide one.
+QRectF placeTitleBlock(const Picture& pic, const Curves& c, const Look& look, const QFont& small,
+                       const QFont& bold, const std::vector<QPolygonF>& edges) {
+    const double k = pic.scale;
+    double w = 0, h = 0;
+    for (const auto& [text, font] : titleLines(look, small, bold)) {
+        const QFontMetricsF m(font);
+        w = std::max(w, m.horizontalAdvance(text) + 6 * k);
+        h += m.height() + 1;
+    }
+    std::vector<std::vector<QPointF>> lines;
+    for (const auto* family : {&c.isotherms, &c.isentropes, &c.qualities, &c.volumes})
+        for (const auto& l : *family)
+            lines.push_back(onPicture(pic.map, l.second));
+    lines.push_back(onPicture(pic.map, c.bubble));
+    lines.push_back(onPicture(pic.map, c.dew));
+    const double left = edges[0].boundingRect().right() + 4 * k,
+                 bottom = edges[1].boundingRect().top() - 4 * k;
+    const QRectF places[] = {QRectF(pic.width - w - 4 * k, 4 * k, w, h), QRectF(left, bottom - h, w, h),
+                             QRectF(pic.width - w - 4 * k, bottom - h, w, h)};
+    for (const QRectF& place : places)
+        if (std::none_of(lines.begin(), lines.end(),
+                         [&](const std::vector<QPointF>& l) { return meets(QPolygonF(place), l); }))
+            return place;
+    return places[0];
+}
 
 void draw(const Picture& pic, const Curves& c, const Look& look, bool plain, const PlainFrame& frame,
           const Paths& paths) {
@@ -320,12 +381,16 @@ void draw(const Picture& pic, const Curves& c, const Look& look, bool plain, con
     // chart's scale values lie outside its frame: its temperatures at the dome may reach the edges,
     // and come first; an exercise's lie on the picture, and are kept free first.
     Room room{inside, {}, {onPicture(pic.map, c.bubble), onPicture(pic.map, c.dew)}, 5 * k, {}};
+    room.crossings = onPicture(pic.map, c.crossings);
+    room.crossingClearance = 2 * k;
     const std::vector<QPolygonF> edges = {
         QRectF(inside.left(), inside.top(), 34 * k, inside.height()),
         QRectF(inside.left(), inside.bottom() - 16 * k, inside.width(), 16 * k)};
+    QRectF titleBlock;
     if (!plain) {
         room.taken = edges;
-        room.taken.push_back(QRectF(pic.width - 330 * k, 0, 330 * k, 46 * k));
+        titleBlock = placeTitleBlock(pic, c, look, small, bold, edges);
+        room.taken.push_back(titleBlock);
     }
     for (const DomeLabel& l : c.domeLabels)
         drawDomeLabel(g, pic.map, c, l, false, k, room);
@@ -402,27 +467,19 @@ void draw(const Picture& pic, const Curves& c, const Look& look, bool plain, con
         g.drawText(QRectF(frame.left, 4 * k, frame.right - frame.left, frame.top - 6 * k),
                    Qt::AlignRight | Qt::AlignVCenter, qs(look.note));
     } else {
-        // Top right: the title and the reference, clear of the readout the exercises place at
-        // the top left.
-        g.setFont(bold);
-        const QFontMetricsF bm(bold);
-        const QString title = qs(look.title);
-        QRectF tb(pic.width - bm.horizontalAdvance(title) - 10 * k, 4 * k,
-                  bm.horizontalAdvance(title) + 6 * k, bm.height());
-        g.fillRect(tb, Qt::white);
-        g.setPen(kText);
-        g.drawText(tb, Qt::AlignCenter, title);
-        g.setFont(small);
-        const QString note = qs(look.note);
-        QRectF nb(pic.width - fm.horizontalAdvance(note) - 10 * k, tb.bottom() + 1,
-                  fm.horizontalAdvance(note) + 6 * k, fm.height());
-        g.fillRect(nb, Qt::white);
-        g.drawText(nb, Qt::AlignCenter, note);
-        const QString axes = "p : " + pAxis + "   h : " + hAxis;
-        QRectF ab(pic.width - fm.horizontalAdvance(axes) - 10 * k, nb.bottom() + 1,
-                  fm.horizontalAdvance(axes) + 6 * k, fm.height());
-        g.fillRect(ab, Qt::white);
-        g.drawText(ab, Qt::AlignCenter, axes);
+        // The title and the reference, right-aligned in their block, each line on its own white band.
+        const auto lines = titleLines(look, small, bold);
+        double top = titleBlock.top();
+        for (const auto& [text, font] : lines) {
+            g.setFont(font);
+            const QFontMetricsF lm(font);
+            const QRectF band(titleBlock.right() - lm.horizontalAdvance(text) - 6 * k, top,
+                              lm.horizontalAdvance(text) + 6 * k, lm.height());
+            g.fillRect(band, Qt::white);
+            g.setPen(kText);
+            g.drawText(band, Qt::AlignCenter, text);
+            top = band.bottom() + 1;
+        }
     }
     g.end();
     const std::filesystem::path target = folder / pic.file;
@@ -460,7 +517,14 @@ const Drawing kExerciseDrawings[] = {
     {"R134a", "R134a - diagramme enthalpique", {126, 606, 0.12, 100, 10, {}}, -60},
     {"R410A",
      "R410A - diagramme enthalpique",
-     {116, 681, 1.8, 81, 10, {0.01, 0.015, 0.02, 0.03, 0.04, 0.05, 0.06, 0.08, 0.1, 0.12, 0.15}},
+     {116,
+      681,
+      1.8,
+      81,
+      10,
+      {0.01, 0.015, 0.02, 0.03, 0.04, 0.05, 0.06, 0.08, 0.1, 0.12, 0.15},
+      // The quiz's enthalpies of a two-phase mixture: 10 % at -30 degC up to 80 % at 40 degC.
+      {{0.1, -30}, {0.2, -20}, {0.3, -10}, {0.4, 0}, {0.5, 10}, {0.6, 20}, {0.7, 30}, {0.8, 40}}},
      -50},
     {"R427A", "R427A - diagramme enthalpique", {65, 620, 0.3, 66, 10, {}}, -50},
 };

@@ -10,8 +10,8 @@ corner: blown air, capillary inlet, evaporator outlet, condenser outlet, dischar
 leaving and entering the condenser.
 
 Explanation and help pictures (served for the ".wmf" names) and the course book are drawn here
-too. R22 saturation pressures come from the vapour-pressure ancillary of the CoolProp R22 data,
-kept beside this script (r22_saturation.json, MIT licence), gauge pressure = absolute - 1 bar.
+too. R22 saturation pressures come from the vapour-pressure ancillary of R22's coefficient file,
+data/refprops/R22.json (the CoolProp data, MIT licence, beside it), gauge pressure = absolute - 1 bar.
 
 Usage: python3 data/art/clim/draw.py   then   tools/render-art.sh clim
 """
@@ -38,9 +38,9 @@ FONT = "font-family='DejaVu Sans, Arial, sans-serif'"
 
 
 def r22_gauge(tc):
-    """R22 saturation pressure, gauge bar, at tc °C (CoolProp ancillary)."""
-    with open(os.path.join(HERE, "r22_saturation.json"), encoding="utf-8") as f:
-        a = json.load(f)["pS"]
+    """R22 saturation pressure, gauge bar, at tc °C (the coefficient file's ancillary)."""
+    with open(os.path.join(TOP, "data", "refprops", "R22.json"), encoding="utf-8") as f:
+        a = json.load(f)["ANCILLARIES"]["pS"]
     T = tc + 273.15
     th = 1 - T / a["T_r"]
     s = sum(n * th ** t for n, t in zip(a["n"], a["t"]))
