@@ -14,26 +14,61 @@ using namespace refrigerants;
 
 constexpr double K = 273.15;
 
-TEST(Physique, R134aScenariosReadOffTheDiagram) {
+// The R134a exercise's measurements, as the circuit shows them (gauge pressures, bar; degC), and
+// the points the exercise first expected (enthalpies, kJ/kg; heights in the box's scale, from its
+// top): suction, discharge, liquid at the valve inlet.
+struct Scenario134a {
+    double aspiration, tAspiration, tLiquide, refoulement, tRefoulement;
+    double h1, y1, h2, y2, h3;
+};
+const Scenario134a kScenarios134a[] = {
+    {1, 0, 25, 11, 60, 399.8, 320.6, 439, 181.6, 234.7},
+    {1.5, 0, 30, 11.3, 65, 397.9, 307.5, 441.8, 174.5, 242.4},
+    {2, 10, 20, 12.9, 70, 405.6, 288.3, 447.5, 173.3, 228.1},
+    {2.4, 10, 25, 11, 65, 404.6, 277.8, 443.7, 181.6, 234.7},
+};
+
+// Each traced point's window is the state the chart draws, read through the readout (R134a's
+// equation at the measured absolute pressure, gauge + 1 bar, and temperature; the liquid at the
+// discharge pressure), with the tolerance on each side: five whole readings for the suction, the
+// discharge and the valve inlet, three for the valve outlet. The dew line at the same pressure,
+// where the measured temperature asks for superheat, lies outside; the points first expected lie
+// inside.
+TEST(Physique, R134aPointsAreJudgedByTheStateTheChartDraws) {
     const thermo::Fluid& r134a = fluid("R134a");
     for (int n = 1; n <= 4; ++n) {
+        const Scenario134a& m = kScenarios134a[n - 1];
         const ScenarioR134a& s = scenarioR134a(n);
+        const double basse = m.aspiration + 1, haute = m.refoulement + 1;
         const double h[4] = {
-            r134a.atPT(s.aspirationRelative + 1.0, s.temperatureAspiration + K).h,
-            r134a.atPT(s.refoulementRelative + 1.0, s.temperatureRefoulement + K).h,
-            r134a.saturationT(s.temperatureLiquide + K).liquid.h,
-            r134a.saturationT(s.temperatureLiquide + K).liquid.h,
+            r134a.atPT(basse, m.tAspiration + K).h,
+            r134a.atPT(haute, m.tRefoulement + K).h,
+            r134a.atPT(haute, m.tLiquide + K).h,
+            r134a.atPT(haute, m.tLiquide + K).h,
         };
-        const double y[4] = {s.y1, s.y2, s.y2, s.y1};
+        const double rosee[2] = {r134a.saturationP(basse).vapour.h, r134a.saturationP(haute).vapour.h};
+        const double premiers[4] = {m.h1, m.h2, m.h3, m.h3};
+        const double y[4] = {m.y1, m.y2, m.y2, m.y1};
         const int tolerance[4] = {2, 2, 2, 1};
         for (int k = 1; k <= 4; ++k) {
-            // The readout of the point where the picture shows the state.
-            Lecture134a l = LireDiagramme(h[k - 1], y[k - 1]);
-            EXPECT_EQ(JugerPoint(s, k, l).points, 10)
-                << "scenario " << n << " point " << k << " h " << h[k - 1];
-            l.enthalpie += 2 * (tolerance[k - 1] + 1);
-            EXPECT_EQ(JugerPoint(s, k, l).points, 0) << "scenario " << n << " point " << k;
+            SCOPED_TRACE(testing::Message() << "scenario " << n << " point " << k << " at " << h[k - 1]);
+            const Lecture134a etat = LireDiagramme(h[k - 1], y[k - 1]);
+            for (int lue = etat.enthalpie - 5; lue <= etat.enthalpie + 5; ++lue) {
+                const bool dedans = std::abs(lue - etat.enthalpie) <= tolerance[k - 1];
+                EXPECT_EQ(JugerPoint(s, k, {etat.pression, lue}).points, dedans ? 10 : 0) << "reads " << lue;
+            }
+            if (k <= 2) {
+                EXPECT_EQ(JugerPoint(s, k, LireDiagramme(rosee[k - 1], y[k - 1])).faute, Faute::Enthalpie)
+                    << "the dew line at " << rosee[k - 1];
+            }
+            EXPECT_EQ(JugerPoint(s, k, LireDiagramme(premiers[k - 1], y[k - 1])).points, 10)
+                << "the point first expected, " << premiers[k - 1];
+            // The corrected point stands at the state, within a tenth of a kJ/kg.
+            const double corrige[4] = {s.h1, s.h2, s.h3, s.h3};
+            EXPECT_NEAR(corrige[k - 1], h[k - 1], 0.06);
         }
+        EXPECT_DOUBLE_EQ(s.y1, m.y1);
+        EXPECT_DOUBLE_EQ(s.y2, m.y2);
     }
 }
 

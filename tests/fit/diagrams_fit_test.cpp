@@ -9,7 +9,6 @@
 #include "forms/image.h"
 #include "forms/label.h"
 #include "forms/picturebox.h"
-#include "forms/screen.h"
 #include "forms/statusbar.h"
 #include "forms/testing.h"
 #include "forms/textbox.h"
@@ -18,12 +17,10 @@
 #include "refrigerants/diagrams/quiz410a.h"
 #include "refrigerants/frame/departtv.h"
 #include "refrigerants/frame/etatsession.h"
+#include "support/pointer.h"
 
-#include <QTest>
 #include <QWidget>
-#include <QWindow>
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -60,17 +57,6 @@ QString shownEverywhere() {
     for (forms::Form* f : forms::allForms())
         if (f->Loaded() && f->Visible()) s += f->Name() + u'{' + shown(*f) + u'}';
     return s;
-}
-
-// The pointer brought over (x, y) of a window or picture box, in its units, through the window
-// system's entry, as a trainee's mouse moves.
-void pointTo(forms::Container& c, double x, double y) {
-    QWidget* area = ft::clientArea(c);
-    const forms::ScaleUnits s = c.scale();
-    const QPoint at(static_cast<int>(std::lround(s.toTwipsX(x) / forms::screen().TwipsPerPixelX())),
-                    static_cast<int>(std::lround(s.toTwipsY(y) / forms::screen().TwipsPerPixelY())));
-    QWidget* top = area->window();
-    QTest::mouseMove(top->windowHandle(), area->mapTo(top, at));
 }
 
 class Diagrams : public fit::Program {
