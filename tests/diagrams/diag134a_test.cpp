@@ -1,13 +1,13 @@
 // The R134a diagram exercise on the virtual clock: the measuring phase, the four traced points,
 // their judging and corrections, the help, the close that ends the sequence, and the attempt
 // stored in the trainee's record.
+#include "diagrams/etats134a.h"
 #include "refrigerants/diagrams/diag134a.h"
 
 #include "forms/testing.h"
 #include "refrigerants/frame/modfluide.h"
 #include "refrigerants/refrigerants_fixture.h"
 #include "support/pointer.h"
-#include "support/refprops.h"
 
 #include <gtest/gtest.h>
 
@@ -139,19 +139,6 @@ TEST_F(Diag134aTest, WrongPointIsToldNoticedAndCorrected) {
               "L'enthalpie de ce point ne correspond pas à la valeur attendue.");
 }
 
-// The measurements of each scenario as the circuit shows them (gauge pressures, bar; degC) and the
-// points the exercise first expected (enthalpies, kJ/kg; heights in the box's scale, from its top).
-struct Scenario {
-    double aspiration, tAspiration, tLiquide, refoulement, tRefoulement;
-    double h1, y1, h2, y2, h3;
-};
-const Scenario kScenarios[] = {
-    {1, 0, 25, 11, 60, 399.8, 320.6, 439, 181.6, 234.7},
-    {1.5, 0, 30, 11.3, 65, 397.9, 307.5, 441.8, 174.5, 242.4},
-    {2, 10, 20, 12.9, 70, 405.6, 288.3, 447.5, 173.3, 228.1},
-    {2.4, 10, 25, 11, 65, 404.6, 277.8, 443.7, 181.6, 234.7},
-};
-
 // Each traced point, clicked with the mouse, is judged by the state the chart draws: R134a's
 // equation at the measured absolute pressure (gauge + 1 bar) and temperature, the liquid at the
 // discharge pressure. In each scenario a trainee who clicks the four states scores them all; one
@@ -160,18 +147,12 @@ const Scenario kScenarios[] = {
 // told the enthalpy is wrong; one who clicks the points the exercise first expected scores them all.
 // Each correction is drawn at the state.
 TEST_F(Diag134aTest, EachTracedPointIsJudgedByTheStateTheChartDraws) {
-    const thermo::Fluid& r134a = fluid("R134a");
     enum Clic { Etat, Saturation, Premier };
     bool premiereOuverture = true;
     for (int n = 1; n <= 4; ++n) {
-        const Scenario& m = kScenarios[n - 1];
-        const double basse = m.aspiration + 1, haute = m.refoulement + 1;
-        const double liquide = r134a.atPT(haute, m.tLiquide + kZeroC).h;
-        const double etats[4] = {r134a.atPT(basse, m.tAspiration + kZeroC).h,
-                                 r134a.atPT(haute, m.tRefoulement + kZeroC).h, liquide, liquide};
-        const double bulle = r134a.saturationP(haute, false).liquid.h;
-        const double saturations[4] = {r134a.saturationP(basse).vapour.h, r134a.saturationP(haute).vapour.h,
-                                       bulle, bulle};
+        const Scenario134a& m = kScenarios134a[n - 1];
+        const Etats134a e = etats134a(m);
+        const double saturations[4] = {e.rosee[0], e.rosee[1], e.bulle, e.bulle};
         const double premiers[4] = {m.h1, m.h2, m.h3, m.h3};
         const double y[4] = {m.y1, m.y2, m.y2, m.y1};
         for (Clic clic : {Etat, Saturation, Premier}) {
@@ -190,7 +171,7 @@ TEST_F(Diag134aTest, EachTracedPointIsJudgedByTheStateTheChartDraws) {
                 for (int s = 0; s < 120 && !w.clicAttendu; ++s)
                     advance(0.5);
                 ASSERT_TRUE(w.clicAttendu) << "point " << k;
-                const double x = clic == Etat         ? etats[k - 1]
+                const double x = clic == Etat         ? e.points[k - 1]
                                  : clic == Saturation ? saturations[k - 1]
                                                       : premiers[k - 1];
                 const bool juste = clic != Saturation;
@@ -207,7 +188,7 @@ TEST_F(Diag134aTest, EachTracedPointIsJudgedByTheStateTheChartDraws) {
                 double corrige = 0;
                 for (const auto& i : w.Picture1.items())
                     if (i.kind == forms::SurfaceItem::Point) corrige = i.x;
-                EXPECT_NEAR(corrige, etats[k - 1], 0.06) << "the correction of point " << k;
+                EXPECT_NEAR(corrige, e.points[k - 1], 0.06) << "the correction of point " << k;
             }
             forms::testing::choose(w.MenuDiag134a_Fermer);
         }

@@ -1,6 +1,7 @@
 // The expected answers against the physically right diagrams: each state computed from the
 // refrigerant's equation, read as the window's readout reads the picture drawn from the same
 // equation, is accepted, and a reading twice the tolerance away is refused.
+#include "diagrams/etats134a.h"
 #include "refrigerants/diagrams/lecture134a.h"
 #include "refrigerants/diagrams/quiz410a.h"
 #include "support/refprops.h"
@@ -14,20 +15,6 @@ using namespace refrigerants;
 
 constexpr double K = 273.15;
 
-// The R134a exercise's measurements, as the circuit shows them (gauge pressures, bar; degC), and
-// the points the exercise first expected (enthalpies, kJ/kg; heights in the box's scale, from its
-// top): suction, discharge, liquid at the valve inlet.
-struct Scenario134a {
-    double aspiration, tAspiration, tLiquide, refoulement, tRefoulement;
-    double h1, y1, h2, y2, h3;
-};
-const Scenario134a kScenarios134a[] = {
-    {1, 0, 25, 11, 60, 399.8, 320.6, 439, 181.6, 234.7},
-    {1.5, 0, 30, 11.3, 65, 397.9, 307.5, 441.8, 174.5, 242.4},
-    {2, 10, 20, 12.9, 70, 405.6, 288.3, 447.5, 173.3, 228.1},
-    {2.4, 10, 25, 11, 65, 404.6, 277.8, 443.7, 181.6, 234.7},
-};
-
 // Each traced point's window is the state the chart draws, read through the readout (R134a's
 // equation at the measured absolute pressure, gauge + 1 bar, and temperature; the liquid at the
 // discharge pressure), with the tolerance on each side: five whole readings for the suction, the
@@ -35,18 +22,11 @@ const Scenario134a kScenarios134a[] = {
 // where the measured temperature asks for superheat, lies outside; the points first expected lie
 // inside.
 TEST(Physique, R134aPointsAreJudgedByTheStateTheChartDraws) {
-    const thermo::Fluid& r134a = fluid("R134a");
     for (int n = 1; n <= 4; ++n) {
         const Scenario134a& m = kScenarios134a[n - 1];
         const ScenarioR134a& s = scenarioR134a(n);
-        const double basse = m.aspiration + 1, haute = m.refoulement + 1;
-        const double h[4] = {
-            r134a.atPT(basse, m.tAspiration + K).h,
-            r134a.atPT(haute, m.tRefoulement + K).h,
-            r134a.atPT(haute, m.tLiquide + K).h,
-            r134a.atPT(haute, m.tLiquide + K).h,
-        };
-        const double rosee[2] = {r134a.saturationP(basse).vapour.h, r134a.saturationP(haute).vapour.h};
+        const Etats134a e = etats134a(m);
+        const double* h = e.points;
         const double premiers[4] = {m.h1, m.h2, m.h3, m.h3};
         const double y[4] = {m.y1, m.y2, m.y2, m.y1};
         const int tolerance[4] = {2, 2, 2, 1};
@@ -58,8 +38,8 @@ TEST(Physique, R134aPointsAreJudgedByTheStateTheChartDraws) {
                 EXPECT_EQ(JugerPoint(s, k, {etat.pression, lue}).points, dedans ? 10 : 0) << "reads " << lue;
             }
             if (k <= 2) {
-                EXPECT_EQ(JugerPoint(s, k, LireDiagramme(rosee[k - 1], y[k - 1])).faute, Faute::Enthalpie)
-                    << "the dew line at " << rosee[k - 1];
+                EXPECT_EQ(JugerPoint(s, k, LireDiagramme(e.rosee[k - 1], y[k - 1])).faute, Faute::Enthalpie)
+                    << "the dew line at " << e.rosee[k - 1];
             }
             EXPECT_EQ(JugerPoint(s, k, LireDiagramme(premiers[k - 1], y[k - 1])).points, 10)
                 << "the point first expected, " << premiers[k - 1];
