@@ -8,13 +8,18 @@ namespace refrigerants {
 
 namespace {
 
-// Scenario 1's suction point is drawn and judged where the diagram shows 2 bar absolute at 0 degC
-// (401.2 kJ/kg): a trainee reading the diagram right must not be refused.
+// Each point is judged by the state the diagram draws, and the corrected points are drawn there:
+// R134a's equation at the measured pressure (gauge + 1 bar, as the readout counts it) and
+// temperature, the liquid at the discharge pressure and its own temperature; the centres are the
+// readout's whole enthalpies at those states. So a click on the dew line, where the measured
+// temperature asks for superheat, is refused, and one a pixel beside the right isotherm is not.
+// The exercise's earlier expected points (399.8, 439, 234.7; 397.9, 441.8, 242.4; 405.6, 447.5,
+// 228.1; 404.6, 443.7, 234.7) lie within each window and still score.
 const std::array<ScenarioR134a, 4> scenarios = {{
-    {1.0f, 0, 25, 11.0f, 60, -6, 401.2, 320.6, 439, 181.6, 234.7, 401, 439, 235},
-    {1.5f, 0, 30, 11.3f, 65, -4, 397.9, 307.5, 441.8, 174.5, 242.4, 397, 441, 242},
-    {2.0f, 10, 20, 12.9f, 70, 4, 405.6, 288.3, 447.5, 173.3, 228.1, 405, 447, 228},
-    {2.4f, 10, 25, 11.0f, 65, 5, 404.6, 277.8, 443.7, 181.6, 234.7, 404, 443, 235},
+    {1.0f, 0, 25, 11.0f, 60, -6, 401.2, 320.6, 437.8, 181.6, 234.6, 401, 437, 234},
+    {1.5f, 0, 30, 11.3f, 65, -4, 399.8, 307.5, 442.8, 174.5, 241.7, 399, 442, 241},
+    {2.0f, 10, 20, 12.9f, 70, 4, 407.3, 288.3, 445.4, 173.3, 227.5, 407, 445, 227},
+    {2.4f, 10, 25, 11.0f, 65, 5, 406.3, 277.8, 443.3, 181.6, 234.6, 406, 443, 234},
 }};
 
 } // namespace

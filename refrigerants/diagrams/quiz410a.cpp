@@ -21,6 +21,10 @@ struct Cas {
     // physical value rounded to the precision the question implies, the physical value itself: a
     // closer reading is right too, and the window spans from one to the other (0: the answer alone).
     float physique = 0;
+    // The same state where the panel's gauge pressure is made absolute by the course's +1.013 bar
+    // rather than the diagram's +1 bar: a trainee who converts as the course teaches is right too
+    // (0: none).
+    float physiqueCours = 0;
 };
 
 // The expected answers are what the diagram shows, read through the window's readout: where an
@@ -72,9 +76,13 @@ const std::vector<std::vector<Cas>> cas = {
     {{0, 0, 180}, {0, 0, 164}, {0, 0, 172}, {0, 0, 203}}, // 7
     {{0, 0, 28}, {0, 0, 34}, {0, 0, 62}, {0, 0, 16}},     // 8
     {{0, 0, 195}, {0, 0, 204}, {0, 0, 211}, {0, 0, 215}}, // 9
-    // 10: the two-phase state after the valve, at the low pressure (gauge + 1 bar) and the vapour
-    // fraction the expansion of the panel's liquid gives.
-    {{0, 0, -5, -4.58f}, {0, 0, -10, -9.72f}, {0, 0, 5, 5.14f}, {0, 0, 10, 10.07f}, {0, 0, 0, 0.003f}},
+    // 10: the two-phase state after the valve, at the low pressure (gauge + 1 bar, and gauge +
+    // 1.013 bar) and the vapour fraction the expansion of the panel's liquid gives.
+    {{0, 0, -5, -4.58f, -4.52f},
+     {0, 0, -10, -9.72f, -9.65f},
+     {0, 0, 5, 5.14f, 5.19f},
+     {0, 0, 10, 10.07f, 10.11f},
+     {0, 0, 0, 0.003f, 0.055f}},
 };
 const float fractionVapeur[] = {4, 13, 10, 15, 30}; // question 12, by question 10's case
 
@@ -157,8 +165,10 @@ QString texteQuestion410A(int question, int numero) {
     }
     case 6: {
         const Cas& c = leCas(6, numero);
+        // An absolute pressure says so: read as a gauge's, it would make the vapour a liquid.
         return blanc + "Quel est le volume massique de la vapeur surchauffée à" + blanc + entier(c.a) +
-               insecable + "°C si la pression est de" + blanc + decimal(c.b) + insecable + "bar ?";
+               insecable + "°C si la pression est de" + blanc + decimal(c.b) + insecable + "bar" + " abs." +
+               " ?";
     }
     case 7:
         return QStringLiteral("Calculez la chaleur absorbée par chaque kg de fluide passant pas "
@@ -206,16 +216,16 @@ int largeurQuestion410A(int question) {
 
 Attendu410A attendu410A(int question, int numero) {
     if (question == 11) return {3, 3, 3};
-    float e = 0, physique = 0;
+    float e = 0, bas = 0, haut = 0;
     if (question == 12) {
         leCas(10, numero);
-        e = fractionVapeur[numero - 1];
+        e = bas = haut = fractionVapeur[numero - 1];
     } else {
-        e = leCas(question, numero).attendu;
-        physique = leCas(question, numero).physique;
+        const Cas& c = leCas(question, numero);
+        e = bas = haut = c.attendu;
+        for (float v : {c.physique, c.physiqueCours})
+            if (v != 0) bas = std::min(bas, v), haut = std::max(haut, v);
     }
-    const float bas = physique != 0 ? std::min(e, physique) : e,
-                haut = physique != 0 ? std::max(e, physique) : e;
     const Tolerance& t = tolerances[question - 1];
     // Single precision, as the bounds were computed: 199 stays out of 200's window.
     const float basse = bas * t.mb + t.ab;

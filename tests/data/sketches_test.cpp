@@ -504,19 +504,64 @@ TEST(Sketches, ThePanelsBoxesStandWholeAndClearOfTheirWords) {
     }
 }
 
-// The hint of the R410A quiz: "liquide saturé" stands clear of the dome's line.
-TEST(Sketches, TheQuizHintsLabelStandsClearOfTheDome) {
+// The hint of the R410A quiz, on screen for its first two questions (the saturated liquid's
+// enthalpy, then the saturated vapour's): a point on each branch of the dome, on one isobar, the
+// liquid's in red and the vapour's in green, each named in its colour by a label that stands clear
+// of the dome.
+TEST(Sketches, TheQuizHintMarksTheSaturatedLiquidAndTheSaturatedVapour) {
     const QImage img = shipped(QStringLiteral("ImTaverno/Diag410A_1.gif"));
     const auto dome = [](QColor c) { return c.blue() > c.red() + 60 && c.blue() > 100; };
-    // The label's red, with the softened edges of its small letters.
-    const auto label = [](QColor c) { return c.red() > c.green() + 60 && c.red() > c.blue() + 60; };
-    // The label's rows: above the point on the dome, which is red too.
-    QRect word;
-    for (int y = 0; y < img.height() / 2; ++y)
+    const auto liquide = [](QColor c) { return c.red() > c.green() + 60 && c.red() > c.blue() + 60; };
+    const auto vapeur = [](QColor c) { return c.green() > c.red() + 50 && c.green() > c.blue() + 40; };
+    QPoint sommet(0, img.height());
+    for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
-            if (label(img.pixelColor(x, y))) word |= QRect(x, y, 1, 1);
-    ASSERT_FALSE(word.isEmpty()) << "no label";
-    for (int y = word.top(); y <= word.bottom(); ++y)
-        for (int x = word.left() - 3; x <= word.right() + 3; ++x)
-            EXPECT_FALSE(dome(img.pixelColor(x, y))) << "the dome meets the label at " << x << "," << y;
+            if (dome(img.pixelColor(x, y)) && y < sommet.y()) sommet = QPoint(x, y);
+    ASSERT_LT(sommet.y(), img.height()) << "no dome";
+    struct Marque {
+        QPointF point;   // the disc's centre
+        QRect etiquette; // the name beside it, away from its arrow
+    };
+    const auto marque = [&](auto couleur, const char* nom) {
+        Marque m;
+        // The disc: the first rows, from the top, where the colour runs 6 pixels or more.
+        int premiere = -1, derniere = -1;
+        double somme = 0;
+        for (int y = 0; y < img.height() && (premiere < 0 || derniere == y - 1); ++y) {
+            int run = 0, best = 0, fin = 0;
+            for (int x = 0; x < img.width(); ++x) {
+                run = couleur(img.pixelColor(x, y)) ? run + 1 : 0;
+                if (run > best) best = run, fin = x;
+            }
+            if (best < 6) continue;
+            if (premiere < 0) premiere = y;
+            derniere = y;
+            somme += fin - (best - 1) / 2.0;
+        }
+        EXPECT_GE(premiere, 0) << "no point for " << nom;
+        if (premiere < 0) return m;
+        m.point = QPointF(somme / (derniere - premiere + 1), (premiere + derniere) / 2.0);
+        // Inside the frame, whose rounded corners soften into reddish pixels.
+        for (int y = 6; y < img.height() - 6; ++y)
+            for (int x = 6; x < img.width() - 6; ++x)
+                if (couleur(img.pixelColor(x, y)) && std::abs(x - m.point.x()) > 6)
+                    m.etiquette |= QRect(x, y, 1, 1);
+        EXPECT_FALSE(m.etiquette.isEmpty()) << "no name for " << nom;
+        // The point stands on the dome's line.
+        double proche = 1e9;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (dome(img.pixelColor(x, y)))
+                    proche = std::min(proche, std::hypot(x - m.point.x(), y - m.point.y()));
+        EXPECT_LT(proche, 7) << nom << " stands off the dome";
+        for (int y = m.etiquette.top(); y <= m.etiquette.bottom(); ++y)
+            for (int x = m.etiquette.left() - 3; x <= m.etiquette.right() + 3; ++x)
+                EXPECT_FALSE(dome(img.pixelColor(x, y)))
+                    << "the dome meets the name of " << nom << " at " << x << "," << y;
+        return m;
+    };
+    const Marque l = marque(liquide, "the saturated liquid"), v = marque(vapeur, "the saturated vapour");
+    EXPECT_LT(l.point.x(), sommet.x()) << "the liquid on the dome's left branch";
+    EXPECT_GT(v.point.x(), sommet.x()) << "the vapour on the dome's right branch";
+    EXPECT_NEAR(l.point.y(), v.point.y(), 1) << "both at one saturation pressure";
 }

@@ -1,11 +1,13 @@
 // The R134a diagram exercise on the virtual clock: the measuring phase, the four traced points,
 // their judging and corrections, the help, the close that ends the sequence, and the attempt
 // stored in the trainee's record.
+#include "diagrams/etats134a.h"
 #include "refrigerants/diagrams/diag134a.h"
 
 #include "forms/testing.h"
 #include "refrigerants/frame/modfluide.h"
 #include "refrigerants/refrigerants_fixture.h"
+#include "support/pointer.h"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +137,62 @@ TEST_F(Diag134aTest, WrongPointIsToldNoticedAndCorrected) {
     tracer(s.h2 + 8, s.y2);
     EXPECT_EQ(forms::testing::msgBoxes().back().text,
               "L'enthalpie de ce point ne correspond pas à la valeur attendue.");
+}
+
+// Each traced point, clicked with the mouse, is judged by the state the chart draws: R134a's
+// equation at the measured absolute pressure (gauge + 1 bar) and temperature, the liquid at the
+// discharge pressure. In each scenario a trainee who clicks the four states scores them all; one
+// who clicks the saturation lines at the same pressures (the dew line where the suction and the
+// discharge ask for superheat, the bubble line where the liquid is subcooled) scores none and is
+// told the enthalpy is wrong; one who clicks the points the exercise first expected scores them all.
+// Each correction is drawn at the state.
+TEST_F(Diag134aTest, EachTracedPointIsJudgedByTheStateTheChartDraws) {
+    enum Clic { Etat, Saturation, Premier };
+    bool premiereOuverture = true;
+    for (int n = 1; n <= 4; ++n) {
+        const Scenario134a& m = kScenarios134a[n - 1];
+        const Etats134a e = etats134a(m);
+        const double saturations[4] = {e.rosee[0], e.rosee[1], e.bulle, e.bulle};
+        const double premiers[4] = {m.h1, m.h2, m.h3, m.h3};
+        const double y[4] = {m.y1, m.y2, m.y2, m.y1};
+        for (Clic clic : {Etat, Saturation, Premier}) {
+            SCOPED_TRACE(testing::Message() << "scenario " << n << ", clicks " << clic);
+            if (premiereOuverture) {
+                ouvrir(n);
+                premiereOuverture = false;
+            } else {
+                forms::testing::fixRandom({(n - 0.5) / 4.0});
+                fenetre().Show();
+            }
+            Diag134a& w = fenetre();
+            advance(13);
+            mesurerTout();
+            for (int k = 1; k <= 4; ++k) {
+                for (int s = 0; s < 120 && !w.clicAttendu; ++s)
+                    advance(0.5);
+                ASSERT_TRUE(w.clicAttendu) << "point " << k;
+                const double x = clic == Etat         ? e.points[k - 1]
+                                 : clic == Saturation ? saturations[k - 1]
+                                                      : premiers[k - 1];
+                const bool juste = clic != Saturation;
+                if (!juste) forms::testing::expectMsgBox(forms::vbOK);
+                const int avant = etat().PointsActuels;
+                pointTo(w.Picture1, x, y[k - 1]);
+                forms::testing::clickPoint(w.Picture1, x, y[k - 1]);
+                EXPECT_EQ(etat().PointsActuels - avant, juste ? 10 : 0) << "point " << k << " at " << x;
+                if (!juste) {
+                    EXPECT_EQ(forms::testing::msgBoxes().back().text,
+                              "L'enthalpie de ce point ne correspond pas à la valeur attendue.");
+                }
+                advance(4); // the message's notice, then the diagram redrawn with the corrections
+                double corrige = 0;
+                for (const auto& i : w.Picture1.items())
+                    if (i.kind == forms::SurfaceItem::Point) corrige = i.x;
+                EXPECT_NEAR(corrige, e.points[k - 1], 0.06) << "the correction of point " << k;
+            }
+            forms::testing::choose(w.MenuDiag134a_Fermer);
+        }
+    }
 }
 
 TEST_F(Diag134aTest, ClicksOutsideTheirTimeDoNothing) {

@@ -42,7 +42,8 @@ class Diag410ATest : public RefrigerantsTest {
 
 TEST_F(Diag410ATest, TwelveQuestionsScoredByTheirTolerances) {
     // Cases: Q1 0 degC, Q2 30, Q3 (-20, 3), Q4 (10 %, -30), Q5 40, Q6 (50, 15.3), Q7 4, Q8 4, Q9 1,
-    // Q10 2 (and so Q12 13 %).
+    // Q10 2 (and so Q12 13 %), answered as the course converts the panel's gauge pressure (+ 1.013
+    // bar: -9.65 degC).
     ouvrir({tirage(3, 6), tirage(6, 6), tirage(1, 8), tirage(1, 8), tirage(8, 8), tirage(9, 9), tirage(4, 4),
             tirage(4, 4), tirage(1, 4), tirage(2, 5)});
     Diag410A& w = quiz();
@@ -54,7 +55,7 @@ TEST_F(Diag410ATest, TwelveQuestionsScoredByTheirTolerances) {
         bool juste;
     } reponses[] = {
         {"199.01", true}, {"429", false}, {"418.8", true}, {"183.1", false}, {"159", true},
-        {"0.02", true},   {"203", true},  {"16", true},    {"195", true},    {"-10.04", true},
+        {"0.02", true},   {"203", true},  {"16", true},    {"195", true},    {"-9.65", true},
     };
     int attendu = depart;
     for (int q = 1; q <= 10; ++q) {

@@ -79,10 +79,7 @@ TEST(JugerPoint, EveryDrawnPointOfEveryScenarioIsAccepted) {
     }
     const ScenarioR134a& s1 = scenarioR134a(1);
     EXPECT_FLOAT_EQ(LireDiagramme(s1.h1, s1.y1).pression, 2.0f);
-    EXPECT_EQ(LireDiagramme(s1.h1, s1.y1).enthalpie, 401);
     EXPECT_FLOAT_EQ(LireDiagramme(s1.h2, s1.y2).pression, 12.0f);
-    EXPECT_EQ(LireDiagramme(s1.h2, s1.y2).enthalpie, 439);
-    EXPECT_EQ(s1.centre1, 401); // the diagram's 2 bar abs, 0 degC
 }
 
 // Exactly three readings pass the pressure: expected gauge + 0.9, + 1.0 and + 1.1 bar absolute.
@@ -107,23 +104,12 @@ TEST(JugerPoint, PressureAcceptsExactlyThreeTenthsInEveryScenario) {
         EXPECT_EQ(JugerPoint(s4, 1, {p, 404}).points, (p > 3.25f && p < 3.55f) ? 10 : 0) << p;
 }
 
-// Whole enthalpy readings accepted around each centre: five for points 1 to 3, three for point 4.
-TEST(JugerPoint, EnthalpyWindowsAndTheFaultNamed) {
-    const ScenarioR134a& s = scenarioR134a(2); // 1.5 / 11.3 bar gauge, centres 397, 441, 242
-    struct Cas {
-        int k;
-        float pression;
-        int premier, dernier; // accepted enthalpies
-    } cas[] = {{1, 2.5f, 395, 399}, {2, 12.3f, 439, 443}, {3, 12.3f, 240, 244}, {4, 2.5f, 241, 243}};
-    for (const Cas& c : cas) {
-        for (int h = c.premier - 3; h <= c.dernier + 3; ++h) {
-            const bool accepte = h >= c.premier && h <= c.dernier;
-            const Jugement j = JugerPoint(s, c.k, {c.pression, h});
-            EXPECT_EQ(j.points, accepte ? 10 : 0) << "point " << c.k << " h " << h;
-            EXPECT_EQ(j.faute, accepte ? Faute::Aucune : Faute::Enthalpie) << "point " << c.k << " h " << h;
-        }
-    }
-    // A wrong pressure is named even when the enthalpy is wrong too.
+// A right pressure with a wrong enthalpy is an enthalpy fault; a wrong pressure is named even when
+// the enthalpy is wrong too.
+TEST(JugerPoint, TheFaultNamed) {
+    const ScenarioR134a& s = scenarioR134a(2); // 1.5 / 11.3 bar gauge
+    EXPECT_EQ(JugerPoint(s, 1, {2.5f, 300}).faute, Faute::Enthalpie);
+    EXPECT_EQ(JugerPoint(s, 2, {12.3f, 300}).faute, Faute::Enthalpie);
     EXPECT_EQ(JugerPoint(s, 1, {2.8f, 300}).faute, Faute::Pression);
 }
 

@@ -1,6 +1,7 @@
 // The expected answers against the physically right diagrams: each state computed from the
 // refrigerant's equation, read as the window's readout reads the picture drawn from the same
 // equation, is accepted, and a reading twice the tolerance away is refused.
+#include "diagrams/etats134a.h"
 #include "refrigerants/diagrams/lecture134a.h"
 #include "refrigerants/diagrams/quiz410a.h"
 #include "support/refprops.h"
@@ -14,26 +15,40 @@ using namespace refrigerants;
 
 constexpr double K = 273.15;
 
-TEST(Physique, R134aScenariosReadOffTheDiagram) {
-    const thermo::Fluid& r134a = fluid("R134a");
+// Each traced point's window is the state the chart draws, read through the readout (R134a's
+// equation at the measured absolute pressure, gauge + 1 bar, and temperature; the liquid at the
+// discharge pressure), with the tolerance on each side: five whole readings for the suction, the
+// discharge and the valve inlet, three for the valve outlet. The dew line at the same pressure,
+// where the measured temperature asks for superheat, lies outside; the points first expected lie
+// inside.
+TEST(Physique, R134aPointsAreJudgedByTheStateTheChartDraws) {
     for (int n = 1; n <= 4; ++n) {
+        const Scenario134a& m = kScenarios134a[n - 1];
         const ScenarioR134a& s = scenarioR134a(n);
-        const double h[4] = {
-            r134a.atPT(s.aspirationRelative + 1.0, s.temperatureAspiration + K).h,
-            r134a.atPT(s.refoulementRelative + 1.0, s.temperatureRefoulement + K).h,
-            r134a.saturationT(s.temperatureLiquide + K).liquid.h,
-            r134a.saturationT(s.temperatureLiquide + K).liquid.h,
-        };
-        const double y[4] = {s.y1, s.y2, s.y2, s.y1};
+        const Etats134a e = etats134a(m);
+        const double* h = e.points;
+        const double premiers[4] = {m.h1, m.h2, m.h3, m.h3};
+        const double y[4] = {m.y1, m.y2, m.y2, m.y1};
         const int tolerance[4] = {2, 2, 2, 1};
         for (int k = 1; k <= 4; ++k) {
-            // The readout of the point where the picture shows the state.
-            Lecture134a l = LireDiagramme(h[k - 1], y[k - 1]);
-            EXPECT_EQ(JugerPoint(s, k, l).points, 10)
-                << "scenario " << n << " point " << k << " h " << h[k - 1];
-            l.enthalpie += 2 * (tolerance[k - 1] + 1);
-            EXPECT_EQ(JugerPoint(s, k, l).points, 0) << "scenario " << n << " point " << k;
+            SCOPED_TRACE(testing::Message() << "scenario " << n << " point " << k << " at " << h[k - 1]);
+            const Lecture134a etat = LireDiagramme(h[k - 1], y[k - 1]);
+            for (int lue = etat.enthalpie - 5; lue <= etat.enthalpie + 5; ++lue) {
+                const bool dedans = std::abs(lue - etat.enthalpie) <= tolerance[k - 1];
+                EXPECT_EQ(JugerPoint(s, k, {etat.pression, lue}).points, dedans ? 10 : 0) << "reads " << lue;
+            }
+            if (k <= 2) {
+                EXPECT_EQ(JugerPoint(s, k, LireDiagramme(e.rosee[k - 1], y[k - 1])).faute, Faute::Enthalpie)
+                    << "the dew line at " << e.rosee[k - 1];
+            }
+            EXPECT_EQ(JugerPoint(s, k, LireDiagramme(premiers[k - 1], y[k - 1])).points, 10)
+                << "the point first expected, " << premiers[k - 1];
+            // The corrected point stands at the state, within a tenth of a kJ/kg.
+            const double corrige[4] = {s.h1, s.h2, s.h3, s.h3};
+            EXPECT_NEAR(corrige[k - 1], h[k - 1], 0.06);
         }
+        EXPECT_DOUBLE_EQ(s.y1, m.y1);
+        EXPECT_DOUBLE_EQ(s.y2, m.y2);
     }
 }
 

@@ -26,9 +26,8 @@ TEST(Quiz410A, CasesAndTexts) {
         " Quelle est l'enthalpie de la vapeur dont sa température est de 50°C et sa pression 6 bar abs.");
     EXPECT_EQ(lu(4, 1), " Donnez l'enthalpie de l'état bi-phasique composé de 10% de vapeur à -30 °C");
     EXPECT_EQ(lu(5, 4), " Donnez la chaleur latente du fluide à 0 °C");
-    EXPECT_EQ(
-        lu(6, 1),
-        " Quel est le volume massique de la vapeur surchauffée à -30 °C si la pression est de 2,2 bar ?");
+    EXPECT_EQ(lu(6, 1), " Quel est le volume massique de la vapeur surchauffée à -30 °C si la pression est "
+                        "de 2,2 bar abs. ?");
     EXPECT_EQ(lu(7, 1), "Calculez la chaleur absorbée par chaque kg de fluide passant pas l'évaporateur ");
     EXPECT_EQ(uniteQuestion410A(6), "m3/kg");
     EXPECT_EQ(uniteQuestion410A(10), "°C ");
@@ -160,17 +159,23 @@ TEST(Quiz410A, EveryDivisorOfTheTableReadsAtEveryHalfUnit) {
 // Two questions ask for a quantity that the readout does not show, and answer it rounded to the
 // precision the question implies: the specific volume of question 6 (the vapour at the case's T
 // and absolute P) and the temperature after the valve of question 10 (the two-phase state at the
-// panel's low pressure, gauge + 1 bar, with the vapour fraction the expansion of the panel's liquid,
-// at its temperature and the high pressure, gives). Both the physical value, from the blend's
+// panel's low pressure with the vapour fraction the expansion of the panel's liquid, at its
+// temperature and the high pressure, gives). The panel's gauge pressures are made absolute by the
+// diagram's + 1 bar, or by the course's + 1.013 bar. The physical values, from the blend's
 // published equation, and the rounded answer score, and so does anything between them; a reading
-// beyond either by more than the question's tolerance does not.
+// beyond them by more than the question's tolerance does not.
 TEST(Quiz410A, ThePhysicalValueAndTheRoundedAnswerBothScore) {
     const thermo::Fluid& r410a = fluid("R410A");
-    auto verifier = [](int q, int c, double physique) {
-        SCOPED_TRACE(testing::Message() << "Q" << q << " case " << c << ", physical " << physique);
+    auto verifier = [](int q, int c, std::initializer_list<double> physiques) {
         const float e = attendu410A(q, c).attendu;
-        const double bas = std::min<double>(e, physique), haut = std::max<double>(e, physique);
-        for (double v : {physique, double(e), (bas + haut) / 2})
+        double bas = e, haut = e;
+        for (double v : physiques)
+            bas = std::min(bas, v), haut = std::max(haut, v);
+        SCOPED_TRACE(testing::Message()
+                     << "Q" << q << " case " << c << ", physical " << bas << " to " << haut);
+        for (double v : physiques)
+            EXPECT_TRUE(reponseJuste410A(q, c, static_cast<float>(v))) << v;
+        for (double v : {double(e), (bas + haut) / 2})
             EXPECT_TRUE(reponseJuste410A(q, c, static_cast<float>(v))) << v;
         // The question's own tolerance: 0,5 % for the volume, 0,5 % and 0,1 K for the temperature.
         const double marge = q == 6 ? 0.006 * std::abs(haut) : 0.006 * std::abs(haut) + 0.11;
@@ -180,20 +185,24 @@ TEST(Quiz410A, ThePhysicalValueAndTheRoundedAnswerBothScore) {
     const double q6[][2] = {{-30, 2.2}, {-20, 3},  {-10, 3.9}, {0, 5.5},  {10, 5.8},
                             {20, 7.6},  {30, 7.7}, {40, 10.5}, {50, 15.3}};
     for (int c = 1; c <= 9; ++c)
-        verifier(6, c, r410a.atPT(q6[c - 1][1], q6[c - 1][0] + kZeroC).v());
+        verifier(6, c, {r410a.atPT(q6[c - 1][1], q6[c - 1][0] + kZeroC).v()});
     // The panel of question 10: low pressure, liquid temperature, high pressure (gauge, bar).
     const double q10[][3] = {{5.9, 0, 15}, {4.8, 10, 13}, {8.4, 20, 18.5}, {9.9, 30, 24}, {7, 40, 29}};
-    for (int c = 1; c <= 5; ++c) {
-        const double p = q10[c - 1][0] + 1;
+    auto apresDetendeur = [&](int c, double atmosphere) {
+        const double p = q10[c - 1][0] + atmosphere;
         const thermo::State bulle = r410a.saturationP(p, false).liquid,
                             rosee = r410a.saturationP(p, true).vapour;
-        const double h = r410a.atPT(q10[c - 1][2] + 1, q10[c - 1][1] + kZeroC).h;
+        const double h = r410a.atPT(q10[c - 1][2] + atmosphere, q10[c - 1][1] + kZeroC).h;
         const double x = (h - bulle.h) / (rosee.h - bulle.h);
-        verifier(10, c, bulle.T + x * (rosee.T - bulle.T) - kZeroC);
-    }
-    // Case 1 of each, as a trainee reads it closely: 0,1182 m3/kg and -4,58 degC.
+        return bulle.T + x * (rosee.T - bulle.T) - kZeroC;
+    };
+    for (int c = 1; c <= 5; ++c)
+        verifier(10, c, {apresDetendeur(c, 1), apresDetendeur(c, kAtmosphere)});
+    // Case 1 of each, as a trainee reads it closely: 0,1182 m3/kg and -4,58 degC; case 2 of question
+    // 10 as the course converts: -9,65 degC.
     EXPECT_TRUE(reponseJuste410A(6, 1, 0.1182f));
     EXPECT_TRUE(reponseJuste410A(10, 1, -4.58f));
+    EXPECT_TRUE(reponseJuste410A(10, 2, -9.65f));
 }
 
 } // namespace

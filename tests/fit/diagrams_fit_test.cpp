@@ -9,7 +9,6 @@
 #include "forms/image.h"
 #include "forms/label.h"
 #include "forms/picturebox.h"
-#include "forms/screen.h"
 #include "forms/statusbar.h"
 #include "forms/testing.h"
 #include "forms/textbox.h"
@@ -18,12 +17,11 @@
 #include "refrigerants/diagrams/quiz410a.h"
 #include "refrigerants/frame/departtv.h"
 #include "refrigerants/frame/etatsession.h"
+#include "support/pointer.h"
+#include "support/scenarios134a.h"
 
-#include <QTest>
 #include <QWidget>
-#include <QWindow>
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -60,17 +58,6 @@ QString shownEverywhere() {
     for (forms::Form* f : forms::allForms())
         if (f->Loaded() && f->Visible()) s += f->Name() + u'{' + shown(*f) + u'}';
     return s;
-}
-
-// The pointer brought over (x, y) of a window or picture box, in its units, through the window
-// system's entry, as a trainee's mouse moves.
-void pointTo(forms::Container& c, double x, double y) {
-    QWidget* area = ft::clientArea(c);
-    const forms::ScaleUnits s = c.scale();
-    const QPoint at(static_cast<int>(std::lround(s.toTwipsX(x) / forms::screen().TwipsPerPixelX())),
-                    static_cast<int>(std::lround(s.toTwipsY(y) / forms::screen().TwipsPerPixelY())));
-    QWidget* top = area->window();
-    QTest::mouseMove(top->windowHandle(), area->mapTo(top, at));
 }
 
 class Diagrams : public fit::Program {
@@ -111,16 +98,6 @@ class Diagrams : public fit::Program {
     }
     QString last_;
 };
-
-// The four scenarios' expected points (enthalpy, height from the top in the diagram's 450 units):
-// suction (h1, y1), discharge (h2, y2), valve inlet (h3, y2), valve outlet (h3, y1).
-struct Points134a {
-    double h1, y1, h2, y2, h3;
-};
-constexpr Points134a kPoints134a[] = {{399.8, 320.6, 439, 181.6, 234.7},
-                                      {397.9, 307.5, 441.8, 174.5, 242.4},
-                                      {405.6, 288.3, 447.5, 173.3, 228.1},
-                                      {404.6, 277.8, 443.7, 181.6, 234.7}};
 
 TEST_P(Diagrams, TheR134aExerciseShowsEveryStepWhole) {
     auto& main = start();
@@ -164,7 +141,9 @@ TEST_P(Diagrams, TheR134aExerciseShowsEveryStepWhole) {
             // valve inlet, an enthalpy too high for the discharge and the outlet; each point off
             // is told in a message box.
             const std::size_t boites = ft::msgBoxes().size();
-            const Points134a& p = kPoints134a[scenario - 1];
+            // The points first expected: suction (h1, y1), discharge (h2, y2), valve inlet (h3, y2),
+            // valve outlet (h3, y1).
+            const Scenario134a& p = kScenarios134a[scenario - 1];
             const std::pair<double, double> justes[] = {
                 {p.h1, p.y1}, {p.h2, p.y2}, {p.h3, p.y2}, {p.h3, p.y1}};
             for (int k = 1; k <= 4; ++k) {

@@ -57,6 +57,25 @@ TEST(Equation, R134aAtZeroDegreesOnTheIirReference) {
     EXPECT_NEAR(gl, gv, 1e-6);
 }
 
+// R134a's saturated liquid and vapour over the range its exercise draws, as the published tables
+// give them on the IIR reference (NIST's REFPROP values: pressure, bar; enthalpies, kJ/kg): the
+// exercise's points are judged by the states of this equation.
+TEST(Equation, R134aSaturationMeetsThePublishedTable) {
+    const struct {
+        double c, p, hl, hv;
+    } table[] = {
+        {-20, 1.3273, 173.64, 386.55}, {-10, 2.0060, 186.70, 392.66}, {10, 4.1461, 213.58, 404.32},
+        {20, 5.7171, 227.47, 409.75},  {30, 7.7020, 241.72, 414.82},  {40, 10.166, 256.41, 419.43},
+        {50, 13.179, 271.62, 423.44},
+    };
+    for (const auto& r : table) {
+        const thermo::Saturation s = fluid("R134a").saturationT(kZeroC + r.c);
+        EXPECT_NEAR(s.liquid.p, r.p, 0.0005 * r.p) << r.c << " °C";
+        EXPECT_NEAR(s.liquid.h, r.hl, 0.02) << r.c << " °C";
+        EXPECT_NEAR(s.vapour.h, r.hv, 0.02) << r.c << " °C";
+    }
+}
+
 TEST(Equation, SaturationAgreesWithTheFilesAncillaries) {
     // Each pure fluid over the range the suite draws (-50 .. 70 degC, below its critical point):
     // the equation's pressure within the ancillary's stated accuracy (a few tenths of a percent).
