@@ -16,7 +16,6 @@ namespace {
 
 struct Suite {
     const char* question;
-    bool degres; // "°C" after the box
     const char* image;
     const char* definition;
     const char* exemple;
@@ -24,35 +23,35 @@ struct Suite {
 };
 
 const Suite kSuites[8] = {
-    {"Tapez ci-dessous la valeur de la surchauffe à l'aspiration.", true, "SurAsp.wmf",
+    {"Tapez ci-dessous la valeur de la surchauffe à l'aspiration.", "SurAsp.wmf",
      "La surchauffe à l'aspiration est la différence entre la température de la vapeur aspirée par le "
      "compresseur et la température d'évaporation.",
      "Exemple :  Sur.Asp.  =  11 - 5  =  6°C", " Voir chapitre II"},
-    {"L'évaporateur travaille avec un DELTA T de ...", true, "DeltaTéEvap.wmf",
+    {"L'évaporateur travaille avec un DELTA T de ...", "DeltaTéEvap.wmf",
      "Il s'agit de la différence entre la température de l'air entrant dans l'évaporateur et la "
      "température d'évaporation.",
      "Exemple :  Delta T évaporateur =   25 - 5  =  20°C", " Voir chapitre VII"},
-    {"Le condenseur travaille avec un DELTA T de ...", true, "DeltaTéCond.wmf",
+    {"Le condenseur travaille avec un DELTA T de ...", "DeltaTéCond.wmf",
      "Il s'agit de la différence entre la température de condensation et la température de l'air "
      "entrant dans le condenseur.",
      "Exemple :  Delta T condenseur =   50 - 35  =  15°C", " Voir chapitre VII"},
-    {"Au niveau du condenseur, le sous-refroidissement a une valeur de ...", true, "SousRefrCon.wmf",
+    {"Au niveau du condenseur, le sous-refroidissement a une valeur de ...", "SousRefrCon.wmf",
      "Il s'agit de la différence entre la température de condensation et la température du liquide "
      "sortant du condenseur.",
      "Exemple :  Sous-refroidissement condenseur =   54 - 39  =  15°C", " Voir chapitre VII"},
-    {"Le compresseur fonctionne avec un taux de compression de ...", false, "TauxCompr.wmf",
+    {"Le compresseur fonctionne avec un taux de compression de ...", "TauxCompr.wmf",
      "Il s'agit du rapport entre la pression absolue de refoulement et la pression absolue d'aspiration.",
      "Exemple : En admetant une legère erreur car nous n'avons pas la pression de refoulement, le taux de "
      "compression est  =   19,5 / 5,9 = 3,3",
      " Voir chapitre II"},
-    {"Le fluide utilisé par cette installation est le R...", false, "R22relaPT.wmf",
+    {"Le fluide utilisé par cette installation est le R...", "R22relaPT.wmf",
      "La relation pression/température indiquée par les manomètres correspond à du R22.", "",
      " Voir chapitre I"},
-    {"Au niveau de l'évaporateur, la surchauffe est de ...", true, "SurchEvap.wmf",
+    {"Au niveau de l'évaporateur, la surchauffe est de ...", "SurchEvap.wmf",
      "Il s'agit de la difference entre la température de la vapeur sortant de l'évaporateur et la "
      "température d'évaporation.",
      "Exemple : Surchaufe evaporateur = 6 - 3 = 3°C", " Voir chapitre II"},
-    {"A l'entrée du capillaire, le sous-refroidissement est de ...", true, "SousRefrCapil.wmf",
+    {"A l'entrée du capillaire, le sous-refroidissement est de ...", "SousRefrCapil.wmf",
      "Il s'agit de la difference entre la température de condensation et la température du liquide à "
      "l'entrée du capillaire.",
      "Exemple : Sous-refroidissement = 50 - 40 = 10°C", " Voir chapitre II"},

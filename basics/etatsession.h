@@ -54,9 +54,9 @@ struct EtatSession {
     common::FichePilote Pilote;
     common::FicheUtilisateur Utilisateur;
 
-    // The start's result: the trainee's group file and number only when the hand-over record named
-    // a trainee that could be trusted (otherwise the run is training, whatever `NumUtilisateur` says).
-    common::ModuleRun Depart;
+    // The trainee's group file and number only when the hand-over record named a trainee that could
+    // be trusted (otherwise the run is training, whatever `NumUtilisateur` says).
+    common::Trainee Depart;
     // Answers scored in this run: the exit writes the trainee's record only when there was one.
     int ReponsesComptees = 0;
     bool PiloteLu = false; // the start ran (it runs once)

@@ -56,7 +56,7 @@ bool LirePilote() {
 
     const common::ModuleRun start = common::startModule(common::WhenNotLaunched::Refuse);
     if (start.refused) return refuser();
-    e.Depart = start;
+    e.Depart = start.trainee();
     e.Pilote = start.pilote;
     for (const QString& m : start.messages)
         prevenir(m);

@@ -1,11 +1,11 @@
 // The saturation tables' record `FicheSaturation` (36 bytes): record n of a fluid's table holds its
 // saturation pressure at n / 10 - 273 degC, in bar, as a little-endian double at byte 16; the
 // other bytes are zeros. The refrigerant data generator writes the tables and the high-pressure
-// switch's gauges read them, both through this one layout and the catalogue's fluid-to-file map.
+// switch's gauges read them, both through this one layout; which fluid has which table is the
+// catalogue's (fluids/fluids.txt), which the installation reads for its gauges.
 #pragma once
 
 #include "common/recordfields.h"
-#include "fluids/fluids.h"
 
 #include <QString>
 
@@ -37,14 +37,6 @@ inline FicheSaturation FicheSaturation::fromBytes(QByteArrayView bytes) {
     FicheSaturation f;
     decode(f, bytes, kFicheSaturationFields, kLength);
     return f;
-}
-
-// The file of a fluid's table in the program folder, by the name the suite shows: its own (the
-// catalogue's), else the one that serves every fluid without a table.
-inline QString fichierSaturation(const QString& nomFluide) {
-    for (const fluids::FluidEntry& f : fluids::kFluids)
-        if (f.table && nomFluide == QLatin1String(f.name)) return QString::fromLatin1(f.table.file);
-    return QString::fromLatin1(fluids::tableServingOthers().file);
 }
 
 } // namespace common

@@ -36,6 +36,13 @@ ModuleStart takeHandOver();
 // the record is short).
 enum class WhenNotLaunched { Training, Refuse, RefuseAlsoShort };
 
+// The trainee a run writes back to, all a module keeps of its start once the start is done.
+struct Trainee {
+    bool evaluation = false; // the trainee's record was read whole
+    QString groupFile;       // full path of the group file, when evaluation
+    int userNumber = 0;      // 1 to 20 when evaluation, 0 otherwise
+};
+
 // A module's start, the same in the three modules: the hand-over taken and, when it names a trainee
 // that can be trusted, the trainee's record read whole. Anything less is training: `user` stays
 // blank and `pilote.NumUtilisateur` 0, so that nothing writes a user record, and `messages` says
@@ -50,6 +57,8 @@ struct ModuleRun {
     int userNumber = 0;        // 1 to 20 when evaluation, 0 otherwise
     FicheUtilisateur user;     // the trainee's record as on file, when evaluation
     QStringList messages;      // French, in the order they arose
+
+    Trainee trainee() const { return {evaluation, groupFile, userNumber}; }
 };
 ModuleRun startModule(WhenNotLaunched rule);
 

@@ -6,6 +6,7 @@
 // fluid grid, the exercises and the switch open them by these names.
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -72,11 +73,32 @@ inline constexpr const SaturationTable& tableServingOthers() {
 }
 static_assert(tableServingOthers().file != nullptr);
 
-// The catalogue's entry of a fluid by the name the suite shows.
-inline const FluidEntry& fluid(std::string_view name) {
+// The catalogue's entry of a fluid by the name the suite shows, nullptr for a name it lacks.
+constexpr const FluidEntry* findFluid(std::string_view name) {
     for (const FluidEntry& f : kFluids)
-        if (name == f.name) return f;
+        if (name == f.name) return &f;
+    return nullptr;
+}
+
+// The same for a name that comes with the run (a record, a choice): a name the catalogue lacks
+// throws.
+constexpr const FluidEntry& fluid(std::string_view name) {
+    if (const FluidEntry* f = findFluid(name)) return *f;
     throw std::out_of_range("fluide absent du catalogue : " + std::string(name));
+}
+
+namespace detail {
+// Not constexpr: the compiler stops where a name written in the code reaches it.
+inline void nameNotInTheCatalogue() {}
+} // namespace detail
+
+// The same for a name written in the code, looked up by the compiler: a misspelt name does not
+// build, so that no table of the programs can end one before its first window. (A literal takes
+// this overload: an array binds without the conversion a string view needs.)
+template <std::size_t N> consteval const FluidEntry& fluid(const char (&name)[N]) {
+    const FluidEntry* f = findFluid(std::string_view(name, N - 1));
+    if (!f) detail::nameNotInTheCatalogue();
+    return *f;
 }
 
 } // namespace fluids

@@ -128,7 +128,6 @@ class Control : public virtual TextStyle {
     Event<int, int, double, double> MouseMove;
     Event<int, int, double, double> MouseUp;
     Event<Control&, double, double> DragDrop; // source, X, Y
-    Event<Control&, double, double, int> DragOver;
 
     // Raises an event of this control with the window held busy (layer use). Nothing is raised
     // while the layer puts a window back to its design.

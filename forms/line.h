@@ -15,8 +15,6 @@ class Line : public Control {
     std::function<void()> designRestorer() override;
     double X1() const { return x1_; }
     double Y1() const { return y1_; }
-    double X2() const { return x2_; }
-    double Y2() const { return y2_; }
     void setEnds(double x1, double y1, double x2, double y2);
     Color BorderColor() const { return color_; }
     void setBorderColor(Color c);

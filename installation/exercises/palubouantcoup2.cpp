@@ -2,7 +2,7 @@
 
 #include "forms/numbers.h"
 #include "forms/random.h"
-#include "installation/frame/bouteilleanticoups1.h"
+#include "installation/exercises/bouteilleanticoups1.h"
 #include "installation/frame/etatsession.h"
 #include "installation/frame/exercice.h"
 #include "installation/frame/message.h"

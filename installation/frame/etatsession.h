@@ -17,9 +17,9 @@ struct EtatSession {
     common::FicheUtilisateur Utilisateur; // the trainee's record; all blank in training
     QString CheminGroupes;                // the groups folder, with its separator
 
-    // The start's result: in evaluation, the trainee whose record is written back at the end.
-    common::ModuleRun Depart;
-    bool handOverRead = false; // the hand-over is taken once per run
+    // In evaluation, the trainee whose record is written back at the end.
+    common::Trainee Depart;
+    bool PiloteLu = false;     // the hand-over is taken once per run
     bool answerScored = false; // a run without a scored answer writes nothing back
 
     qint16 PointsActuels = 0;   // running points over all modules (this run's alone in training)

@@ -38,14 +38,14 @@ void pause(int seconds, const forms::Form* fenetre = nullptr) {
 void LirePilote() {
     common::makeProgramFolderCurrent();
     EtatSession& e = etat();
-    if (e.handOverRead) return;
-    e.handOverRead = true;
+    if (e.PiloteLu) return;
+    e.PiloteLu = true;
     // Set before any message: the prompt's timer runs while a message waits, and with the count at
     // 0 it would tell the trainee he has finished before he began.
     e.SeriesRestantes = nombreComposants();
 
     const common::ModuleRun start = common::startModule(common::WhenNotLaunched::Training);
-    e.Depart = start;
+    e.Depart = start.trainee();
     for (const QString& m : start.messages)
         tell(m);
     e.Pilote = start.pilote;

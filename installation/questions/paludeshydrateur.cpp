@@ -1,6 +1,6 @@
 #include "installation/questions/paludeshydrateur.h"
 
-#include "installation/frame/paludeshydrateur2.h"
+#include "installation/questions/paludeshydrateur2.h"
 
 namespace installation {
 

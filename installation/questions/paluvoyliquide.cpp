@@ -1,7 +1,7 @@
 #include "installation/questions/paluvoyliquide.h"
 
-#include "installation/frame/cfvoyant2.h"
 #include "installation/frame/vestramo.h"
+#include "installation/questions/cfvoyant2.h"
 
 namespace installation {
 

@@ -3,14 +3,17 @@
 // windows, installation/frame/fenetres.cpp: its open flag (a member of EtatSession that its load
 // sets and its unload clears) for the answer box to hold it, whether the main window lets go of it
 // when it becomes active again, and, for a component of its own, its done flag and its hot spot on
-// the main window (a run's series count is the number of done flags there). It has what every exercise of the
-// installation has: it stands at the bottom right of the main window and holds it while open; OK runs one
-// scoring step (installation/frame/etape.h) that counts the answer, shows the verdict face, shows the
-// expected answer in the answer box when points were lost, shows the score with the window held,
-// waits, puts the next question and ends. During the step OK does nothing and the close box closes
-// the window at the step's end; a window that closes it meanwhile ends its waits at once, and the
-// step stops there. It is built with the installation's tests, so that it keeps compiling and doing
-// what it says.
+// the main window (a run's series count is the number of done flags there). A window that only this
+// one opens (its notes pages, say) stands beside it in its folder, as the component notes pages
+// stand beside the question, exercise or switch that opens them; it registers in the table only
+// where the main window or the answer box must know it. It has what every exercise of the
+// installation has: it stands at the bottom right of the main window and holds it while open; OK
+// runs one scoring step (installation/frame/etape.h) that counts the answer, shows the verdict
+// face, shows the expected answer in the answer box when points were lost, shows the score with the
+// window held, waits, puts the next question and ends. During the step OK does nothing and the
+// close box closes the window at the step's end; a window that closes it meanwhile ends its waits
+// at once, and the step stops there. It is built with the installation's tests, so that it keeps
+// compiling and doing what it says.
 //
 // This one asks two questions, each with one right box of two, 10 points each.
 #pragma once

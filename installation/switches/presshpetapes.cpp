@@ -21,7 +21,8 @@ VarianteQuestion V(std::array<int, 5> n, std::initializer_list<int> justes) {
     return {{T(n[0]), T(n[1]), T(n[2]), T(n[3]), T(n[4])}, justes};
 }
 
-// The refrigerant drawn at the mount, and its gauges' starting values (the catalogue's).
+// The refrigerant drawn at the mount, and its gauges' starting values (the catalogue's, looked up
+// by the compiler: a name the catalogue lacks does not build).
 struct Fluide {
     const char* libelle;
     const char* nom;
@@ -29,11 +30,11 @@ struct Fluide {
     float bp;
     double tk;
 };
-Fluide monte(const char* libelle, const char* nom) {
+constexpr Fluide monte(const char* libelle, const char* nom) {
     const fluids::GaugeStart& g = fluids::fluid(nom).table.start;
     return {libelle, nom, g.hp, static_cast<float>(g.bp), g.tk};
 }
-const Fluide kFluides[3] = {monte(" R 134a", "R134a"), monte(" R 404a", "R404A"), monte(" R 22", "R22")};
+constexpr Fluide kFluides[3] = {monte(" R 134a", "R134a"), monte(" R 404a", "R404A"), monte(" R 22", "R22")};
 
 // The answer text of questions 2 and 3: the lower right statement, the separator, the upper one.
 QString deuxAffirmations(const VarianteQuestion& v, const QString& separateur) {

@@ -105,8 +105,8 @@ QString image(const char* cle) {
 }
 
 // The fluid's exercise chart, its "_125" version by the menus' own screen test.
-QString diagrammeExercice(const char* fluide) {
-    const fluids::Chart& c = fluids::fluid(fluide).exercise;
+QString diagrammeExercice(const fluids::FluidEntry& fluide) {
+    const fluids::Chart& c = fluide.exercise;
     return QLatin1String(forms::screen().isFinerThan96Dpi() ? c.file125 : c.file);
 }
 
@@ -241,14 +241,14 @@ void DepartTV::Menu_fluides_Click() {
 void DepartTV::Menu_Diag410A_Click() {
     FermerListe();
     Timer1.setEnabled(true);
-    etat().NomDiagramme = diagrammeExercice("R410A");
+    etat().NomDiagramme = diagrammeExercice(fluids::fluid("R410A"));
     forms::form<Diag410A>().Show();
 }
 
 void DepartTV::Menu_Diag134a_Click() {
     FermerListe();
     Timer1.setEnabled(true);
-    etat().NomDiagramme = diagrammeExercice("R134a");
+    etat().NomDiagramme = diagrammeExercice(fluids::fluid("R134a"));
     forms::form<Diag134a>().Show();
 }
 

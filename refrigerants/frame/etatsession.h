@@ -63,7 +63,7 @@ struct EtatSession {
     // The trainee of the run, fixed by the first read of the hand-over record: later reads re-read
     // this record only, so a log-in made in the launcher meanwhile never moves the run to another
     // trainee. Empty (training) when the hand-over named nobody that could be trusted.
-    common::ModuleRun Depart;
+    common::Trainee Depart;
     bool PiloteLu = false; // the first read ran (only it can refuse to start)
 
     FenetrePrincipale Fenetre;

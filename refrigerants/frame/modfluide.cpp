@@ -104,7 +104,7 @@ bool LirePilote() {
             forms::End();
             return false;
         }
-        e.Depart = start;
+        e.Depart = start.trainee();
         e.Pilote = start.pilote;
         for (const QString& m : start.messages)
             prevenir(m);

@@ -1,4 +1,4 @@
-// The saturation tables' record and which file serves which fluid.
+// The saturation tables' record.
 #include "common/fichesaturation.h"
 
 #include <gtest/gtest.h>
@@ -15,16 +15,6 @@ TEST(FicheSaturation, ThePressureIsALittleEndianDoubleAtByte16) {
     f.Pression = 14.096;
     EXPECT_EQ(f.toBytes(), fixture);
     EXPECT_EQ(FicheSaturation::fromBytes(fixture).Pression, 14.096);
-}
-
-TEST(FicheSaturation, EachFluidHasItsTableAndR404AServesTheOthers) {
-    const std::pair<const char*, const char*> cas[] = {
-        {"R404A", "sat404a.kor"}, {"R134a", "sat134a.kor"}, {"R22", "sat22.kor"},
-        {"R407C", "sat404a.kor"}, {"", "sat404a.kor"},
-    };
-    for (const auto& [fluide, fichier] : cas)
-        EXPECT_EQ(common::fichierSaturation(QString::fromLatin1(fluide)), QString::fromLatin1(fichier))
-            << fluide;
 }
 
 } // namespace

@@ -6,9 +6,9 @@
 
 #include "common/cp1252.h"
 #include "forms/screen.h"
-#include "installation/frame/bouteilleanticoups1.h"
-#include "installation/frame/cfvoyant2.h"
-#include "installation/frame/paludeshydrateur2.h"
+#include "installation/exercises/bouteilleanticoups1.h"
+#include "installation/questions/cfvoyant2.h"
+#include "installation/questions/paludeshydrateur2.h"
 #include "installation/switches/presshp2.h"
 #include "support/pixels.h"
 

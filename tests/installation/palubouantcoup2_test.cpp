@@ -4,8 +4,8 @@
 // points and text alone.
 #include "installation_fixture.h"
 
+#include "installation/exercises/bouteilleanticoups1.h"
 #include "installation/exercises/palubouantcoup2.h"
-#include "installation/frame/bouteilleanticoups1.h"
 #include "installation/frame/message.h"
 #include "installation/frame/textes.h"
 #include "sharedwindows/calculator.h"

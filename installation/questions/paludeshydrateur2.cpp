@@ -1,4 +1,4 @@
-#include "installation/frame/paludeshydrateur2.h"
+#include "installation/questions/paludeshydrateur2.h"
 
 #include "forms/fonts.h"
 #include "forms/screen.h"

@@ -1,4 +1,4 @@
-#include "installation/frame/bouteilleanticoups1.h"
+#include "installation/exercises/bouteilleanticoups1.h"
 
 #include "forms/fonts.h"
 #include "installation/frame/notes.h"

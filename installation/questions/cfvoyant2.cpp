@@ -1,4 +1,4 @@
-#include "installation/frame/cfvoyant2.h"
+#include "installation/questions/cfvoyant2.h"
 
 #include "forms/fonts.h"
 #include "forms/screen.h"
