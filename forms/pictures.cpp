@@ -80,6 +80,19 @@ bool takePreloaded(const QString& file, QImage& image) {
     return true;
 }
 
+// A picture with an alpha channel and no pixel that is not opaque (a drawn page: the SVG renderer
+// always gives one) in the format the screen blits as it is, instead of blending it at each paint.
+QImage opaqueIfWhole(QImage image) {
+    if (image.format() != QImage::Format_ARGB32_Premultiplied && image.format() != QImage::Format_ARGB32)
+        return image;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) != 255) return image;
+    }
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
 // What tells a file rewritten or replaced since it was read: its identity, size and times to the
 // nanosecond.
 struct Stamp {
@@ -136,7 +149,7 @@ struct Ahead {
         const QString file = entry.file;
         lock.unlock();
         const Stamp stamp = stampOf(file);
-        QImage image = readImage(file);
+        QImage image = opaqueIfWhole(readImage(file));
         lock.lock();
         if (Entry* e = byId(id)) {
             e->stamp = stamp;
