@@ -1,8 +1,10 @@
 // Measures the refrigerants course as a trainee pages through it: the page-turn button clicked
-// every half second, each click sent to the window as the window system sends it (with its time
-// stamp, so that the toolkit sees the second click of a pair within the double-click time as the
-// platform would), and the time from the press to the next page painted.
-// Usage: cours_bench PROGRAM_FOLDER [TURNS]   (under a display or QT_QPA_PLATFORM=offscreen)
+// half a second apart, then 0.3 s apart, each click sent to the window as the window system sends
+// it (with its time stamp, so that the toolkit sees the second click of a pair within the
+// double-click time as the platform would), and the time from the press to the next page painted.
+// Beside it, in the same run and in alternate blocks of turns, the yardstick: a plain Qt window whose
+// button swaps a label's pixmap of the page's size, clicked and timed the same way.
+// Usage: cours_bench PROGRAM_FOLDER [TURNS]   (under a display with a window manager)
 #include "bench/benchkit.h"
 #include "common/paths.h"
 #include "forms/app.h"
@@ -16,6 +18,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QWindow>
@@ -23,11 +28,17 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
 
 QElapsedTimer sinceStart;
+constexpr int kBlock = 10;       // turns of one window before the other's
+constexpr double kGiveUp = 1000; // ms: a turn with no page painted by then painted none
+constexpr double kFrame = 1000 / 60.0;
 
 // Counts the paints of a widget and of what it holds.
 struct Paints : QObject {
@@ -55,45 +66,108 @@ void clickAsTheSystem(QWidget* w) {
                         Qt::NoModifier, now + 1);
 }
 
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + t.tv_nsec / 1e6;
+}
+
+double loadAverage() {
+    double load = -1;
+    if (FILE* f = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(f, "%lf", &load) != 1) load = -1;
+        std::fclose(f);
+    }
+    return load;
+}
+
 double median(std::vector<double> v) {
+    if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }
 
-void pageTurns(int turns, double gap) {
-    using refrigerants::Cours;
-    Cours& cours = forms::form<Cours>();
-    QWidget* button = forms::testing::widget(cours.B_Pag_S);
+// A window whose page turns are timed: its button, the widget that shows the page, what tells
+// that the page changed, and what readies the next turn.
+struct Pager {
+    Pager(const char* n, QWidget* b, QWidget* p, std::function<QString()> s)
+        : name(n), button(b), page(p), shown(std::move(s)) {}
+    const char* name;
+    QWidget* button;
+    QWidget* page;
+    std::function<QString()> shown;
+    std::function<void()> ready = [] {};
+    // Whether the next page is a drawing (the course's metafile pages, rendered from SVG) rather than
+    // a photograph (JPG): those turns are also given apart.
+    std::function<bool()> drawing = [] { return false; };
+    std::vector<double> times, cpu, drawingTimes, drawingCpu;
+    int late = 0, unpainted = 0;
+};
+
+// One turn: from the press to the next page painted, or no page painted within a second.
+void turn(Pager& p, Paints& paints, double gap) {
+    p.ready();
+    benchkit::run(gap);
+    const QString before = p.shown();
+    const bool drawing = p.drawing();
+    paints.widget = p.page;
+    paints.count = 0;
+    QElapsedTimer t;
+    t.start();
+    const double cpu0 = threadCpuMs();
+    clickAsTheSystem(p.button);
+    while ((p.shown() == before || paints.count == 0) && t.elapsed() < kGiveUp)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const double ms = t.nsecsElapsed() / 1e6;
+    if (p.shown() == before || paints.count == 0) {
+        ++p.unpainted; // the click reached nothing (no window manager?): not a page turn
+        return;
+    }
+    const double cpu = threadCpuMs() - cpu0;
+    p.times.push_back(ms);
+    p.cpu.push_back(cpu);
+    if (drawing) p.drawingTimes.push_back(ms), p.drawingCpu.push_back(cpu);
+    p.late += ms >= kFrame;
+}
+
+void report(const Pager& p, double gap) {
+    if (p.times.empty()) {
+        std::printf("%-9s clicks %.1f s apart: no page painted on any of %d clicks (no window manager?)\n",
+                    p.name, gap, p.unpainted);
+        return;
+    }
+    std::printf("%-9s clicks %.1f s apart: %3zu turns, %6.2f ms median, %6.2f ms worst, %2d of them a frame "
+                "(16.7 ms) or more; %.2f ms of processor time at the median",
+                p.name, gap, p.times.size(), median(p.times),
+                *std::max_element(p.times.begin(), p.times.end()), p.late, median(p.cpu));
+    if (p.unpainted) std::printf("; %d clicks with no page painted", p.unpainted);
+    std::printf("\n");
+    if (!p.drawingTimes.empty())
+        std::printf(
+            "          of which %zu to a drawn page: %.2f ms median, %.2f ms worst, %.2f ms of processor "
+            "time at the median\n",
+            p.drawingTimes.size(), median(p.drawingTimes),
+            *std::max_element(p.drawingTimes.begin(), p.drawingTimes.end()), median(p.drawingCpu));
+    std::fflush(stdout);
+}
+
+void pageTurns(Pager& course, Pager& yardstick, int turns, double gap) {
     Paints paints;
-    paints.widget = forms::testing::widget(cours.Picture1);
     qApp->installEventFilter(&paints);
-    std::vector<double> times;
-    int late = 0;
-    for (int i = 0; i < turns; ++i) {
-        // Pages alone: an exercise holds the page buttons until it is answered.
-        if (cours.PageCours >= refrigerants::course::kPages ||
-            refrigerants::course::exerciseAt(cours.PageCours + 1)) {
-            cours.PageCours = 1;
-            cours.AfficherPage();
-        }
-        benchkit::run(gap);
-        const QString before = cours.Label1.Caption();
-        paints.count = 0;
-        QElapsedTimer t;
-        t.start();
-        clickAsTheSystem(button);
-        // Until the next page is drawn, or a second has passed.
-        while ((cours.Label1.Caption() == before || paints.count == 0) && t.elapsed() < 1000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-        const double ms = t.nsecsElapsed() / 1e6;
-        times.push_back(ms);
-        late += ms >= 16;
+    for (Pager* p : {&course, &yardstick}) {
+        p->times.clear(), p->cpu.clear(), p->drawingTimes.clear(), p->drawingCpu.clear();
+        p->late = p->unpainted = 0;
+    }
+    for (int done = 0; done < turns; done += kBlock) {
+        const int n = std::min(kBlock, turns - done);
+        for (int i = 0; i < n; ++i)
+            turn(course, paints, gap);
+        for (int i = 0; i < n; ++i)
+            turn(yardstick, paints, gap);
     }
     qApp->removeEventFilter(&paints);
-    std::printf("course page turns, clicks %.1f s apart: %zu turns, %.2f ms median, %.2f ms worst, %d of "
-                "them 16 ms or more (from the press to the next page painted)\n",
-                gap, times.size(), median(times), *std::max_element(times.begin(), times.end()), late);
-    std::fflush(stdout);
+    report(course, gap);
+    report(yardstick, gap);
 }
 
 } // namespace
@@ -120,11 +194,54 @@ int main(int argc, char** argv) {
     common::setProgramFolder(copy.path());
     auto& main = forms::form<refrigerants::DepartTV>();
     forms::setMainForm(&main);
+
+    // The yardstick: two course pages decoded beforehand, swapped on a label by a push button.
+    const QString pages = QDir(copy.path()).filePath(QStringLiteral("ImTaverno/"));
+    QPixmap pixmaps[2] = {QPixmap(pages + QStringLiteral("KDT M110.JPG")),
+                          QPixmap(pages + QStringLiteral("KDT M111.JPG"))};
+    for (QPixmap& p : pixmaps)
+        if (p.isNull()) p = QPixmap(600, 550), p.fill(Qt::white);
+    QWidget plain;
+    plain.setWindowTitle(QStringLiteral("Qt"));
+    QLabel label(&plain);
+    label.setPixmap(pixmaps[0]);
+    label.setGeometry(3, 3, pixmaps[0].width(), pixmaps[0].height());
+    QPushButton next(QStringLiteral("►"), &plain);
+    next.setGeometry(label.geometry().right() + 10, 60, 41, 41);
+    plain.resize(next.geometry().right() + 10, label.height() + 6);
+    int swaps = 0;
+    QObject::connect(&next, &QPushButton::clicked, [&] { label.setPixmap(pixmaps[++swaps % 2]); });
+
     forms::clock().schedule(2, [&] {
         main.Menu_Cours.choose();
+        plain.move(forms::screen().widthPixels() - plain.width(),
+                   forms::screen().heightPixels() - plain.height());
+        plain.show();
         benchkit::run(1);
-        pageTurns(turns, 0.5);
-        pageTurns(turns, 0.3); // within the double-click time
+        using refrigerants::Cours;
+        Cours& cours = forms::form<Cours>();
+        // Every page of the book in turn; an exercise holds the page buttons until it is answered,
+        // so the walk steps over the exercises' pages.
+        Pager course{"course", forms::testing::widget(cours.B_Pag_S), forms::testing::widget(cours.Picture1),
+                     [&] { return cours.Label1.Caption(); }};
+        course.ready = [&] {
+            int page = cours.PageCours;
+            if (page < refrigerants::course::kPages && !refrigerants::course::exerciseAt(page + 1)) return;
+            do
+                page = page % refrigerants::course::kPages + 1;
+            while (refrigerants::course::exerciseAt(page) || refrigerants::course::exerciseAt(page + 1));
+            cours.PageCours = static_cast<qint16>(page);
+            cours.AfficherPage();
+        };
+        course.drawing = [&] {
+            const int next = std::min<int>(cours.PageCours + 1, refrigerants::course::kPages);
+            return refrigerants::course::page(next).picture.endsWith(QStringLiteral(".EMF"));
+        };
+        Pager yardstick{"yardstick", &next, &label, [&] { return QString::number(swaps); }};
+        std::printf("load %.1f at the start\n", loadAverage());
+        pageTurns(course, yardstick, turns, 0.5);
+        pageTurns(course, yardstick, turns, 0.3); // within the double-click time
+        std::printf("load %.1f at the end\n", loadAverage());
         forms::End();
     });
     main.Show();

@@ -4,16 +4,22 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 
+#include <algorithm>
+#include <condition_variable>
+#include <cstdint>
 #include <future>
 #include <map>
 #include <mutex>
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace forms {
 
@@ -74,6 +80,144 @@ bool takePreloaded(const QString& file, QImage& image) {
     return true;
 }
 
+// A picture with an alpha channel and no pixel that is not opaque (a drawn page: the SVG renderer
+// always gives one) in the format the screen blits as it is, instead of blending it at each paint.
+QImage opaqueIfWhole(QImage image) {
+    if (image.format() != QImage::Format_ARGB32_Premultiplied && image.format() != QImage::Format_ARGB32)
+        return image;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) != 255) return image;
+    }
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// What tells a file rewritten or replaced since it was read: its identity, size and times to the
+// nanosecond.
+struct Stamp {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{}, changed{};
+
+    bool operator==(const Stamp& o) const {
+        auto same = [](timespec a, timespec b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; };
+        return exists == o.exists && device == o.device && inode == o.inode && size == o.size &&
+               same(modified, o.modified) && same(changed, o.changed);
+    }
+};
+
+Stamp stampOf(const QString& file) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(file).constData(), &st) != 0) return {};
+    return {true, st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+}
+
+// The pictures a window expects to show next, decoded in the order named on a thread of their
+// own.
+struct Ahead {
+    struct Entry {
+        QString file;
+        std::uint64_t id = 0;
+        enum State { Waiting, Decoding, Done } state = Waiting;
+        Stamp stamp; // the file's, taken before it was read
+        QImage image;
+    };
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<Entry> entries;
+    std::uint64_t lastId = 0;
+    bool stopping = false;
+    std::thread worker;
+
+    Entry* byId(std::uint64_t id) {
+        const auto it =
+            std::find_if(entries.begin(), entries.end(), [id](const Entry& e) { return e.id == id; });
+        return it == entries.end() ? nullptr : &*it;
+    }
+    Entry* byFile(const QString& file) {
+        const auto it =
+            std::find_if(entries.begin(), entries.end(), [&file](const Entry& e) { return e.file == file; });
+        return it == entries.end() ? nullptr : &*it;
+    }
+    // Reads an entry outside the lock and files the result, unless the entry was dropped meanwhile.
+    QImage decode(std::unique_lock<std::mutex>& lock, Entry& entry) {
+        entry.state = Entry::Decoding;
+        const std::uint64_t id = entry.id;
+        const QString file = entry.file;
+        lock.unlock();
+        const Stamp stamp = stampOf(file);
+        QImage image = opaqueIfWhole(readImage(file));
+        lock.lock();
+        if (Entry* e = byId(id)) {
+            e->stamp = stamp;
+            e->image = image;
+            e->state = Entry::Done;
+        }
+        changed.notify_all();
+        return image;
+    }
+    void run() {
+        std::unique_lock lock(mutex);
+        while (!stopping) {
+            const auto next = std::find_if(entries.begin(), entries.end(),
+                                           [](const Entry& e) { return e.state == Entry::Waiting; });
+            if (next == entries.end())
+                changed.wait(lock);
+            else
+                decode(lock, *next);
+        }
+    }
+    void stop() {
+        {
+            const std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        changed.notify_all();
+        if (worker.joinable()) worker.join();
+        const std::lock_guard lock(mutex);
+        stopping = false;
+        entries.clear();
+    }
+    ~Ahead() { stop(); }
+};
+
+Ahead& ahead() {
+    static Ahead a;
+    return a;
+}
+
+// Before the application object goes, as the preloads.
+void stopAhead() {
+    ahead().stop();
+}
+
+bool takeAhead(const QString& file, QImage& image) {
+    Ahead& a = ahead();
+    std::unique_lock lock(a.mutex);
+    Ahead::Entry* e = a.byFile(file);
+    if (!e) return false;
+    if (e->state == Ahead::Entry::Waiting) {
+        image = a.decode(lock, *e);
+        return true;
+    }
+    const std::uint64_t id = e->id;
+    a.changed.wait(lock, [&] {
+        e = a.byId(id);
+        return !e || e->state == Ahead::Entry::Done;
+    });
+    if (!e) return false;
+    // Changed or gone since it was read: read again, as LoadPicture would.
+    if (!(e->stamp == stampOf(file))) {
+        image = a.decode(lock, *e);
+        return true;
+    }
+    image = e->image;
+    return true;
+}
+
 } // namespace
 
 QString pictureFile(const QString& name) {
@@ -109,13 +253,46 @@ void preloadPictures(const QStringList& names) {
     });
 }
 
+void expectPictures(const QStringList& names) {
+    Ahead& a = ahead();
+    std::vector<Ahead::Entry> dropped;
+    {
+        const std::lock_guard lock(a.mutex);
+        std::vector<Ahead::Entry> wanted;
+        for (const QString& name : names) {
+            const QString file = pictureFile(name);
+            if (file.isEmpty() || !QFileInfo(file).isFile()) continue;
+            if (std::any_of(wanted.begin(), wanted.end(),
+                            [&file](const Ahead::Entry& e) { return e.file == file; }))
+                continue;
+            if (Ahead::Entry* known = a.byFile(file)) {
+                wanted.push_back(std::move(*known));
+                known->file.clear();
+                known->id = 0;
+            } else {
+                Ahead::Entry fresh;
+                fresh.file = file;
+                fresh.id = ++a.lastId;
+                wanted.push_back(std::move(fresh));
+            }
+        }
+        dropped = std::exchange(a.entries, std::move(wanted));
+    }
+    if (!a.worker.joinable() && !a.entries.empty()) {
+        qRemovePostRoutine(stopAhead);
+        qAddPostRoutine(stopAhead);
+        a.worker = std::thread([&a] { a.run(); });
+    }
+    a.changed.notify_all();
+}
+
 Picture LoadPicture(const QString& name, bool* ok) {
     const QString file = pictureFile(name);
     // An empty name clears; a name refused by the resolver is a failure like a missing file.
     if (ok) *ok = file.isEmpty() == name.trimmed().isEmpty();
     if (file.isEmpty()) return {};
     QImage image;
-    if (!takePreloaded(file, image)) image = readImage(file);
+    if (!takePreloaded(file, image) && !takeAhead(file, image)) image = readImage(file);
     if (image.isNull() && ok) *ok = false;
     return image.isNull() ? Picture() : Picture::fromImage(image);
 }

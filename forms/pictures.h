@@ -21,5 +21,14 @@ QString pictureFile(const QString& name);
 // need be, instead of decoding it while the window is kept from being shown. Each is taken once; a
 // name that is never loaded costs only the decoding. Missing files are left to LoadPicture.
 void preloadPictures(const QStringList& names);
+// The pictures a window is about to show (a book's page on display and the pages either side of
+// it), decoded on another thread while the user reads: LoadPicture of one of them takes it decoded
+// instead of decoding it between the click and the paint (a 600 x 550 page costs some 11 million
+// instructions). One that is still waiting its turn is decoded by LoadPicture itself, one being
+// decoded is waited for; a file changed or removed since it was decoded is read again. Each call
+// replaces the set of the call before (what is not named again is dropped, so that a book keeps
+// three pages in memory, not every page it has shown): one window reads ahead at a time. Missing
+// files are left to LoadPicture; an empty list drops them all.
+void expectPictures(const QStringList& names);
 
 } // namespace forms

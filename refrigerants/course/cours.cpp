@@ -27,6 +27,12 @@ const forms::Color kBleu = forms::RGB(0, 0, 255), kRouge = forms::RGB(255, 0, 0)
 double facteur() {
     return etat().FacteurEcran > 0 ? etat().FacteurEcran : 1;
 }
+
+// The picture a page opens with: its own, or its exercise's.
+QString imageDePage(int number) {
+    const course::Page& p = course::page(number);
+    return p.exercise == 0 ? p.picture : course::exercise(p.exercise).picture;
+}
 } // namespace
 
 Cours::Cours() {
@@ -167,6 +173,7 @@ void Cours::Form_Unload(int&) {
     // left undone and nothing acts on the closed window.
     ExerciceDecompte = 0;
     if (forms::exists<DepartTV>()) forms::form<DepartTV>().Menu_Cours.setEnabled(true);
+    forms::expectPictures({});
     ModFluide::Fermeture(Exercice::Cours, tentative);
 }
 
@@ -224,6 +231,12 @@ void Cours::effacerChoix() {
 void Cours::AfficherPage() {
     CheminImages = QStringLiteral("\\ImTaverno\\");
     Image1.setVisible(false);
+    // The page shown and the two a page button shows next are decoded on another thread while the
+    // trainee reads, so that a page turn only shows a picture ready in memory.
+    QStringList proches{CheminImages + imageDePage(PageCours)};
+    if (PageCours < course::kPages) proches << CheminImages + imageDePage(PageCours + 1);
+    if (PageCours > 1) proches << CheminImages + imageDePage(PageCours - 1);
+    forms::expectPictures(proches);
     const course::Page& p = course::page(PageCours);
     if (p.exercise == 0) {
         montrer(Picture1, p.picture);

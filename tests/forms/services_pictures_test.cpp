@@ -99,3 +99,32 @@ TEST_F(Pictures, APreloadedPictureIsTakenOnceAndTheFileReadAgainAfter) {
         EXPECT_FALSE(ok) << name;
     }
 }
+
+// Read ahead, a picture is taken decoded as long as it is expected; a file changed or removed since
+// it was read is read again, and the names LoadPicture refuses fail as they do without.
+TEST_F(Pictures, AnExpectedPictureIsTakenDecodedUnlessItsFileChangedSince) {
+    expectPictures({u"\\imqcm\\VANNE.png"_s, u"ImQcm/Déshydrateur.bmp"_s, u"ImQcm/Absent.bmp"_s,
+                    u"ImQcm/Abîmé.bmp"_s, u"..\\x.bmp"_s});
+    bool ok = false;
+    const Picture first = LoadPicture(u"ImQcm/vanne.PNG"_s, &ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(forms::testing::image(first).pixelColor(0, 0), QColor(Qt::red));
+    // Taken again, it is the same decoded picture: nothing was read.
+    EXPECT_EQ(forms::testing::image(LoadPicture(u"ImQcm/Vanne.png"_s)).constBits(),
+              forms::testing::image(first).constBits());
+    ASSERT_FALSE(LoadPicture(u"ImQcm/Déshydrateur.bmp"_s).isNull());
+
+    QImage blue(12, 8, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    ASSERT_TRUE(blue.save(dir.filePath(u"ImQcm/Vanne.png"_s)));
+    ASSERT_TRUE(QFile::remove(dir.filePath(u"ImQcm/Déshydrateur.bmp"_s)));
+    const Picture changed = LoadPicture(u"ImQcm/Vanne.png"_s, &ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(changed.widthPixels(), 12);
+    EXPECT_EQ(forms::testing::image(changed).pixelColor(0, 0), QColor(Qt::blue));
+    for (const char* name : {"ImQcm/Déshydrateur.bmp", "ImQcm/Absent.bmp", "ImQcm/Abîmé.bmp", "..\\x.bmp"}) {
+        EXPECT_TRUE(LoadPicture(QString::fromUtf8(name), &ok).isNull()) << name;
+        EXPECT_FALSE(ok) << name;
+    }
+    expectPictures({});
+}

@@ -6,6 +6,7 @@
 #include "refrigerants_fixture.h"
 
 #include <QFile>
+#include <QImage>
 
 using namespace refrigerants;
 namespace t = forms::testing;
@@ -95,6 +96,31 @@ TEST_F(Course, APagePictureThatIsThereOrMissing) {
     EXPECT_EQ(cours().Picture1.Width(), 600 * 15);
     next();
     EXPECT_EQ(picture(), "KDT M112.JPG");
+}
+
+// The pages either side of the one shown are read ahead: each turn, forwards or back, shows its own
+// page's picture, and a picture file replaced since it was read ahead is shown as it is now.
+TEST_F(Course, EveryTurnShowsItsOwnPageAsTheFileIsNow) {
+    QDir(folder.path()).mkpath(QStringLiteral("ImTaverno"));
+    auto file = [this](int n) { return path(QStringLiteral("ImTaverno/KDT M%1.JPG").arg(n)); };
+    auto drawn = [](const QString& f) { return QImage(f).convertToFormat(QImage::Format_RGB32); };
+    for (int n : {111, 112, 113})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(PROGRAM_DIR "/ImTaverno/KDT M%1.JPG").arg(n), file(n)));
+    const QImage pages[] = {drawn(file(111)), drawn(file(112)), drawn(file(113))};
+    ASSERT_NE(pages[1], pages[2]);
+    open();
+    for (int shown : {2, 3, 4, 3, 2}) {
+        if (shown > page().toInt())
+            next();
+        else
+            t::click(cours().B_Pag_P);
+        ASSERT_EQ(page(), QString::number(shown));
+        EXPECT_EQ(t::image(cours().Picture1.Picture()), pages[shown - 2]) << "page " << shown;
+    }
+    // Page 3's picture, read while the trainee was on it, is replaced while page 2 is shown.
+    ASSERT_TRUE(QFile::remove(file(112)) && QFile::copy(file(113), file(112)));
+    next();
+    EXPECT_EQ(t::image(cours().Picture1.Picture()), pages[2]);
 }
 
 // Exercise 1 (page 8, -10 °C): what the box reads. The comma is read as the point.
