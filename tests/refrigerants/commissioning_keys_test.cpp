@@ -7,6 +7,8 @@
 #include "refrigerants_fixture.h"
 #include "support/practicalanswers.h"
 
+#include <QApplication>
+#include <QTest>
 #include <QWidget>
 
 using namespace refrigerants;
@@ -75,4 +77,47 @@ TEST_F(RefrigerantsTest, TheSeventeenMarksAreNamedFromTheKeyboardWithoutATab) {
     }
     EXPECT_EQ(etat().Utilisateur.TotalPossible, 170);
     EXPECT_EQ(etat().Utilisateur.AvancementPratique, 17);
+}
+
+// The commissioning from the keyboard: each step's list takes the focus as it opens, so that Alt+Down
+// drops it down at once and the accepted task is picked in it, step after step, with no Tab.
+TEST_F(RefrigerantsTest, EachCommissioningStepsListTakesTheFocusAsItOpens) {
+    startWith(groupBytes(0, 0, kPratique));
+    DepartTV& main = forms::form<DepartTV>();
+    forms::setMainForm(&main);
+    main.Show();
+    t::advance(1);
+    t::choose(main.Menu_Questions);
+    Questions& labelling = forms::form<Questions>();
+    for (int m = 1; m <= 17; ++m) {
+        forms::ComboBox& c = *labelling.Combo[m - 1];
+        if (m == 17) t::expectMsgBox(forms::vbOK);
+        for (int i = 0; i < c.ListCount(); ++i)
+            if (c.List(i) == QString::fromUtf8(practicalanswers::kMarkNames[m - 1])) c.setListIndex(i);
+    }
+    t::choose(labelling.Manu_Continuer);
+    MisService& commissioning = forms::form<MisService>();
+    for (int s = 1; s <= 14; ++s) {
+        SCOPED_TRACE(s);
+        forms::ComboBox& c = *commissioning.Combo[s - 1];
+        ASSERT_TRUE(c.Visible());
+        ASSERT_EQ(t::window(commissioning)->focusWidget(), t::widget(c));
+        t::keyForm(commissioning, 40, 4); // Alt+Down
+        QWidget* drop = QApplication::activePopupWidget();
+        ASSERT_NE(drop, nullptr) << "Alt+Down dropped nothing down";
+        int wanted = -1;
+        for (int i = 0; i < c.ListCount(); ++i)
+            if (c.List(i) == QString::fromUtf8(practicalanswers::kFirstOrder[s - 1])) wanted = i;
+        ASSERT_GE(wanted, 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+        for (int i = 0; i < wanted; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        t::expectMsgBox(forms::vbOK);              // the answer
+        if (s == 14) t::expectMsgBox(forms::vbOK); // the end of the series
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(commissioning.Commissioning.NumeroEtape, s + 1);
+    }
+    EXPECT_EQ(etat().Utilisateur.TotalPoints, 310);
+    EXPECT_EQ(etat().Utilisateur.TotalPossible, 310);
 }
