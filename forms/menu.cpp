@@ -66,9 +66,9 @@ QMenuBar* detail::selectableMenuBar(QWidget* w) {
 namespace {
 QPointer<QMenuBar> selectedBar;
 // The title selected. Qt's bar forgets its own current title whenever it lays its titles out again
-// (a title enabled or renamed by a timer, a child's menus put in as its window becomes active
-// again after a message box, a resize) and when the pointer leaves it: the layer keeps the title
-// and shows it again, before the bar paints and before a key walks from it.
+// (a title enabled or renamed by a timer, a child's menus put in, a resize) and when the pointer
+// leaves it: the layer keeps the title and shows it again, before the bar paints and before a key
+// walks from it.
 QPointer<QAction> selectedTitle;
 
 bool walkable(const QAction* a) {
@@ -144,6 +144,10 @@ void select(QMenuBar* bar, QAction* title) {
     selectedBar = bar;
     selectedTitle = title;
     highlight(bar, title);
+    // Qt's bar may still hold this title as its current one (a selection dropped while its window
+    // took no input, a box up, could not clear it): it sees no change and would not paint it again,
+    // and only the style knows that a selected title looks chosen.
+    bar->update();
 }
 void unselect() {
     if (QMenuBar* bar = selectedBar) {

@@ -9,9 +9,11 @@
 #include "forms/testing.h"
 #include "forms/textbox.h"
 #include <QAction>
+#include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -165,10 +167,17 @@ void loneAlt() {
 QAction* selected(Form& f) {
     return forms::detail::menuBarOf(f)->activeAction();
 }
-// The pixels of a title of the window's bar in the colour the style highlights with.
+// The pixels of a title of the window's bar in the colour the style highlights with, as the screen
+// shows them once the paints due are done (not drawn afresh: a title never repainted stays as it was).
 int highlighted(Form& f, Menu& title) {
+    QCoreApplication::processEvents();
     QMenuBar* bar = forms::detail::menuBarOf(f);
-    const QImage shot = bar->grab(bar->actionGeometry(forms::detail::actionOf(title))).toImage();
+    QWidget* window = bar->window();
+    const QRect r = bar->actionGeometry(forms::detail::actionOf(title));
+    const QPoint at = bar->mapTo(window, r.topLeft());
+    const QImage shot = QGuiApplication::primaryScreen()
+                            ->grabWindow(window->winId(), at.x(), at.y(), r.width(), r.height())
+                            .toImage();
     const QColor mark = bar->palette().color(QPalette::Active, QPalette::Highlight);
     int n = 0;
     for (int y = 0; y < shot.height(); ++y)
@@ -293,6 +302,15 @@ TEST_F(KernelMenu, TheSelectedTitleOutlivesWhatMakesTheBarForgetIt) {
          [&] {
              QEvent leave(QEvent::Leave);
              QCoreApplication::sendEvent(bar, &leave);
+         }},
+        // A box that pops up (a timer's reminder) takes the next key, and F10 comes after it.
+        {"the window takes no input for a key",
+         [&] {
+             m.setEnabled(false);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+             QCoreApplication::processEvents(); // the box's own loop paints meanwhile
+             m.setEnabled(true);
+             press(Qt::Key_F10);
          }},
     };
     for (const auto& c : cases) {
