@@ -14,14 +14,15 @@
 using namespace refrigerants;
 namespace t = forms::testing;
 
-TEST_F(RefrigerantsTest, ACommissioningChoiceMadeWithKeysIsScoredOnce) {
-    startWith(groupBytes(0, 0, kPratique));
+namespace {
+// The practical exercise opened from the main window's menu, its 17 marks named right (170 of 170,
+// 17 questions) and "Continuer" chosen: the commissioning at its first step.
+MisService& commissioningAfterTheLabelling() {
     DepartTV& main = forms::form<DepartTV>();
     forms::setMainForm(&main);
     main.Show();
     t::advance(1); // the menu refresh after the start
     t::choose(main.Menu_Questions);
-    // The 17 marks named right (170 of 170, 17 questions), then "Continuer".
     Questions& labelling = forms::form<Questions>();
     for (int m = 1; m <= 17; ++m) {
         forms::ComboBox& c = *labelling.Combo[m - 1];
@@ -30,7 +31,13 @@ TEST_F(RefrigerantsTest, ACommissioningChoiceMadeWithKeysIsScoredOnce) {
             if (c.List(i) == QString::fromUtf8(practicalanswers::kMarkNames[m - 1])) c.setListIndex(i);
     }
     t::choose(labelling.Manu_Continuer);
-    MisService& commissioning = forms::form<MisService>();
+    return forms::form<MisService>();
+}
+} // namespace
+
+TEST_F(RefrigerantsTest, ACommissioningChoiceMadeWithKeysIsScoredOnce) {
+    startWith(groupBytes(0, 0, kPratique));
+    MisService& commissioning = commissioningAfterTheLabelling();
     ASSERT_TRUE(commissioning.Combo[0]->Visible());
     ASSERT_EQ(etat().Utilisateur.TotalPoints, 170);
     ASSERT_EQ(etat().Utilisateur.TotalPossible, 170);
@@ -83,20 +90,7 @@ TEST_F(RefrigerantsTest, TheSeventeenMarksAreNamedFromTheKeyboardWithoutATab) {
 // drops it down at once and the accepted task is picked in it, step after step, with no Tab.
 TEST_F(RefrigerantsTest, EachCommissioningStepsListTakesTheFocusAsItOpens) {
     startWith(groupBytes(0, 0, kPratique));
-    DepartTV& main = forms::form<DepartTV>();
-    forms::setMainForm(&main);
-    main.Show();
-    t::advance(1);
-    t::choose(main.Menu_Questions);
-    Questions& labelling = forms::form<Questions>();
-    for (int m = 1; m <= 17; ++m) {
-        forms::ComboBox& c = *labelling.Combo[m - 1];
-        if (m == 17) t::expectMsgBox(forms::vbOK);
-        for (int i = 0; i < c.ListCount(); ++i)
-            if (c.List(i) == QString::fromUtf8(practicalanswers::kMarkNames[m - 1])) c.setListIndex(i);
-    }
-    t::choose(labelling.Manu_Continuer);
-    MisService& commissioning = forms::form<MisService>();
+    MisService& commissioning = commissioningAfterTheLabelling();
     for (int s = 1; s <= 14; ++s) {
         SCOPED_TRACE(s);
         forms::ComboBox& c = *commissioning.Combo[s - 1];
