@@ -28,9 +28,10 @@ float performance(ScorePair p, float stored, ScoreRule rule) {
     case ScoreRule::ZeroWhenInconsistent:
         if (inconsistent(p)) return 0.0f;
         return std::min(1.0f, float(p.points) / float(p.possible));
-    case ScoreRule::AsStored:
-        if (p.possible <= 0) return stored;
-        return float(double(p.points) / double(p.possible));
+    case ScoreRule::NeverNegative:
+        // A stored performance that is no number stays so: it shows no percent.
+        if (p.possible <= 0) return stored < 0.0f ? 0.0f : stored;
+        return std::max(0.0f, float(double(p.points) / double(p.possible)));
     }
     return 0.0f;
 }
@@ -44,8 +45,8 @@ std::optional<long long> shownPercent(ScorePair p, float stored, ScoreRule rule)
     case ScoreRule::ZeroWhenInconsistent:
         if (inconsistent(p)) return 0;
         return percentOf(p.points, p.possible);
-    case ScoreRule::AsStored:
-        if (p.possible > 0) return percentOf(p.points, p.possible);
+    case ScoreRule::NeverNegative:
+        if (p.possible > 0) return std::max(0LL, percentOf(p.points, p.possible));
         break;
     }
     const double hundredths = std::floor(double(performance(p, stored, rule)) * 100.0);

@@ -22,9 +22,10 @@ enum class ScoreRule {
     // The refrigerants module: nothing possible, or more points than possible (totals that another
     // program left inconsistent), is 0; never above 1.
     ZeroWhenInconsistent,
-    // The launcher's results: the pair as the file holds it, above 1 or below 0 alike; nothing
-    // possible shows the stored performance.
-    AsStored,
+    // The launcher's results: the pair as the modules' pairs sum it, above 1 as it is, never below 0
+    // (a total never goes below zero, so the manager reads the percent the trainee was shown);
+    // nothing possible shows the stored performance, never below 0 either.
+    NeverNegative,
 };
 
 // The performance of pair under rule; stored is the performance on file, for the rules that keep it.

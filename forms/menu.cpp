@@ -65,6 +65,11 @@ QMenuBar* detail::selectableMenuBar(QWidget* w) {
 // with the keys, while the focus stays in the window's control.
 namespace {
 QPointer<QMenuBar> selectedBar;
+// The title selected. Qt's bar forgets its own current title whenever it lays its titles out again
+// (a title enabled or renamed by a timer, a child's menus put in, a resize) and when the pointer
+// leaves it: the layer keeps the title and shows it again, before the bar paints and before a key
+// walks from it.
+QPointer<QAction> selectedTitle;
 
 bool walkable(const QAction* a) {
     return a && a->isVisible() && a->isEnabled() && !a->isSeparator();
@@ -87,6 +92,71 @@ QAction* next(QMenuBar* bar, QAction* from, int step) {
     }
     return nullptr;
 }
+
+void select(QMenuBar* bar, QAction* title);
+void unselect();
+
+// Shows the selected title again where Qt's bar forgot it; the title the pointer moved to
+// meanwhile becomes the selected one. The bar's first title when the selected one went, as F10
+// would select now. Null when the bar can no longer be selected (the selection is then gone).
+QAction* keptTitle() {
+    QMenuBar* bar = selectedBar;
+    if (!bar || bar != detail::selectableMenuBar(bar) || QApplication::activePopupWidget()) {
+        unselect();
+        return nullptr;
+    }
+    bar->actionGeometry(nullptr); // a layout still due is done now: it would forget the title later
+    QAction* shown = bar->activeAction();
+    QAction* title = shown && walkable(shown) ? shown : selectedTitle.data();
+    if (!walkable(title) || !bar->actions().contains(title)) title = next(bar, nullptr, 1);
+    if (!title) {
+        unselect();
+        return nullptr;
+    }
+    if (title != shown) highlight(bar, title);
+    selectedTitle = title;
+    return title;
+}
+
+// Before the selected bar paints, its selected title is its current one again.
+class TitleKeeper : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == selectedBar) {
+            if (e->type() == QEvent::Paint) keptTitle();
+            // The pointer takes the bar over (a click on a title drops it down or chooses it).
+            if (e->type() == QEvent::MouseButtonPress) unselect();
+        }
+        return false;
+    }
+};
+TitleKeeper& keeper() {
+    static auto* k = new TitleKeeper(QCoreApplication::instance()); // the application owns it
+    return *k;
+}
+
+void select(QMenuBar* bar, QAction* title) {
+    if (selectedBar != bar) {
+        if (selectedBar) selectedBar->removeEventFilter(&keeper());
+        bar->installEventFilter(&keeper());
+    }
+    selectedBar = bar;
+    selectedTitle = title;
+    highlight(bar, title);
+    // Qt's bar may still hold this title as its current one (a selection dropped while its window
+    // took no input, a box up, could not clear it): it sees no change and would not paint it again,
+    // and only the style knows that a selected title looks chosen.
+    bar->update();
+}
+void unselect() {
+    if (QMenuBar* bar = selectedBar) {
+        bar->removeEventFilter(&keeper());
+        bar->update();
+    }
+    selectedBar = nullptr;
+    selectedTitle = nullptr;
+}
 } // namespace
 
 bool detail::selectMenuBar(QWidget* w) {
@@ -94,8 +164,7 @@ bool detail::selectMenuBar(QWidget* w) {
     if (!bar || QApplication::activePopupWidget()) return false;
     QAction* first = next(bar, nullptr, 1);
     if (!first) return false;
-    selectedBar = bar;
-    highlight(bar, first);
+    select(bar, first);
     return true;
 }
 
@@ -107,14 +176,15 @@ bool detail::selectedByKeys(const QWidget* bar) {
 
 bool detail::menuBarSelected(QWidget* w) {
     QMenuBar* bar = selectableMenuBar(w);
-    if (!bar || !bar->activeAction() || QApplication::activePopupWidget()) return false;
-    // Selected by the layer, or by Qt's own mode, in which the bar holds the focus.
-    return bar == selectedBar || bar->hasFocus();
+    if (!bar || QApplication::activePopupWidget()) return false;
+    if (bar == selectedBar) return keptTitle() != nullptr;
+    // Qt's own mode, in which the bar holds the focus.
+    return bar->hasFocus() && bar->activeAction();
 }
 
 void detail::leaveMenuBar() {
     if (QMenuBar* bar = selectedBar) {
-        selectedBar = nullptr;
+        unselect();
         if (!QApplication::activePopupWidget()) highlight(bar, nullptr);
     } else if (auto* focused = qobject_cast<QMenuBar*>(QApplication::focusWidget())) {
         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -125,18 +195,21 @@ void detail::leaveMenuBar() {
 bool detail::menuBarKey(QWidget* w, QKeyEvent* e) {
     QMenuBar* bar = selectedBar;
     if (!bar) return false;
-    // The pointer took the bar over, or the keys went elsewhere: the selection is gone.
-    if (bar != selectableMenuBar(w) || !bar->activeAction() || QApplication::activePopupWidget()) {
-        selectedBar = nullptr;
-        bar->update();
+    // The keys went to another window: the selection is gone.
+    if (bar != selectableMenuBar(w)) {
+        unselect();
         return false;
     }
+    QAction* current = keptTitle();
+    if (!current) return false;
     if (e->type() != QEvent::KeyPress) return true;
-    QAction* current = bar->activeAction();
     switch (e->key()) {
     case Qt::Key_Left:
     case Qt::Key_Right:
-        highlight(bar, next(bar, current, e->key() == Qt::Key_Right ? 1 : -1));
+        if (QAction* to = next(bar, current, e->key() == Qt::Key_Right ? 1 : -1)) {
+            selectedTitle = to;
+            highlight(bar, to);
+        }
         return true;
     case Qt::Key_Down:
     case Qt::Key_Up:
@@ -144,7 +217,7 @@ bool detail::menuBarKey(QWidget* w, QKeyEvent* e) {
     case Qt::Key_Enter:
     case Qt::Key_Space:
         if (QMenu* drop = current->menu()) {
-            selectedBar = nullptr;
+            unselect();
             // Dropped down from the keyboard, its first entry is selected (its Click runs first).
             bar->setActiveAction(current);
             for (QAction* a : drop->actions())

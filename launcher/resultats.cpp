@@ -1,5 +1,7 @@
 #include "launcher/resultats.h"
 
+#include <algorithm>
+
 namespace launcher {
 
 QString nombre(long long n) {
@@ -22,12 +24,14 @@ LigneResultat calculerLigne(const common::FicheUtilisateur& f, int numero) {
                       f.PointsQCM + f.PointsPratique;
     l.possibleTaverno = (long long)f.PossibleFluide + f.PossibleCours + f.PossibleDiag134a +
                         f.PossibleDiag410A + f.PossibleQCM + f.PossiblePratique;
-    l.totalPoints = l.pointsPalundre + l.pointsVestramo + l.pointsTaverno;
-    l.totalPossible = l.possiblePalundre + l.possibleVestramo + l.possibleTaverno;
-    // The view shows the pair as the file holds it: a percent above 100 or below 0 is shown as it is.
+    // A module's own column shows its pair as stored (a wrong answer may leave it below zero), but a
+    // total never goes below zero, as the record's own total does not: the manager reads the total
+    // and percent the trainee was shown. Points above the possible are shown as they are.
+    l.totalPoints = std::max(0LL, l.pointsPalundre + l.pointsVestramo + l.pointsTaverno);
+    l.totalPossible = std::max(0LL, l.possiblePalundre + l.possibleVestramo + l.possibleTaverno);
     const common::ScorePair paire{int(l.totalPoints), int(l.totalPossible)};
-    l.performance = common::performance(paire, f.Performance, common::ScoreRule::AsStored);
-    const auto percent = common::shownPercent(paire, f.Performance, common::ScoreRule::AsStored);
+    l.performance = common::performance(paire, f.Performance, common::ScoreRule::NeverNegative);
+    const auto percent = common::shownPercent(paire, f.Performance, common::ScoreRule::NeverNegative);
     l.pourcent = percent ? nombre(*percent) + u'%' : QStringLiteral("—");
     return l;
 }

@@ -1,6 +1,7 @@
 // The figures of one row of the group results: each module's pair of points obtained and possible,
 // their totals and the performance in percent, computed from the record's pairs (the totals stored
-// in the record are not used). Sums are 32-bit, so no row wraps around however large its pairs.
+// in the record are not used), the totals never below zero. Sums are wider than the record's 16-bit
+// fields, so no row wraps around however large its pairs.
 #pragma once
 
 #include "common/ficheutilisateur.h"
@@ -17,7 +18,7 @@ struct LigneResultat {
     long long pointsTaverno = 0, possibleTaverno = 0;
     long long totalPoints = 0, totalPossible = 0;
     float performance = 0; // the record's own when nothing is possible
-    QString pourcent;      // " 70 %", "-50 %", or "—" for a stored performance that is no number
+    QString pourcent;      // " 70 %", " 0 %", or "—" for a stored performance that is no number
 };
 
 LigneResultat calculerLigne(const common::FicheUtilisateur& fiche, int numero);

@@ -211,6 +211,9 @@ void MisService::EtapeSuivante() {
     if (step <= kSteps) {
         Lab_Q[step - 1]->setVisible(true);
         Combo[step - 1]->setVisible(true);
+        // The step's list takes the keys as it opens (the one answered is hidden), so that Alt+Down
+        // drops it down with no Tab first.
+        Combo[step - 1]->SetFocus();
         return;
     }
     EtatSession& e = etat();

@@ -17,7 +17,7 @@ TEST(Score, SixteenBitSumsStopAtTheLimits) {
 
 TEST(Score, EachProgramsRuleAtTheEdges) {
     constexpr auto Capped = ScoreRule::Capped, Zero = ScoreRule::ZeroWhenInconsistent,
-                   Stored = ScoreRule::AsStored;
+                   Results = ScoreRule::NeverNegative;
     const struct {
         ScoreRule rule;
         int points, possible;
@@ -27,27 +27,28 @@ TEST(Score, EachProgramsRuleAtTheEdges) {
         // A sound pair: every program shows 70 for 7 of 10, from the integers.
         {Capped, 7, 10, 0.f, 0.7f, 70},
         {Zero, 7, 10, 0.f, 0.7f, 70},
-        {Stored, 7, 10, 0.f, 0.7f, 70},
+        {Results, 7, 10, 0.f, 0.7f, 70},
         // Nothing possible: the modules keep the stored performance (at most 1), the refrigerants
         // module shows 0, the results view the stored one as it is.
         {Capped, 5, 0, 0.4f, 0.4f, 40},
         {Capped, 5, 0, 1.5f, 1.f, 100},
         {Zero, 5, 0, 0.4f, 0.f, 0},
-        {Stored, 5, 0, 1.5f, 1.5f, 150},
+        {Results, 5, 0, 1.5f, 1.5f, 150},
         // No points: 0 for the modules whatever is stored.
         {Capped, 0, 0, 0.4f, 0.f, 0},
         // Every point possible taken: 100 % under every rule, the refrigerants module's included.
         {Capped, 10, 10, 0.f, 1.f, 100},
         {Zero, 10, 10, 0.f, 1.f, 100},
-        {Stored, 10, 10, 0.f, 1.f, 100},
+        {Results, 10, 10, 0.f, 1.f, 100},
         // More points than possible: at most 100 % for the modules, 0 for the refrigerants module,
         // as it is for the results view.
         {Capped, 12, 10, 0.f, 1.f, 100},
         {Zero, 12, 10, 0.f, 0.f, 0},
-        {Stored, 12, 10, 0.f, 1.2f, 120},
-        // Below zero: the floor, as the results view shows "-50 %".
-        {Stored, -1, 2, 0.f, -0.5f, -50},
-        {Stored, -1, 3, 0.f, float(-1.0 / 3.0), -34},
+        {Results, 12, 10, 0.f, 1.2f, 120},
+        // Below zero: the results view shows none, as no total on file goes below zero.
+        {Results, -1, 2, 0.f, 0.f, 0},
+        {Results, -1, 3, 0.f, 0.f, 0},
+        {Results, 0, 0, -0.5f, 0.f, 0},
     };
     for (const auto& c : cases) {
         const ScorePair pair{c.points, c.possible};
@@ -57,7 +58,7 @@ TEST(Score, EachProgramsRuleAtTheEdges) {
             << int(c.rule) << ": " << c.points << "/" << c.possible;
     }
     // A stored performance that is no number shows no percent, never a garbage figure.
-    EXPECT_FALSE(shownPercent({1, 0}, std::numeric_limits<float>::quiet_NaN(), Stored).has_value());
+    EXPECT_FALSE(shownPercent({1, 0}, std::numeric_limits<float>::quiet_NaN(), Results).has_value());
 }
 
 // The verdict every program shows for an answer, and the sound it plays with it.

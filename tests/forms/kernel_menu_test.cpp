@@ -9,9 +9,13 @@
 #include "forms/testing.h"
 #include "forms/textbox.h"
 #include <QAction>
+#include <QGuiApplication>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace forms;
@@ -163,6 +167,24 @@ void loneAlt() {
 QAction* selected(Form& f) {
     return forms::detail::menuBarOf(f)->activeAction();
 }
+// The pixels of a title of the window's bar in the colour the style highlights with, as the screen
+// shows them once the paints due are done (not drawn afresh: a title never repainted stays as it was).
+int highlighted(Form& f, Menu& title) {
+    QCoreApplication::processEvents();
+    QMenuBar* bar = forms::detail::menuBarOf(f);
+    QWidget* window = bar->window();
+    const QRect r = bar->actionGeometry(forms::detail::actionOf(title));
+    const QPoint at = bar->mapTo(window, r.topLeft());
+    const QImage shot = QGuiApplication::primaryScreen()
+                            ->grabWindow(window->winId(), at.x(), at.y(), r.width(), r.height())
+                            .toImage();
+    const QColor mark = bar->palette().color(QPalette::Active, QPalette::Highlight);
+    int n = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixelColor(x, y) == mark) ++n;
+    return n;
+}
 } // namespace
 
 TEST_F(KernelMenu, F10OrALoneAltSelectsTheFirstTitleAndTheArrowsReturnAndEscWalkTheBar) {
@@ -177,6 +199,12 @@ TEST_F(KernelMenu, F10OrALoneAltSelectsTheFirstTitleAndTheArrowsReturnAndEscWalk
     press(Qt::Key_F10);
     EXPECT_EQ(selected(m), forms::detail::actionOf(m.Quitter)); // selected, not chosen
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    // Down and Up open a drop-down; a title without one ("Quitter" ends the program) stays selected,
+    // not chosen: only Return chooses it.
+    press(Qt::Key_Down);
+    press(Qt::Key_Up);
+    EXPECT_TRUE(events.isEmpty()) << events.join(u", ").toStdString();
+    EXPECT_EQ(selected(m), forms::detail::actionOf(m.Quitter));
     press(Qt::Key_Right);
     EXPECT_EQ(selected(m), forms::detail::actionOf(m.Gestion));
     press(Qt::Key_Right);
@@ -201,6 +229,11 @@ TEST_F(KernelMenu, F10OrALoneAltSelectsTheFirstTitleAndTheArrowsReturnAndEscWalk
     EXPECT_EQ(QApplication::focusWidget(), box);
     QTest::keyClick(box, Qt::Key_A);
     EXPECT_EQ(m.Saisie.Text(), u"a"_qs);
+    press(Qt::Key_F10);
+    press(Qt::Key_F10); // F10 again leaves it too: the keys typed next reach the box
+    EXPECT_EQ(selected(m), nullptr);
+    QTest::keyClick(box, Qt::Key_B);
+    EXPECT_EQ(m.Saisie.Text(), u"ab"_qs);
 
     loneAlt();
     EXPECT_EQ(selected(m), forms::detail::actionOf(m.Quitter));
@@ -225,6 +258,75 @@ TEST_F(KernelMenu, F10OrALoneAltSelectsTheFirstTitleAndTheArrowsReturnAndEscWalk
     loneAlt();
     EXPECT_EQ(selected(m), nullptr);
     EXPECT_EQ(events, QStringList{u"&Gestion"_qs});
+}
+
+// The title F10 selected shows highlighted, as one under the pointer does, and none before: Qt's style
+// marks only a title whose menu is down, the layer's style marks this one too.
+TEST_F(KernelMenu, TheTitleSelectedFromTheKeyboardShowsHighlighted) {
+    auto& m = form<Typing>();
+    m.Show();
+    forms::testing::window(m)->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(highlighted(m, m.Quitter), 0);
+    press(Qt::Key_F10);
+    ASSERT_EQ(selected(m), forms::detail::actionOf(m.Quitter));
+    EXPECT_GT(highlighted(m, m.Quitter), 20);
+    EXPECT_EQ(highlighted(m, m.Gestion), 0);
+    press(Qt::Key_Right);
+    EXPECT_EQ(highlighted(m, m.Quitter), 0);
+    EXPECT_GT(highlighted(m, m.Gestion), 20);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(highlighted(m, m.Gestion), 0);
+}
+
+// Qt's bar forgets its current title whenever it lays its titles out again or the pointer leaves it:
+// the title F10 selected stays selected and highlighted through each, and the keys walk on from it.
+TEST_F(KernelMenu, TheSelectedTitleOutlivesWhatMakesTheBarForgetIt) {
+    auto& m = form<Typing>();
+    m.Show();
+    forms::testing::window(m)->activateWindow();
+    QCoreApplication::processEvents();
+    QMenuBar* bar = forms::detail::menuBarOf(m);
+    events.clear();
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"a timer disables and enables a title",
+         [&] {
+             m.Aide.setEnabled(false);
+             m.Aide.setEnabled(true);
+         }},
+        {"the window is made wider", [&] { m.Move(m.Left(), m.Top(), m.Width() + 900, m.Height()); }},
+        {"the pointer leaves the bar",
+         [&] {
+             QEvent leave(QEvent::Leave);
+             QCoreApplication::sendEvent(bar, &leave);
+         }},
+        // A box that pops up (a timer's reminder) takes the next key, and F10 comes after it.
+        {"the window takes no input for a key",
+         [&] {
+             m.setEnabled(false);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+             QCoreApplication::processEvents(); // the box's own loop paints meanwhile
+             m.setEnabled(true);
+             press(Qt::Key_F10);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        press(Qt::Key_F10);
+        c.change();
+        QCoreApplication::processEvents();
+        EXPECT_GT(highlighted(m, m.Quitter), 20);
+        EXPECT_EQ(selected(m), forms::detail::actionOf(m.Quitter));
+        press(Qt::Key_Right);
+        EXPECT_EQ(selected(m), forms::detail::actionOf(m.Gestion));
+        EXPECT_GT(highlighted(m, m.Gestion), 20);
+        press(Qt::Key_Escape);
+        EXPECT_EQ(selected(m), nullptr);
+        EXPECT_TRUE(events.isEmpty()) << events.join(u", ").toStdString();
+    }
 }
 
 // A child window's menus stand in its MDI parent's bar: F10 in the child selects the child's first

@@ -126,17 +126,27 @@ TEST(App, VersionAndProgramFolder) {
     EXPECT_FALSE(app().Path().isEmpty());
 }
 
+// A program starts without the multimedia libraries: they come with the services module at the first
+// sound. Checked in a process of its own (the case run again alone up to the sound), so that no case
+// run before it in this one can have loaded them first.
 TEST(ServicesModule, TheFirstSoundLoadsTheMultimediaLibraries) {
-    auto loaded = [](const char* library) {
-        QFile maps(u"/proc/self/maps"_s);
-        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
-    };
-    if (loaded("libformsservices")) GTEST_SKIP() << "the services module was loaded by an earlier test";
-    EXPECT_FALSE(loaded("libQt6Multimedia"));
-    app().setPath(QStringLiteral(PROGRAM_DIR));
-    app().PlaySound(u"\\Son\\SonMM.wav"_s); // the shipped sound (no device needed to load)
-    app().setPath({});
-    EXPECT_TRUE(loaded("libQt6Multimedia"));
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            auto loaded = [](const char* library) {
+                QFile maps(u"/proc/self/maps"_s);
+                return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
+            };
+            const bool before = loaded("libformsservices") || loaded("libQt6Multimedia");
+            app().setPath(QStringLiteral(PROGRAM_DIR));
+            app().PlaySound(u"\\Son\\SonMM.wav"_s); // the shipped sound (no device needed to load)
+            std::fprintf(stderr, "at the start: %s\nafter the first sound: %s\n",
+                         before ? "loaded" : "not loaded",
+                         loaded("libQt6Multimedia") ? "loaded" : "not loaded");
+            std::fflush(stderr);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "at the start: not loaded\nafter the first sound: loaded\n");
 }
 
 // Where the services module cannot be loaded (here the process may open no further file, so neither

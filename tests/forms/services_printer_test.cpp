@@ -4,6 +4,8 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 using namespace forms;
@@ -83,29 +85,38 @@ bool loaded(const char* library) {
 }
 } // namespace
 
+// A program starts without the print and multimedia libraries: they come with the services module,
+// from the program folder, at the first document (or sound). Checked in a process of its own (the
+// case run again alone up to the print), so that no case run before it in this one can have printed
+// or played first.
 TEST(Printer, PrintsIntoThePdfFileTheEnvironmentNamesLoadingThePrintLibrariesThen) {
-    // A program starts without the print and multimedia libraries: they come with the services
-    // module, from the program folder, at the first document (or sound).
-    // (Each test runs in a process of its own under ctest; run together, an earlier one may have
-    // printed or played already.)
-    if (loaded("libformsservices")) GTEST_SKIP() << "the services module was loaded by an earlier test";
-    EXPECT_FALSE(loaded("libQt6PrintSupport"));
-    EXPECT_FALSE(loaded("libQt6Multimedia"));
-    EXPECT_FALSE(loaded("libQt6Network"));
-    app().setPath(QStringLiteral(PROGRAM_DIR));
-    QTemporaryDir dir;
-    const QString file = dir.filePath(u"feuille.pdf"_s);
-    qputenv("KORMILAN_PRINT_PDF", file.toLocal8Bit());
-    Printer p;
-    printSheet(p);
-    const bool ok = p.EndDoc();
-    qunsetenv("KORMILAN_PRINT_PDF");
-    app().setPath({});
-    EXPECT_TRUE(loaded("libQt6PrintSupport"));
-    ASSERT_TRUE(ok);
-    QFile pdf(file);
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            QString early;
+            for (const char* library :
+                 {"libformsservices", "libQt6PrintSupport", "libQt6Multimedia", "libQt6Network"})
+                if (loaded(library)) early += u' ' + QString::fromLatin1(library);
+            app().setPath(QStringLiteral(PROGRAM_DIR));
+            QTemporaryDir dir;
+            const QString file = dir.filePath(u"feuille.pdf"_s);
+            qputenv("KORMILAN_PRINT_PDF", file.toLocal8Bit());
+            Printer p;
+            printSheet(p);
+            const bool ended = p.EndDoc();
+            QFile pdf(file);
+            const bool isPdf = pdf.open(QIODevice::ReadOnly) && pdf.read(5) == "%PDF-";
+            std::fprintf(stderr, "loaded at the start:%s\nprinted: %s\nafter the print: %s\n",
+                         early.isEmpty() ? " none" : qPrintable(early),
+                         ended && isPdf ? "a PDF file" : "no PDF file",
+                         loaded("libQt6PrintSupport") ? "loaded" : "not loaded");
+            std::fflush(stderr);
+            pdf.close();
+            dir.remove();
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0),
+        "loaded at the start: none\nprinted: a PDF file\nafter the print: loaded\n");
 }
 
 TEST(Printer, ColumnsAreAsWideAsTheFontsAverageCharacter) {

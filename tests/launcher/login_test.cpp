@@ -9,6 +9,8 @@
 #include "launcher/quiz/choixqcm.h"
 #include "launcher/resgrp.h"
 
+#include <vector>
+
 using forms::testing::choose;
 using forms::testing::click;
 using forms::testing::expectMsgBox;
@@ -231,6 +233,37 @@ TEST_F(LogIn, AGroupFileNameTooLongForTheHandOverRecordIsRefused) {
         QStringLiteral("Le nom du fichier de groupe « DEMONSTRATION.KM4 » a plus de 15")));
     EXPECT_TRUE(launcher::etat().NomConnecte.isEmpty());
     EXPECT_EQ(pilote().groupName(), QString());
+}
+
+// Every one of the twenty lines of a group can log in, the last one too; of two equal names the lower
+// line wins.
+TEST_F(LogIn, EveryLineLogsInAndTheFirstOfTwoEqualNamesWins) {
+    struct Case {
+        std::vector<int> lines; // where "Zoé Martin" stands
+        int found;
+    } cases[] = {{{20}, 20}, {{19}, 19}, {{7, 20}, 7}};
+    start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.found);
+        std::vector<common::FicheUtilisateur> kept;
+        for (int line : c.lines) {
+            kept.push_back(record("DEMO.KM4", line));
+            auto zoe = kept.back();
+            zoe.NomUtilisateur =
+                common::fitted(QStringLiteral("Zoé Martin"), common::FicheUtilisateur::kNameWidth);
+            zoe.CodeUtilisateur = QStringLiteral("321");
+            writeRecord("DEMO.KM4", line, zoe);
+        }
+        launcher::reinitialiserEtat();
+        launcher::etat().CheminGroupes = path("Groupes/");
+        choose(mainWindow().MenuGestionNouvelUtilisateur);
+        enter(QStringLiteral("zoé martin"), QStringLiteral("321"));
+        EXPECT_TRUE(forms::testing::msgBoxes().empty());
+        EXPECT_EQ(launcher::etat().NomConnecte, QStringLiteral("Zoé Martin     "));
+        EXPECT_EQ(pilote().NumUtilisateur, c.found);
+        for (std::size_t i = 0; i < c.lines.size(); ++i)
+            writeRecord("DEMO.KM4", c.lines[i], kept[i]);
+    }
 }
 
 TEST_F(LogIn, TheCodeIgnoresCaseAndTrailingBlanks) {

@@ -6,6 +6,7 @@
 #include "launcher/resultats.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <cmath>
 #include <limits>
 
@@ -55,27 +56,42 @@ struct GroupResults : LauncherTest {
     }
 };
 
-// The figures of each row, as screen and paper write them.
+// The figures of each row, as screen and paper write them. A module's own pair shows as stored; the
+// total and the percent never go below zero, as the record's total and the trainee's band do not.
 TEST(ResultRow, SumsThePairsAndTakesThePercentFromTheIntegers) {
     struct Case {
         int points, possible;
         float stored;
-        const char* percent;
+        const char *total, *percent;
     } cases[] = {
-        {7, 10, 0, " 70 %"},   {9, 10, 0, " 90 %"},
-        {2, 3, 0, " 66 %"},    {10, 10, 0, " 100 %"},
-        {15, 10, 0, " 150 %"}, {-5, 10, 0, "-50 %"},
-        {-1, 3, 0, "-34 %"},   {0, 0, 0.5f, " 50 %"},
-        {0, 0, 0, " 0 %"},     {0, 0, std::numeric_limits<float>::quiet_NaN(), "—"},
+        {7, 10, 0, "7/10", " 70 %"},    {9, 10, 0, "9/10", " 90 %"},
+        {2, 3, 0, "2/3", " 66 %"},      {10, 10, 0, "10/10", " 100 %"},
+        {15, 10, 0, "15/10", " 150 %"}, {-1, 10, 0, "0/10", " 0 %"},
+        {-5, 10, 0, "0/10", " 0 %"},    {-1, 3, 0, "0/3", " 0 %"},
+        {0, 0, 0.5f, "0/0", " 50 %"},   {0, 0, -0.5f, "0/0", " 0 %"},
+        {0, 0, 0, "0/0", " 0 %"},       {0, 0, std::numeric_limits<float>::quiet_NaN(), "0/0", "—"},
     };
     for (const Case& c : cases) {
         common::FicheUtilisateur f;
         f.PointsVestramo = static_cast<qint16>(c.points);
         f.PossibleVestramo = static_cast<qint16>(c.possible);
         f.Performance = c.stored;
-        EXPECT_EQ(launcher::calculerLigne(f, 1).pourcent, QString::fromUtf8(c.percent))
+        const auto row = launcher::calculerLigne(f, 1);
+        EXPECT_EQ(launcher::paire(row.pointsVestramo, row.possibleVestramo),
+                  QStringLiteral("%1/%2").arg(c.points).arg(c.possible));
+        EXPECT_EQ(launcher::paire(row.totalPoints, row.totalPossible), QString::fromUtf8(c.total))
             << c.points << "/" << c.possible;
+        EXPECT_EQ(row.pourcent, QString::fromUtf8(c.percent)) << c.points << "/" << c.possible;
     }
+    // Another module's points make up for a wrong answer's point in the total.
+    common::FicheUtilisateur both;
+    both.PointsPalundre = 5;
+    both.PossiblePalundre = 10;
+    both.PointsVestramo = -1;
+    both.PossibleVestramo = 10;
+    const auto sum = launcher::calculerLigne(both, 1);
+    EXPECT_EQ(launcher::paire(sum.totalPoints, sum.totalPossible), QStringLiteral("4/20"));
+    EXPECT_EQ(sum.pourcent, QStringLiteral(" 20 %"));
     common::FicheUtilisateur big;
     big.PointsPalundre = big.PossiblePalundre = 30000;
     big.PointsVestramo = big.PossibleVestramo = 30000;
@@ -151,6 +167,45 @@ TEST_F(GroupResults, ShowsTheGroupAndPrintsTheSameFiguresIntoThePdfFile) {
          {"Camille Durand", "Hugo Lefèvre", "7/10", "12/30", "15/30", "34/70", "48 %", "9/10", "90 %", "50 %",
           "PERFORMANCE", "Jeudi 14 mars 2024", "KORMILAN", "DEMO.KM4", "Efficacité mini attendue : 70 %"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(figure))) << figure;
+}
+
+// One wrong answer in the installation module, written as the module writes it: its own pair below
+// zero, the record's total at 0 of 10. The manager reads 0/10 and 0 %, on screen and on paper.
+TEST_F(GroupResults, AWrongAnswerLeavesTheTotalAtZeroOnScreenAndOnPaper) {
+    auto zoe = record("DEMO.KM4", 4);
+    zoe.NomUtilisateur = QStringLiteral("Zoé Martin     ");
+    zoe.PointsVestramo = -1;
+    zoe.PossibleVestramo = 10;
+    zoe.TotalPoints = 0;
+    zoe.TotalPossible = 10;
+    zoe.Performance = 0;
+    writeRecord("DEMO.KM4", 4, zoe);
+    open();
+    // The row's items, left to right, as the screen writes them on Zoé's line.
+    QStringList row;
+    double line = -1;
+    for (const auto& item : view().items())
+        if (item.kind == forms::SurfaceItem::Text && item.text == QStringLiteral("Zoé Martin     "))
+            line = item.y;
+    for (const auto& item : view().items())
+        if (item.kind == forms::SurfaceItem::Text && item.y == line) row << item.text;
+    EXPECT_EQ(row, (QStringList{QStringLiteral(" 4 "), QStringLiteral("Zoé Martin     "),
+                                QStringLiteral("0/0"), QStringLiteral("-1/10"), QStringLiteral("0/0"),
+                                QStringLiteral("0/10"), QStringLiteral(" 0 %")}));
+
+    expectMsgBox(forms::vbOK);
+    choose(view().Menu_Imprimer);
+    const QString text = pdfText(path("KORMILAN - résultats du groupe DEMO.pdf"));
+    ASSERT_FALSE(text.isEmpty()) << "pdftotext (poppler-utils) read nothing";
+    const auto lines = text.split(u'\n');
+    const auto printed = std::find_if(lines.begin(), lines.end(), [](const QString& l) {
+        return l.contains(QStringLiteral("Zoé Martin"));
+    });
+    ASSERT_NE(printed, lines.end());
+    // Its items in their columns, left to right (the blanks between them as the PDF reader spaces them).
+    static const QRegularExpression columns(
+        QStringLiteral(R"(^\s*4\s+Zoé Martin\s+0/0\s+-1/10\s+0/0\s+0/10\s+0\s*%\s*$)"));
+    EXPECT_TRUE(columns.match(*printed).hasMatch()) << printed->toStdString();
 }
 
 TEST_F(GroupResults, APrintThatCannotBeWrittenIsTold) {

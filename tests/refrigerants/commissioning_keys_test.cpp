@@ -7,19 +7,22 @@
 #include "refrigerants_fixture.h"
 #include "support/practicalanswers.h"
 
+#include <QApplication>
+#include <QTest>
 #include <QWidget>
 
 using namespace refrigerants;
 namespace t = forms::testing;
 
-TEST_F(RefrigerantsTest, ACommissioningChoiceMadeWithKeysIsScoredOnce) {
-    startWith(groupBytes(0, 0, kPratique));
+namespace {
+// The practical exercise opened from the main window's menu, its 17 marks named right (170 of 170,
+// 17 questions) and "Continuer" chosen: the commissioning at its first step.
+MisService& commissioningAfterTheLabelling() {
     DepartTV& main = forms::form<DepartTV>();
     forms::setMainForm(&main);
     main.Show();
     t::advance(1); // the menu refresh after the start
     t::choose(main.Menu_Questions);
-    // The 17 marks named right (170 of 170, 17 questions), then "Continuer".
     Questions& labelling = forms::form<Questions>();
     for (int m = 1; m <= 17; ++m) {
         forms::ComboBox& c = *labelling.Combo[m - 1];
@@ -28,7 +31,13 @@ TEST_F(RefrigerantsTest, ACommissioningChoiceMadeWithKeysIsScoredOnce) {
             if (c.List(i) == QString::fromUtf8(practicalanswers::kMarkNames[m - 1])) c.setListIndex(i);
     }
     t::choose(labelling.Manu_Continuer);
-    MisService& commissioning = forms::form<MisService>();
+    return forms::form<MisService>();
+}
+} // namespace
+
+TEST_F(RefrigerantsTest, ACommissioningChoiceMadeWithKeysIsScoredOnce) {
+    startWith(groupBytes(0, 0, kPratique));
+    MisService& commissioning = commissioningAfterTheLabelling();
     ASSERT_TRUE(commissioning.Combo[0]->Visible());
     ASSERT_EQ(etat().Utilisateur.TotalPoints, 170);
     ASSERT_EQ(etat().Utilisateur.TotalPossible, 170);
@@ -75,4 +84,34 @@ TEST_F(RefrigerantsTest, TheSeventeenMarksAreNamedFromTheKeyboardWithoutATab) {
     }
     EXPECT_EQ(etat().Utilisateur.TotalPossible, 170);
     EXPECT_EQ(etat().Utilisateur.AvancementPratique, 17);
+}
+
+// The commissioning from the keyboard: each step's list takes the focus as it opens, so that Alt+Down
+// drops it down at once and the accepted task is picked in it, step after step, with no Tab.
+TEST_F(RefrigerantsTest, EachCommissioningStepsListTakesTheFocusAsItOpens) {
+    startWith(groupBytes(0, 0, kPratique));
+    MisService& commissioning = commissioningAfterTheLabelling();
+    for (int s = 1; s <= 14; ++s) {
+        SCOPED_TRACE(s);
+        forms::ComboBox& c = *commissioning.Combo[s - 1];
+        ASSERT_TRUE(c.Visible());
+        ASSERT_EQ(t::window(commissioning)->focusWidget(), t::widget(c));
+        t::keyForm(commissioning, 40, 4); // Alt+Down
+        QWidget* drop = QApplication::activePopupWidget();
+        ASSERT_NE(drop, nullptr) << "Alt+Down dropped nothing down";
+        int wanted = -1;
+        for (int i = 0; i < c.ListCount(); ++i)
+            if (c.List(i) == QString::fromUtf8(practicalanswers::kFirstOrder[s - 1])) wanted = i;
+        ASSERT_GE(wanted, 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+        for (int i = 0; i < wanted; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        t::expectMsgBox(forms::vbOK);              // the answer
+        if (s == 14) t::expectMsgBox(forms::vbOK); // the end of the series
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(commissioning.Commissioning.NumeroEtape, s + 1);
+    }
+    EXPECT_EQ(etat().Utilisateur.TotalPoints, 310);
+    EXPECT_EQ(etat().Utilisateur.TotalPossible, 310);
 }

@@ -119,13 +119,14 @@ TEST_F(Frame, AMenuClosesTheOpenExerciseWithItsCloseStepAndTheRefreshDisablesIts
 }
 
 // A trainee who never touches the mouse: the captions mark no access key, F10 reaches them all.
-// "Quitter" is selected first; Right moves to "Cours", Return opens the course; its own bar stands
-// in the window's, and F10 then Return on its "Fermer" closes it with its close step.
+// "Quitter" is selected first (Down and Up, which drop a menu down, do not choose it: it would end
+// the module); Right moves to "Cours", Return opens the course; its own bar stands in the window's,
+// and F10 then Return on its "Fermer" closes it with its close step.
 TEST_F(Frame, AnExerciseIsOpenedAndClosedWithTheKeysAlone) {
     startWith(groupBytes(70, 100));
     start();
     t::advance(1.1);
-    for (int key : {121, 39, 13}) // F10, Right, Return
+    for (int key : {121, 40, 38, 39, 13}) // F10, Down, Up, Right, Return
         t::keyForm(main(), key);
     Cours& cours = forms::form<Cours>();
     ASSERT_TRUE(cours.isVisible());

@@ -142,7 +142,9 @@ QByteArray withByte(char byte) {
 
 struct BadFile {
     const char* name;
-    QByteArray (*content)(); // made when its case runs: every case of the file runs in a process of its own
+    // Made when its case runs, not as the program starts: every process of the test program (a few
+    // cases each) would otherwise make them all, the 5 MiB of noise included.
+    QByteArray (*content)();
     bool exists;
     int asked;
     const char* says = ""; // in the notice, besides the file's name

@@ -9,6 +9,11 @@
 # which names its tests, since two programs may hold suites of one name) and OUT (the file to write).
 # A suite of one shard is named "folder:Suite", the shards of a larger one "folder:Suite[1/3]"...
 # PER_SHARD=1 gives back a process per case, to measure what the shards save (bench/README.md).
+#
+# A case that skips itself (GTEST_SKIP) fails its shard: a skipped case leaves its process passed, so
+# a check that turns itself off (say, because a case run before it in the process did its work first)
+# would go unseen. A case that needs a process of its own makes one (a death test of the
+# "threadsafe" style runs the case again, alone, in a new process).
 if(NOT DEFINED PER_SHARD)
   set(PER_SHARD 4)
 endif()
@@ -40,7 +45,8 @@ function(write_suite suite cases)
       string(APPEND name "[${number}/${shards}]")
     endif()
     string(APPEND tests "add_test([==[${name}]==] [==[${EXE}]==] [==[--gtest_filter=${filter}]==])\n"
-           "set_tests_properties([==[${name}]==] PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)\n")
+           "set_tests_properties([==[${name}]==] PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen\n"
+           "  FAIL_REGULAR_EXPRESSION [==[\\[  SKIPPED \\]]==])\n")
   endforeach()
   set(tests "${tests}" PARENT_SCOPE)
 endfunction()
