@@ -1,8 +1,10 @@
 #include "refrigerants/diagrams/quiz410a.h"
 #include "fluids/diviseurs410a.h"
+#include "fluids/melanges410a.h"
 #include "forms/numbers.h"
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -45,15 +47,16 @@ const std::vector<std::vector<Cas>> cas = {
      {30, 5, 458.5f},
      {40, 6, 466},
      {50, 6, 475.3f}},
-    // 4: (X, T) -> two-phase enthalpy
-    {{10, -30, 181},
-     {20, -20, 219},
-     {30, -10, 254},
-     {40, 0, 289},
-     {50, 10, 319},
-     {60, 20, 348},
-     {70, 30, 373},
-     {80, 40, 393}},
+    // 4: (X, T) -> two-phase enthalpy, X in percent
+    [] {
+        const float enthalpies[] = {181, 219, 254, 289, 319, 348, 373, 393};
+        static_assert(std::size(enthalpies) == std::size(fluids::melanges410A));
+        std::vector<Cas> r;
+        for (std::size_t i = 0; i < std::size(enthalpies); ++i)
+            r.push_back({std::round(100 * fluids::melanges410A[i].quality),
+                         fluids::melanges410A[i].temperatureC, enthalpies[i]});
+        return r;
+    }(),
     // 5: T -> latent heat
     {{-30, 0, 253},
      {-20, 0, 245},

@@ -1,5 +1,6 @@
 // The pressure-enthalpy diagrams of ImTaverno: the three exercise pictures on the exercises' own
 // scales (the picture fills the box the exercise reads), and the seven charts of the fluid grid.
+#include "fluids/melanges410a.h"
 #include "fluids/scale.h"
 #include "thermo/error.h"
 #include "thermo/gen/chart.h"
@@ -512,6 +513,13 @@ struct Drawing {
     double tLowC, hTick = 10, hLabel = 50;
 };
 
+std::vector<std::pair<double, double>> quizStates() {
+    std::vector<std::pair<double, double>> r;
+    for (const fluids::TwoPhaseState& m : fluids::melanges410A)
+        r.emplace_back(m.quality, m.temperatureC);
+    return r;
+}
+
 // The exercise pictures, on their exercises' own scales.
 const Drawing kExerciseDrawings[] = {
     {"R134a", "R134a - diagramme enthalpique", {126, 606, 0.12, 100, 10, {}}, -60},
@@ -524,7 +532,7 @@ const Drawing kExerciseDrawings[] = {
       10,
       {0.01, 0.015, 0.02, 0.03, 0.04, 0.05, 0.06, 0.08, 0.1, 0.12, 0.15},
       // The quiz's enthalpies of a two-phase mixture: 10 % at -30 degC up to 80 % at 40 degC.
-      {{0.1, -30}, {0.2, -20}, {0.3, -10}, {0.4, 0}, {0.5, 10}, {0.6, 20}, {0.7, 30}, {0.8, 40}}},
+      quizStates()},
      -50},
     {"R427A", "R427A - diagramme enthalpique", {65, 620, 0.3, 66, 10, {}}, -50},
 };
