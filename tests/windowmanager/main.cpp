@@ -101,7 +101,17 @@ int main(int argc, char** argv) {
     }
     const std::string display = ":" + number.substr(0, number.find('\n'));
     ::setenv("DISPLAY", display.c_str(), 1);
-    const pid_t wm = spawn({"openbox", "--sm-disable"});
+    // Openbox as installed, less the animation of its minimise: an animation still running when the
+    // window comes back can leave the main window minimised behind it, a race of the window manager's
+    // own that would make the test's outcome depend on timing.
+    char config[] = "/tmp/kormilan-openbox-XXXXXX";
+    const int configFd = ::mkstemp(config);
+    static const char rc[] = "<?xml version=\"1.0\"?>\n"
+                             "<openbox_config xmlns=\"http://openbox.org/3.4/rc\">"
+                             "<theme><animateIconify>no</animateIconify></theme></openbox_config>\n";
+    if (configFd < 0 || ::write(configFd, rc, sizeof rc - 1) != ssize_t(sizeof rc - 1)) return 1;
+    ::close(configFd);
+    const pid_t wm = spawn({"openbox", "--sm-disable", "--config-file", config});
     if (wm < 0 || !windowManagerRuns(display, 20000)) {
         std::fprintf(stderr, "openbox did not start on %s (scripts/setup installs it)\n", display.c_str());
         ::kill(xserver, SIGTERM);
@@ -115,6 +125,7 @@ int main(int argc, char** argv) {
         ::testing::InitGoogleTest(&argc, argv);
         result = RUN_ALL_TESTS();
     }
+    ::unlink(config);
     for (pid_t pid : {wm, xserver}) {
         ::kill(pid, SIGTERM);
         ::waitpid(pid, nullptr, 0);

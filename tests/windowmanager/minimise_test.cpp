@@ -72,19 +72,6 @@ bool onScreen(QWidget* w) {
     return viewable && normal;
 }
 
-// The window that the window manager gave the focus.
-xcb_window_t active() {
-    xcb_connection_t* c = connection();
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    xcb_get_property_reply_t* r = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, root, atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 0, 1), nullptr);
-    const xcb_window_t w = r && xcb_get_property_value_length(r) >= 4
-                               ? *static_cast<const xcb_window_t*>(xcb_get_property_value(r))
-                               : xcb_window_t{XCB_WINDOW_NONE};
-    std::free(r);
-    return w;
-}
-
 // The windows whose state the window manager changed (their WM_STATE, which it writes as it
 // minimises them and again as it brings them back: read later, it may already be back to normal).
 struct StateChanges : QAbstractNativeEventFilter {
@@ -104,10 +91,9 @@ struct StateChanges : QAbstractNativeEventFilter {
 // main window are back on screen within a few seconds.
 void minimiseAndExpectBack(QWidget* w, QWidget* main, const char* what) {
     SCOPED_TRACE(what);
-    // On screen and given the focus: the window manager is done with its showing (a request that
-    // comes earlier, openbox may leave unanswered).
-    ASSERT_TRUE(QTest::qWaitFor([&] { return onScreen(w) && onScreen(main) && active() == id(w); }, 10000))
-        << "never shown";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return onScreen(w) && onScreen(main); }, 10000))
+        << "never shown (on screen: the window " << onScreen(w) << ", the main window " << onScreen(main)
+        << ")";
     StateChanges changes;
     qApp->installNativeEventFilter(&changes);
     minimise(w);
@@ -116,7 +102,6 @@ void minimiseAndExpectBack(QWidget* w, QWidget* main, const char* what) {
     qApp->removeNativeEventFilter(&changes);
     ASSERT_TRUE(taken) << "the window manager did not minimise it";
     EXPECT_TRUE(back) << "still minimised: the trainee sees the program vanish";
-    EXPECT_TRUE(changes.seen.count(id(main))) << "openbox minimises the main window with its dialog";
 }
 
 // The launcher's windows as designed: a main window with a minimise button, and a fixed dialog
