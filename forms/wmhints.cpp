@@ -117,7 +117,33 @@ void showAgain(QWidget* win) {
     }
     if (win->isMinimized()) win->setWindowState(win->windowState() & ~Qt::WindowMinimized);
 }
+// Whether `win` is below `above`: its owner, or its owner's owner...
+bool isBelow(QWidget* win, QWidget* above) {
+    for (QWidget* w = above->parentWidget() ? above->parentWidget()->window() : nullptr; w;
+         w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
+        if (w == win) return true;
+    if (QWindow* handle = above->windowHandle())
+        for (QWindow* t = handle->transientParent(); t; t = t->transientParent())
+            if (t == win->windowHandle()) return true;
+    return false;
+}
 } // namespace
+
+void keepUnderShownDialog(QWidget* win) {
+    if (!win || !win->isMinimized()) return;
+    QMetaObject::invokeMethod(
+        win,
+        [win] {
+            if (!win->isVisible() || !win->isMinimized() || Ended()) return;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w != win && w->isVisible() && !w->isMinimized() && isBelow(win, w)) {
+                    showAgain(win);
+                    w->raise();
+                    return;
+                }
+        },
+        Qt::QueuedConnection);
+}
 
 void comeBackIfMinimised(QWidget* win) {
     if (!win || !win->isMinimized()) return;

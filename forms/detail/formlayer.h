@@ -38,6 +38,11 @@ void applyMessageBoxHints(QWidget* box);
 // windows it stands above, and in front of them. Nothing else of the program would bring it back,
 // and a modal one would leave the program waiting on a box nobody sees.
 void comeBackIfMinimised(QWidget* win);
+// A window minimised while a window of the program that stands above it (its dialog, a message box)
+// is on screen comes back beneath it: the window manager minimises them together, and one left
+// behind (openbox, as its minimise animation ends after the dialog came back) would leave the dialog
+// over nothing.
+void keepUnderShownDialog(QWidget* win);
 // A window of fixed size without a minimise button, other than the program's main window: the
 // window manager is told it is a dialog of the main window, which has no minimise or maximise
 // button of its own (a window manager gives any other window both) and stays above the main

@@ -50,35 +50,42 @@ std::string readLine(int fd, int ms) {
     return line;
 }
 
-// Waits, at most `ms` milliseconds, until a window manager has said so on the root window.
+// Waits, at most `ms` milliseconds, until a window manager manages the windows mapped on the display:
+// a window of this probe's own is mapped and waited for until the manager gives it its WM_STATE (its
+// word on the root window alone comes before it has finished starting).
 bool windowManagerRuns(const std::string& display, int ms) {
     xcb_connection_t* c = xcb_connect(display.c_str(), nullptr);
     if (xcb_connection_has_error(c)) {
         xcb_disconnect(c);
         return false;
     }
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_window_t probe = xcb_generate_id(c);
     const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
-    static const char name[] = "_NET_SUPPORTING_WM_CHECK";
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, screen->root, 0, 0, 16, 16, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_EVENT_MASK, &mask);
+    xcb_map_window(c, probe);
+    xcb_flush(c);
+    static const char name[] = "WM_STATE";
     xcb_intern_atom_reply_t* atom =
         xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
-    const xcb_atom_t check = atom ? atom->atom : xcb_atom_t{XCB_ATOM_NONE};
+    const xcb_atom_t wmState = atom ? atom->atom : xcb_atom_t{XCB_ATOM_NONE};
     std::free(atom);
-    auto present = [&] {
+    auto managed = [&] {
         xcb_get_property_reply_t* r =
-            xcb_get_property_reply(c, xcb_get_property(c, 0, root, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
+            xcb_get_property_reply(c, xcb_get_property(c, 0, probe, wmState, wmState, 0, 1), nullptr);
         const bool found = r && xcb_get_property_value_length(r) > 0;
         std::free(r);
         return found;
     };
-    bool found = present();
+    bool found = managed();
     pollfd p{xcb_get_file_descriptor(c), POLLIN, 0};
     while (!found && ::poll(&p, 1, ms) > 0) {
         while (xcb_generic_event_t* e = xcb_poll_for_event(c))
             std::free(e);
-        found = present();
+        found = managed();
     }
+    xcb_destroy_window(c, probe);
     xcb_disconnect(c);
     return found;
 }
@@ -101,17 +108,7 @@ int main(int argc, char** argv) {
     }
     const std::string display = ":" + number.substr(0, number.find('\n'));
     ::setenv("DISPLAY", display.c_str(), 1);
-    // Openbox as installed, less the animation of its minimise: an animation still running when the
-    // window comes back can leave the main window minimised behind it, a race of the window manager's
-    // own that would make the test's outcome depend on timing.
-    char config[] = "/tmp/kormilan-openbox-XXXXXX";
-    const int configFd = ::mkstemp(config);
-    static const char rc[] = "<?xml version=\"1.0\"?>\n"
-                             "<openbox_config xmlns=\"http://openbox.org/3.4/rc\">"
-                             "<theme><animateIconify>no</animateIconify></theme></openbox_config>\n";
-    if (configFd < 0 || ::write(configFd, rc, sizeof rc - 1) != ssize_t(sizeof rc - 1)) return 1;
-    ::close(configFd);
-    const pid_t wm = spawn({"openbox", "--sm-disable", "--config-file", config});
+    const pid_t wm = spawn({"openbox", "--sm-disable"});
     if (wm < 0 || !windowManagerRuns(display, 20000)) {
         std::fprintf(stderr, "openbox did not start on %s (scripts/setup installs it)\n", display.c_str());
         ::kill(xserver, SIGTERM);
@@ -125,7 +122,6 @@ int main(int argc, char** argv) {
         ::testing::InitGoogleTest(&argc, argv);
         result = RUN_ALL_TESTS();
     }
-    ::unlink(config);
     for (pid_t pid : {wm, xserver}) {
         ::kill(pid, SIGTERM);
         ::waitpid(pid, nullptr, 0);
