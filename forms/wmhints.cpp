@@ -10,8 +10,10 @@
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -117,59 +119,55 @@ void showAgain(QWidget* win) {
     }
     if (win->isMinimized()) win->setWindowState(win->windowState() & ~Qt::WindowMinimized);
 }
-// Whether `win` is below `above`: its owner, or its owner's owner...
-bool isBelow(QWidget* win, QWidget* above) {
+// The windows that `above` stands above: its owner, its owner's owner... (by widget parent or by
+// the window system's transient parent), nearest first.
+std::vector<QWidget*> windowsBelow(QWidget* above) {
+    std::vector<QWidget*> below;
     for (QWidget* w = above->parentWidget() ? above->parentWidget()->window() : nullptr; w;
          w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
-        if (w == win) return true;
+        below.push_back(w);
     if (QWindow* handle = above->windowHandle())
         for (QWindow* t = handle->transientParent(); t; t = t->transientParent())
-            if (t == win->windowHandle()) return true;
-    return false;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->windowHandle() == t) below.push_back(w);
+    return below;
+}
+
+// Runs `restore` once Qt has taken the change, if the window is still shown and minimised then.
+void whenStillMinimised(QWidget* win, std::function<void()> restore) {
+    if (!win || !win->isMinimized()) return;
+    QMetaObject::invokeMethod(
+        win,
+        [win, restore = std::move(restore)] {
+            if (win->isVisible() && win->isMinimized() && !Ended()) restore();
+        },
+        Qt::QueuedConnection);
 }
 } // namespace
 
 void keepUnderShownDialog(QWidget* win) {
-    if (!win || !win->isMinimized()) return;
-    QMetaObject::invokeMethod(
-        win,
-        [win] {
-            if (!win->isVisible() || !win->isMinimized() || Ended()) return;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w != win && w->isVisible() && !w->isMinimized() && isBelow(win, w)) {
-                    showAgain(win);
-                    w->raise();
-                    return;
-                }
-        },
-        Qt::QueuedConnection);
+    whenStillMinimised(win, [win] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != win && w->isVisible() && !w->isMinimized() && std::ranges::count(windowsBelow(w), win)) {
+                showAgain(win);
+                w->raise();
+                return;
+            }
+    });
 }
 
 void comeBackIfMinimised(QWidget* win) {
-    if (!win || !win->isMinimized()) return;
-    // Once Qt has taken the change: the main window first, then the windows this one stands above,
-    // then the window itself in front.
-    QMetaObject::invokeMethod(
-        win,
-        [win] {
-            if (!win->isVisible() || !win->isMinimized() || Ended()) return;
-            std::vector<QWidget*> below;
-            if (Form* main = Layer::get().main; main && Layer::get().exists(main) && main->Visible())
-                below.push_back(windowOf(*main));
-            for (QWidget* w = win->parentWidget() ? win->parentWidget()->window() : nullptr; w;
-                 w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
-                below.push_back(w);
-            if (QWindow* handle = win->windowHandle())
-                for (QWindow* t = handle->transientParent(); t; t = t->transientParent())
-                    for (QWidget* w : QApplication::topLevelWidgets())
-                        if (w->windowHandle() == t) below.push_back(w);
-            for (QWidget* w : below)
-                if (w != win && w->isVisible() && w->isMinimized()) showAgain(w);
-            showAgain(win);
-            win->raise();
-            win->activateWindow();
-        },
-        Qt::QueuedConnection);
+    // The main window first, then the windows this one stands above, then the window itself in front.
+    whenStillMinimised(win, [win] {
+        std::vector<QWidget*> below = windowsBelow(win);
+        if (Form* main = Layer::get().main; main && Layer::get().exists(main) && main->Visible())
+            below.insert(below.begin(), windowOf(*main));
+        for (QWidget* w : below)
+            if (w != win && w->isVisible() && w->isMinimized()) showAgain(w);
+        showAgain(win);
+        win->raise();
+        win->activateWindow();
+    });
 }
 
 } // namespace forms::detail
