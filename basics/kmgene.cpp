@@ -104,6 +104,9 @@ KMgene::KMgene() {
 
 void KMgene::Form_Load() {
     EtatSession& e = etat();
+    // Asked before a logout that may yet be cancelled: the run as the close writes it, the window
+    // left open.
+    forms::onSessionSave(ModGene::EnregistrerResultats);
     e.Fenetre.panneau = [this](int n, const QString& t) { StatusBar1.Panels(n).setText(t); };
     e.Fenetre.visage = [this](int i) {
         StatusBar1.Panels(ModGene::panneaux::Visage).setPicture(ImageList1.ListImages(i));

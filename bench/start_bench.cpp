@@ -19,48 +19,26 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
-#include <dlfcn.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
+#include <xcb/xcb.h>
 
 extern char** environ;
 
 namespace {
-
-// The libxcb calls needed, from the libxcb Qt has loaded (no build dependency on its headers).
-struct Xcb {
-    struct RootsIterator {
-        const uint32_t* screen; // the screen's first field is its root window
-        int rem, index;
-    };
-    const void* (*getSetup)(void*) = nullptr;
-    RootsIterator (*roots)(const void*) = nullptr;
-    unsigned (*changeAttributes)(void*, uint32_t, uint32_t, const uint32_t*) = nullptr;
-    int (*flush)(void*) = nullptr;
-    bool load() {
-        void* lib = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD);
-        if (!lib) return false;
-        getSetup = reinterpret_cast<decltype(getSetup)>(dlsym(lib, "xcb_get_setup"));
-        roots = reinterpret_cast<decltype(roots)>(dlsym(lib, "xcb_setup_roots_iterator"));
-        changeAttributes =
-            reinterpret_cast<decltype(changeAttributes)>(dlsym(lib, "xcb_change_window_attributes"));
-        flush = reinterpret_cast<decltype(flush)>(dlsym(lib, "xcb_flush"));
-        return getSetup && roots && changeAttributes && flush;
-    }
-};
 
 // Sees every top-level window mapped on the display.
 struct MapWatch : QAbstractNativeEventFilter {
     bool mapped = false;
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         if (type != "xcb_generic_event_t") return false;
-        const auto* ev = static_cast<const uint8_t*>(message);
-        constexpr uint8_t mapNotify = 19;
-        const bool overrideRedirect = ev[12] != 0; // menus, tooltips: not a program's window
-        if ((ev[0] & 0x7f) == mapNotify && !overrideRedirect) mapped = true;
+        const auto* ev = static_cast<const xcb_generic_event_t*>(message);
+        if ((ev->response_type & 0x7f) != XCB_MAP_NOTIFY) return false;
+        // Menus and tooltips (override-redirect) are not a program's window.
+        if (!reinterpret_cast<const xcb_map_notify_event_t*>(ev)->override_redirect) mapped = true;
         return false;
     }
 };
@@ -153,17 +131,16 @@ int main(int argc, char** argv) {
     }
     const int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 7;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    Xcb xcb;
-    if (!x11 || !xcb.load()) {
+    if (!x11) {
         std::fprintf(stderr, "no X connection\n");
         return 2;
     }
-    void* connection = x11->connection();
-    const uint32_t root = *xcb.roots(xcb.getSetup(connection)).screen;
-    const uint32_t mask = (1u << 17) | (1u << 19) | (1u << 22); // structure, substructure, property
-    constexpr uint32_t eventMask = 1u << 11;
-    xcb.changeAttributes(connection, root, eventMask, &mask);
-    xcb.flush(connection);
+    xcb_connection_t* connection = x11->connection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const uint32_t mask =
+        XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(connection);
     MapWatch watch;
     application.installNativeEventFilter(&watch);
 

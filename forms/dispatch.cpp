@@ -38,6 +38,12 @@ void FormWindow::closeEvent(QCloseEvent* e) {
 // it comes back from the task bar if it has no minimise button of its own.
 void FormWindow::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange && !form_.MDIChild() && form_.Visible()) {
+        if (form_.MinButton())
+            keepUnderShownDialog(this);
+        else
+            comeBackIfMinimised(this);
+    }
     if (e->type() != QEvent::ActivationChange || !isActiveWindow() || form_.Enabled() || Ended()) return;
     Form* active = ActiveForm();
     QPointer<QWidget> back =

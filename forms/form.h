@@ -322,5 +322,10 @@ void setMainForm(Form* f);
 void End();
 bool Ended();
 void onEnd(std::function<void()> hook);
+// The desktop's session manager asks, before a logout that the user may still cancel, that the
+// program's work be made safe: the hooks run (each writes what the program's close would write, in
+// a way that a later close writing it again leaves as it is), and the program goes on. Only the
+// session's real end closes it (sessionend.cpp).
+void onSessionSave(std::function<void()> hook);
 
 } // namespace forms

@@ -4,6 +4,7 @@
 #include "forms/detail/services.h"
 #include "forms/detail/widgets.h"
 #include "forms/form.h"
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -68,6 +69,15 @@ QString buttonText(int answer) {
     }
 }
 
+// A box minimised all the same comes back (it has no minimise button, and the program waits on it).
+struct ComesBack : QObject {
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::WindowStateChange)
+            detail::comeBackIfMinimised(static_cast<QWidget*>(watched));
+        return false;
+    }
+};
+
 int realMsgBox(const MsgBoxRecord& r) {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     switch (r.icon) {
@@ -116,6 +126,8 @@ int realMsgBox(const MsgBoxRecord& r) {
     for (auto& [b, a] : made)
         if (a == vbCancel || answers.size() == 1 || (a == vbNo && !answers.contains(vbCancel)))
             box.setEscapeButton(b);
+    ComesBack comesBack;
+    box.installEventFilter(&comesBack);
     openBoxes().push_back(&box);
     // Told before the box is mapped and again once shown, after Qt's own hints.
     detail::applyMessageBoxHints(&box);
@@ -140,13 +152,17 @@ int MsgBox(const QString& prompt, int buttons, const QString& title) {
     if (Layer::get().sessionEnding) return sessionEndAnswer(r.buttons);
     // The box is modal for the whole program; timers and waits go on underneath.
     detail::InputLock lock;
-    if (auto* test = detail::testHooks()) return test->msgBox(r);
+    if (auto* test = detail::testHooks()) {
+        const int answer = test->msgBox(r);
+        return Layer::get().sessionEnding ? sessionEndAnswer(r.buttons) : answer;
+    }
     return realMsgBox(r);
 }
 
 void detail::answerOpenMessageBoxes() {
     for (QMessageBox* box : openBoxes())
         box->done(0);
+    if (auto* test = detail::testHooks()) test->answerOpenMessageBoxes();
 }
 
 } // namespace forms

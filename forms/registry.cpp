@@ -89,6 +89,7 @@ void resetForms() {
     l.ended = false;
     l.sessionEnding = false;
     l.endHooks.clear();
+    l.sessionSaveHooks.clear();
 }
 } // namespace detail
 

@@ -1,7 +1,10 @@
 // The end of the desktop session. A logout ends the programs with SIGTERM (SIGHUP where the session's
-// terminal goes away), or asks them first through the session manager: either way the program
-// closes as its main window's close box would close it, so that the run's answers are written as
-// on any other close, and no question holds the close, since nobody is there to answer it.
+// terminal goes away), or through the session manager, which first asks each program to save and
+// then, once no program or user has cancelled the logout, to leave. The save keeps the run safe and
+// closes nothing: the user may still cancel, and a trainee's run cut short then would be lost for
+// nothing. The end itself (the signal, the manager's order to leave) closes the program as its
+// main window's close box would, so that the run's answers are written as on any other close, and no
+// question holds the close, since nobody is there to answer it.
 #include "forms/detail/formlayer.h"
 #include "forms/start.h"
 
@@ -44,11 +47,21 @@ void closeAtSessionEnd() {
     action.sa_flags = SA_RESTART;
     for (int signal : {SIGTERM, SIGHUP})
         ::sigaction(signal, &action, nullptr);
-    // The desktop's own logout: its request to save comes first; its order to leave, should the
-    // program still run, ends the event loop.
+    // The desktop's own logout: its request to save comes first, and may be followed by nothing
+    // (the logout cancelled); its order to leave ends the event loop.
     QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, qGuiApp,
-                     [](QSessionManager&) { Layer::get().endBySession(); });
+                     [](QSessionManager&) { Layer::get().saveForSession(); });
     QObject::connect(qGuiApp, &QCoreApplication::aboutToQuit, qGuiApp, [] { Layer::get().endBySession(); });
+}
+
+void onSessionSave(std::function<void()> hook) {
+    Layer::get().sessionSaveHooks.push_back(std::move(hook));
+}
+
+void Layer::saveForSession() {
+    if (ended || sessionEnding) return;
+    for (auto& hook : sessionSaveHooks)
+        detail::guarded(hook);
 }
 
 void Layer::endBySession() {

@@ -35,6 +35,7 @@ struct State {
     std::deque<double> randoms;
     QStringList failures;
     std::function<void(const QString&)> reporter;
+    int dismissals = 0; // how many times the boxes up were answered at once
 };
 State& state() {
     static State s;
@@ -73,9 +74,14 @@ class SessionHooks : public detail::TestHooks {
                 QStringLiteral("the message box \"%1\" cannot answer %2").arg(box.text).arg(box.answer));
         // Recorded when it appears: boxes shown while this one is up come after it.
         s.boxes.push_back(box);
-        if (a.after > 0) clock().wait(a.after);
+        // Up for that long, unless the session ends meanwhile (answerOpenMessageBoxes).
+        if (a.after > 0) {
+            const int dismissed = s.dismissals;
+            clock().waitUntil([&s, dismissed] { return s.dismissals != dismissed; }, a.after);
+        }
         return box.answer;
     }
+    void answerOpenMessageBoxes() override { ++state().dismissals; }
 };
 SessionHooks& sessionHooks() {
     static SessionHooks h;
@@ -87,7 +93,7 @@ namespace testing {
 
 Session::Session(double secondsSinceMidnight, QDate date) {
     State& s = state();
-    s = State{true, {}, {}, {}, {}, {}, std::move(s.reporter)};
+    s = State{true, {}, {}, {}, {}, {}, std::move(s.reporter), 0};
     screen().setTwipsPerPixel(15);
     screen().setSizePixels(1024, 768);
     const QTime t =

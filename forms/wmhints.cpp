@@ -3,60 +3,42 @@
 // the Motif hints are written again with exactly the window's functions and decorations, without
 // the move function for a window the layer calls not movable (X11 only; elsewhere the layer puts a
 // moved window back where it belongs).
+// And what the layer does when a window manager goes beyond them: a window without a minimise button
+// that it minimised all the same comes back by itself.
 #include "forms/detail/formlayer.h"
+#include <QApplication>
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <dlfcn.h>
+#include <functional>
+#include <vector>
+#include <xcb/xcb.h>
 
 namespace forms::detail {
 
 namespace {
-// The few libxcb calls needed, taken from the libxcb the platform plugin has loaded already (no
-// build dependency, nothing loaded for it).
-struct Cookie {
-    unsigned sequence;
-};
-struct AtomReply {
-    uint8_t responseType, pad0;
-    uint16_t sequence;
-    uint32_t length, atom;
-};
-struct Xcb {
-    void* lib = nullptr;
-    Cookie (*internAtom)(void*, uint8_t, uint16_t, const char*) = nullptr;
-    AtomReply* (*internAtomReply)(void*, Cookie, void**) = nullptr;
-    Cookie (*changeProperty)(void*, uint8_t, uint32_t, uint32_t, uint32_t, uint8_t, uint32_t,
-                             const void*) = nullptr;
-    int (*flush)(void*) = nullptr;
-    Cookie (*deleteProperty)(void*, uint32_t, uint32_t) = nullptr;
-    uint32_t motifHints = 0;
-
-    static Xcb& get(void* connection) {
-        static Xcb x;
-        static bool tried = false;
-        if (tried) return x;
-        tried = true;
-        x.lib = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD);
-        if (!x.lib) return x;
-        x.internAtom = reinterpret_cast<decltype(x.internAtom)>(dlsym(x.lib, "xcb_intern_atom"));
-        x.internAtomReply =
-            reinterpret_cast<decltype(x.internAtomReply)>(dlsym(x.lib, "xcb_intern_atom_reply"));
-        x.changeProperty = reinterpret_cast<decltype(x.changeProperty)>(dlsym(x.lib, "xcb_change_property"));
-        x.flush = reinterpret_cast<decltype(x.flush)>(dlsym(x.lib, "xcb_flush"));
-        x.deleteProperty = reinterpret_cast<decltype(x.deleteProperty)>(dlsym(x.lib, "xcb_delete_property"));
-        if (!x.internAtom || !x.internAtomReply || !x.changeProperty || !x.flush || !x.deleteProperty)
-            return x;
+// The X connection and the Motif hints' atom, or null off X11.
+xcb_connection_t* x11(xcb_atom_t* motifHints = nullptr) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    auto* native = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!native) return nullptr;
+    xcb_connection_t* connection = native->connection();
+    static const xcb_atom_t motif = [connection] {
         static const char name[] = "_MOTIF_WM_HINTS";
-        if (AtomReply* r =
-                x.internAtomReply(connection, x.internAtom(connection, 0, sizeof name - 1, name), nullptr)) {
-            x.motifHints = r->atom;
+        xcb_atom_t atom = XCB_ATOM_NONE;
+        if (xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(
+                connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr)) {
+            atom = r->atom;
             std::free(r);
         }
-        return x;
-    }
-};
+        return atom;
+    }();
+    if (motifHints) *motifHints = motif;
+    return connection;
+}
 
 enum : uint32_t { hintFunctions = 1, hintDecorations = 2 };
 enum : uint32_t { funcResize = 2, funcMove = 4, funcMinimize = 8, funcMaximize = 16, funcClose = 32 };
@@ -70,45 +52,31 @@ enum : uint32_t {
 };
 } // namespace
 
-namespace {
-// The X connection and calls, or null off X11.
-Xcb* x11(void** connection) {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
-    auto* native = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!native) return nullptr;
-    *connection = native->connection();
-    Xcb& x = Xcb::get(*connection);
-    return x.motifHints ? &x : nullptr;
-}
-} // namespace
-
 void applyOwnerHint(Form& f, Form* owner) {
-    void* connection = nullptr;
-    Xcb* x = x11(&connection);
-    if (!x) return;
+    xcb_connection_t* connection = x11();
+    if (!connection) return;
     // Qt writes WM_TRANSIENT_FOR for dialog-type windows only; a window that shows in the task bar
     // is of the normal type, and its owner is told here.
-    constexpr uint32_t transientFor = 68, windowType = 33; // predefined atoms
-    const auto id = static_cast<uint32_t>(detail::windowOf(f)->winId());
+    const auto id = static_cast<xcb_window_t>(detail::windowOf(f)->winId());
     if (owner) {
-        const auto ownerId = static_cast<uint32_t>(detail::windowOf(*owner)->winId());
-        x->changeProperty(connection, 0, id, transientFor, windowType, 32, 1, &ownerId);
+        const auto ownerId = static_cast<xcb_window_t>(detail::windowOf(*owner)->winId());
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW,
+                            32, 1, &ownerId);
     } else {
-        x->deleteProperty(connection, id, transientFor);
+        xcb_delete_property(connection, id, XCB_ATOM_WM_TRANSIENT_FOR);
     }
-    x->flush(connection);
+    xcb_flush(connection);
 }
 
 namespace {
 void writeMotifHints(QWidget* win, uint32_t functions, uint32_t decorations) {
-    void* connection = nullptr;
-    Xcb* x = x11(&connection);
-    if (!x) return;
-    const auto id = static_cast<uint32_t>(win->winId());
+    xcb_atom_t motifHints = XCB_ATOM_NONE;
+    xcb_connection_t* connection = x11(&motifHints);
+    if (!connection || motifHints == XCB_ATOM_NONE) return;
+    const auto id = static_cast<xcb_window_t>(win->winId());
     const uint32_t hints[5] = {hintFunctions | hintDecorations, functions, decorations, 0, 0};
-    constexpr uint8_t replace = 0;
-    x->changeProperty(connection, replace, id, x->motifHints, x->motifHints, 32, 5, hints);
-    x->flush(connection);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, motifHints, motifHints, 32, 5, hints);
+    xcb_flush(connection);
 }
 } // namespace
 
@@ -135,6 +103,71 @@ void applyWindowManagerHints(Form& f) {
 
 void applyMessageBoxHints(QWidget* box) {
     writeMotifHints(box, funcMove | funcClose, decorBorder | decorTitle | decorMenu);
+}
+
+} // namespace forms::detail
+
+namespace forms::detail {
+
+namespace {
+// Back from minimised: on X11 by the mapping that asks the window manager to show an iconic window
+// again (Qt, which did not minimise it itself, may think it shown and do nothing).
+void showAgain(QWidget* win) {
+    if (xcb_connection_t* connection = x11()) {
+        xcb_map_window(connection, static_cast<xcb_window_t>(win->winId()));
+        xcb_flush(connection);
+    }
+    if (win->isMinimized()) win->setWindowState(win->windowState() & ~Qt::WindowMinimized);
+}
+// The windows that `above` stands above: its owner, its owner's owner... (by widget parent or by
+// the window system's transient parent), nearest first.
+std::vector<QWidget*> windowsBelow(QWidget* above) {
+    std::vector<QWidget*> below;
+    for (QWidget* w = above->parentWidget() ? above->parentWidget()->window() : nullptr; w;
+         w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
+        below.push_back(w);
+    if (QWindow* handle = above->windowHandle())
+        for (QWindow* t = handle->transientParent(); t; t = t->transientParent())
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->windowHandle() == t) below.push_back(w);
+    return below;
+}
+
+// Runs `restore` once Qt has taken the change, if the window is still shown and minimised then.
+void whenStillMinimised(QWidget* win, std::function<void()> restore) {
+    if (!win || !win->isMinimized()) return;
+    QMetaObject::invokeMethod(
+        win,
+        [win, restore = std::move(restore)] {
+            if (win->isVisible() && win->isMinimized() && !Ended()) restore();
+        },
+        Qt::QueuedConnection);
+}
+} // namespace
+
+void keepUnderShownDialog(QWidget* win) {
+    whenStillMinimised(win, [win] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != win && w->isVisible() && !w->isMinimized() && std::ranges::count(windowsBelow(w), win)) {
+                showAgain(win);
+                w->raise();
+                return;
+            }
+    });
+}
+
+void comeBackIfMinimised(QWidget* win) {
+    // The main window first, then the windows this one stands above, then the window itself in front.
+    whenStillMinimised(win, [win] {
+        std::vector<QWidget*> below = windowsBelow(win);
+        if (Form* main = Layer::get().main; main && Layer::get().exists(main) && main->Visible())
+            below.insert(below.begin(), windowOf(*main));
+        for (QWidget* w : below)
+            if (w != win && w->isVisible() && w->isMinimized()) showAgain(w);
+        showAgain(win);
+        win->raise();
+        win->activateWindow();
+    });
 }
 
 } // namespace forms::detail

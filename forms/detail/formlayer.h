@@ -32,6 +32,17 @@ void applyWindowManagerHints(Form& f);
 void applyOwnerHint(Form& f, Form* owner);
 // Tells the window manager that a message box may be moved and closed, nothing else (X11 only).
 void applyMessageBoxHints(QWidget* box);
+// A top-level window without a minimise button (a dialog, a message box) that is minimised all the
+// same (a window manager that ignores the hints; one that minimises a dialog with the window it
+// belongs to): it comes back by itself, once the event loop turns, with the main window and the
+// windows it stands above, and in front of them. Nothing else of the program would bring it back,
+// and a modal one would leave the program waiting on a box nobody sees.
+void comeBackIfMinimised(QWidget* win);
+// A window minimised while a window of the program that stands above it (its dialog, a message box)
+// is on screen comes back beneath it: the window manager minimises them together, and one left
+// behind (openbox, as its minimise animation ends after the dialog came back) would leave the dialog
+// over nothing.
+void keepUnderShownDialog(QWidget* win);
 // A window of fixed size without a minimise button, other than the program's main window: the
 // window manager is told it is a dialog of the main window, which has no minimise or maximise
 // button of its own (a window manager gives any other window both) and stays above the main
@@ -98,6 +109,7 @@ struct Layer {
     bool sessionEnding = false;
     bool collectPending = false;
     std::vector<std::function<void()>> endHooks;
+    std::vector<std::function<void()>> sessionSaveHooks;
     struct ModalWait {
         Form* form;
         QEventLoop* loop;
@@ -129,6 +141,8 @@ struct Layer {
     // Closes the main window as its close box would (UnloadMode vbAppWindows), no Cancel keeping
     // it, and ends the program; once.
     void endBySession();
+    // Runs the session-save hooks (see onSessionSave); the program goes on.
+    void saveForSession();
 };
 
 struct Form::Impl {

@@ -23,6 +23,8 @@ class TestHooks {
     virtual void record(const QString& channel, const QString& what) = 0;
     virtual QStringList recorded(const QString& channel) const = 0;
     virtual int msgBox(MsgBoxRecord& box) = 0;
+    // Every scripted box still up gives up its wait now, as a real box does when the session ends.
+    virtual void answerOpenMessageBoxes() = 0;
     virtual std::optional<double> fixedRandom() = 0;
     virtual void fail(const QString& message) = 0;
 };

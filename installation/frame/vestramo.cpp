@@ -270,6 +270,9 @@ void Vestramo::Form_Load() {
     LirePilote();
     AfficherScore();
     setEnabled(true);
+    // Asked before a logout that may yet be cancelled: the run as the close writes it, the window
+    // left open.
+    forms::onSessionSave(EnregistrerResultats);
 
     Label2.setCaption(e.Pilote.NumUtilisateur <= 0 ? QStringLiteral("Entraînement")
                                                    : e.Utilisateur.NomUtilisateur + u' ');

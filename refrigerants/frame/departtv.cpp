@@ -164,6 +164,23 @@ void DepartTV::PlacerDepuisReglages() {
     Move(gauche, haut, largeur, hauteur);
 }
 
+namespace {
+template <class Fenetre> void sauver(Exercice exercice) {
+    if (forms::exists<Fenetre>()) ModFluide::Sauvegarder(exercice, forms::form<Fenetre>().tentative);
+}
+
+// The attempts still open, as their windows' closes would write them (the commissioning goes on
+// with the labelling's attempt).
+void sauverTentatives() {
+    sauver<Cours>(Exercice::Cours);
+    sauver<Fluide>(Exercice::Fluide);
+    sauver<Diag134a>(Exercice::Diag134a);
+    sauver<Diag410A>(Exercice::Diag410A);
+    sauver<QCMfluide>(Exercice::QCMfluide);
+    sauver<Questions>(Exercice::Questions);
+}
+} // namespace
+
 void DepartTV::Form_Load() {
     EtatSession& e = etat();
     e.Fenetre.panneau = [this](int n, const QString& t) { StatusBar1.Panels(n).setText(t); };
@@ -178,6 +195,7 @@ void DepartTV::Form_Load() {
     common::makeProgramFolderCurrent();
     e.CheminGroupes = QDir(common::groupsFolder()).absolutePath() + u'/';
     ModFluide::LirePilote();
+    forms::onSessionSave(sauverTentatives);
 }
 
 void DepartTV::Form_Activate() {

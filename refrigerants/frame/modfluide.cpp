@@ -124,17 +124,22 @@ bool LirePilote() {
     return true;
 }
 
-void EnregistrerResultats(Exercice exercice) {
+namespace {
+void ecrire(Exercice exercice, const U& u) {
     EtatSession& e = etat();
     if (e.Depart.userNumber == 0 || e.Depart.groupFile.isEmpty()) return;
     const RegleTentative& r = regle(exercice);
-    const U& u = e.Utilisateur;
     const common::ScoreFields attempt[] = {{r.points, r.possible, r.avancement}};
     const common::FileStatus st =
         common::writeScore(e.Depart.groupFile, e.Depart.userNumber, attempt, u, [](const U& fiche) {
             return performance(fiche.TotalPoints, fiche.TotalPossible);
         });
     if (!st.ok) prevenir(st.message);
+}
+} // namespace
+
+void EnregistrerResultats(Exercice exercice) {
+    ecrire(exercice, etat().Utilisateur);
 }
 
 void CompterPoints() {
@@ -232,14 +237,13 @@ void PremiereActivation(Exercice exercice, Tentative& t) {
     forms::app().Beep();
 }
 
-void Fermeture(Exercice exercice, Tentative& t) {
+namespace {
+// The trainee's record as the attempt's close stores it (its progress, its pair and the totals),
+// from the record in memory, which stays as it is.
+U ficheALaFermeture(Exercice exercice, const Tentative& t) {
     const RegleTentative& r = regle(exercice);
-    EtatSession& e = etat();
-    U& u = e.Utilisateur;
-    if (r.regleQCM && t.ActivationFaite == Faux) {
-        e.*r.ouvert = Faux;
-        return;
-    }
+    const EtatSession& e = etat();
+    U u = e.Utilisateur;
     if (r.avancementALaFin) u.*r.avancement = avancement(exercice);
 
     const bool memesPoints = e.PointsActuels == e.PointsDepart;
@@ -269,14 +273,35 @@ void Fermeture(Exercice exercice, Tentative& t) {
         }
         u.*r.possible = memesPossibles ? t.AnciensPossibles : nouveauxPossibles;
     }
+    return u;
+}
 
-    if (r.modifie) {
-        if (e.*r.modifie != Faux) {
-            EnregistrerResultats(exercice);
-            e.*r.modifie = Faux;
-        }
-    } else if (e.CompteurDepots > 1) {
+// Whether the attempt's close writes it: an answer was scored in it (the grid: more than one tile
+// dropped).
+bool aEcrire(const RegleTentative& r) {
+    const EtatSession& e = etat();
+    return r.modifie ? e.*r.modifie != Faux : e.CompteurDepots > 1;
+}
+} // namespace
+
+void Sauvegarder(Exercice exercice, const Tentative& t) {
+    const RegleTentative& r = regle(exercice);
+    if (t.ActivationFaite == Faux || !aEcrire(r)) return;
+    ecrire(exercice, ficheALaFermeture(exercice, t));
+}
+
+void Fermeture(Exercice exercice, Tentative& t) {
+    const RegleTentative& r = regle(exercice);
+    EtatSession& e = etat();
+    U& u = e.Utilisateur;
+    if (r.regleQCM && t.ActivationFaite == Faux) {
+        e.*r.ouvert = Faux;
+        return;
+    }
+    u = ficheALaFermeture(exercice, t);
+    if (aEcrire(r)) {
         EnregistrerResultats(exercice);
+        if (r.modifie) e.*r.modifie = Faux;
     }
 
     if (r.fermeAvantAffichage) e.*r.ouvert = Faux;

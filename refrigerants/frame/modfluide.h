@@ -86,6 +86,10 @@ void ArmerRafraichissement();
 // flag is set by the window itself; Fermeture clears it.
 void PremiereActivation(Exercice exercice, Tentative& t);
 void Fermeture(Exercice exercice, Tentative& t);
+// Writes the attempt as its Fermeture would write it, and changes nothing else: the session manager
+// asks for the run to be kept safe before a logout that the user may still cancel. The write moves
+// the totals by the difference against the file, so the close that follows adds nothing twice.
+void Sauvegarder(Exercice exercice, const Tentative& t);
 
 // The percent shown for a pair, from the integers; 0 where the pair has no meaning (the module's rule,
 // common::ScoreRule::ZeroWhenInconsistent).

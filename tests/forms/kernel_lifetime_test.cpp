@@ -12,6 +12,8 @@
 #include "forms/testing.h"
 #include "forms/timer.h"
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QSessionManager>
 #include <QWidget>
 #include <QWindow>
 #include <csignal>
@@ -308,4 +310,54 @@ TEST_F(KernelLifetime, TheSessionsEndClosesTheMainWindowOnceAskingNothing) {
     EXPECT_TRUE(ft::msgBoxes().empty()); // none was shown
     EXPECT_TRUE(ft::ended());
     EXPECT_EQ(ft::recorded(QStringLiteral("ended")).size(), 1);
+}
+
+// A logout that comes while the user's own close waits on its question: the box is answered as
+// the session's end answers it, the close goes on and the program ends then, not when (if ever) the
+// user would have answered; the window's Unload, which writes the run, has run.
+TEST_F(KernelLifetime, TheSessionsEndAnswersTheQuestionOfACloseAlreadyUnderWay) {
+    struct Main : Form {
+        void Form_QueryUnload(int& Cancel, int) override {
+            Cancel = MsgBox(QStringLiteral("Souhaitez-vous FERMER ?"), vbYesNo | vbDefaultButton2) != vbYes;
+        }
+        void Form_Unload(int&) override { events << QStringLiteral("Unload"); }
+    } main;
+    setMainForm(&main);
+    main.Show();
+    events.clear();
+    forms::closeAtSessionEnd();
+    ft::expectMsgBox(vbNo, 600); // the user would think it over, then stay
+    ft::at(1, [] { ASSERT_EQ(std::raise(SIGTERM), 0); });
+    const double start = forms::clock().Monotonic();
+    ft::closeBox(main);
+    EXPECT_LT(forms::clock().Monotonic() - start, 2) << "the question held the close past the session's end";
+    EXPECT_EQ(events, QStringList{QStringLiteral("Unload")});
+    EXPECT_TRUE(ft::ended());
+    EXPECT_EQ(ft::recorded(QStringLiteral("ended")).size(), 1);
+}
+
+// The session manager's request to save, before a logout the user may still cancel: what the
+// program registered to keep its run safe runs, once a request, and nothing closes; the signal that
+// ends the session then closes the program as before.
+TEST_F(KernelLifetime, TheSessionManagersRequestToSaveKeepsTheRunSafeAndClosesNothing) {
+    struct Main : Form {
+        void Form_Unload(int&) override { events << QStringLiteral("Unload"); }
+    } main;
+    setMainForm(&main);
+    main.Show();
+    events.clear();
+    forms::onSessionSave([] { events << QStringLiteral("saved"); });
+    forms::closeAtSessionEnd();
+    auto* manager = qGuiApp->findChild<QSessionManager*>();
+    ASSERT_NE(manager, nullptr);
+    emit qGuiApp->commitDataRequest(*manager);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(events, QStringList{QStringLiteral("saved")});
+    EXPECT_TRUE(main.Visible());
+    EXPECT_FALSE(ft::ended());
+
+    ASSERT_EQ(std::raise(SIGTERM), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(events, (QStringList{QStringLiteral("saved"), QStringLiteral("Unload")}));
+    EXPECT_TRUE(ft::ended());
 }

@@ -12,7 +12,7 @@
 #include "refrigerants/frame/departtv.h"
 #include "refrigerants/frame/etatsession.h"
 #include "refrigerants/grid/fluide.h"
-#include "refrigerants/grid/grillefluide.h"
+#include "support/gridtiles.h"
 #include "support/launcherroad.h"
 #include "support/programroad.h"
 
@@ -45,18 +45,7 @@ TEST_F(TavernoRoad, ALoggedInTraineeFillsARowOfTheGridAndTheResultsViewShowsIt) 
         nom = w.StatusBar1.Panels(4).Text();
         ft::choose(w.Menu_fluides);
         auto& grid = forms::form<refrigerants::Fluide>();
-        int first = 0;
-        for (int i = 0; i < 7; ++i) {
-            forms::Label& tile = grid.Tuile(i);
-            for (int col = 1; col <= 8; ++col) {
-                if (refrigerants::GrilleFluide::Juste(1, col, tile.Caption(), 1) &&
-                    grid.Cellule(1, col).Caption().isEmpty()) {
-                    if (i == 0) first = col;
-                    ft::drag(tile, grid.Cellule(1, col));
-                    break;
-                }
-            }
-        }
+        const int first = road::dropRightTiles(0, 7);
         // The last tile over the first one's cell: wrong.
         ft::drag(grid.Tuile(7), grid.Cellule(1, first));
         ft::choose(w.Menu_quitter);

@@ -1,0 +1,227 @@
+// The desktop's session manager asks each program to save before a logout, which the user may still
+// cancel. Each module that writes a run keeps it safe then, written as its close would write it,
+// and goes on running; if the logout is cancelled and the trainee closes later, the run's pair is on
+// file once (the totals moved by it once); if the logout goes on, its signal ends the module as
+// before. (The launcher writes nothing at a close: it has nothing to save.)
+#include "basics/circlim.h"
+#include "basics/etatsession.h"
+#include "basics/kmgene.h"
+#include "basics/modgene.h"
+#include "common/cp1252.h"
+#include "common/fichepilote.h"
+#include "common/ficheutilisateur.h"
+#include "forms/app.h"
+#include "forms/form.h"
+#include "forms/start.h"
+#include "forms/testing.h"
+#include "installation/frame/etatsession.h"
+#include "installation/frame/message.h"
+#include "installation/frame/vestramo.h"
+#include "installation/questions/paluvem.h"
+#include "refrigerants/frame/departtv.h"
+#include "refrigerants/frame/etatsession.h"
+#include "refrigerants/grid/fluide.h"
+#include "support/gridtiles.h"
+#include "support/programroad.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QSessionManager>
+#include <QTest>
+#include <csignal>
+#include <gtest/gtest.h>
+
+namespace ft = forms::testing;
+using Fiche = common::FicheUtilisateur;
+
+namespace {
+
+// What the logout does after the request to save.
+enum class Logout { Cancelled, GoesOn };
+
+// The module's pair on a record.
+struct Paire {
+    int points, possible;
+};
+
+struct SessionSave : road::ProgramRoad {
+    // The module of the run under way (no launcher starts it here: the hand-over is written as the
+    // launcher writes it).
+    QString module = QStringLiteral("VESTRAMO");
+    QString moduleProgram() const override { return module; }
+    void resetModule() override {
+        installation::reinitialiserEtat();
+        basics::reinitialiserEtat();
+        refrigerants::reinitialiserEtat();
+    }
+
+    // The hand-over of an evaluation of the demo group's second trainee, as the launcher writes it.
+    void handOver() {
+        auto pilote = common::FichePilote::fromBytes(readFile(QStringLiteral("pilote.kor")));
+        pilote.Lancement = 1;
+        pilote.NumUtilisateur = 2;
+        pilote.NomGroupe = common::fitted(QStringLiteral("DEMO.KM4"), common::FichePilote::kGroupNameWidth);
+        writeFile(QStringLiteral("pilote.kor"), pilote.toBytes());
+    }
+
+    // The session manager's request, as the desktop sends it before a logout.
+    static void askToSave() {
+        auto* manager = qGuiApp->findChild<QSessionManager*>();
+        ASSERT_NE(manager, nullptr);
+        emit qGuiApp->commitDataRequest(*manager);
+    }
+
+    // The record holds `run` as the module's pair, and the totals moved by it once from `before`.
+    void expectRunOnFile(const Fiche& before, Paire (*pair)(const Fiche&), Paire run, const char* when) {
+        SCOPED_TRACE(when);
+        const Fiche now = record(2);
+        EXPECT_EQ(pair(now).points, run.points);
+        EXPECT_EQ(pair(now).possible, run.possible);
+        EXPECT_EQ(now.TotalPoints, before.TotalPoints - pair(before).points + run.points);
+        EXPECT_EQ(now.TotalPossible, before.TotalPossible - pair(before).possible + run.possible);
+    }
+
+    // Runs the module on the hand-over: `answer` scores the part of the run that the request finds,
+    // `finish` the rest and the trainee's own close; in between, the request to save, and then the
+    // logout's signal where it goes on.
+    void run(const QString& title, Logout logout, const std::function<forms::Form&()>& mainWindow,
+             const std::function<void(const std::function<void()>&)>& drive,
+             const std::function<void()>& answer, const std::function<void()>& finish,
+             Paire (*pair)(const Fiche&), Paire saved, Paire closed) {
+        module = title;
+        handOver();
+        const QByteArray group = readFile(groupFile(QStringLiteral("DEMO.KM4")));
+        const Fiche before = record(2);
+        program(title, [&] {
+            forms::Form& w = mainWindow();
+            forms::setMainForm(&w);
+            forms::closeAtSessionEnd();
+            drive([&] {
+                answer();
+                askToSave();
+                QCoreApplication::processEvents();
+                EXPECT_FALSE(ft::ended()) << "the user may still cancel the logout";
+                EXPECT_TRUE(w.Visible());
+                expectRunOnFile(before, pair, saved, "at the request to save");
+                if (logout == Logout::GoesOn) {
+                    ASSERT_EQ(std::raise(SIGTERM), 0);
+                    QCoreApplication::processEvents();
+                } else {
+                    finish();
+                }
+            });
+            EXPECT_TRUE(ft::ended());
+        });
+        expectRunOnFile(before, pair, logout == Logout::GoesOn ? saved : closed, "at the end");
+        writeFile(groupFile(QStringLiteral("DEMO.KM4")), group);
+    }
+};
+
+Paire vestramo(const Fiche& f) {
+    return {f.PointsVestramo, f.PossibleVestramo};
+}
+Paire palundre(const Fiche& f) {
+    return {f.PointsPalundre, f.PossiblePalundre};
+}
+Paire fluide(const Fiche& f) {
+    return {f.PointsFluide, f.PossibleFluide};
+}
+
+// The solenoid valve's questions in their first variants: the first one right when the request
+// comes; then two more right and a wrong fourth one (29 of 40), and the module closed.
+TEST_F(SessionSave, TheInstallationModuleKeepsItsRunSafeAndWritesItOnce) {
+    for (Logout logout : {Logout::Cancelled, Logout::GoesOn}) {
+        SCOPED_TRACE(logout == Logout::Cancelled ? "logout cancelled" : "logout goes on");
+        auto main = []() -> forms::Form& { return forms::form<installation::Vestramo>(); };
+        auto drive = [](const std::function<void()>& steps) {
+            auto& w = forms::form<installation::Vestramo>();
+            ft::at(2, steps);
+            w.Show();
+        };
+        auto box = [](int n) {
+            auto& q = forms::form<installation::PaluVem>();
+            ft::click(*q.cases()[static_cast<std::size_t>(n - 1)]);
+            ft::click(q.B_OK);
+        };
+        auto answer = [&] {
+            ft::fixRandom({0.1, 0.1, 0.1, 0.1});
+            ft::click(forms::form<installation::Vestramo>().ImClicVem);
+            box(4);
+        };
+        auto finish = [&] {
+            box(2);
+            box(3);
+            ft::at(0.5, [] {
+                auto& m = forms::form<installation::Message>();
+                if (m.Visible()) ft::click(m.B_OK);
+            });
+            box(1);
+            ft::click(forms::form<installation::PaluVem>().B_Suite);
+            ft::click(forms::form<installation::Vestramo>().B_Fermer);
+        };
+        run(QStringLiteral("VESTRAMO"), logout, main, drive, answer, finish, vestramo, {10, 10}, {29, 40});
+    }
+}
+
+// The air-conditioning circuit's first measurement read right (10 of 10) when the request comes;
+// then FERMER, answered Yes.
+TEST_F(SessionSave, TheBasicsModuleKeepsItsRunSafeAndWritesItOnce) {
+    for (Logout logout : {Logout::Cancelled, Logout::GoesOn}) {
+        SCOPED_TRACE(logout == Logout::Cancelled ? "logout cancelled" : "logout goes on");
+        auto press = [](const char* key) {
+            QTest::mouseClick(ft::widget(forms::form<basics::KMgene>().Toolbar1.Buttons(QLatin1String(key))),
+                              Qt::LeftButton);
+        };
+        auto main = []() -> forms::Form& { return forms::form<basics::KMgene>(); };
+        auto drive = [](const std::function<void()>& steps) {
+            forms::form<basics::KMgene>().Show();
+            steps();
+        };
+        auto answer = [&] {
+            basics::etat().EtapeExercice = 1; // the elementary circuit taken as done
+            basics::ModGene::ActiverSuite();
+            ft::fixRandom({0.55});
+            press("SUITE");
+            auto& clim = forms::form<basics::CirClim>();
+            for (int i = 0; i < 400 && clim.attente() != basics::CirClim::Attente::Posee; ++i)
+                ft::advance(0.05);
+            ASSERT_EQ(clim.attente(), basics::CirClim::Attente::Posee);
+            const int n = basics::etat().TypeQuestion;
+            ft::type(clim.Reponse(n), QString::number(basics::CirClim::Attendue(n)));
+            ft::key(clim.Reponse(n), 13);
+            ft::advance(2); // its verdict's pause
+        };
+        auto finish = [&] {
+            ft::expectMsgBox(forms::vbYes);
+            press("FERMER");
+        };
+        run(QStringLiteral("PALUNDRE"), logout, main, drive, answer, finish, palundre, {10, 10}, {10, 10});
+    }
+}
+
+// The fluid grid's first row: two tiles right when the request comes (the grid's close writes from
+// the second drop on); then five more right and a wrong one (70 of 80), and "Quitter".
+TEST_F(SessionSave, TheRefrigerantsModuleKeepsItsOpenAttemptSafeAndWritesItOnce) {
+    for (Logout logout : {Logout::Cancelled, Logout::GoesOn}) {
+        SCOPED_TRACE(logout == Logout::Cancelled ? "logout cancelled" : "logout goes on");
+        int first = 0;
+        auto main = []() -> forms::Form& { return forms::form<refrigerants::DepartTV>(); };
+        auto drive = [](const std::function<void()>& steps) {
+            forms::form<refrigerants::DepartTV>().Show();
+            steps();
+        };
+        auto answer = [&] {
+            ft::choose(forms::form<refrigerants::DepartTV>().Menu_fluides);
+            first = road::dropRightTiles(0, 2);
+        };
+        auto finish = [&] {
+            road::dropRightTiles(2, 7);
+            auto& grid = forms::form<refrigerants::Fluide>();
+            ft::drag(grid.Tuile(7), grid.Cellule(1, first));
+            ft::choose(forms::form<refrigerants::DepartTV>().Menu_quitter);
+        };
+        run(QStringLiteral("TAVERNO"), logout, main, drive, answer, finish, fluide, {20, 20}, {70, 80});
+    }
+}
+
+} // namespace

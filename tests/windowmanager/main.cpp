@@ -1,0 +1,131 @@
+// The window-manager tests' entry point: an X server of their own (Xvfb) with openbox on it, started
+// here and ended with the tests, and the program's application on that display through xcb, the
+// platform the trainees' desktops give (every other test runs headless).
+#include "forms/start.h"
+#include "forms/testing.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <string>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+#include <xcb/xcb.h>
+
+namespace {
+
+// Starts a program that dies with this process; its pid, or -1. `keepFd` stays open in it.
+pid_t spawn(std::vector<std::string> args, int keepFd = -1) {
+    const pid_t pid = ::fork();
+    if (pid != 0) return pid;
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    for (int fd = 3; fd < 256; ++fd)
+        if (fd != keepFd) ::close(fd);
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    ::execvp(argv[0], argv.data());
+    std::fprintf(stderr, "cannot start %s\n", argv[0]);
+    std::_Exit(127);
+}
+
+// Reads what `fd` gives within `ms` milliseconds, up to a new line.
+std::string readLine(int fd, int ms) {
+    std::string line;
+    pollfd p{fd, POLLIN, 0};
+    while (line.find('\n') == std::string::npos && ::poll(&p, 1, ms) > 0) {
+        char buffer[32];
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n <= 0) break;
+        line.append(buffer, static_cast<std::size_t>(n));
+    }
+    return line;
+}
+
+// Waits, at most `ms` milliseconds, until a window manager manages the windows mapped on the display:
+// a window of this probe's own is mapped and waited for until the manager gives it its WM_STATE (its
+// word on the root window alone comes before it has finished starting).
+bool windowManagerRuns(const std::string& display, int ms) {
+    xcb_connection_t* c = xcb_connect(display.c_str(), nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return false;
+    }
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_window_t probe = xcb_generate_id(c);
+    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, screen->root, 0, 0, 16, 16, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_EVENT_MASK, &mask);
+    xcb_map_window(c, probe);
+    xcb_flush(c);
+    static const char name[] = "WM_STATE";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
+    const xcb_atom_t wmState = atom ? atom->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(atom);
+    auto managed = [&] {
+        xcb_get_property_reply_t* r =
+            xcb_get_property_reply(c, xcb_get_property(c, 0, probe, wmState, wmState, 0, 1), nullptr);
+        const bool found = r && xcb_get_property_value_length(r) > 0;
+        std::free(r);
+        return found;
+    };
+    bool found = managed();
+    pollfd p{xcb_get_file_descriptor(c), POLLIN, 0};
+    while (!found && ::poll(&p, 1, ms) > 0) {
+        while (xcb_generic_event_t* e = xcb_poll_for_event(c))
+            std::free(e);
+        found = managed();
+    }
+    xcb_destroy_window(c, probe);
+    xcb_disconnect(c);
+    return found;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // The X server picks a free display and tells its number.
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) return 1;
+    const pid_t xserver = spawn({"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
+                                 "1280x1024x24", "-nolisten", "tcp"},
+                                pipeFds[1]);
+    ::close(pipeFds[1]);
+    const std::string number = readLine(pipeFds[0], 20000);
+    ::close(pipeFds[0]);
+    if (xserver < 0 || number.empty() || number.find('\n') == std::string::npos) {
+        std::fprintf(stderr, "Xvfb did not start (scripts/setup installs it)\n");
+        return 1;
+    }
+    const std::string display = ":" + number.substr(0, number.find('\n'));
+    ::setenv("DISPLAY", display.c_str(), 1);
+    const pid_t wm = spawn({"openbox", "--sm-disable"});
+    if (wm < 0 || !windowManagerRuns(display, 20000)) {
+        std::fprintf(stderr, "openbox did not start on %s (scripts/setup installs it)\n", display.c_str());
+        ::kill(xserver, SIGTERM);
+        return 1;
+    }
+    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    int result = 1;
+    {
+        const auto application = forms::startApplication(argc, argv, QStringLiteral("KORMILAN5"));
+        forms::testing::setFailureReporter([](const QString& m) { ADD_FAILURE() << m.toStdString(); });
+        ::testing::InitGoogleTest(&argc, argv);
+        result = RUN_ALL_TESTS();
+    }
+    for (pid_t pid : {wm, xserver}) {
+        ::kill(pid, SIGTERM);
+        ::waitpid(pid, nullptr, 0);
+    }
+    std::fflush(nullptr);
+    std::_Exit(result);
+}
