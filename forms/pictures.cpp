@@ -12,8 +12,6 @@
 #include <algorithm>
 #include <condition_variable>
 #include <cstdint>
-#include <future>
-#include <map>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -42,42 +40,6 @@ QImage readImage(const QString& file) {
         image = reader.read();
     }
     return image;
-}
-
-// Pictures being decoded ahead of their first use, by file, each taken once.
-struct Preloads {
-    std::mutex mutex;
-    std::map<QString, std::shared_future<QImage>> images;
-    std::thread worker;
-
-    void join() {
-        if (worker.joinable()) worker.join();
-    }
-    ~Preloads() { join(); }
-};
-
-Preloads& preloads() {
-    static Preloads p;
-    return p;
-}
-
-// Before the application object goes, so that no decoding outlives the image plugins.
-void joinPreloads() {
-    preloads().join();
-}
-
-bool takePreloaded(const QString& file, QImage& image) {
-    std::shared_future<QImage> pending;
-    {
-        Preloads& p = preloads();
-        const std::lock_guard lock(p.mutex);
-        const auto it = p.images.find(file);
-        if (it == p.images.end()) return false;
-        pending = std::move(it->second);
-        p.images.erase(it);
-    }
-    image = pending.get();
-    return true;
 }
 
 // A picture with an alpha channel and no pixel that is not opaque (a drawn page: the SVG renderer
@@ -115,12 +77,14 @@ Stamp stampOf(const QString& file) {
     return {true, st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
 }
 
-// The pictures a window expects to show next, decoded in the order named on a thread of their
-// own.
+// The pictures decoded ahead of their use, one after the other in the order named, on a thread of
+// their own: the first window's, each dropped when it is taken, and the set a window expects to show
+// next, kept until the next set replaces it.
 struct Ahead {
     struct Entry {
         QString file;
         std::uint64_t id = 0;
+        bool once = false; // dropped when taken
         enum State { Waiting, Decoding, Done } state = Waiting;
         Stamp stamp; // the file's, taken before it was read
         QImage image;
@@ -137,10 +101,17 @@ struct Ahead {
             std::find_if(entries.begin(), entries.end(), [id](const Entry& e) { return e.id == id; });
         return it == entries.end() ? nullptr : &*it;
     }
-    Entry* byFile(const QString& file) {
+    static Entry* byFile(std::vector<Entry>& in, const QString& file) {
         const auto it =
-            std::find_if(entries.begin(), entries.end(), [&file](const Entry& e) { return e.file == file; });
-        return it == entries.end() ? nullptr : &*it;
+            std::find_if(in.begin(), in.end(), [&file](const Entry& e) { return e.file == file; });
+        return it == in.end() ? nullptr : &*it;
+    }
+    Entry fresh(const QString& file, bool once) {
+        Entry e;
+        e.file = file;
+        e.id = ++lastId;
+        e.once = once;
+        return e;
     }
     // Reads an entry outside the lock and files the result, unless the entry was dropped meanwhile.
     QImage decode(std::unique_lock<std::mutex>& lock, Entry& entry) {
@@ -170,6 +141,30 @@ struct Ahead {
                 decode(lock, *next);
         }
     }
+    // One still waiting its turn is decoded here, one being decoded is waited for.
+    bool take(const QString& file, QImage& image) {
+        std::unique_lock lock(mutex);
+        Entry* e = byFile(entries, file);
+        if (!e) return false;
+        const std::uint64_t id = e->id;
+        const bool once = e->once;
+        if (e->state == Entry::Decoding) {
+            changed.wait(lock, [&] {
+                e = byId(id);
+                return !e || e->state == Entry::Done;
+            });
+            if (!e) return false;
+        }
+        // Changed or gone since it was read: read again, as LoadPicture would.
+        if (e->state == Entry::Waiting || !(e->stamp == stampOf(file)))
+            image = decode(lock, *e);
+        else
+            image = e->image;
+        if (once) std::erase_if(entries, [id](const Entry& x) { return x.id == id; });
+        return true;
+    }
+    // Called with the entries filed, without the lock.
+    void wake();
     void stop() {
         {
             const std::lock_guard lock(mutex);
@@ -189,33 +184,29 @@ Ahead& ahead() {
     return a;
 }
 
-// Before the application object goes, as the preloads.
+// Before the application object goes, so that no decoding outlives the image plugins.
 void stopAhead() {
     ahead().stop();
 }
 
-bool takeAhead(const QString& file, QImage& image) {
-    Ahead& a = ahead();
-    std::unique_lock lock(a.mutex);
-    Ahead::Entry* e = a.byFile(file);
-    if (!e) return false;
-    if (e->state == Ahead::Entry::Waiting) {
-        image = a.decode(lock, *e);
-        return true;
+void Ahead::wake() {
+    if (!worker.joinable() && !entries.empty()) {
+        qRemovePostRoutine(stopAhead);
+        qAddPostRoutine(stopAhead);
+        worker = std::thread([this] { run(); });
     }
-    const std::uint64_t id = e->id;
-    a.changed.wait(lock, [&] {
-        e = a.byId(id);
-        return !e || e->state == Ahead::Entry::Done;
-    });
-    if (!e) return false;
-    // Changed or gone since it was read: read again, as LoadPicture would.
-    if (!(e->stamp == stampOf(file))) {
-        image = a.decode(lock, *e);
-        return true;
+    changed.notify_all();
+}
+
+// The files of `names` that LoadPicture would read, each once, in order: a missing file is left to
+// LoadPicture.
+QStringList aheadFiles(const QStringList& names) {
+    QStringList files;
+    for (const QString& name : names) {
+        const QString file = pictureFile(name);
+        if (!file.isEmpty() && !files.contains(file) && QFileInfo(file).isFile()) files << file;
     }
-    image = e->image;
-    return true;
+    return files;
 }
 
 } // namespace
@@ -231,59 +222,36 @@ QString pictureFile(const QString& name) {
 }
 
 void preloadPictures(const QStringList& names) {
-    Preloads& p = preloads();
-    p.join(); // one batch at a time
-    std::vector<std::pair<QString, std::promise<QImage>>> batch;
+    Ahead& a = ahead();
     {
-        const std::lock_guard lock(p.mutex);
-        for (const QString& name : names) {
-            const QString file = pictureFile(name);
-            if (file.isEmpty() || p.images.count(file) || !QFileInfo(file).isFile()) continue;
-            std::promise<QImage> promise;
-            p.images.emplace(file, promise.get_future().share());
-            batch.emplace_back(file, std::move(promise));
-        }
+        const QStringList files = aheadFiles(names);
+        const std::lock_guard lock(a.mutex);
+        for (const QString& file : files)
+            if (!Ahead::byFile(a.entries, file)) a.entries.push_back(a.fresh(file, true));
     }
-    if (batch.empty()) return;
-    qRemovePostRoutine(joinPreloads);
-    qAddPostRoutine(joinPreloads);
-    p.worker = std::thread([batch = std::move(batch)]() mutable {
-        for (auto& [file, promise] : batch)
-            promise.set_value(readImage(file));
-    });
+    a.wake();
 }
 
 void expectPictures(const QStringList& names) {
     Ahead& a = ahead();
-    std::vector<Ahead::Entry> dropped;
+    std::vector<Ahead::Entry> dropped; // freed outside the lock
     {
+        const QStringList files = aheadFiles(names);
         const std::lock_guard lock(a.mutex);
         std::vector<Ahead::Entry> wanted;
-        for (const QString& name : names) {
-            const QString file = pictureFile(name);
-            if (file.isEmpty() || !QFileInfo(file).isFile()) continue;
-            if (std::any_of(wanted.begin(), wanted.end(),
-                            [&file](const Ahead::Entry& e) { return e.file == file; }))
-                continue;
-            if (Ahead::Entry* known = a.byFile(file)) {
+        for (const QString& file : files) {
+            if (Ahead::Entry* known = Ahead::byFile(a.entries, file)) {
                 wanted.push_back(std::move(*known));
+                wanted.back().once = false;
                 known->file.clear();
                 known->id = 0;
             } else {
-                Ahead::Entry fresh;
-                fresh.file = file;
-                fresh.id = ++a.lastId;
-                wanted.push_back(std::move(fresh));
+                wanted.push_back(a.fresh(file, false));
             }
         }
         dropped = std::exchange(a.entries, std::move(wanted));
     }
-    if (!a.worker.joinable() && !a.entries.empty()) {
-        qRemovePostRoutine(stopAhead);
-        qAddPostRoutine(stopAhead);
-        a.worker = std::thread([&a] { a.run(); });
-    }
-    a.changed.notify_all();
+    a.wake();
 }
 
 Picture LoadPicture(const QString& name, bool* ok) {
@@ -292,7 +260,7 @@ Picture LoadPicture(const QString& name, bool* ok) {
     if (ok) *ok = file.isEmpty() == name.trimmed().isEmpty();
     if (file.isEmpty()) return {};
     QImage image;
-    if (!takePreloaded(file, image) && !takeAhead(file, image)) image = readImage(file);
+    if (!ahead().take(file, image)) image = readImage(file);
     if (image.isNull() && ok) *ok = false;
     return image.isNull() ? Picture() : Picture::fromImage(image);
 }

@@ -16,19 +16,21 @@ namespace forms {
 Picture LoadPicture(const QString& name = {}, bool* ok = nullptr);
 // The file LoadPicture reads for `name` (after resolution and the metafile stand-in).
 QString pictureFile(const QString& name);
-// Starts decoding the pictures named (as LoadPicture takes them) on another thread, for a
-// program's first window: its LoadPicture of each then takes the decoded picture, waiting for it if
-// need be, instead of decoding it while the window is kept from being shown. Each is taken once; a
-// name that is never loaded costs only the decoding. Missing files are left to LoadPicture.
+// Pictures named (as LoadPicture takes them) are decoded ahead of their use, in the order named, on
+// another thread: LoadPicture of one then takes it decoded instead of decoding it while the user
+// waits (a 600 x 550 page costs some 11 million instructions). One still waiting its turn is decoded
+// by LoadPicture itself, one being decoded is waited for, and one whose file changed or was removed
+// since it was decoded is read again. Missing files are left to LoadPicture.
+//
+// The pictures of a program's first window, decoded while the window is built: each is taken once,
+// by the first LoadPicture of its name, and then dropped; a name that is never loaded costs only the
+// decoding. A later call adds its names to those not taken yet.
 void preloadPictures(const QStringList& names);
 // The pictures a window is about to show (a book's page on display and the pages either side of
-// it), decoded on another thread while the user reads: LoadPicture of one of them takes it decoded
-// instead of decoding it between the click and the paint (a 600 x 550 page costs some 11 million
-// instructions). One that is still waiting its turn is decoded by LoadPicture itself, one being
-// decoded is waited for; a file changed or removed since it was decoded is read again. Each call
-// replaces the set of the call before (what is not named again is dropped, so that a book keeps
-// three pages in memory, not every page it has shown): one window reads ahead at a time. Missing
-// files are left to LoadPicture; an empty list drops them all.
+// it), decoded while the user reads and taken as often as they are loaded. Each call replaces the
+// set of the call before, and the first window's pictures not taken by then: what is not named
+// again is dropped, so that a book keeps three pages in memory, not every page it has shown (one
+// window reads ahead at a time). An empty list drops them all.
 void expectPictures(const QStringList& names);
 
 } // namespace forms

@@ -85,6 +85,9 @@ TEST_F(Pictures, APreloadedPictureIsTakenOnceAndTheFileReadAgainAfter) {
     EXPECT_TRUE(ok);
     EXPECT_EQ(first.widthPixels(), 30);
     EXPECT_EQ(forms::testing::image(first).pixelColor(0, 0), QColor(Qt::red));
+    // Taken, it is dropped: the next load reads the file, unlike an expected picture's.
+    EXPECT_NE(forms::testing::image(LoadPicture(u"ImQcm/Vanne.png"_s)).constBits(),
+              forms::testing::image(first).constBits());
     // The file changed since: it is read again, not served from the preload.
     QImage blue(12, 8, QImage::Format_RGB32);
     blue.fill(Qt::blue);
@@ -126,5 +129,9 @@ TEST_F(Pictures, AnExpectedPictureIsTakenDecodedUnlessItsFileChangedSince) {
         EXPECT_TRUE(LoadPicture(QString::fromUtf8(name), &ok).isNull()) << name;
         EXPECT_FALSE(ok) << name;
     }
+    // A set that does not name it again drops it: it is read anew.
+    expectPictures({u"ImQcm/Faç_cf.jpg"_s});
+    EXPECT_NE(forms::testing::image(LoadPicture(u"ImQcm/Vanne.png"_s)).constBits(),
+              forms::testing::image(changed).constBits());
     expectPictures({});
 }
