@@ -100,7 +100,7 @@ class FormulaireQuestions : public FenetreCinqCases {
     virtual QString texteAttendu(int s) = 0;
     // The head's settling of question s's points in PointsGagnes, before they are booked: a
     // consolation point, or a judgement of the window's own. `perdu`: OK's verdict lost points.
-    virtual void reglerPoints(int s, bool perdu) { (void)s, (void)perdu; }
+    virtual void reglerPoints(int /*s*/, bool /*perdu*/) {}
     // The head's judgement of question s, just before the answer box: whether the box is due. By
     // default when points were lost, with texteAttendu's text.
     virtual bool preparerReponse(int s, bool perdu);
