@@ -25,22 +25,6 @@ double DiagramScale::heightFor(double p) const {
         // The reading there must come from this very band (the foot of a table may overlap).
         if (b.holds(y) && y >= 0 && y <= hy && std::abs(pressureAt(y) - p) < 1e-9 * p) return y;
     }
-    // Just under a band's first reading, which the readout shows as p (the R134a scale's band over
-    // 276 first reads 13.91, shown 13.9): half way up the band's heights that show p. At the band's
-    // very edge, a line drawn there would lay half its pixels on the row under it, which reads the
-    // band below (12.4 bar).
-    if (shown > 0) {
-        const double step = std::floor(p / shown + 1e-9);
-        for (const Band& b : bands) {
-            if (!std::isfinite(b.lower) || b.lower < 0 || b.lower >= hy) continue;
-            const double first = (b.lower + 0.01) * b.k;
-            if (std::abs(pressureAt(b.lower + 0.01) - first) > 1e-9 * first || first <= p ||
-                std::floor(first / shown + 1e-9) != step)
-                continue;
-            const double top = std::min({b.upper, (step + 1) * shown / b.k, hy});
-            return (b.lower + top) / 2;
-        }
-    }
     // In a gap between two bands' readings (the R427A scale reads nothing from 3.16 to 3.49 bar,
     // for instance): the band limit whose reading is nearest. Beyond the scale, below its lowest
     // reading or above its highest: nothing, lest a curve run flat along the edge of the scale.
@@ -53,6 +37,22 @@ double DiagramScale::heightFor(double p) const {
             below = below || reading < p, above = above || reading > p;
             if (e < err) err = e, best = y;
         }
+    // Just under a band's first reading, which the readout shows as p (the R134a scale's band over
+    // 276 first reads 13.91, shown 13.9): half way up the band's heights that show p. At the band's
+    // very edge, a line drawn there would lay half its pixels on the row under it, which reads the
+    // band below (12.4 bar).
+    if (below && above && shown > 0) {
+        const double step = std::floor(p / shown + 1e-9);
+        for (const Band& b : bands) {
+            if (!std::isfinite(b.lower) || b.lower < 0 || b.lower >= hy) continue;
+            const double first = (b.lower + 0.01) * b.k;
+            if (std::abs(pressureAt(b.lower + 0.01) - first) > 1e-9 * first || first <= p ||
+                std::floor(first / shown + 1e-9) != step)
+                continue;
+            const double top = std::min({b.upper, (step + 1) * shown / b.k, hy});
+            return (b.lower + top) / 2;
+        }
+    }
     return below && above && err < 0.25 * p ? best : -1;
 }
 

@@ -333,7 +333,6 @@ Pixels course(const QImage& img, int y, double x, int portee, bool (*couleur)(co
     return r;
 }
 
-
 class Diag134aPixels : public Diag134aTest {
   protected:
     // At a size of the screen: the chart of that size, the four scenarios one after the other.
@@ -416,6 +415,7 @@ class Diag134aPixels : public Diag134aTest {
                     const Pixels c = course(chart, r, px(h), 4, dome);
                     saturation[k - 1].insert(c.begin(), c.end());
                 }
+                EXPECT_FALSE(saturation[k - 1].empty()) << "no saturation line beside point " << k;
             }
             // Every pixel hovered with the readout live, judged as a click there would be.
             ouvrirScenario();
