@@ -9,6 +9,7 @@
 #include "forms/testing.h"
 #include "refrigerants/frame/modfluide.h"
 #include "refrigerants/refrigerants_fixture.h"
+#include "support/pointer.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,24 +27,11 @@ using namespace refrigerants;
 using forms::testing::advance;
 using forms::testing::click;
 
-// The pixel of the diagram that holds a point of its scale, and the pointer brought over a pixel
-// and pressed there, through the window system, as a trainee's mouse.
-std::pair<int, int> pixelDe(forms::Container& c, double x, double y) {
-    const forms::ScaleUnits s = c.scale();
-    return {int(std::floor(s.toTwipsX(x) / forms::screen().TwipsPerPixelX())),
-            int(std::floor(s.toTwipsY(y) / forms::screen().TwipsPerPixelY()))};
-}
+// The pointer over a pixel of the diagram, through the window system, as a trainee's mouse.
 void survoler(forms::Container& c, std::pair<int, int> px) {
     QWidget* area = forms::testing::clientArea(c);
     QWidget* top = area->window();
     QTest::mouseMove(top->windowHandle(), area->mapTo(top, QPoint(px.first, px.second)));
-}
-void cliquer(forms::Container& c, std::pair<int, int> px) {
-    survoler(c, px);
-    QWidget* area = forms::testing::clientArea(c);
-    QWidget* top = area->window();
-    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      area->mapTo(top, QPoint(px.first, px.second)));
 }
 
 class Diag134aTest : public RefrigerantsTest {
@@ -206,7 +194,9 @@ TEST_F(Diag134aTest, EachTracedPointIsJudgedByTheStateTheChartDraws) {
                 const bool juste = clic != Saturation;
                 if (!juste) forms::testing::expectMsgBox(forms::vbOK);
                 const int avant = etat().PointsActuels;
-                cliquer(w.Picture1, pixelDe(w.Picture1, x, y[k - 1]));
+                const auto [cx, cy] = pixelCorner(w.Picture1, x, y[k - 1]);
+                pointTo(w.Picture1, cx, cy);
+                forms::testing::clickPoint(w.Picture1, cx, cy);
                 EXPECT_EQ(etat().PointsActuels - avant, juste ? 10 : 0) << "point " << k << " at " << x;
                 if (!juste) {
                     EXPECT_EQ(forms::testing::msgBoxes().back().text,
@@ -382,7 +372,9 @@ class Diag134aPixels : public Diag134aTest {
             Pixels verts;
             for (int k = 1; k <= 4; ++k) {
                 attendreClic();
-                cliquer(fenetre().Picture1, pixelDe(fenetre().Picture1, e.points[k - 1], y[k - 1]));
+                const auto [cx, cy] = pixelCorner(fenetre().Picture1, e.points[k - 1], y[k - 1]);
+                pointTo(fenetre().Picture1, cx, cy);
+                forms::testing::clickPoint(fenetre().Picture1, cx, cy);
                 advance(4);
                 const QImage vue = forms::testing::clientArea(fenetre().Picture1)->grab().toImage();
                 Pixels maintenant;
