@@ -3,6 +3,7 @@
 #include "fluids/bandes427a.h"
 #include "fluids/diviseurs410a.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -36,6 +37,22 @@ double DiagramScale::heightFor(double p) const {
             below = below || reading < p, above = above || reading > p;
             if (e < err) err = e, best = y;
         }
+    // Just under a band's first reading, which the readout shows as p (the R134a scale's band over
+    // 276 first reads 13.91, shown 13.9): half way up the band's heights that show p. At the band's
+    // very edge, a line drawn there would lay half its pixels on the row under it, which reads the
+    // band below (12.4 bar).
+    if (below && above && shown > 0) {
+        const double step = std::floor(p / shown + 1e-9);
+        for (const Band& b : bands) {
+            if (!std::isfinite(b.lower) || b.lower < 0 || b.lower >= hy) continue;
+            const double first = (b.lower + 0.01) * b.k;
+            if (std::abs(pressureAt(b.lower + 0.01) - first) > 1e-9 * first || first <= p ||
+                std::floor(first / shown + 1e-9) != step)
+                continue;
+            const double top = std::min({b.upper, (step + 1) * shown / b.k, hy});
+            return (b.lower + top) / 2;
+        }
+    }
     return below && above && err < 0.25 * p ? best : -1;
 }
 
@@ -43,6 +60,7 @@ DiagramScale r134aScale() {
     DiagramScale s;
     s.x0 = 126, s.wx = 480, s.hy = 450;
     s.hOffset = 0, s.hPerX = 1;
+    s.shown = 0.1;
     double upper = kInf;
     for (const Bande134A& b : bandesHautes134A) {
         s.bands.push_back({b.borne, upper, b.multiplicateur});
@@ -61,6 +79,7 @@ DiagramScale r410aScale() {
     DiagramScale s;
     s.x0 = 0, s.wx = 13000, s.hy = 9000;
     s.hOffset = -116 * 23, s.hPerX = 1.0 / 23; // h = X / 23 + 116
+    s.shown = 0.1;
     // Searched from the top band down, as the readout does.
     const int last = static_cast<int>(std::size(diviseurs410A)) - 1;
     for (int i = last; i >= 0; --i) {

@@ -19,6 +19,10 @@ struct DiagramScale {
     double x0 = 0, wx = 0, hy = 0;
     double hOffset = 0, hPerX = 1; // h = (x - hOffset) * hPerX  (x in plot units)
     std::vector<Band> bands;       // in the order the exercise tests them
+    // What the readout shows of a reading: it cuts to this step (0: the exact reading). A pressure
+    // just under a band's first reading that the readout shows as that reading is drawn inside the
+    // band where the readout shows it, not at its very edge (see heightFor).
+    double shown = 0;
 
     double enthalpyAt(double x) const { return (x - hOffset) * hPerX; }
     double xFor(double h) const { return h / hPerX + hOffset; }

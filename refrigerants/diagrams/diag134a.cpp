@@ -153,7 +153,13 @@ Diag134a::Diag134a() {
     Img_SorEva.Click = [this] { cliquerPoint(PointMesure::SortieEvaporateur); };
     List1.ItemCheck = [this](int item) { List1_ItemCheck(item); };
     B_OK.Click = [this] { B_OK_Click(); };
-    Picture1.MouseMove = [this](int, int, double x, double y) { Picture1_MouseMove(x, y); };
+    // The layer tells the pointer by its pixel's top-left corner; the readout reads the pixel's
+    // centre, so that a pixel drawn for a state reads as drawn, not half a pixel left and above it.
+    Picture1.MouseMove = [this](int, int, double x, double y) {
+        const double demiX = Picture1.ScaleX(forms::screen().TwipsPerPixelX() / 2),
+                     demiY = Picture1.ScaleY(forms::screen().TwipsPerPixelY() / 2);
+        Picture1_MouseMove(x + demiX, y + demiY);
+    };
     Picture1.MouseDown = [this](int, int, double x, double y) { Picture1_MouseDown(x, y); };
     MenuDiag134a_Fermer.Click = [this] { Unload(); };
     MenuDiag134a_Aide.Click = [this] { MenuDiag134a_Aide_Click(); };
@@ -284,7 +290,7 @@ void Diag134a::fait(forms::Label& l) {
 }
 
 void Diag134a::dessinerPoint(double x, double y) {
-    Picture1.setDrawWidth(6);
+    Picture1.setDrawWidth(diametrePointCorrige);
     Picture1.PSet(x, y, vert);
 }
 
@@ -324,7 +330,7 @@ void Diag134a::tracerPoint(int k, const QString& remarque) {
             EtatSession& e = etat();
             confirmations = 0;
             e.PointsPossibles = 10;
-            const Jugement j = JugerPoint(scenario, k, derniereLecture);
+            const Jugement j = juger(k);
             e.PointsGagnes = static_cast<qint16>(j.points);
             ModFluide::CompterPoints();
             avisMontre_ = j.faute != Faute::Aucune;
@@ -594,6 +600,11 @@ void Diag134a::Picture1_MouseMove(double x, double y) {
     derniereLecture = LireDiagramme(x, y);
     L_Pression.setCaption("P = " + forms::StrSingle(derniereLecture.pression) + " bar");
     L_Enthalpie.setCaption("h = " + QString::number(derniereLecture.enthalpie) + " kJ/kg");
+}
+
+Jugement Diag134a::juger(int k) const {
+    return JugerPoint(scenario, k, derniereLecture, Picture1.ScaleX(forms::screen().TwipsPerPixelX()),
+                      Picture1.ScaleY(forms::screen().TwipsPerPixelY()));
 }
 
 void Diag134a::Picture1_MouseDown(double x, double y) {

@@ -52,6 +52,8 @@ class Diag134a : public forms::Form {
     void List1_ItemCheck(int Item);
     void B_OK_Click();
     void MenuDiag134a_Aide_Click();
+    // Point k's verdict on the last reading, as the click that froze it is judged.
+    Jugement juger(int k) const;
 
     Tentative tentative;
     ScenarioR134a scenario{};

@@ -15,16 +15,25 @@ struct ScenarioR134a {
     float temperatureSortieEvaporateur;
     double h1, y1, h2, y2, h3;     // where the corrected points are drawn, box scale
     int centre1, centre2, centre3; // enthalpies by which points 1, 2 and 3/4 are judged
+    // The highest reading of the dew line's pixels, at both sizes, on the rows whose pressure
+    // point 1's test takes: a suction point reading no more is on the dew line, where the measured
+    // temperature asks for superheat.
+    int roseeAspiration;
 };
 
 // Scenarios 1 to 4, in the order they are drawn.
 const ScenarioR134a& scenarioR134a(int numero);
 
-// The readout's last values: an absolute pressure cut down to the tenth and a whole enthalpy.
+// The readout's last values: an absolute pressure cut down to the tenth and a whole enthalpy, and
+// the point read, on the box's scale.
 struct Lecture134a {
     float pression = 0;
     int enthalpie = 0;
+    double x = 0, y = 0;
 };
+
+// The corrected points are drawn 6 pixels across.
+constexpr int diametrePointCorrige = 6;
 
 // The diagram box's scale: x from 126 to 606 (kJ/kg), y from 0 at the top to 450 at the bottom.
 constexpr double gaucheDiag134a = 126, largeurDiag134a = 480, hauteurDiag134a = 450;
@@ -37,8 +46,11 @@ struct Jugement {
     int points = 0; // 10 or 0, out of 10
     Faute faute = Faute::Aucune;
 };
-// Point k (1 suction, 2 discharge, 3 expansion valve inlet, 4 expansion valve outlet).
-Jugement JugerPoint(const ScenarioR134a& s, int k, const Lecture134a& lecture);
+// Point k (1 suction, 2 discharge, 3 expansion valve inlet, 4 expansion valve outlet), by its
+// reading; and, given the size of a pixel on the box's scale, a point read on one of the pixels
+// that the exercise's corrected point covers scores whatever it reads.
+Jugement JugerPoint(const ScenarioR134a& s, int k, const Lecture134a& lecture, double pixelX = 0,
+                    double pixelY = 0);
 
 // The measuring points, in the order the OK button and the help take them.
 enum class PointMesure { Aspiration = 0, EntreeDetendeur = 1, Refoulement = 2, SortieEvaporateur = 3 };

@@ -4,12 +4,22 @@
 #include "diagrams/etats134a.h"
 #include "refrigerants/diagrams/diag134a.h"
 
+#include "fluids/scale.h"
+#include "forms/screen.h"
 #include "forms/testing.h"
 #include "refrigerants/frame/modfluide.h"
 #include "refrigerants/refrigerants_fixture.h"
 #include "support/pointer.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -17,12 +27,19 @@ using namespace refrigerants;
 using forms::testing::advance;
 using forms::testing::click;
 
+// The pointer over a pixel of the diagram, through the window system, as a trainee's mouse.
+void survoler(forms::Container& c, std::pair<int, int> px) {
+    QWidget* area = forms::testing::clientArea(c);
+    QWidget* top = area->window();
+    QTest::mouseMove(top->windowHandle(), area->mapTo(top, QPoint(px.first, px.second)));
+}
+
 class Diag134aTest : public RefrigerantsTest {
   protected:
-    void ouvrir(int scenarioTire) {
+    void ouvrir(int scenarioTire, const QString& diagramme = QStringLiteral("DiagR134a.JPG")) {
         startWith(groupBytes(100, 200, kDiag134a, 0, 0, 0));
         ASSERT_TRUE(ModFluide::LirePilote());
-        etat().NomDiagramme = QStringLiteral("DiagR134a.JPG");
+        etat().NomDiagramme = diagramme;
         // The draw: NumeroTirage = int(4 x r) + 1.
         forms::testing::fixRandom({(scenarioTire - 0.5) / 4.0});
         fenetre().setMDIChild(false); // on its own, without the module's frame
@@ -177,8 +194,9 @@ TEST_F(Diag134aTest, EachTracedPointIsJudgedByTheStateTheChartDraws) {
                 const bool juste = clic != Saturation;
                 if (!juste) forms::testing::expectMsgBox(forms::vbOK);
                 const int avant = etat().PointsActuels;
-                pointTo(w.Picture1, x, y[k - 1]);
-                forms::testing::clickPoint(w.Picture1, x, y[k - 1]);
+                const auto [cx, cy] = pixelCorner(w.Picture1, x, y[k - 1]);
+                pointTo(w.Picture1, cx, cy);
+                forms::testing::clickPoint(w.Picture1, cx, cy);
                 EXPECT_EQ(etat().PointsActuels - avant, juste ? 10 : 0) << "point " << k << " at " << x;
                 if (!juste) {
                     EXPECT_EQ(forms::testing::msgBoxes().back().text,
@@ -274,6 +292,168 @@ TEST_F(Diag134aTest, CloseEndsTheSequenceAndNothingIsWrittenWithoutAnswers) {
     advance(13);
     EXPECT_EQ(etat().NumeroTirage, 4);
     EXPECT_TRUE(w.Img_aspiration.Enabled());
+}
+
+// ---- The chart at the pixel ----
+
+using Pixels = std::set<std::pair<int, int>>; // (x, y) in the diagram box's client area
+
+bool rouge(const QColor& c) { // an isotherm, antialiased and through the picture's compression
+    return c.red() - c.green() > 30 && c.red() - c.blue() > 30;
+}
+bool dome(const QColor& c) {
+    return c.blue() > 100 && c.red() < 90 && c.green() < 90;
+}
+
+// The pixels of the run of `couleur` on row y nearest to x (within `portee` pixels), or none.
+Pixels course(const QImage& img, int y, double x, int portee, bool (*couleur)(const QColor&)) {
+    int meilleur = -1;
+    for (int d = 0; d <= portee && meilleur < 0; ++d)
+        for (int xi : {int(std::floor(x)) - d, int(std::floor(x)) + d})
+            if (meilleur < 0 && xi >= 0 && xi < img.width() && couleur(img.pixelColor(xi, y))) meilleur = xi;
+    Pixels r;
+    if (meilleur < 0) return r;
+    int a = meilleur, b = meilleur;
+    while (a > 0 && couleur(img.pixelColor(a - 1, y)))
+        --a;
+    while (b + 1 < img.width() && couleur(img.pixelColor(b + 1, y)))
+        ++b;
+    for (int xi = a; xi <= b; ++xi)
+        r.insert({xi, y});
+    return r;
+}
+
+class Diag134aPixels : public Diag134aTest {
+  protected:
+    // At a size of the screen: the chart of that size, the four scenarios one after the other.
+    void verifier(double twipsParPixel, const QString& diagramme) {
+        forms::screen().setTwipsPerPixel(twipsParPixel);
+        const QImage chart(QString(PROGRAM_DIR) + "/ImTaverno/" + diagramme);
+        ASSERT_FALSE(chart.isNull());
+        QDir(folder.path()).mkpath(QStringLiteral("ImTaverno"));
+        ASSERT_TRUE(QFile::copy(QString(PROGRAM_DIR) + "/ImTaverno/" + diagramme,
+                                folder.path() + "/ImTaverno/" + diagramme));
+        const fluids::DiagramScale echelle = fluids::r134aScale();
+        // The client extent the chart fills, a fractional number of pixels.
+        const double largeur = (7600 - 4 * twipsParPixel) / twipsParPixel,
+                     hauteur = (5800 - 4 * twipsParPixel) / twipsParPixel;
+        auto px = [&](double h) { return (echelle.xFor(h) - echelle.x0) / echelle.wx * largeur; };
+        auto py = [&](double p) { return (echelle.hy - echelle.heightFor(p)) / echelle.hy * hauteur; };
+        const thermo::Fluid& r134a = fluid("R134a");
+        bool premiere = true;
+        for (int n = 1; n <= 4; ++n) {
+            SCOPED_TRACE(testing::Message() << diagramme.toStdString() << ", scenario " << n);
+            const Scenario134a& m = kScenarios134a[n - 1];
+            const Etats134a e = etats134a(m);
+            const double pressions[4] = {m.aspiration + 1, m.refoulement + 1, m.refoulement + 1,
+                                         m.aspiration + 1};
+            const double temperatures[4] = {m.tAspiration, m.tRefoulement, m.tLiquide, std::nan("")};
+            const double y[4] = {m.y1, m.y2, m.y2, m.y1};
+            auto ouvrirScenario = [&] {
+                if (premiere) {
+                    ouvrir(n, diagramme);
+                    premiere = false;
+                } else {
+                    forms::testing::fixRandom({(n - 0.5) / 4.0});
+                    etat().NomDiagramme = diagramme;
+                    fenetre().Show();
+                }
+                advance(13);
+                mesurerTout();
+            };
+            auto attendreClic = [&] {
+                for (int s = 0; s < 120 && !fenetre().clicAttendu; ++s)
+                    advance(0.5);
+                ASSERT_TRUE(fenetre().clicAttendu);
+            };
+            // The corrected dots, as the exercise draws each after its point is judged.
+            ouvrirScenario();
+            std::array<Pixels, 4> points;
+            Pixels verts;
+            for (int k = 1; k <= 4; ++k) {
+                attendreClic();
+                const auto [cx, cy] = pixelCorner(fenetre().Picture1, e.points[k - 1], y[k - 1]);
+                pointTo(fenetre().Picture1, cx, cy);
+                forms::testing::clickPoint(fenetre().Picture1, cx, cy);
+                advance(4);
+                const QImage vue = forms::testing::clientArea(fenetre().Picture1)->grab().toImage();
+                Pixels maintenant;
+                for (int yi = 0; yi < vue.height(); ++yi)
+                    for (int xi = 0; xi < vue.width(); ++xi)
+                        if (vue.pixelColor(xi, yi) == QColor(0, 192, 0)) maintenant.insert({xi, yi});
+                for (const auto& p : maintenant)
+                    if (!verts.count(p)) points[k - 1].insert(p);
+                verts = maintenant;
+                EXPECT_GE(points[k - 1].size(), 20u) << "the corrected dot of point " << k;
+            }
+            forms::testing::choose(fenetre().MenuDiag134a_Fermer);
+            // The isotherm where it crosses the isobar, on the rows the isobar's line touches; and
+            // the saturation line beside the state, on every row around it.
+            std::array<Pixels, 4> saturation, isothermes;
+            for (int k = 1; k <= 4; ++k) {
+                const double yi = py(pressions[k - 1]);
+                const double t = temperatures[k - 1];
+                if (std::fmod(t, 10) == 0) // the chart draws an isotherm every 10 K
+                    for (int r = int(std::floor(yi - 0.5)); r <= int(std::floor(yi + 0.5)); ++r) {
+                        const Pixels c = course(chart, r, px(e.points[k - 1]), 4, rouge);
+                        EXPECT_FALSE(c.empty()) << "no isotherm drawn at point " << k << ", row " << r;
+                        isothermes[k - 1].insert(c.begin(), c.end());
+                    }
+                if (k == 4) continue;
+                for (int r = int(yi) - 12; r <= int(yi) + 12; ++r) {
+                    const double p = echelle.pressureAt(echelle.hy - (r + 0.5) / hauteur * echelle.hy);
+                    const thermo::Saturation sat = r134a.saturationP(p);
+                    const double h = k == 3 ? sat.liquid.h : sat.vapour.h;
+                    const Pixels c = course(chart, r, px(h), 4, dome);
+                    saturation[k - 1].insert(c.begin(), c.end());
+                }
+                EXPECT_FALSE(saturation[k - 1].empty()) << "no saturation line beside point " << k;
+            }
+            // Every pixel hovered with the readout live, judged as a click there would be.
+            ouvrirScenario();
+            attendreClic();
+            Diag134a& w = fenetre();
+            for (int k = 1; k <= 4; ++k) {
+                for (const auto& p : points[k - 1]) {
+                    survoler(w.Picture1, p);
+                    const Jugement j = w.juger(k);
+                    EXPECT_EQ(j.points, 10)
+                        << "point " << k << " drawn at pixel " << p.first << ", " << p.second << " reads "
+                        << w.derniereLecture.pression << " bar, " << w.derniereLecture.enthalpie << " kJ/kg";
+                }
+                // The chart's own crossing reads as drawn, its pressure within the tenth each
+                // side that the pressure test accepts: no row of it reads across a gap of the table.
+                for (const auto& p : isothermes[k - 1]) {
+                    survoler(w.Picture1, p);
+                    const Jugement j = w.juger(k);
+                    EXPECT_EQ(j.points, 10) << "point " << k << ", its isotherm at pixel " << p.first << ", "
+                                            << p.second << " reads " << w.derniereLecture.pression << " bar, "
+                                            << w.derniereLecture.enthalpie << " kJ/kg";
+                    EXPECT_LE(std::abs(std::lround(w.derniereLecture.pression * 10) -
+                                       std::lround(pressions[k - 1] * 10)),
+                              1)
+                        << "point " << k << ", its isotherm at pixel " << p.first << ", " << p.second
+                        << " reads " << w.derniereLecture.pression << " bar";
+                }
+                for (const auto& p : saturation[k - 1]) {
+                    survoler(w.Picture1, p);
+                    const Jugement j = w.juger(k);
+                    EXPECT_EQ(j.points, 0) << "point " << k << ": the saturation line at pixel " << p.first
+                                           << ", " << p.second << " reads " << w.derniereLecture.pression
+                                           << " bar, " << w.derniereLecture.enthalpie << " kJ/kg";
+                }
+            }
+            forms::testing::choose(w.MenuDiag134a_Fermer);
+        }
+    }
+};
+
+TEST_F(Diag134aPixels, EveryPixelDrawnForAPointScoresAndNoneOfTheSaturationLineAt100) {
+    verifier(15, QStringLiteral("DiagR134a.JPG"));
+}
+
+TEST_F(Diag134aPixels, EveryPixelDrawnForAPointScoresAndNoneOfTheSaturationLineAt125) {
+    verifier(12, QStringLiteral("DiagR134a_125.BMP"));
 }
 
 } // namespace

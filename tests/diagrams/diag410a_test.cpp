@@ -2,12 +2,22 @@
 // answers scored by their tolerances, the keys, the reminder, the marks and the attempt stored.
 #include "refrigerants/diagrams/diag410a.h"
 
+#include "fluids/scale.h"
+#include "forms/screen.h"
 #include "forms/testing.h"
 #include "refrigerants/diagrams/quiz410a.h"
 #include "refrigerants/frame/modfluide.h"
 #include "refrigerants/refrigerants_fixture.h"
+#include "support/refprops.h"
 
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -240,6 +250,123 @@ TEST_F(Diag410ATest, ClosingBeforeAnyAnswerWritesNothing) {
     const QByteArray avant = readFile("Groupes/TEST.KM4");
     forms::testing::choose(quiz().MenuDiag410A_Fermer);
     EXPECT_EQ(readFile("Groupes/TEST.KM4"), avant);
+}
+
+// ---- Readings off the chart ----
+
+// A state of R410A where the quiz's chart draws it: enthalpy, kJ/kg, and absolute pressure, bar.
+struct Etat {
+    double h, p;
+};
+
+// The states a question asks a trainee to read, case by case: one (its enthalpy is the answer) or
+// two (the answer is the first's enthalpy less the second's). Temperatures, degC; the panels' gauge
+// pressures made absolute by the diagram's + 1 bar.
+std::vector<Etat> etatsLus(int q, int c) {
+    const thermo::Fluid& f = fluid("R410A");
+    auto pt = [&](double p, double t) {
+        const thermo::State s = f.atPT(p, t + kZeroC);
+        return Etat{s.h, p};
+    };
+    auto bulle = [&](double t) {
+        const thermo::State s = f.saturationT(t + kZeroC).liquid;
+        return Etat{s.h, s.p};
+    };
+    auto rosee = [&](double t) {
+        const thermo::State s = f.saturationT(t + kZeroC).vapour;
+        return Etat{s.h, s.p};
+    };
+    // The panels of questions 7 to 9: (p1, t1, p2, t2), gauge bar and degC.
+    const double panneaux[3][4][4] = {
+        {{9, 11, 24.1, 30}, {8, 10, 30.6, 40}, {3, -10, 25.1, 32}, {10.2, 20, 16.1, 20}},
+        {{8.9, 15, 24.2, 65}, {8, 15, 30.5, 80}, {3, -5, 24, 90}, {9.5, 25, 16.8, 52}},
+        {{24, 60, 24, 36}, {30.4, 80, 30.4, 40}, {25.2, 80, 25.1, 40}, {17, 50, 16.9, 25}},
+    };
+    const double t12[] = {-20, -10, 0, 10, 20, 30}, t5[] = {-30, -20, -10, 0, 10, 20, 30, 40};
+    const double q3[][2] = {{-20, 3}, {-10, 3}, {0, 4}, {10, 4}, {20, 5}, {30, 5}, {40, 6}, {50, 6}};
+    const double q4[][2] = {{10, -30}, {20, -20}, {30, -10}, {40, 0}, {50, 10}, {60, 20}, {70, 30}, {80, 40}};
+    switch (q) {
+    case 1:
+        return {bulle(t12[c - 1])};
+    case 2:
+        return {rosee(t12[c - 1])};
+    case 3:
+        return {pt(q3[c - 1][1], q3[c - 1][0])};
+    case 4: {
+        const double x = q4[c - 1][0] / 100;
+        const Etat l = bulle(q4[c - 1][1]), v = rosee(q4[c - 1][1]);
+        return {{l.h + x * (v.h - l.h), l.p + x * (v.p - l.p)}};
+    }
+    case 5:
+        return {rosee(t5[c - 1]), bulle(t5[c - 1])};
+    default: {
+        const double* v = panneaux[q - 7][c - 1];
+        const Etat e1 = pt(v[0] + 1, v[1]), e2 = pt(v[2] + 1, v[3]);
+        return q == 8 ? std::vector<Etat>{e2, e1} : std::vector<Etat>{e1, e2};
+    }
+    }
+}
+
+// Every question that reads a value off the chart, every case, at both sizes: the pointer on the
+// pixel that holds each state as the chart draws it (the picture fills the window's client extent
+// on the exercise's scale), the readout's enthalpy typed as the answer. It scores: the window runs
+// from the state the chart draws, read through the readout, to the question's answer. A value
+// beyond that span by more than the question's tolerance does not.
+TEST_F(Diag410ATest, EveryStateReadWhereTheChartDrawsItScores) {
+    const fluids::DiagramScale echelle = fluids::r410aScale();
+    // The answers the questions expect (the physical reading where the first answer lay beyond
+    // its own tolerance of the right diagram).
+    const std::vector<std::vector<double>> attendus = {
+        {170.6, 185.2, 200, 215.4, 231.2, 247.8},
+        {415, 420, 423, 426, 425, 426},
+        {418.8, 427.4, 433.6, 442.4, 449.4, 458.5, 466, 475.3},
+        {181, 219, 254, 289, 319, 348, 373, 393},
+        {253, 245, 233, 221, 209, 194, 178, 159},
+        {},
+        {180, 164, 172, 203},
+        {28, 34, 62, 16},
+        {195, 204, 211, 215},
+    };
+    // Lower bound E x mb + ab, upper E x mh + ah, by question.
+    const double tolerances[9][4] = {
+        {0.995, 0, 1.005, 0},      {0.995, 0, 1.005, 0},      {0.995, 0, 1.005, 0},
+        {0.995, 0, 1.005, 0.1},    {0.995, -0.2, 1.005, 0.2}, {},
+        {0.995, -0.1, 1.005, 0.1}, {0.995, -1, 1.005, 1},     {0.995, -0.1, 1.005, 0.1}};
+    std::map<std::pair<int, int>, std::vector<int>> lectures; // (question, case) -> readings
+    for (const double tpp : {15.0, 12.0}) {
+        forms::screen().setTwipsPerPixel(tpp);
+        ouvrir({tirage(1, 6)});
+        QWidget* client = forms::testing::clientArea(quiz());
+        for (int q : {1, 2, 3, 4, 5, 7, 8, 9})
+            for (int c = 1; c <= nombreCas410A(q); ++c) {
+                int lue = 0, signe = 1;
+                for (const Etat& e : etatsLus(q, c)) {
+                    const QPoint px(
+                        int(std::floor((echelle.xFor(e.h) - echelle.x0) / echelle.wx * 11987 / tpp)),
+                        int(std::floor((echelle.hy - echelle.heightFor(e.p)) / echelle.hy * 7990 / tpp)));
+                    QTest::mouseMove(client->window()->windowHandle(), client->mapTo(client->window(), px));
+                    const QString t = quiz().L_Enthalpie.Caption();
+                    lue += signe * t.mid(4, t.indexOf(QStringLiteral(" kJ")) - 4).toInt();
+                    signe = -1;
+                }
+                lectures[{q, c}].push_back(lue);
+            }
+        quiz().Unload();
+    }
+    for (const auto& [qc, lues] : lectures) {
+        const auto [q, c] = qc;
+        SCOPED_TRACE(testing::Message() << "Q" << q << " case " << c);
+        const double e = attendus[q - 1][c - 1];
+        const double* t = tolerances[q - 1];
+        double bas = e, haut = e;
+        for (int l : lues) {
+            EXPECT_TRUE(reponseJuste410A(q, c, float(l))) << "read " << l;
+            bas = std::min<double>(bas, l), haut = std::max<double>(haut, l);
+        }
+        EXPECT_TRUE(reponseJuste410A(q, c, float(e)));
+        EXPECT_FALSE(reponseJuste410A(q, c, float(bas * t[0] + t[1] - 0.02)));
+        EXPECT_FALSE(reponseJuste410A(q, c, float(haut * t[2] + t[3] + 0.02)));
+    }
 }
 
 } // namespace

@@ -19,9 +19,14 @@ constexpr double K = 273.15;
 // equation at the measured absolute pressure, gauge + 1 bar, and temperature; the liquid at the
 // discharge pressure), with the tolerance on each side: five whole readings for the suction, the
 // discharge and the valve inlet, three for the valve outlet. The dew line at the same pressure,
-// where the measured temperature asks for superheat, lies outside; the points first expected lie
-// inside.
+// where the measured temperature asks for superheat, lies outside, and so does every reading of it
+// up to the highest pressure the pressure test takes (its rows read up to 0.2 bar above the
+// expected: scenario 2's suction is judged from 398). The points first expected, clicked on a
+// screen at 100 % where the corrected point then covers them, score.
 TEST(Physique, R134aPointsAreJudgedByTheStateTheChartDraws) {
+    const thermo::Fluid& r134a = fluid("R134a");
+    // A pixel at 100 %: the chart's 480 kJ/kg and 450 units over (7600 - 60) and (5800 - 60) twips.
+    const double pixelX = 480 / (7540 / 15.0), pixelY = 450 / (5740 / 15.0);
     for (int n = 1; n <= 4; ++n) {
         const Scenario134a& m = kScenarios134a[n - 1];
         const ScenarioR134a& s = scenarioR134a(n);
@@ -33,15 +38,17 @@ TEST(Physique, R134aPointsAreJudgedByTheStateTheChartDraws) {
         for (int k = 1; k <= 4; ++k) {
             SCOPED_TRACE(testing::Message() << "scenario " << n << " point " << k << " at " << h[k - 1]);
             const Lecture134a etat = LireDiagramme(h[k - 1], y[k - 1]);
+            const double pression = (k == 1 || k == 4 ? m.aspiration : m.refoulement) + 1;
+            const int rosee = k <= 2 ? int(std::floor(r134a.saturationP(pression + 0.2).vapour.h)) : 0;
             for (int lue = etat.enthalpie - 5; lue <= etat.enthalpie + 5; ++lue) {
-                const bool dedans = std::abs(lue - etat.enthalpie) <= tolerance[k - 1];
+                const bool dedans = std::abs(lue - etat.enthalpie) <= tolerance[k - 1] && lue > rosee;
                 EXPECT_EQ(JugerPoint(s, k, {etat.pression, lue}).points, dedans ? 10 : 0) << "reads " << lue;
             }
             if (k <= 2) {
                 EXPECT_EQ(JugerPoint(s, k, LireDiagramme(e.rosee[k - 1], y[k - 1])).faute, Faute::Enthalpie)
                     << "the dew line at " << e.rosee[k - 1];
             }
-            EXPECT_EQ(JugerPoint(s, k, LireDiagramme(premiers[k - 1], y[k - 1])).points, 10)
+            EXPECT_EQ(JugerPoint(s, k, LireDiagramme(premiers[k - 1], y[k - 1]), pixelX, pixelY).points, 10)
                 << "the point first expected, " << premiers[k - 1];
             // The corrected point stands at the state, within a tenth of a kJ/kg.
             const double corrige[4] = {s.h1, s.h2, s.h3, s.h3};

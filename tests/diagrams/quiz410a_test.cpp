@@ -51,10 +51,10 @@ TEST(Quiz410A, AnswersInsideTheOpenWindowScore) {
         float v;
         bool juste;
     } cas[] = {
-        {1, 3, 199, false},   {1, 3, 199.01f, true},  {1, 3, 200.99f, true},  {1, 3, 201, false},
-        {2, 6, 426, true},    {2, 6, 428.2f, false},  {3, 1, 418.8f, true},   {3, 1, 416.6f, false},
+        {1, 3, 198, false},   {1, 3, 199, true},      {1, 3, 200.99f, true},  {1, 3, 201, false},
+        {2, 6, 426, true},    {2, 6, 428.2f, false},  {3, 1, 418.8f, true},   {3, 1, 414.8f, false},
         {4, 1, 181, true},    {4, 1, 182.0f, true},   {4, 1, 182.1f, false},  {4, 1, 180.0f, false},
-        {5, 8, 159, true},    {5, 8, 158.0f, false},  {5, 8, 160.1f, false},  {5, 8, 159.9f, true},
+        {5, 8, 159, true},    {5, 8, 158.0f, false},  {5, 8, 161.1f, false},  {5, 8, 159.9f, true},
         {6, 1, 0.12f, true},  {6, 1, 0.13f, false},   {6, 9, 0.02f, true},    {6, 9, 0.021f, false},
         {7, 1, 180, true},    {7, 1, 178.9f, false},  {9, 4, 215, true},      {9, 4, 216.3f, false},
         {10, 2, -10, true},   {10, 2, -10.04f, true}, {10, 2, -10.2f, false}, {10, 5, 0, true},
@@ -83,8 +83,8 @@ TEST(Quiz410A, AnswersBeyondTheirToleranceOfThePhysicalValueTakeIt) {
         EXPECT_TRUE(reponseJuste410A(c.q, c.cas, c.physique));
         EXPECT_TRUE(reponseJuste410A(c.q, c.cas, c.lue));
     }
-    // Question 8, case 4 (E = 16): from 14.92 to 17.08 exclusive.
-    const std::pair<float, bool> q8[] = {{14.9f, false}, {15, true}, {17, true}, {17.1f, false}, {18, false}};
+    // Question 8, case 4 (E = 16, the drawn states reading 15 at 100 %): from 13.93 to 17.08 exclusive.
+    const std::pair<float, bool> q8[] = {{13.9f, false}, {14, true}, {17, true}, {17.1f, false}, {18, false}};
     for (const auto& [v, juste] : q8)
         EXPECT_EQ(reponseJuste410A(8, 4, v), juste) << v;
 }
@@ -156,6 +156,20 @@ TEST(Quiz410A, EveryDivisorOfTheTableReadsAtEveryHalfUnit) {
     }
 }
 
+// Question 10's state after the valve, degC: the panel's liquid (its temperature, at the high
+// pressure) expanded to the low pressure, both gauge pressures made absolute by `atmosphere` bar; the
+// temperature of the two-phase blend at the vapour fraction the expansion gives.
+double apresDetendeur(int cas, double atmosphere) {
+    // The panel of question 10: low pressure, liquid temperature, high pressure (gauge, bar).
+    const double q10[][3] = {{5.9, 0, 15}, {4.8, 10, 13}, {8.4, 20, 18.5}, {9.9, 30, 24}, {7, 40, 29}};
+    const thermo::Fluid& r410a = fluid("R410A");
+    const double p = q10[cas - 1][0] + atmosphere;
+    const thermo::State bulle = r410a.saturationP(p, false).liquid, rosee = r410a.saturationP(p, true).vapour;
+    const double h = r410a.atPT(q10[cas - 1][2] + atmosphere, q10[cas - 1][1] + kZeroC).h;
+    const double x = (h - bulle.h) / (rosee.h - bulle.h);
+    return bulle.T + x * (rosee.T - bulle.T) - kZeroC;
+}
+
 // Two questions ask for a quantity that the readout does not show, and answer it rounded to the
 // precision the question implies: the specific volume of question 6 (the vapour at the case's T
 // and absolute P) and the temperature after the valve of question 10 (the two-phase state at the
@@ -186,16 +200,6 @@ TEST(Quiz410A, ThePhysicalValueAndTheRoundedAnswerBothScore) {
                             {20, 7.6},  {30, 7.7}, {40, 10.5}, {50, 15.3}};
     for (int c = 1; c <= 9; ++c)
         verifier(6, c, {r410a.atPT(q6[c - 1][1], q6[c - 1][0] + kZeroC).v()});
-    // The panel of question 10: low pressure, liquid temperature, high pressure (gauge, bar).
-    const double q10[][3] = {{5.9, 0, 15}, {4.8, 10, 13}, {8.4, 20, 18.5}, {9.9, 30, 24}, {7, 40, 29}};
-    auto apresDetendeur = [&](int c, double atmosphere) {
-        const double p = q10[c - 1][0] + atmosphere;
-        const thermo::State bulle = r410a.saturationP(p, false).liquid,
-                            rosee = r410a.saturationP(p, true).vapour;
-        const double h = r410a.atPT(q10[c - 1][2] + atmosphere, q10[c - 1][1] + kZeroC).h;
-        const double x = (h - bulle.h) / (rosee.h - bulle.h);
-        return bulle.T + x * (rosee.T - bulle.T) - kZeroC;
-    };
     for (int c = 1; c <= 5; ++c)
         verifier(10, c, {apresDetendeur(c, 1), apresDetendeur(c, kAtmosphere)});
     // Case 1 of each, as a trainee reads it closely: 0,1182 m3/kg and -4,58 degC; case 2 of question
@@ -203,6 +207,26 @@ TEST(Quiz410A, ThePhysicalValueAndTheRoundedAnswerBothScore) {
     EXPECT_TRUE(reponseJuste410A(6, 1, 0.1182f));
     EXPECT_TRUE(reponseJuste410A(10, 1, -4.58f));
     EXPECT_TRUE(reponseJuste410A(10, 2, -9.65f));
+}
+
+// Question 10's window, case by case: from the lowest to the highest of the answer the question
+// expects (-5, -10, 5, 10, 0 degC) and the state after the valve as the diagram's +1 bar and the
+// course's +1.013 bar make the panel's pressures absolute, with the question's tolerance beyond
+// each end (E x 0.995 - 0.1 below, E x 1.005 + 0.1 above). A value 0.01 inside either edge
+// scores; 0.01 outside does not.
+TEST(Quiz410A, Question10WindowEdgesInEveryCase) {
+    const double attendus[] = {-5, -10, 5, 10, 0};
+    for (int c = 1; c <= 5; ++c) {
+        const double valeurs[] = {attendus[c - 1], apresDetendeur(c, 1), apresDetendeur(c, 1.013)};
+        const double bas = *std::min_element(std::begin(valeurs), std::end(valeurs));
+        const double haut = *std::max_element(std::begin(valeurs), std::end(valeurs));
+        const double basse = bas * 0.995 - 0.1, haute = haut * 1.005 + 0.1;
+        SCOPED_TRACE(testing::Message() << "case " << c << ": " << basse << " to " << haute);
+        EXPECT_FALSE(reponseJuste410A(10, c, static_cast<float>(basse - 0.01)));
+        EXPECT_TRUE(reponseJuste410A(10, c, static_cast<float>(basse + 0.01)));
+        EXPECT_TRUE(reponseJuste410A(10, c, static_cast<float>(haute - 0.01)));
+        EXPECT_FALSE(reponseJuste410A(10, c, static_cast<float>(haute + 0.01)));
+    }
 }
 
 } // namespace

@@ -150,8 +150,9 @@ TEST_P(Diagrams, TheR134aExerciseShowsEveryStepWhole) {
                 const QString at = run + QStringLiteral(", point %1").arg(k);
                 follow(at + QStringLiteral(" awaited"), 120, [&] { return w.clicAttendu; });
                 ASSERT_TRUE(w.clicAttendu) << at.toStdString();
-                auto [x, y] = justes[k - 1];
-                if (!juste) (k % 2 ? y : x) += k % 2 ? 30 : 20;
+                auto [px, py] = justes[k - 1];
+                if (!juste) (k % 2 ? py : px) += k % 2 ? 30 : 20;
+                const auto [x, y] = pixelCorner(w.Picture1, px, py);
                 pointTo(w.Picture1, x, y);
                 lookIfChanged(at + QStringLiteral(", the readout"));
                 ft::clickPoint(w.Picture1, x, y);

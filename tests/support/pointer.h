@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <cmath>
+#include <utility>
 
 // (x, y) in the container's own units, taken to the nearest whole pixel, as a screen has them.
 inline void pointTo(forms::Container& c, double x, double y) {
@@ -18,4 +19,13 @@ inline void pointTo(forms::Container& c, double x, double y) {
                     static_cast<int>(std::lround(s.toTwipsY(y) / forms::screen().TwipsPerPixelY())));
     QWidget* top = area->window();
     QTest::mouseMove(top->windowHandle(), area->mapTo(top, at));
+}
+
+// The top-left corner of the pixel that holds (x, y), in the container's own units: where a trainee
+// aiming at the point puts the pointer (the nearest pixel corner may lie in the pixel beside it).
+inline std::pair<double, double> pixelCorner(forms::Container& c, double x, double y) {
+    const forms::ScaleUnits s = c.scale();
+    const double tx = forms::screen().TwipsPerPixelX(), ty = forms::screen().TwipsPerPixelY();
+    return {s.fromTwipsX(std::floor(s.toTwipsX(x) / tx + 1e-9) * tx),
+            s.fromTwipsY(std::floor(s.toTwipsY(y) / ty + 1e-9) * ty)};
 }
