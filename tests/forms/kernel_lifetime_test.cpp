@@ -315,13 +315,16 @@ TEST_F(KernelLifetime, TheSessionsEndClosesTheMainWindowOnceAskingNothing) {
 // A logout that comes while the user's own close waits on its question: the box is answered as
 // the session's end answers it, the close goes on and the program ends then, not when (if ever) the
 // user would have answered; the window's Unload, which writes the run, has run.
+// A main window that asks before it closes, and tells its unload.
+struct AskingMain : Form {
+    void Form_QueryUnload(int& Cancel, int) override {
+        Cancel = MsgBox(QStringLiteral("Souhaitez-vous FERMER ?"), vbYesNo | vbDefaultButton2) != vbYes;
+    }
+    void Form_Unload(int&) override { events << QStringLiteral("Unload"); }
+};
+
 TEST_F(KernelLifetime, TheSessionsEndAnswersTheQuestionOfACloseAlreadyUnderWay) {
-    struct Main : Form {
-        void Form_QueryUnload(int& Cancel, int) override {
-            Cancel = MsgBox(QStringLiteral("Souhaitez-vous FERMER ?"), vbYesNo | vbDefaultButton2) != vbYes;
-        }
-        void Form_Unload(int&) override { events << QStringLiteral("Unload"); }
-    } main;
+    AskingMain main;
     setMainForm(&main);
     main.Show();
     events.clear();
@@ -366,12 +369,7 @@ TEST_F(KernelLifetime, TheSessionManagersRequestToSaveKeepsTheRunSafeAndClosesNo
 // session management sends it): the program closes as the session's signal closes it, though its
 // main window holds its close behind a question, and nobody is asked.
 TEST_F(KernelLifetime, TheSessionManagersOrderToLeaveClosesTheProgramThoughAWindowHoldsItsClose) {
-    struct Main : Form {
-        void Form_QueryUnload(int& cancel, int) override {
-            cancel = MsgBox(QStringLiteral("FERMER ?"), vbYesNo) == vbNo;
-        }
-        void Form_Unload(int&) override { events << QStringLiteral("Unload"); }
-    } main;
+    AskingMain main;
     setMainForm(&main);
     main.Show();
     events.clear();

@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -167,7 +168,9 @@ struct OwnManager {
     ~OwnManager() { helper.kill(); }
 };
 
-TEST(SessionManagerPrograms, EachProgramOutlivesItsSessionManager) {
+// Each program, started under a session manager of its own, registered with it and under way; then
+// `then` with the two.
+void eachProgramUnderItsManager(const std::function<void(OwnManager&, Program&)>& then) {
     for (const char* name : kPrograms) {
         SCOPED_TRACE(name);
         OwnManager manager;
@@ -176,6 +179,12 @@ TEST(SessionManagerPrograms, EachProgramOutlivesItsSessionManager) {
         ASSERT_TRUE(program.start(name, manager.environment));
         ASSERT_TRUE(manager.helper.waitFor("registered", 30000)) << "the program never registered";
         ASSERT_TRUE(program.underWay(std::string(name) != "KORMILAN5"));
+        then(manager, program);
+    }
+}
+
+TEST(SessionManagerPrograms, EachProgramOutlivesItsSessionManager) {
+    eachProgramUnderItsManager([](OwnManager& manager, Program& program) {
         manager.helper.kill();
         QByteArray errors;
         EXPECT_TRUE(program.says(QStringLiteral("le gestionnaire de session ne répond plus"), 30000, errors))
@@ -188,20 +197,13 @@ TEST(SessionManagerPrograms, EachProgramOutlivesItsSessionManager) {
         EXPECT_EQ(program.process.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.process.exitCode(), 0);
         program.expectRecordsWhole();
-    }
+    });
 }
 
 // The logout as the manager runs it: the request to save, then the order to leave, which reaches
 // the program as Qt's Quit; each program ends, with nothing asked of anyone.
 TEST(SessionManagerPrograms, EachProgramLeavesAtTheManagersOrder) {
-    for (const char* name : kPrograms) {
-        SCOPED_TRACE(name);
-        OwnManager manager;
-        ASSERT_TRUE(manager.listening());
-        Program program;
-        ASSERT_TRUE(program.start(name, manager.environment));
-        ASSERT_TRUE(manager.helper.waitFor("registered", 30000)) << "the program never registered";
-        ASSERT_TRUE(program.underWay(std::string(name) != "KORMILAN5"));
+    eachProgramUnderItsManager([](OwnManager& manager, Program& program) {
         manager.helper.order("save any 1");
         ASSERT_TRUE(manager.helper.waitFor("saved 1", 30000));
         manager.helper.order("die");
@@ -209,7 +211,7 @@ TEST(SessionManagerPrograms, EachProgramLeavesAtTheManagersOrder) {
         EXPECT_EQ(program.process.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.process.exitCode(), 0) << program.process.readAllStandardError().toStdString();
         program.expectRecordsWhole();
-    }
+    });
 }
 
 // The X server gone under the program (the session's display ended): Qt ends the program through
