@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QSpacerItem>
 #include <QTimer>
+#include <cstdio>
 
 namespace forms {
 
@@ -40,6 +41,16 @@ int sessionEndAnswer(int buttons) {
     for (int a : {vbYes, vbOK, vbCancel})
         if (answers.contains(a)) return a;
     return answers.front();
+}
+
+// A box nobody may see is told where it blocks nothing: the session's log (a test's "unshown"
+// channel).
+int unshown(const MsgBoxRecord& r) {
+    if (auto* test = detail::testHooks())
+        test->record(QStringLiteral("unshown"), r.text);
+    else
+        std::fprintf(stderr, "%s : %s\n", qPrintable(r.title), qPrintable(r.text));
+    return sessionEndAnswer(r.buttons);
 }
 
 // The boxes on screen, newest last.
@@ -149,7 +160,7 @@ int MsgBox(const QString& prompt, int buttons, const QString& title) {
     r.icon = buttons & 0x70;
     r.defaultButton = ((buttons >> 8) & 3) + 1;
     if (Ended()) return msgBoxAnswers(r.buttons).front();
-    if (Layer::get().sessionEnding) return sessionEndAnswer(r.buttons);
+    if (Layer::get().sessionEnding || !Layer::get().mayShowBox()) return unshown(r);
     // The box is modal for the whole program; timers and waits go on underneath.
     detail::InputLock lock;
     if (auto* test = detail::testHooks()) {

@@ -6,6 +6,10 @@
 // or CR LF. An empty title is the program's title (app().Title()).
 // In a test session: the scripted answerer records the box and answers from its queue (see
 // forms/testing.h); a box nobody expected fails the test.
+// While the session ends, or while the session manager's request to save runs without letting the
+// program interact with the user, no box is shown: the text goes to the error output (the session's
+// log; in a test session the "unshown" channel) and the box answers as the session's end would (Yes,
+// OK, Cancel, in that order of preference).
 #include <QList>
 #include <QString>
 

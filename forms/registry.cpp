@@ -10,6 +10,16 @@ Layer::Layer() {
     qAddPostRoutine([] { detail::resetForms(); });
 }
 
+// Reached with windows still here only where a library ends the program through exit() (Xlib and
+// Qt do when the display goes away): the statics go then, with the application still up and other
+// statics of the layer that a window's controls reach as they go (the docking registry) gone before
+// this one. The windows are left to the end of the process instead of being torn down among them.
+Layer::~Layer() {
+    for (std::unique_ptr<Form>& f : owned)
+        (void)f.release();
+    (void)dispatcher.release();
+}
+
 bool Layer::idle() const {
     return handlers == 0 && clock().waitDepth() == 0 && modalWaits.empty();
 }

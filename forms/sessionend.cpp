@@ -1,18 +1,29 @@
 // The end of the desktop session. A logout ends the programs with SIGTERM (SIGHUP where the session's
 // terminal goes away), or through the session manager, which first asks each program to save and
-// then, once no program or user has cancelled the logout, to leave. The save keeps the run safe and
-// closes nothing: the user may still cancel, and a trainee's run cut short then would be lost for
-// nothing. The end itself (the signal, the manager's order to leave) closes the program as its
-// main window's close box would, so that the run's answers are written as on any other close, and no
-// question holds the close, since nobody is there to answer it.
+// then, once no program or user has cancelled the logout, to leave: Qt hands that order to the
+// application as a QEvent::Quit. The save keeps the run safe and closes nothing: the user may still
+// cancel, and a trainee's run cut short then would be lost for nothing. The end itself (the signal,
+// the manager's order to leave) closes the program as its main window's close box would, so that
+// the run's answers are written as on any other close, and no question holds the close, since
+// nobody is there to answer it. Qt's own handling of the order to leave would ask every window to
+// close, and a window that holds its close (an exercise under way, a main window's question) would
+// keep the program running with its question put to nobody: the order is taken before Qt sees it.
+// A session manager that goes away (killed, crashed) ends nothing: libICE's own handler of a lost
+// connection would exit the process on the spot, the run since the last save lost with it.
 #include "forms/detail/formlayer.h"
+#include "forms/detail/services.h"
+#include "forms/msgbox.h"
 #include "forms/start.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
+#include <X11/ICE/ICElib.h>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -27,6 +38,30 @@ extern "C" void onSessionSignal(int) {
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(wake[1], &byte, 1);
     errno = saved;
+}
+
+// The session manager's order to leave, as Qt hands it to the application.
+struct QuitAsSessionEnd : QObject {
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != qApp || event->type() != QEvent::Quit) return false;
+        Layer::get().endBySession();
+        return true;
+    }
+};
+
+// The connection to the session manager is lost: the program goes on without one. Qt still watches
+// the connection's socket, which reads as ready for ever once its other end is gone; the socket is
+// put out of the way under the same number, in place of a pipe that never speaks, so that the event
+// loop does not spin on it and the number is never handed to another file.
+extern "C" void onLostSessionManager(IceConn connection) {
+    static int silent[2] = {-1, -1};
+    if (silent[0] < 0 && ::pipe2(silent, O_CLOEXEC) != 0) return;
+    const int socket = IceConnectionNumber(connection);
+    if (socket >= 0 && socket != silent[0] && socket != silent[1]) ::dup3(silent[0], socket, O_CLOEXEC);
+    std::fprintf(stderr, "%s : le gestionnaire de session ne répond plus ; le programme continue.\n",
+                 qPrintable(QCoreApplication::applicationName()));
+    std::fflush(stderr);
 }
 } // namespace
 
@@ -47,10 +82,12 @@ void closeAtSessionEnd() {
     action.sa_flags = SA_RESTART;
     for (int signal : {SIGTERM, SIGHUP})
         ::sigaction(signal, &action, nullptr);
+    IceSetIOErrorHandler(onLostSessionManager);
     // The desktop's own logout: its request to save comes first, and may be followed by nothing
-    // (the logout cancelled); its order to leave ends the event loop.
+    // (the logout cancelled); its order to leave comes as the application's Quit.
     QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, qGuiApp,
-                     [](QSessionManager&) { Layer::get().saveForSession(); });
+                     [](QSessionManager& manager) { Layer::get().saveForSession(&manager); });
+    qGuiApp->installEventFilter(new QuitAsSessionEnd(qGuiApp));
     QObject::connect(qGuiApp, &QCoreApplication::aboutToQuit, qGuiApp, [] { Layer::get().endBySession(); });
 }
 
@@ -58,10 +95,22 @@ void onSessionSave(std::function<void()> hook) {
     Layer::get().sessionSaveHooks.push_back(std::move(hook));
 }
 
-void Layer::saveForSession() {
+void Layer::saveForSession(QSessionManager* manager) {
     if (ended || sessionEnding) return;
+    saving = {manager, Interaction::NotAsked};
     for (auto& hook : sessionSaveHooks)
         detail::guarded(hook);
+    // The manager waits for the interaction to be given back before it goes on with the logout.
+    if (saving.interaction == Interaction::Allowed) manager->release();
+    saving = {};
+}
+
+bool Layer::mayShowBox() {
+    if (!saving.manager) return true;
+    if (saving.interaction == Interaction::NotAsked)
+        saving.interaction =
+            saving.manager->allowsInteraction() ? Interaction::Allowed : Interaction::Refused;
+    return saving.interaction == Interaction::Allowed;
 }
 
 void Layer::endBySession() {

@@ -14,8 +14,10 @@ namespace forms {
 // dump and no word the trainee can read.
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv, const QString& title);
 
-// Takes SIGTERM, SIGHUP and the desktop's logout request as a close of the main window by its
-// close box, without a question (sessionend.cpp); once. startApplication calls it.
+// Takes SIGTERM, SIGHUP and the session manager's order to leave (Qt's Quit) as a close of the main
+// window by its close box, without a question; runs the hooks of onSessionSave at the manager's
+// request to save; and keeps the program running when the session manager goes away
+// (sessionend.cpp). Once; startApplication calls it.
 void closeAtSessionEnd();
 
 // Loads the sounds' and printing's libraries on another core once the program's first window is on

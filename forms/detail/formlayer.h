@@ -18,6 +18,7 @@
 
 class QFontMetrics;
 class QKeyEvent;
+class QSessionManager;
 
 namespace forms {
 
@@ -126,6 +127,7 @@ struct Layer {
     }
     // Windows are widgets: they go while the application still exists, not among the statics.
     Layer();
+    ~Layer();
     bool exists(const Form* f) const { return std::find(all.begin(), all.end(), f) != all.end(); }
 
     void activate(Form& f);
@@ -141,8 +143,18 @@ struct Layer {
     // Closes the main window as its close box would (UnloadMode vbAppWindows), no Cancel keeping
     // it, and ends the program; once.
     void endBySession();
-    // Runs the session-save hooks (see onSessionSave); the program goes on.
-    void saveForSession();
+    // Runs the session-save hooks (see onSessionSave) for the manager's request to save; the program
+    // goes on.
+    void saveForSession(QSessionManager* manager);
+    // Whether a message box may be shown now: always, but while the session manager's request to
+    // save runs, only where the manager lets the program interact with the user (asked at the first
+    // box of the request, given back at its end), as its contract asks.
+    bool mayShowBox();
+    enum class Interaction { NotAsked, Allowed, Refused };
+    struct Saving {
+        QSessionManager* manager = nullptr;
+        Interaction interaction = Interaction::NotAsked;
+    } saving;
 };
 
 struct Form::Impl {

@@ -315,13 +315,16 @@ TEST_F(KernelLifetime, TheSessionsEndClosesTheMainWindowOnceAskingNothing) {
 // A logout that comes while the user's own close waits on its question: the box is answered as
 // the session's end answers it, the close goes on and the program ends then, not when (if ever) the
 // user would have answered; the window's Unload, which writes the run, has run.
+// A main window that asks before it closes, and tells its unload.
+struct AskingMain : Form {
+    void Form_QueryUnload(int& Cancel, int) override {
+        Cancel = MsgBox(QStringLiteral("Souhaitez-vous FERMER ?"), vbYesNo | vbDefaultButton2) != vbYes;
+    }
+    void Form_Unload(int&) override { events << QStringLiteral("Unload"); }
+};
+
 TEST_F(KernelLifetime, TheSessionsEndAnswersTheQuestionOfACloseAlreadyUnderWay) {
-    struct Main : Form {
-        void Form_QueryUnload(int& Cancel, int) override {
-            Cancel = MsgBox(QStringLiteral("Souhaitez-vous FERMER ?"), vbYesNo | vbDefaultButton2) != vbYes;
-        }
-        void Form_Unload(int&) override { events << QStringLiteral("Unload"); }
-    } main;
+    AskingMain main;
     setMainForm(&main);
     main.Show();
     events.clear();
@@ -360,4 +363,46 @@ TEST_F(KernelLifetime, TheSessionManagersRequestToSaveKeepsTheRunSafeAndClosesNo
     QCoreApplication::processEvents();
     EXPECT_EQ(events, (QStringList{QStringLiteral("saved"), QStringLiteral("Unload")}));
     EXPECT_TRUE(ft::ended());
+}
+
+// The session manager's order to leave, as Qt hands it to the application (its Quit, sent as Qt's
+// session management sends it): the program closes as the session's signal closes it, though its
+// main window holds its close behind a question, and nobody is asked.
+TEST_F(KernelLifetime, TheSessionManagersOrderToLeaveClosesTheProgramThoughAWindowHoldsItsClose) {
+    AskingMain main;
+    setMainForm(&main);
+    main.Show();
+    events.clear();
+    forms::closeAtSessionEnd();
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(qApp, &quit);
+    EXPECT_EQ(events, QStringList{QStringLiteral("Unload")});
+    EXPECT_TRUE(ft::ended());
+    EXPECT_TRUE(ft::msgBoxes().empty()) << "a question put to nobody";
+}
+
+// A failure told during the request to save, where the session manager lets the program interact
+// with nobody (Qt's platforms without session management answer so too): no box holds the save, and
+// the message is told where it blocks nothing.
+TEST_F(KernelLifetime, ABoxDuringTheRequestToSaveIsNotShownWithoutTheManagersLeave) {
+    struct Main : Form {
+    } main;
+    setMainForm(&main);
+    main.Show();
+    const QString failure = QStringLiteral("Le fichier DEMO.KM4 ne peut pas être écrit.");
+    int answer = 0;
+    forms::onSessionSave([&] { answer = MsgBox(failure, vbExclamation, QStringLiteral("TAVERNO")); });
+    forms::closeAtSessionEnd();
+    auto* manager = qGuiApp->findChild<QSessionManager*>();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_FALSE(manager->allowsInteraction());
+    emit qGuiApp->commitDataRequest(*manager);
+    EXPECT_TRUE(ft::msgBoxes().empty());
+    EXPECT_EQ(ft::recorded(QStringLiteral("unshown")), QStringList{failure});
+    EXPECT_EQ(answer, vbOK);
+    // Outside the request, the box is shown as ever.
+    ft::expectMsgBox(vbOK);
+    EXPECT_EQ(MsgBox(failure, vbExclamation, QStringLiteral("TAVERNO")), vbOK);
+    EXPECT_EQ(ft::msgBoxes().size(), 1u);
+    EXPECT_FALSE(ft::ended());
 }

@@ -3,10 +3,10 @@
 // ended so writes is in road_test.cpp, where the answers can be given.)
 #include "common/cp1252.h"
 #include "common/fichepilote.h"
+#include "support/caughtsignals.h"
 #include "support/programcopy.h"
 
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <csignal>
@@ -14,19 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Whether the process has its own handler for `signal` (the "caught" mask the kernel shows).
-bool catches(qint64 pid, int signal) {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly)) return false;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("SigCgt:")) {
-            bool ok = false;
-            const qulonglong mask = line.mid(7).trimmed().toULongLong(&ok, 16);
-            return ok && (mask >> (signal - 1)) & 1;
-        }
-    return false;
-}
 
 TEST(SessionEnd, EachProgramTakesTheLogoutsSignalsAsTheCloseOfItsMainWindow) {
     const struct {
@@ -66,12 +53,12 @@ TEST(SessionEnd, EachProgramTakesTheLogoutsSignalsAsTheCloseOfItsMainWindow) {
         const bool module = name != QLatin1String("KORMILAN5");
         const QDeadlineTimer deadline(60000);
         while (!deadline.hasExpired() && run.state() == QProcess::Running &&
-               (!catches(run.processId(), c.signal) ||
+               (!catchesSignal(run.processId(), c.signal) ||
                 (module &&
                  common::FichePilote::fromBytes(copy.readFile(QStringLiteral("pilote.kor"))).Lancement != 0)))
             run.waitForFinished(50);
         ASSERT_EQ(run.state(), QProcess::Running) << run.readAllStandardError().toStdString();
-        ASSERT_TRUE(catches(run.processId(), c.signal));
+        ASSERT_TRUE(catchesSignal(run.processId(), c.signal));
 
         ::kill(static_cast<pid_t>(run.processId()), c.signal);
         ASSERT_TRUE(run.waitForFinished(30000));

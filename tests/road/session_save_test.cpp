@@ -2,7 +2,9 @@
 // cancel. Each module that writes a run keeps it safe then, written as its close would write it,
 // and goes on running; if the logout is cancelled and the trainee closes later, the run's pair is on
 // file once (the totals moved by it once); if the logout goes on, its signal ends the module as
-// before. (The launcher writes nothing at a close: it has nothing to save.)
+// before, and so does the session manager's order to leave, though a window holds its close (the
+// installation's question window, the basics module's "FERMER ?"). (The launcher writes nothing at a
+// close: it has nothing to save.)
 #include "basics/circlim.h"
 #include "basics/etatsession.h"
 #include "basics/kmgene.h"
@@ -36,8 +38,15 @@ using Fiche = common::FicheUtilisateur;
 
 namespace {
 
-// What the logout does after the request to save.
-enum class Logout { Cancelled, GoesOn };
+// What the logout does after the request to save: cancelled, or going on, its end reaching the
+// program as the session's signal or as the session manager's order to leave (Qt's Quit).
+enum class Logout { Cancelled, BySignal, ByOrderToLeave };
+const char* name(Logout l) {
+    return l == Logout::Cancelled  ? "logout cancelled"
+           : l == Logout::BySignal ? "ended by signal"
+                                   : "ended by order";
+}
+constexpr Logout kLogouts[] = {Logout::Cancelled, Logout::BySignal, Logout::ByOrderToLeave};
 
 // The module's pair on a record.
 struct Paire {
@@ -103,16 +112,20 @@ struct SessionSave : road::ProgramRoad {
                 EXPECT_FALSE(ft::ended()) << "the user may still cancel the logout";
                 EXPECT_TRUE(w.Visible());
                 expectRunOnFile(before, pair, saved, "at the request to save");
-                if (logout == Logout::GoesOn) {
+                if (logout == Logout::BySignal) {
                     ASSERT_EQ(std::raise(SIGTERM), 0);
                     QCoreApplication::processEvents();
+                } else if (logout == Logout::ByOrderToLeave) {
+                    // As Qt's session management hands the manager's "Die" to the application.
+                    QEvent quit(QEvent::Quit);
+                    QCoreApplication::sendEvent(qApp, &quit);
                 } else {
                     finish();
                 }
             });
             EXPECT_TRUE(ft::ended());
         });
-        expectRunOnFile(before, pair, logout == Logout::GoesOn ? saved : closed, "at the end");
+        expectRunOnFile(before, pair, logout == Logout::Cancelled ? closed : saved, "at the end");
         writeFile(groupFile(QStringLiteral("DEMO.KM4")), group);
     }
 };
@@ -130,8 +143,8 @@ Paire fluide(const Fiche& f) {
 // The solenoid valve's questions in their first variants: the first one right when the request
 // comes; then two more right and a wrong fourth one (29 of 40), and the module closed.
 TEST_F(SessionSave, TheInstallationModuleKeepsItsRunSafeAndWritesItOnce) {
-    for (Logout logout : {Logout::Cancelled, Logout::GoesOn}) {
-        SCOPED_TRACE(logout == Logout::Cancelled ? "logout cancelled" : "logout goes on");
+    for (Logout logout : kLogouts) {
+        SCOPED_TRACE(name(logout));
         auto main = []() -> forms::Form& { return forms::form<installation::Vestramo>(); };
         auto drive = [](const std::function<void()>& steps) {
             auto& w = forms::form<installation::Vestramo>();
@@ -166,8 +179,8 @@ TEST_F(SessionSave, TheInstallationModuleKeepsItsRunSafeAndWritesItOnce) {
 // The air-conditioning circuit's first measurement read right (10 of 10) when the request comes;
 // then FERMER, answered Yes.
 TEST_F(SessionSave, TheBasicsModuleKeepsItsRunSafeAndWritesItOnce) {
-    for (Logout logout : {Logout::Cancelled, Logout::GoesOn}) {
-        SCOPED_TRACE(logout == Logout::Cancelled ? "logout cancelled" : "logout goes on");
+    for (Logout logout : kLogouts) {
+        SCOPED_TRACE(name(logout));
         auto press = [](const char* key) {
             QTest::mouseClick(ft::widget(forms::form<basics::KMgene>().Toolbar1.Buttons(QLatin1String(key))),
                               Qt::LeftButton);
@@ -202,8 +215,8 @@ TEST_F(SessionSave, TheBasicsModuleKeepsItsRunSafeAndWritesItOnce) {
 // The fluid grid's first row: two tiles right when the request comes (the grid's close writes from
 // the second drop on); then five more right and a wrong one (70 of 80), and "Quitter".
 TEST_F(SessionSave, TheRefrigerantsModuleKeepsItsOpenAttemptSafeAndWritesItOnce) {
-    for (Logout logout : {Logout::Cancelled, Logout::GoesOn}) {
-        SCOPED_TRACE(logout == Logout::Cancelled ? "logout cancelled" : "logout goes on");
+    for (Logout logout : kLogouts) {
+        SCOPED_TRACE(name(logout));
         int first = 0;
         auto main = []() -> forms::Form& { return forms::form<refrigerants::DepartTV>(); };
         auto drive = [](const std::function<void()>& steps) {

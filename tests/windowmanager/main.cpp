@@ -3,6 +3,7 @@
 // platform the trainees' desktops give (every other test runs headless).
 #include "forms/start.h"
 #include "forms/testing.h"
+#include "windowmanager/harness.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -21,33 +22,10 @@
 
 namespace {
 
-// Starts a program that dies with this process; its pid, or -1. `keepFd` stays open in it.
-pid_t spawn(std::vector<std::string> args, int keepFd = -1) {
-    const pid_t pid = ::fork();
-    if (pid != 0) return pid;
-    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-    for (int fd = 3; fd < 256; ++fd)
-        if (fd != keepFd) ::close(fd);
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    ::execvp(argv[0], argv.data());
-    std::fprintf(stderr, "cannot start %s\n", argv[0]);
-    std::_Exit(127);
-}
-
-// Reads what `fd` gives within `ms` milliseconds, up to a new line.
+// Reads what `fd` gives within `ms` milliseconds, up to a new line (without it).
 std::string readLine(int fd, int ms) {
-    std::string line;
-    pollfd p{fd, POLLIN, 0};
-    while (line.find('\n') == std::string::npos && ::poll(&p, 1, ms) > 0) {
-        char buffer[32];
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n <= 0) break;
-        line.append(buffer, static_cast<std::size_t>(n));
-    }
-    return line;
+    std::string buffer;
+    return harness::readLine(fd, buffer, ms);
 }
 
 // Waits, at most `ms` milliseconds, until a window manager manages the windows mapped on the display:
@@ -90,38 +68,77 @@ bool windowManagerRuns(const std::string& display, int ms) {
     return found;
 }
 
+harness::Helper theSessionManager;
+
+// Takes `flag` out of the arguments; whether it was there.
+bool takeFlag(int& argc, char** argv, const char* flag) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == flag) {
+            std::copy(argv + i + 1, argv + argc + 1, argv + i);
+            --argc;
+            return true;
+        }
+    return false;
+}
+
 } // namespace
 
+harness::Helper& harness::sessionManager() {
+    return theSessionManager;
+}
+
 int main(int argc, char** argv) {
+    // Under openbox, or under the bare window manager; with a session manager of the tests' own or none.
+    const bool bare = takeFlag(argc, argv, "--bare-window-manager");
+    const bool withSessionManager = takeFlag(argc, argv, "--session-manager");
     // The X server picks a free display and tells its number.
     int pipeFds[2];
     if (::pipe(pipeFds) != 0) return 1;
-    const pid_t xserver = spawn({"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
-                                 "1280x1024x24", "-nolisten", "tcp"},
-                                pipeFds[1]);
+    const pid_t xserver = harness::spawn({"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
+                                          "1280x1024x24", "-nolisten", "tcp"},
+                                         {pipeFds[1]});
     ::close(pipeFds[1]);
     const std::string number = readLine(pipeFds[0], 20000);
     ::close(pipeFds[0]);
-    if (xserver < 0 || number.empty() || number.find('\n') == std::string::npos) {
+    if (xserver < 0 || number.empty()) {
         std::fprintf(stderr, "Xvfb did not start (scripts/setup installs it)\n");
         return 1;
     }
-    const std::string display = ":" + number.substr(0, number.find('\n'));
+    const std::string display = ":" + number;
     ::setenv("DISPLAY", display.c_str(), 1);
-    const pid_t wm = spawn({"openbox", "--sm-disable"});
+    const pid_t wm = bare ? harness::spawn({BARE_WM}) : harness::spawn({"openbox", "--sm-disable"});
     if (wm < 0 || !windowManagerRuns(display, 20000)) {
-        std::fprintf(stderr, "openbox did not start on %s (scripts/setup installs it)\n", display.c_str());
+        std::fprintf(stderr, "the window manager did not start on %s (scripts/setup installs openbox)\n",
+                     display.c_str());
         ::kill(xserver, SIGTERM);
         return 1;
+    }
+    // Qt registers the application with the session manager it finds as it starts.
+    if (withSessionManager) {
+        theSessionManager = harness::Helper::start(SESSION_MANAGER_TOOL);
+        const std::string listening = theSessionManager.next(20000);
+        if (listening.rfind("listening ", 0) != 0) {
+            std::fprintf(stderr, "the session manager did not start\n");
+            ::kill(xserver, SIGTERM);
+            return 1;
+        }
+        ::setenv("SESSION_MANAGER", listening.substr(10).c_str(), 1);
+    } else {
+        ::unsetenv("SESSION_MANAGER");
     }
     ::setenv("QT_QPA_PLATFORM", "xcb", 1);
     int result = 1;
     {
         const auto application = forms::startApplication(argc, argv, QStringLiteral("KORMILAN5"));
+        if (withSessionManager && !theSessionManager.waitFor("registered", 20000)) {
+            std::fprintf(stderr, "the tests did not register with their session manager\n");
+            return 1;
+        }
         forms::testing::setFailureReporter([](const QString& m) { ADD_FAILURE() << m.toStdString(); });
         ::testing::InitGoogleTest(&argc, argv);
         result = RUN_ALL_TESTS();
     }
+    theSessionManager.kill();
     for (pid_t pid : {wm, xserver}) {
         ::kill(pid, SIGTERM);
         ::waitpid(pid, nullptr, 0);

@@ -1,7 +1,9 @@
 // Under a window manager that minimises what the program asks it not to (openbox: "_" on any window,
 // and the window it belongs to goes with it), a dialog, or a message box, minimised comes back by
-// itself with its main window: the trainee never sees the program vanish, and a box that the
-// program waits on is never left where nobody can answer it. The minimise is asked as "_" asks it:
+// itself with its main window, above it: the trainee never sees the program vanish, and a box that
+// the program waits on is never left where nobody can answer it. The cases run under openbox and
+// under a window manager that restores nothing and keeps no dialog above its owner by itself
+// (barewm.cpp), where only the layer's own requests pass them. The minimise is asked as "_" asks it:
 // the ICCCM request to the root window (what XIconifyWindow and xdotool's windowminimize send).
 #include "forms/form.h"
 #include "forms/msgbox.h"
@@ -72,6 +74,38 @@ bool onScreen(QWidget* w) {
     return viewable && normal;
 }
 
+// The window that stands for `w` among the root window's children: the frame the window manager put
+// it in, or the window itself under one that frames nothing.
+xcb_window_t topLevel(xcb_window_t w) {
+    xcb_connection_t* c = connection();
+    for (;;) {
+        xcb_query_tree_reply_t* t = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
+        if (!t) return w;
+        const xcb_window_t parent = t->parent, root = t->root;
+        std::free(t);
+        if (parent == root || parent == XCB_NONE) return w;
+        w = parent;
+    }
+}
+
+// Whether `top` stands above `below` in the X server's stacking order.
+bool stacksAbove(QWidget* top, QWidget* below) {
+    xcb_connection_t* c = connection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_query_tree_reply_t* t = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
+    if (!t) return false;
+    const xcb_window_t* children = xcb_query_tree_children(t); // bottom first
+    const int n = xcb_query_tree_children_length(t);
+    const xcb_window_t a = topLevel(id(top)), b = topLevel(id(below));
+    int at = -1, bt = -1;
+    for (int i = 0; i < n; ++i) {
+        if (children[i] == a) at = i;
+        if (children[i] == b) bt = i;
+    }
+    std::free(t);
+    return at >= 0 && bt >= 0 && at > bt;
+}
+
 // The windows whose state the window manager changed (their WM_STATE, which it writes as it
 // minimises them and again as it brings them back: read later, it may already be back to normal).
 struct StateChanges : QAbstractNativeEventFilter {
@@ -102,6 +136,10 @@ void minimiseAndExpectBack(QWidget* w, QWidget* main, const char* what) {
     qApp->removeNativeEventFilter(&changes);
     ASSERT_TRUE(taken) << "the window manager did not minimise it";
     EXPECT_TRUE(back) << "still minimised: the trainee sees the program vanish";
+    if (w != main) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return stacksAbove(w, main); }, 5000))
+            << "back beneath its main window";
+    }
 }
 
 // The launcher's windows as designed: a main window with a minimise button, and a fixed dialog
@@ -152,6 +190,19 @@ TEST_F(WindowManager, ADialogMinimisedComesBackWithItsMainWindow) {
         dialog.Unload();
         main.setEnabled(true);
     }
+}
+
+// The main window minimised by its own button while its dialog is up: the dialog never stands over
+// nothing, and the main window comes back beneath it, whichever of the two the window manager puts
+// on top as it restores one.
+TEST_F(WindowManager, AMainWindowMinimisedComesBackBeneathItsDialog) {
+    dialog.Show();
+    QWidget* d = forms::testing::window(dialog);
+    QWidget* m = forms::testing::window(main);
+    minimiseAndExpectBack(m, m, "the main window");
+    EXPECT_TRUE(onScreen(d));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stacksAbove(d, m); }, 5000))
+        << "the dialog lost beneath its window";
 }
 
 TEST_F(WindowManager, AModalDialogMinimisedComesBackAndTheProgramGoesOn) {
