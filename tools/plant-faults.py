@@ -5,13 +5,14 @@ each slip it lists with a test, or argues it equivalent in tools/plant-faults-eq
 
 Usage (from the checkout of the change; it is read, never written):
   python3 tools/plant-faults.py [--base REV] [--jobs N] [--max-slips N --seed S] [--dry-run]
-                                [--json FILE] [--timeout S] [--cache-dir DIR] [--clean]
+                                [--minutes M] [--json FILE] [--timeout S] [--cache-dir DIR] [--clean]
 
   --base REV    the change is everything between REV and the checkout as it stands, committed or
                 not, new files included (default: the merge-base of HEAD with main)
   --jobs N      parallel workers, each with its own copy of the tree and its own build (default:
                 half the processors)
   --max-slips N plant a sample of N of the planned slips, drawn with --seed (default 1)
+  --minutes M   start no slip after M minutes; the slips left are reported untried, not counted
   --dry-run     list the slips it would plant, and the equivalents it would set apart, and stop
   --json FILE   also write the whole outcome, slip by slip, as JSON
   --timeout S   a test process taking longer than this is stopped and counts as catching the slip
@@ -98,6 +99,14 @@ def normalised(line):
     return " ".join(line.split())
 
 
+def build_run_scripts(files):
+    """The Python scripts the build runs: those its CMake files name."""
+    cmake = b"\n".join(data for path, (data, _) in files.items() if not path.startswith(NOT_PLANTED_IN)
+                       and (os.path.basename(path) == "CMakeLists.txt" or path.endswith(".cmake")))
+    return {path for path in files if path.endswith(".py") and not path.startswith(NOT_PLANTED_IN)
+            and re.search(rb"(^|[/\s\"$}])" + re.escape(os.path.basename(path).encode()) + rb"\b", cmake)}
+
+
 def touched_lines(repo, base, files):
     """File -> the numbers (from 1) of its lines that the change wrote, whitespace aside."""
     in_base = {}
@@ -105,9 +114,10 @@ def touched_lines(repo, base, files):
         if entry:
             meta, path = entry.split("\t", 1)
             in_base[path] = meta.split()[2]
+    generators = build_run_scripts(files)
     touched = {}
     for path, (data, _) in files.items():
-        if not path.endswith(CPP_SUFFIXES) or path.startswith(NOT_PLANTED_IN):
+        if path.startswith(NOT_PLANTED_IN) or not (path.endswith(CPP_SUFFIXES) or path in generators):
             continue
         old_id = in_base.get(path)
         if old_id == blob_id(data):
@@ -332,6 +342,94 @@ def plan_file(path, text, lines):
     return slips
 
 
+def python_mask(text):
+    """For each character of a Python text, whether it is code (not a comment or a string)."""
+    mask = [True] * len(text)
+    i, n = 0, len(text)
+    while i < n:
+        c = text[i]
+        if c == "#":
+            j = text.find("\n", i)
+            j = n if j < 0 else j
+        elif c in "\"'":
+            quote = c * 3 if text.startswith(c * 3, i) else c
+            j = i + len(quote)
+            while j < n and not text.startswith(quote, j) and (len(quote) == 3 or text[j] != "\n"):
+                j += 2 if text[j] == "\\" else 1
+            j = min(j + len(quote), n)
+        else:
+            i += 1
+            continue
+        for k in range(i, j):
+            mask[k] = False
+        i = j
+    return mask
+
+
+PY_SKIPPED = re.compile(r"^(import|from|def|class|raise|assert|return\s*$|@|print\(.*file=sys\.stderr|"
+                        r"sys\.exit\(|global|nonlocal)")
+PY_OPERATOR = re.compile(r"(?<=\s)(<=|>=|==|!=|\+=|-=|<|>|\+|-|and|or)(?=\s)")
+PY_SWAPS = dict(SWAPS, **{"and": "or", "or": "and"})
+
+
+def plan_python(path, text, lines):
+    """The slips of the touched lines of a generator the build runs."""
+    mask = python_mask(text)
+    starts = [0] + [m.end() for m in re.finditer("\n", text)]
+    slips = []
+    previous = ""
+    for number in range(1, len(starts) + 1):
+        a = starts[number - 1]
+        b = starts[number] - 1 if number < len(starts) else len(text)
+        line = text[a:b]
+        code = "".join(ch if mask[a + k] else " " for k, ch in enumerate(line))
+        stripped = code.strip()
+        continued = previous.endswith(("(", "[", "{", ",", "\\", "+", "-", "and", "or")) or \
+            previous.count("(") > previous.count(")")
+        if stripped:
+            previous = stripped if not continued else previous + " " + stripped
+        if number not in lines or not stripped or PY_SKIPPED.match(stripped):
+            continue
+        has_string = any(not mask[a + k] and line[k] in "\"'" for k in range(len(line)))
+        if has_string and not re.search(r"\w", re.sub(r"\b[rbfuRBFU]+\b", "", stripped)):
+            continue
+        found = []
+        for m in PY_OPERATOR.finditer(code + " "):
+            op = m.group(1)
+            if op in ("+", "-", "+=", "-=") and has_string:
+                continue
+            found.append(("'%s' -> '%s'" % (op, PY_SWAPS[op]), op, m.start(), m.end(), PY_SWAPS[op]))
+        for m in NUMBER.finditer(code):
+            new = changed_number(m.group(0))
+            if new:
+                found.append(("%s -> %s" % (m.group(0), new), m.group(0), m.start(), m.end(), new))
+        for m in re.finditer(r"\b(True|False)\b", code):
+            new = "False" if m.group(1) == "True" else "True"
+            found.append(("%s -> %s" % (m.group(1), new), m.group(1), m.start(), m.end(), new))
+        counts = {}
+        for what, token, *_ in found:
+            counts[(what, token)] = counts.get((what, token), 0) + 1
+        seen = {}
+        for what, token, s, e, new in found:
+            seen[(what, token)] = seen.get((what, token), 0) + 1
+            label = what if counts[(what, token)] == 1 else "%s (#%d)" % (what, seen[(what, token)])
+            slips.append(Slip(path, number, line.strip(), label, [(a + s, a + e, new)]))
+        m = re.match(r"(\s*(?:el)?if\s+)(.*?)\s*:\s*$", code)
+        if m and not continued:
+            s, e = a + m.end(1), a + m.end(2)
+            slips.append(Slip(path, number, line.strip(), "if condition inverted", [(s, e, "not (%s)" % text[s:e])]))
+            slips.append(Slip(path, number, line.strip(), "if branch dropped", [(s, e, "False")]))
+        first = len(code) - len(code.lstrip())
+        if first and not continued and not stripped.endswith((":", ",", "(", "[", "{", "\\")) and \
+                stripped.count("(") == stripped.count(")") and \
+                re.match(r"[A-Za-z_][\w.]*(\(|\[|\s*(?:[-+*/%|&]|//)?=(?!=))", stripped) and \
+                re.match(r"\w+", stripped).group(0) not in ("return", "yield", "pass", "break", "continue",
+                                                           "del", "with", "for", "while", "else", "try",
+                                                           "except", "finally", "elif", "if", "lambda"):
+            slips.append(Slip(path, number, line.strip(), "statement dropped", [(a + first, a + len(code.rstrip()), "pass")]))
+    return slips
+
+
 def plant(text, slip):
     for start, end, new in sorted(slip.edits, reverse=True):
         text = text[:start] + new + text[end:]
@@ -393,24 +491,55 @@ def file_hash(path):
     return h.hexdigest()
 
 
+# Every copy is built and tested as seen at this one path, each in a mount namespace of its own, so
+# that the paths the build writes into the programs (the tests' SOURCE_DIR...) are the same in
+# every copy and every checkout, and the compiler cache serves one copy's objects to all the others.
+SEEN_AT = "/tmp/plant-faults-tree"
+
+
+def namespace(probe):
+    """unshare's options that give a process a mount namespace, or None where none can be had."""
+    if not shutil.which("unshare"):
+        return None
+    os.makedirs(SEEN_AT, exist_ok=True)
+    for options in (["-m"], ["-r", "-m"]):
+        done = subprocess.run(["unshare", *options, "sh", "-c", 'mount --bind "$0" "$1"', probe, SEEN_AT],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if done.returncode == 0:
+            return options
+    return None
+
+
 class Worker:
     """One copy of the tree with its own build, where one slip at a time is planted."""
 
-    def __init__(self, number, root, args, log):
-        self.number = number
-        self.src = os.path.join(root, "w%d" % number)
+    def __init__(self, number, root, unshare):
+        self.real = os.path.join(root, "w%d" % number)  # the copy
+        self.unshare = unshare
+        self.src = SEEN_AT if unshare else self.real  # the copy as its builds and tests see it
         self.build = os.path.join(self.src, "build")
-        self.args = args
-        self.log = log
         self.planted = None  # (path, original bytes) while a slip is in the copy
+        self.data_targets = []  # what the build's own commands make, from generated()
         self.data = {}  # the build's generated files, unchanged code: path -> (size, mtime, hash)
+
+    def actual(self, seen):
+        """The path in the copy of a path as the builds see it."""
+        if seen == self.src or seen.startswith(self.src + os.sep):
+            return self.real + seen[len(self.src):]
+        return seen
+
+    def command(self, command, cwd):
+        if not self.unshare:
+            return command
+        return ["unshare", *self.unshare, "sh", "-c", 'mount --bind "$0" "$1" && cd "$2" && shift 2 && exec "$@"',
+                self.real, self.src, cwd, *command]
 
     def sync(self, files):
         """Makes the copy the snapshot, rewriting only files that differ, so that ninja rebuilds
         only what the change touched since the last run."""
-        os.makedirs(self.src, exist_ok=True)
+        os.makedirs(self.real, exist_ok=True)
         for path, (data, mode) in files.items():
-            full = os.path.join(self.src, path)
+            full = os.path.join(self.real, path)
             try:
                 with open(full, "rb") as f:
                     same = f.read() == data
@@ -422,8 +551,8 @@ class Worker:
                     f.write(data)
             if os.stat(full).st_mode & 0o777 != mode:
                 os.chmod(full, mode)
-        for top, dirs, names in os.walk(self.src):
-            rel = os.path.relpath(top, self.src)
+        for top, dirs, names in os.walk(self.real):
+            rel = os.path.relpath(top, self.real)
             if rel == ".":
                 dirs[:] = [d for d in dirs if d != "build"]
             for name in names:
@@ -431,34 +560,46 @@ class Worker:
                 if path not in files:
                     os.remove(os.path.join(top, name))
 
-    def run(self, command, **kw):
-        return subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, **kw)
-
-    def env(self):
+    def run(self, command, cwd=None):
         env = dict(os.environ)
-        # Paths made relative to the copy, so that every worker's objects share ccache's entries
-        # (and those of a checkout's own build, compiled with the same flags).
+        # Paths made relative to the copy, so that the copies share ccache's entries.
         env["CCACHE_BASEDIR"] = self.src
         env["CCACHE_NOHASHDIR"] = "1"
-        return env
+        return subprocess.run(self.command(command, cwd or self.src), env=env, stdout=subprocess.PIPE,
+                              stderr=subprocess.STDOUT)
 
     def configure(self):
-        if os.path.exists(os.path.join(self.build, "build.ninja")):
-            return
+        cache = os.path.join(self.real, "build", "CMakeCache.txt")
+        if os.path.exists(cache):
+            with open(cache, errors="replace") as f:
+                if "CMAKE_CACHEFILE_DIR:INTERNAL=%s\n" % self.build in f.read():
+                    return
+            shutil.rmtree(os.path.join(self.real, "build"))  # made where the copy was seen elsewhere
         command = ["cmake", "-S", self.src, "-B", self.build, "-G", "Ninja",
                    "-DCMAKE_BUILD_TYPE=RelWithDebInfo"]
         if shutil.which("ccache"):
             command.append("-DCMAKE_CXX_COMPILER_LAUNCHER=ccache")
-        done = self.run(command, env=self.env())
+        done = self.run(command)
         if done.returncode:
-            raise SystemExit("cmake failed in %s:\n%s" % (self.build, done.stdout.decode(errors="replace")))
+            raise SystemExit("cmake failed in %s:\n%s" % (self.real, done.stdout.decode(errors="replace")))
 
     def ninja(self, targets, jobs):
         """Builds, and says which outputs were rebuilt (from ninja's log) and what it printed."""
-        log = os.path.join(self.build, ".ninja_log")
+        log = self.actual(os.path.join(self.build, ".ninja_log"))
         size = os.path.getsize(log) if os.path.exists(log) else 0
         targets = [os.path.relpath(t, self.build) for t in targets]
-        done = self.run(["ninja", "-C", self.build, "-j", str(jobs), *targets], env=self.env())
+        if self.data_targets:
+            # What the build's commands will write again is removed first: a slip that makes a
+            # generator write nothing must not leave the file of the unchanged code in place.
+            said = self.run(["ninja", "-C", self.build, "-n", "-d", "explain", *targets]).stdout.decode(errors="replace")
+            made = set(self.data_targets)
+            for output in re.findall(r"^ninja explain: (?:(?:restat of )?output (\S+) older than|(\S+) is dirty$)",
+                                     said, re.M):
+                output = output[0] or output[1]
+                full = os.path.normpath(os.path.join(self.build, output))
+                if full in made and os.path.isfile(self.actual(full)):
+                    os.remove(self.actual(full))
+        done = self.run(["ninja", "-C", self.build, "-j", str(jobs), *targets])
         rebuilt = set()
         if os.path.exists(log):
             with open(log, "rb") as f:
@@ -479,25 +620,40 @@ class Worker:
             if not command or not os.path.normpath(command[0]).startswith(self.build + os.sep):
                 continue
             props = {p["name"]: p["value"] for p in t.get("properties", [])}
-            tests.append(Test(t["name"], command, props))
+            tests.append(Test(t["name"], command, props, self))
         return tests
 
     def data_files(self):
         """The build's generated data: every file but objects, libraries, programs and CMake's."""
-        for top, dirs, names in os.walk(self.build):
+        for top, dirs, names in os.walk(self.actual(self.build)):
             dirs[:] = [d for d in dirs if d not in ("CMakeFiles", "Testing") and not d.endswith("_autogen")]
             for name in names:
                 if name.startswith(".ninja") or name.endswith((".o", ".a", ".cmake", ".stamp")):
                     continue
-                full = os.path.join(top, name)
-                yield full
+                yield os.path.join(top, name)
 
     def remember_data(self):
-        self.data = {}
+        """Takes the build's generated data as they are now for those of the unchanged code."""
+        old, self.data = self.data, {}
         for full in self.data_files():
-            if not is_elf(full):
-                st = os.stat(full)
+            st = os.stat(full)
+            known = old.get(full)
+            if known and known[:2] == (st.st_size, st.st_mtime_ns):
+                self.data[full] = known
+            elif not is_elf(full):
                 self.data[full] = (st.st_size, st.st_mtime_ns, file_hash(full))
+
+    def generated(self):
+        """The outputs of the build's own commands that the default build makes (the data the
+        generators write), built with the test programs for each slip."""
+        graph = self.run(["ninja", "-C", self.build, "-t", "graph", "all"]).stdout.decode(errors="replace")
+        labels, rules, made = {}, {}, []
+        for node, label, shape in re.findall(r'^"(\w+)" \[label="([^"]*)"(, shape=ellipse)?\]', graph, re.M):
+            (rules if shape else labels)[node] = label
+        for source, target, rule in re.findall(r'^"(\w+)" -> "(\w+)"(?: \[label=" (\w+)"\])?$', graph, re.M):
+            if (rule or rules.get(source)) == "CUSTOM_COMMAND" and target in labels:
+                made.append(os.path.join(self.build, labels[target]))
+        return sorted(t for t in set(made) if "_autogen" not in t and "/.rcc/" not in t)
 
     def data_changed(self):
         now = set()
@@ -516,7 +672,7 @@ class Worker:
     def restore(self):
         if self.planted:
             path, original = self.planted
-            with open(os.path.join(self.src, path), "wb") as f:
+            with open(os.path.join(self.real, path), "wb") as f:
                 f.write(original)
             self.planted = None
 
@@ -526,6 +682,7 @@ class Test:
     name: str
     command: list
     props: dict
+    worker: Worker
     seconds: float = 0.0  # as long as it took on the unchanged code, or at its first pass
 
     def program(self):
@@ -542,8 +699,8 @@ class Test:
             limit = min(limit, float(own)) if limit else float(own)
         cwd = self.props.get("WORKING_DIRECTORY") or os.path.dirname(self.program())
         started = time.monotonic()
-        process = subprocess.Popen(self.command, cwd=cwd, env=env, stdout=subprocess.PIPE,
-                                   stderr=subprocess.STDOUT, start_new_session=True)
+        process = subprocess.Popen(self.worker.command(self.command, cwd), cwd=self.worker.actual(cwd), env=env,
+                                   stdout=subprocess.PIPE, stderr=subprocess.STDOUT, start_new_session=True)
         try:
             output, _ = process.communicate(timeout=limit)
         except subprocess.TimeoutExpired:
@@ -603,7 +760,7 @@ class Run:
     def try_slip(self, worker, slip, tests, jobs, everything):
         """Plants one slip in a worker's copy, builds, runs its tests and puts the file back."""
         started = time.monotonic()
-        path = os.path.join(worker.src, slip.file)
+        path = os.path.join(worker.real, slip.file)
         with open(path, "rb") as f:
             original = f.read()
         text = original.decode("utf-8")
@@ -613,7 +770,7 @@ class Run:
             with open(path, "wb") as f:
                 f.write(mutated.encode("utf-8"))
             programs = sorted({t.program() for t in tests})
-            built, rebuilt, output = worker.ninja(programs, jobs)
+            built, rebuilt, output = worker.ninja(programs + worker.data_targets, jobs)
             if not built:
                 failed = re.findall(r"^FAILED: (.*)$", output, re.M)
                 if failed and all(re.search(r"\.(o|obj)(\s|$)", f) for f in failed):
@@ -623,14 +780,14 @@ class Run:
                     slip.note = "; ".join(failed)[:200]
                 return
             relinked = {p for p in programs if p in rebuilt}
-            generated = any(not r.endswith((".o", ".a")) and "_autogen" not in r and r not in programs
-                            and not is_elf(r) for r in rebuilt if os.path.exists(r))
+            generated = bool(rebuilt & set(worker.data_targets))
             chosen = [t for t in tests if t.program() in relinked]
             if generated and worker.data_changed():
                 chosen = list(everything)
                 slip.note = "the build's generated data changed"
             if not chosen:
-                slip.outcome, slip.note = "survived", "no test program uses this code"
+                slip.outcome = "survived"
+                slip.note = "the build's outputs came out the same" if generated else "no test program uses this code"
                 return
             ran = 0
             for t in self.order(slip, chosen):
@@ -659,12 +816,14 @@ class Run:
         tests = worker.tests()
         while True:
             with self.lock:
-                if not self.queue:
+                late = self.args.minutes and time.monotonic() - self.started > 60 * self.args.minutes
+                if not self.queue or late:
                     return
                 batch = self.queue.pop(0)
             # The copy made whole again before a new file, so that what the last one relinked is
             # not taken for what this one's slips relink.
-            worker.ninja(sorted({t.program() for t in tests}), jobs)
+            worker.ninja(sorted({t.program() for t in tests}) + worker.data_targets, jobs)
+            worker.remember_data()
             for slip in batch:
                 live = [t for t in tests if t.name not in self.unsure]
                 self.try_slip(worker, slip, live, jobs, live)
@@ -681,9 +840,11 @@ class Run:
         for s in planted:
             by_file.setdefault(s.file, []).append(s)
         size = max(4, -(-len(planted) // (len(workers) * 3)))  # a few batches a worker, at the least
-        for file_slips in sorted(by_file.values(), key=len, reverse=True):
+        for file_slips in by_file.values():
             for i in range(0, len(file_slips), size):
                 self.queue.append(file_slips[i:i + size])
+        # In an order drawn with the seed, so that a run cut short by --minutes tried a fair sample.
+        random.Random(self.args.seed).shuffle(self.queue)
         threads = [threading.Thread(target=self.work, args=(w, jobs)) for w in workers]
         for t in threads:
             t.start()
@@ -716,8 +877,9 @@ def report(args, base, touched, slips, seconds, out):
     survived = [s for s in slips if s.outcome == "survived"]
     equivalent = [s for s in slips if s.outcome == "equivalent"]
     unbuilt = [s for s in slips if s.outcome == "unbuilt"]
+    untried = [s for s in slips if s.outcome == "planned"]
     w = out.write
-    w("Planted faults against %s: %d lines touched in %d C++ files\n" %
+    w("Planted faults against %s: %d lines touched in %d files\n" %
       (base[:12], sum(len(v) for v in touched.values()), len(touched)))
     if survived:
         w("\nSlips that left every test green (%d):\n" % len(survived))
@@ -731,12 +893,15 @@ def report(args, base, touched, slips, seconds, out):
             w("  %s:%d: %s    | %s\n      why: %s\n" % (s.file, s.line, s.slip, s.text, s.note))
     if unbuilt:
         w("\nSlips that do not compile, not counted: %d\n" % len(unbuilt))
+    if untried:
+        w("\nSlips not tried in the time given, not counted: %d\n" % len(untried))
     share = 100.0 * len(caught) / len(counted) if counted else 100.0
     w("\nCaught %d of %d slips planted (%.1f %%)" % (len(caught), len(counted), share))
     w(", %d equivalent, %d not compiling, in %.0f s\n" % (len(equivalent), len(unbuilt), seconds))
     return {"base": base, "lines_touched": sum(len(v) for v in touched.values()),
             "caught": len(caught), "planted": len(counted), "percent": round(share, 1),
-            "equivalent": len(equivalent), "unbuilt": len(unbuilt), "seconds": round(seconds, 1),
+            "equivalent": len(equivalent), "unbuilt": len(unbuilt), "untried": len(untried),
+            "seconds": round(seconds, 1),
             "slips": [{"file": s.file, "line": s.line, "text": s.text, "slip": s.slip,
                        "outcome": s.outcome, "caught_by": s.caught_by, "note": s.note,
                        "seconds": round(s.seconds, 1)} for s in slips]}
@@ -750,6 +915,7 @@ def main():
     parser.add_argument("--max-slips", type=int)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--dry-run", action="store_true")
+    parser.add_argument("--minutes", type=float)
     parser.add_argument("--json")
     parser.add_argument("--timeout", type=float)
     parser.add_argument("--cache-dir")
@@ -781,7 +947,8 @@ def main():
     touched = touched_lines(repo, base, files)
     slips = []
     for path in sorted(touched):
-        slips += plan_file(path, files[path][0].decode("utf-8", "replace"), touched[path])
+        planner = plan_python if path.endswith(".py") else plan_file
+        slips += planner(path, files[path][0].decode("utf-8", "replace"), touched[path])
     equivalents = read_equivalents(os.path.join(repo, EQUIVALENTS))
     for s in slips:
         if s.key() in equivalents:
@@ -808,18 +975,20 @@ def main():
         except BlockingIOError:
             sys.exit("another run of this checkout holds %s" % root)
         cpus = os.cpu_count() or 2
-        workers = [Worker(i, root, args, None) for i in range(max(1, args.jobs))]
+        unshare = namespace(root)
+        workers = [Worker(i, root, unshare) for i in range(max(1, args.jobs))]
         jobs = max(1, cpus // len(workers))
         run = Run(args, files, slips, root)
         if any(s.outcome == "planned" for s in slips):
             for w in workers:
                 w.sync(files)
                 w.configure()
-                run.say("building the unchanged code in %s" % w.build)
+                run.say("building the unchanged code in %s" % w.real)
                 built, _, output = w.ninja([], max(jobs, min(cpus, args.jobs)))
                 if not built:
-                    sys.exit("the unchanged code does not build in %s:\n%s" % (w.build, output[-3000:]))
+                    sys.exit("the unchanged code does not build in %s:\n%s" % (w.real, output[-3000:]))
                 w.remember_data()
+                w.data_targets = w.generated()
             try:
                 run.execute(workers, jobs)
             finally:

@@ -21,8 +21,11 @@ add_library(calc STATIC calc.cpp limit.cpp)
 add_executable(calc_test calc_test.cpp)
 target_link_libraries(calc_test calc)
 add_executable(other_test other_test.cpp)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/table.txt
+  COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/gen.py ${CMAKE_BINARY_DIR}/table.txt DEPENDS tools/gen.py)
+add_custom_target(table ALL DEPENDS ${CMAKE_BINARY_DIR}/table.txt)
 enable_testing()
-add_test(NAME calc:Clamp COMMAND calc_test)
+add_test(NAME calc:Clamp COMMAND calc_test ${CMAKE_BINARY_DIR}/table.txt)
 add_test(NAME other:Nothing COMMAND other_test)
 """
 HEADER = "int clamp(int v, int hi);\nint twice(int v);\nint limit();\n"
@@ -42,7 +45,28 @@ int clamp(int v, int hi) {
 TWICE = "\nint twice(int v) { return v + v; }\n"
 LIMIT = '#include "calc.h"\n\nint limit() { return 10; }\n'  # a new file, not yet added
 TEST = """#include "calc.h"
-int main() { return clamp(5, 3) == 3 && clamp(2, 3) == 2 && twice(2) == 4 ? 0 : 1; }
+#include <fstream>
+int main(int, char** argv) {
+    int n = 0;
+    std::ifstream(argv[1]) >> n;
+    return n == 14 && clamp(5, 3) == 3 && clamp(2, 3) == 2 && twice(2) == 4 ? 0 : 1;
+}
+"""
+# A generator the build runs, whose table the test reads: a slip there reaches the test through
+# the data, not through a program the build relinks.
+GEN_BEFORE = "import sys\n\nopen(sys.argv[1], 'w').write('0')\n"
+GEN_AFTER = """import sys
+
+ROWS = 7
+UNUSED = 3  # nothing reads it
+
+
+def main():
+    print("writing", sys.argv[1], file=sys.stderr)
+    open(sys.argv[1], "w").write(str(ROWS * 2))
+
+
+main()
 """
 EQUIVALENTS = """# the fixture's equivalents
 file: calc.cpp
@@ -87,7 +111,8 @@ class PlantFaults(unittest.TestCase):
         sh(cls.repo, "git", "config", "user.email", "fixture@example.org")
         sh(cls.repo, "git", "config", "user.name", "Fixture")
         for name, text in (("CMakeLists.txt", CMAKE), ("calc.h", HEADER), ("calc.cpp", CALC_BEFORE),
-                           ("calc_test.cpp", TEST), ("other_test.cpp", "int main() { return 0; }\n")):
+                           ("calc_test.cpp", TEST), ("other_test.cpp", "int main() { return 0; }\n"),
+                           ("tools/gen.py", GEN_BEFORE)):
             write(cls.repo, name, text)
         write(cls.repo, ".gitignore", "/build/\n")
         sh(cls.repo, "git", "add", ".")
@@ -95,6 +120,7 @@ class PlantFaults(unittest.TestCase):
         sh(cls.repo, "git", "checkout", "-q", "-b", "change")
         write(cls.repo, "calc.cpp", CALC_AFTER)
         write(cls.repo, "tools/plant-faults-equivalents.txt", EQUIVALENTS)
+        write(cls.repo, "tools/gen.py", GEN_AFTER)
         sh(cls.repo, "git", "add", ".")
         sh(cls.repo, "git", "commit", "-q", "-m", "change")
         write(cls.repo, "calc.cpp", CALC_AFTER + TWICE)
@@ -131,8 +157,13 @@ class PlantFaults(unittest.TestCase):
             "calc.cpp:6: if branch dropped    | if (v > hi)",
             "calc.cpp:12: '+' -> '-'    | int twice(int v) { return v + v; }",
             "limit.cpp:3: 10 -> 11    | int limit() { return 10; }",
+            "tools/gen.py:3: 7 -> 8    | ROWS = 7",
+            "tools/gen.py:4: 3 -> 4    | UNUSED = 3  # nothing reads it",
+            "tools/gen.py:9: 1 -> 2    | open(sys.argv[1], \"w\").write(str(ROWS * 2))",
+            "tools/gen.py:9: 2 -> 3    | open(sys.argv[1], \"w\").write(str(ROWS * 2))",
+            "tools/gen.py:9: statement dropped    | open(sys.argv[1], \"w\").write(str(ROWS * 2))",
         ])
-        self.assertEqual(listed[-1], "4 slips to plant, 1 argued equivalent, in 13 lines of 2 files")
+        self.assertEqual(listed[-1], "9 slips to plant, 1 argued equivalent, in 23 lines of 3 files")
 
     def test_each_slip_is_caught_survives_or_stands_apart_as_equivalent(self):
         self.assertEqual(self.outcomes(), [
@@ -141,15 +172,23 @@ class PlantFaults(unittest.TestCase):
             ("calc.cpp", 6, "if condition inverted", "caught", "calc:Clamp"),
             ("calc.cpp", 12, "'+' -> '-'", "caught", "calc:Clamp"),
             ("limit.cpp", 3, "10 -> 11", "survived", ""),
+            ("tools/gen.py", 3, "7 -> 8", "caught", "calc:Clamp"),
+            ("tools/gen.py", 4, "3 -> 4", "survived", ""),
+            ("tools/gen.py", 9, "1 -> 2", "caught", "the build"),
+            ("tools/gen.py", 9, "2 -> 3", "caught", "calc:Clamp"),
+            ("tools/gen.py", 9, "statement dropped", "caught", "calc:Clamp"),
         ])
-        self.assertEqual((self.result["caught"], self.result["planted"], self.result["percent"]), (3, 4, 75.0))
+        self.assertEqual((self.result["caught"], self.result["planted"], self.result["percent"]), (7, 9, 77.8))
 
     def test_the_plain_report_names_the_survivor_and_gives_the_figure(self):
-        self.assertIn("Slips that left every test green (1):\n"
-                      "  limit.cpp:3: 10 -> 11    | int limit() { return 10; }\n", self.run_output)
+        self.assertIn("Slips that left every test green (2):\n"
+                      "  limit.cpp:3: 10 -> 11    | int limit() { return 10; }\n"
+                      "      (1 tests of calc_test)\n"
+                      "  tools/gen.py:4: 3 -> 4    | UNUSED = 3  # nothing reads it\n"
+                      "      (the build's outputs came out the same)\n", self.run_output)
         self.assertIn("calc.cpp:6: '>' -> '>='    | if (v > hi)\n"
                       "      why: at v == hi both branches give hi.", self.run_output)
-        self.assertIn("Caught 3 of 4 slips planted (75.0 %)", self.run_output)
+        self.assertIn("Caught 7 of 9 slips planted (77.8 %)", self.run_output)
 
     def test_the_checkout_is_left_as_it_was_and_the_copies_whole(self):
         self.assertEqual(state(self.repo), self.before)
@@ -163,8 +202,8 @@ class PlantFaults(unittest.TestCase):
     def test_a_sample_is_the_same_for_a_seed(self):
         first = self.tool("--dry-run", "--max-slips", "2", "--seed", "7")
         self.assertEqual(first, self.tool("--dry-run", "--max-slips", "2", "--seed", "7"))
-        self.assertIn("A sample of 2 of the 4 slips planned (seed 7)", first)
-        self.assertTrue(first.rstrip().endswith("2 slips to plant, 1 argued equivalent, in 13 lines of 2 files"))
+        self.assertIn("A sample of 2 of the 9 slips planned (seed 7)", first)
+        self.assertTrue(first.rstrip().endswith("2 slips to plant, 1 argued equivalent, in 23 lines of 3 files"))
 
 
 class Planning(unittest.TestCase):
