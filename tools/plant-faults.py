@@ -6,6 +6,7 @@ each slip it lists with a test, or argues it equivalent in tools/plant-faults-eq
 Usage (from the checkout of the change; it is read, never written):
   python3 tools/plant-faults.py [--base REV] [--jobs N] [--max-slips N --seed S] [--dry-run]
                                 [--minutes M] [--json FILE] [--timeout S] [--cache-dir DIR] [--clean]
+                                [--seen-at DIR]
 
   --base REV    the change is everything between REV and the checkout as it stands, committed or
                 not, new files included (default: the merge-base of HEAD with main)
@@ -20,6 +21,10 @@ Usage (from the checkout of the change; it is read, never written):
                 before it was seen)
   --cache-dir   where the copies and their builds are kept between runs (default
                 ~/.cache/plant-faults/<checkout>-<hash>); --clean removes them and stops
+  --seen-at DIR the path at which every copy is built and tested, each in a mount namespace of its
+                own (default /tmp/plant-faults-tree); the folder of another build of the tree
+                (the main checkout) lets the compiler cache serve that build's objects, whose
+                tests name their folder. Nothing is written there: the namespace shows the copy.
 
 The slips, in C++ outside tests/, bench/ and fuzz/: a comparison's bound moved (< and <=, > and
 >=), == and != swapped, && and || swapped, + and - swapped, a number changed (the last digit) or
@@ -491,19 +496,20 @@ def file_hash(path):
     return h.hexdigest()
 
 
-# Every copy is built and tested as seen at this one path, each in a mount namespace of its own, so
-# that the paths the build writes into the programs (the tests' SOURCE_DIR...) are the same in
-# every copy and every checkout, and the compiler cache serves one copy's objects to all the others.
+# Every copy is built and tested as seen at one path, each in a mount namespace of its own, so that
+# the paths the build writes into the programs (the tests' SOURCE_DIR...) are the same in every copy
+# and every checkout, and the compiler cache serves one copy's objects to all the others.
 SEEN_AT = "/tmp/plant-faults-tree"
 
 
-def namespace(probe):
+def namespace(probe, seen_at):
     """unshare's options that give a process a mount namespace, or None where none can be had."""
     if not shutil.which("unshare"):
         return None
-    os.makedirs(SEEN_AT, exist_ok=True)
+    if seen_at == SEEN_AT:
+        os.makedirs(SEEN_AT, exist_ok=True)
     for options in (["-m"], ["-r", "-m"]):
-        done = subprocess.run(["unshare", *options, "sh", "-c", 'mount --bind "$0" "$1"', probe, SEEN_AT],
+        done = subprocess.run(["unshare", *options, "sh", "-c", 'mount --bind "$0" "$1"', probe, seen_at],
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         if done.returncode == 0:
             return options
@@ -513,10 +519,10 @@ def namespace(probe):
 class Worker:
     """One copy of the tree with its own build, where one slip at a time is planted."""
 
-    def __init__(self, number, root, unshare):
+    def __init__(self, number, root, unshare, seen_at):
         self.real = os.path.join(root, "w%d" % number)  # the copy
         self.unshare = unshare
-        self.src = SEEN_AT if unshare else self.real  # the copy as its builds and tests see it
+        self.src = seen_at if unshare else self.real  # the copy as its builds and tests see it
         self.build = os.path.join(self.src, "build")
         self.planted = None  # (path, original bytes) while a slip is in the copy
         self.data_targets = []  # what the build's own commands make, from generated()
@@ -634,13 +640,10 @@ class Worker:
 
     def remember_data(self):
         """Takes the build's generated data as they are now for those of the unchanged code."""
-        old, self.data = self.data, {}
+        self.data = {}
         for full in self.data_files():
-            st = os.stat(full)
-            known = old.get(full)
-            if known and known[:2] == (st.st_size, st.st_mtime_ns):
-                self.data[full] = known
-            elif not is_elf(full):
+            if not is_elf(full):
+                st = os.stat(full)
                 self.data[full] = (st.st_size, st.st_mtime_ns, file_hash(full))
 
     def generated(self):
@@ -655,19 +658,21 @@ class Worker:
                 made.append(os.path.join(self.build, labels[target]))
         return sorted(t for t in set(made) if "_autogen" not in t and "/.rcc/" not in t)
 
-    def data_changed(self):
-        now = set()
+    def data_changed(self, since):
+        """Whether the build, since the time given (ns), wrote data other than the unchanged
+        code's, or left out a file it made. What the tests wrote into the build before is no
+        part of it."""
         for full in self.data_files():
-            now.add(full)
+            st = os.stat(full)
+            if st.st_mtime_ns < since:
+                continue
             old = self.data.get(full)
             if old is None:
                 if not is_elf(full):
                     return True
-                continue
-            st = os.stat(full)
-            if (st.st_size, st.st_mtime_ns) != old[:2] and file_hash(full) != old[2]:
+            elif (st.st_size, st.st_mtime_ns) != old[:2] and file_hash(full) != old[2]:
                 return True
-        return bool(set(self.data) - now)
+        return any(self.actual(t) in self.data and not os.path.exists(self.actual(t)) for t in self.data_targets)
 
     def restore(self):
         if self.planted:
@@ -770,6 +775,7 @@ class Run:
             with open(path, "wb") as f:
                 f.write(mutated.encode("utf-8"))
             programs = sorted({t.program() for t in tests})
+            since = time.time_ns() - 1_000_000_000  # the file system's clock may lag a little
             built, rebuilt, output = worker.ninja(programs + worker.data_targets, jobs)
             if not built:
                 failed = re.findall(r"^FAILED: (.*)$", output, re.M)
@@ -782,7 +788,7 @@ class Run:
             relinked = {p for p in programs if p in rebuilt}
             generated = bool(rebuilt & set(worker.data_targets))
             chosen = [t for t in tests if t.program() in relinked]
-            if generated and worker.data_changed():
+            if generated and worker.data_changed(since):
                 chosen = list(everything)
                 slip.note = "the build's generated data changed"
             if not chosen:
@@ -823,7 +829,6 @@ class Run:
             # The copy made whole again before a new file, so that what the last one relinked is
             # not taken for what this one's slips relink.
             worker.ninja(sorted({t.program() for t in tests}) + worker.data_targets, jobs)
-            worker.remember_data()
             for slip in batch:
                 live = [t for t in tests if t.name not in self.unsure]
                 self.try_slip(worker, slip, live, jobs, live)
@@ -919,6 +924,7 @@ def main():
     parser.add_argument("--json")
     parser.add_argument("--timeout", type=float)
     parser.add_argument("--cache-dir")
+    parser.add_argument("--seen-at", default=SEEN_AT)
     parser.add_argument("--clean", action="store_true")
     parser.add_argument("--repo", default=".", help="the checkout (default: the one around the current folder)")
     args = parser.parse_args()
@@ -930,6 +936,9 @@ def main():
                                                          hashlib.sha1(repo.encode()).hexdigest()[:8])))
     if os.path.commonpath([root, repo]) == repo:
         sys.exit("the cache folder %s lies inside the checkout, which is never written" % root)
+    args.seen_at = os.path.abspath(args.seen_at)
+    if args.seen_at == repo or not os.path.isdir(os.path.dirname(args.seen_at)):
+        sys.exit("--seen-at: %s is the checkout, or lies in no folder" % args.seen_at)
     if args.clean:
         shutil.rmtree(root, ignore_errors=True)
         print("removed", root)
@@ -975,8 +984,8 @@ def main():
         except BlockingIOError:
             sys.exit("another run of this checkout holds %s" % root)
         cpus = os.cpu_count() or 2
-        unshare = namespace(root)
-        workers = [Worker(i, root, unshare) for i in range(max(1, args.jobs))]
+        unshare = namespace(root, args.seen_at)
+        workers = [Worker(i, root, unshare, args.seen_at) for i in range(max(1, args.jobs))]
         jobs = max(1, cpus // len(workers))
         run = Run(args, files, slips, root)
         if any(s.outcome == "planned" for s in slips):
