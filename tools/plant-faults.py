@@ -500,6 +500,7 @@ def file_hash(path):
 # the paths the build writes into the programs (the tests' SOURCE_DIR...) are the same in every copy
 # and every checkout, and the compiler cache serves one copy's objects to all the others.
 SEEN_AT = "/tmp/plant-faults-tree"
+TEMPORARY = "plant-faults-tmp"  # the tests' temporary folder, in the build
 
 
 def namespace(probe, seen_at):
@@ -575,14 +576,22 @@ class Worker:
                               stderr=subprocess.STDOUT)
 
     def configure(self):
+        # The programs linked by lld (or gold) and without their debugging sections: a slip in a
+        # library every test program links relinks them all, and GNU ld writing their debugging
+        # information took most of a slip's time. The objects, and so ccache's entries, are those
+        # of an ordinary build.
+        linker = "lld" if shutil.which("ld.lld") else "gold"
+        flags = "-fuse-ld=%s -Wl,--strip-debug" % linker
         cache = os.path.join(self.real, "build", "CMakeCache.txt")
         if os.path.exists(cache):
             with open(cache, errors="replace") as f:
-                if "CMAKE_CACHEFILE_DIR:INTERNAL=%s\n" % self.build in f.read():
-                    return
-            shutil.rmtree(os.path.join(self.real, "build"))  # made where the copy was seen elsewhere
+                text = f.read()
+            if "CMAKE_CACHEFILE_DIR:INTERNAL=%s\n" % self.build not in text:
+                shutil.rmtree(os.path.join(self.real, "build"))  # made where the copy was seen elsewhere
+            elif "CMAKE_EXE_LINKER_FLAGS:STRING=%s\n" % flags in text:
+                return
         command = ["cmake", "-S", self.src, "-B", self.build, "-G", "Ninja",
-                   "-DCMAKE_BUILD_TYPE=RelWithDebInfo"]
+                   "-DCMAKE_BUILD_TYPE=RelWithDebInfo", "-DCMAKE_EXE_LINKER_FLAGS=" + flags]
         if shutil.which("ccache"):
             command.append("-DCMAKE_CXX_COMPILER_LAUNCHER=ccache")
         done = self.run(command)
@@ -632,7 +641,7 @@ class Worker:
     def data_files(self):
         """The build's generated data: every file but objects, libraries, programs and CMake's."""
         for top, dirs, names in os.walk(self.actual(self.build)):
-            dirs[:] = [d for d in dirs if d not in ("CMakeFiles", "Testing") and not d.endswith("_autogen")]
+            dirs[:] = [d for d in dirs if d not in ("CMakeFiles", "Testing", TEMPORARY) and not d.endswith("_autogen")]
             for name in names:
                 if name.startswith(".ninja") or name.endswith((".o", ".a", ".cmake", ".stamp")):
                     continue
@@ -696,6 +705,11 @@ class Test:
     def passes(self, limit):
         """Runs the test as CTest would; returns (passed, why not)."""
         env = dict(os.environ)
+        if self.worker.unshare:
+            # Temporary files beside the build, in the copy's mount: a hard link from the system's
+            # temporary folder into the build crosses mounts there, where the tests expect it to work.
+            env["TMPDIR"] = os.path.join(self.worker.build, TEMPORARY)
+            os.makedirs(self.worker.actual(env["TMPDIR"]), exist_ok=True)
         for pair in self.props.get("ENVIRONMENT", []):
             name, _, value = pair.partition("=")
             env[name] = value
@@ -812,8 +826,8 @@ class Run:
                     k[t.name] = k.get(t.name, 0) + 1
                 return
             slip.outcome = "survived"
-            slip.note = "%d tests of %s" % (ran, ", ".join(sorted({os.path.basename(p) for p in
-                                                                  {t.program() for t in chosen}})))
+            names = sorted({os.path.basename(t.program()) for t in chosen})
+            slip.note = "%d tests of %s" % (ran, ", ".join(names) if len(names) <= 4 else "%d test programs" % len(names))
         finally:
             worker.restore()
             slip.seconds = time.monotonic() - started
