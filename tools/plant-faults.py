@@ -157,38 +157,50 @@ class Slip:
         return (self.file, self.text, self.slip)
 
 
-def code_mask(text):
-    """For each character of a C++ text, whether it is code (not a comment, string or char)."""
+def masked(text, span_end):
+    """For each character of a text, whether it is code: span_end(text, i) gives the end of the
+    comment or string that starts at i, or None."""
     mask = [True] * len(text)
-    i, n = 0, len(text)
-    while i < n:
-        c = text[i]
-        if text.startswith("//", i):
-            j = text.find("\n", i)
-            j = n if j < 0 else j
-        elif text.startswith("/*", i):
-            j = text.find("*/", i + 2)
-            j = n if j < 0 else j + 2
-        elif c == 'R' and text.startswith('R"', i) and (i == 0 or not (text[i - 1].isalnum() or text[i - 1] == "_")):
-            k = text.find("(", i + 2)
-            delim = text[i + 2:k]
-            j = text.find(")" + delim + '"', k)
-            j = n if j < 0 else j + len(delim) + 2
-        elif c in "\"'":
-            if c == "'" and i > 0 and text[i - 1].isalnum() and i + 1 < n and text[i + 1].isalnum():
-                i += 1  # a digit separator (1'000)
-                continue
-            j = i + 1
-            while j < n and text[j] != c and text[j] != "\n":
-                j += 2 if text[j] == "\\" else 1
-            j = min(j + 1, n)
-        else:
+    i = 0
+    while i < len(text):
+        j = span_end(text, i)
+        if j is None:
             i += 1
             continue
-        for k in range(i, j):
-            mask[k] = False
+        mask[i:j] = [False] * (j - i)
         i = j
     return mask
+
+
+def line_end(text, i):
+    j = text.find("\n", i)
+    return len(text) if j < 0 else j
+
+
+def cpp_span_end(text, i):
+    """The end of the C++ comment, string or character literal that starts at i, if one does."""
+    c, n = text[i], len(text)
+    if text.startswith("//", i):
+        return line_end(text, i)
+    if text.startswith("/*", i):
+        j = text.find("*/", i + 2)
+        return n if j < 0 else j + 2
+    if text.startswith('R"', i) and (i == 0 or not (text[i - 1].isalnum() or text[i - 1] == "_")):
+        k = text.find("(", i + 2)
+        delim = text[i + 2:k]
+        j = text.find(")" + delim + '"', k)
+        return n if j < 0 else j + len(delim) + 2
+    if c not in "\"'" or (c == "'" and i > 0 and text[i - 1].isalnum() and i + 1 < n and text[i + 1].isalnum()):
+        return None  # code, or a digit separator (1'000)
+    j = i + 1
+    while j < n and text[j] != c and text[j] != "\n":
+        j += 2 if text[j] == "\\" else 1
+    return min(j + 1, n)
+
+
+def code_mask(text):
+    """For each character of a C++ text, whether it is code (not a comment, string or char)."""
+    return masked(text, cpp_span_end)
 
 
 def blocks(text, mask):
@@ -260,6 +272,32 @@ PURE_VIRTUAL = re.compile(r"\)\s*(?:const\s*)?=\s*0\s*;")
 STATEMENT = re.compile(r"(?:\+\+|--)?[A-Za-z_]\w*(?:::~?\w+)*(?:\(|\.|->|\[|\s*(?:[-+*/%|&^]|<<|>>)?=(?!=)|\+\+|--)")
 
 
+def token_slips(path, number, line, a, code, has_string, operator, swaps, booleans, numbers=True):
+    """The slips of one line's operators, numbers and truth values; a token met twice on the line
+    is told apart by its rank (#1, #2...). `a` is the line's offset in the file."""
+    found = []  # (what, token, start, end, replacement), offsets in the line
+    for m in operator.finditer(code + " "):  # an operator may end the line
+        op = m.group(1)
+        if op in ("+", "-", "+=", "-=") and has_string:
+            continue  # text put together, not arithmetic
+        found.append(("'%s' -> '%s'" % (op, swaps[op]), op, m.start(), m.end(), swaps[op]))
+    for m in NUMBER.finditer(code) if numbers else ():
+        new = changed_number(m.group(0))
+        if new:
+            found.append(("%s -> %s" % (m.group(0), new), m.group(0), m.start(), m.end(), new))
+    for m in re.finditer(r"\b(%s|%s)\b" % booleans, code):
+        new = booleans[m.group(1) == booleans[0]]
+        found.append(("%s -> %s" % (m.group(1), new), m.group(1), m.start(), m.end(), new))
+    counts, seen, slips = {}, {}, []
+    for what, token, *_ in found:
+        counts[(what, token)] = counts.get((what, token), 0) + 1
+    for what, token, s, e, new in found:
+        seen[(what, token)] = seen.get((what, token), 0) + 1
+        label = what if counts[(what, token)] == 1 else "%s (#%d)" % (what, seen[(what, token)])
+        slips.append(Slip(path, number, line.strip(), label, [(a + s, a + e, new)]))
+    return slips
+
+
 def plan_file(path, text, lines):
     """The slips of one file's touched lines."""
     mask = code_mask(text)
@@ -281,30 +319,8 @@ def plan_file(path, text, lines):
         has_string = any(not mask[a + k] and line[k] in "\"'" for k in range(len(line)))
         if has_string and not re.search(r"\w", STRING_WRAPPERS.sub("", stripped)):
             continue
-        found = []  # (what, start, end, replacement), offsets in the line
-
-        for m in OPERATOR.finditer(code + " "):  # an operator may end the line
-            op = m.group(1)
-            if op in ("+", "-", "+=", "-=") and has_string:
-                continue  # text put together, not arithmetic
-            found.append(("'%s' -> '%s'" % (op, SWAPS[op]), op, m.start(), m.end(), SWAPS[op]))
-        for m in NUMBER.finditer(code):
-            new = changed_number(m.group(0))
-            if PURE_VIRTUAL.search(code):
-                break
-            if new:
-                found.append(("%s -> %s" % (m.group(0), new), m.group(0), m.start(), m.end(), new))
-        for m in re.finditer(r"\b(true|false)\b", code):
-            new = "false" if m.group(1) == "true" else "true"
-            found.append(("%s -> %s" % (m.group(1), new), m.group(1), m.start(), m.end(), new))
-        counts = {}
-        for what, token, *_ in found:
-            counts[(what, token)] = counts.get((what, token), 0) + 1
-        seen = {}
-        for what, token, s, e, new in found:
-            seen[(what, token)] = seen.get((what, token), 0) + 1
-            label = what if counts[(what, token)] == 1 else "%s (#%d)" % (what, seen[(what, token)])
-            slips.append(Slip(path, number, line.strip(), label, [(a + s, a + e, new)]))
+        slips += token_slips(path, number, line, a, code, has_string, OPERATOR, SWAPS, ("true", "false"),
+                             numbers=not PURE_VIRTUAL.search(code))
 
         for m in re.finditer(r"\bif\s*(?:constexpr\s*)?\(", code):
             open_at = a + m.end() - 1
@@ -347,28 +363,23 @@ def plan_file(path, text, lines):
     return slips
 
 
+def python_span_end(text, i):
+    """The end of the Python comment or string that starts at i, if one does."""
+    c, n = text[i], len(text)
+    if c == "#":
+        return line_end(text, i)
+    if c not in "\"'":
+        return None
+    quote = c * 3 if text.startswith(c * 3, i) else c
+    j = i + len(quote)
+    while j < n and not text.startswith(quote, j) and (len(quote) == 3 or text[j] != "\n"):
+        j += 2 if text[j] == "\\" else 1
+    return min(j + len(quote), n)
+
+
 def python_mask(text):
     """For each character of a Python text, whether it is code (not a comment or a string)."""
-    mask = [True] * len(text)
-    i, n = 0, len(text)
-    while i < n:
-        c = text[i]
-        if c == "#":
-            j = text.find("\n", i)
-            j = n if j < 0 else j
-        elif c in "\"'":
-            quote = c * 3 if text.startswith(c * 3, i) else c
-            j = i + len(quote)
-            while j < n and not text.startswith(quote, j) and (len(quote) == 3 or text[j] != "\n"):
-                j += 2 if text[j] == "\\" else 1
-            j = min(j + len(quote), n)
-        else:
-            i += 1
-            continue
-        for k in range(i, j):
-            mask[k] = False
-        i = j
-    return mask
+    return masked(text, python_span_end)
 
 
 PY_SKIPPED = re.compile(r"^(import|from|def|class|raise|assert|return\s*$|@|print\(.*file=sys\.stderr|"
@@ -398,27 +409,7 @@ def plan_python(path, text, lines):
         has_string = any(not mask[a + k] and line[k] in "\"'" for k in range(len(line)))
         if has_string and not re.search(r"\w", re.sub(r"\b[rbfuRBFU]+\b", "", stripped)):
             continue
-        found = []
-        for m in PY_OPERATOR.finditer(code + " "):
-            op = m.group(1)
-            if op in ("+", "-", "+=", "-=") and has_string:
-                continue
-            found.append(("'%s' -> '%s'" % (op, PY_SWAPS[op]), op, m.start(), m.end(), PY_SWAPS[op]))
-        for m in NUMBER.finditer(code):
-            new = changed_number(m.group(0))
-            if new:
-                found.append(("%s -> %s" % (m.group(0), new), m.group(0), m.start(), m.end(), new))
-        for m in re.finditer(r"\b(True|False)\b", code):
-            new = "False" if m.group(1) == "True" else "True"
-            found.append(("%s -> %s" % (m.group(1), new), m.group(1), m.start(), m.end(), new))
-        counts = {}
-        for what, token, *_ in found:
-            counts[(what, token)] = counts.get((what, token), 0) + 1
-        seen = {}
-        for what, token, s, e, new in found:
-            seen[(what, token)] = seen.get((what, token), 0) + 1
-            label = what if counts[(what, token)] == 1 else "%s (#%d)" % (what, seen[(what, token)])
-            slips.append(Slip(path, number, line.strip(), label, [(a + s, a + e, new)]))
+        slips += token_slips(path, number, line, a, code, has_string, PY_OPERATOR, PY_SWAPS, ("True", "False"))
         m = re.match(r"(\s*(?:el)?if\s+)(.*?)\s*:\s*$", code)
         if m and not continued:
             s, e = a + m.end(1), a + m.end(2)
