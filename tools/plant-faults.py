@@ -865,7 +865,7 @@ class Run:
     def check_killers(self, worker, jobs):
         """Each test that caught a slip, run once on the unchanged code: a test that fails there
         caught nothing, and its slips are tried again without it."""
-        worker.ninja(sorted({t.program() for t in worker.tests()}), jobs)
+        worker.ninja(sorted({t.program() for t in worker.tests()}) + worker.data_targets, jobs)
         tests = {t.name: t for t in worker.tests()}
         names = sorted({s.caught_by for s in self.slips if s.outcome == "caught" and s.caught_by in tests})
         unsure = {n for n in names if not tests[n].passes(self.args.timeout or 600)[0]}
