@@ -823,18 +823,22 @@ class Run:
             worker.restore()
             slip.seconds = time.monotonic() - started
 
+    def late(self):
+        return self.args.minutes is not None and time.monotonic() - self.started > 60 * self.args.minutes
+
     def work(self, worker, jobs):
         tests = worker.tests()
         while True:
             with self.lock:
-                late = self.args.minutes and time.monotonic() - self.started > 60 * self.args.minutes
-                if not self.queue or late:
+                if not self.queue or self.late():
                     return
                 batch = self.queue.pop(0)
             # The copy made whole again before a new file, so that what the last one relinked is
             # not taken for what this one's slips relink.
             worker.ninja(sorted({t.program() for t in tests}) + worker.data_targets, jobs)
             for slip in batch:
+                if self.late():
+                    return
                 live = [t for t in tests if t.name not in self.unsure]
                 self.try_slip(worker, slip, live, jobs, live)
                 with self.lock:

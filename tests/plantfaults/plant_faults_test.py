@@ -199,6 +199,12 @@ class PlantFaults(unittest.TestCase):
                 with open(os.path.join(copy, name)) as f, open(os.path.join(self.repo, name)) as g:
                     self.assertEqual(f.read(), g.read(), worker + "/" + name)
 
+    def test_slips_past_the_time_given_are_not_tried_nor_counted(self):
+        said = self.tool("--minutes", "0")
+        self.assertNotIn(" 1/9 ", said)
+        self.assertIn("Slips not tried in the time given, not counted: 9\n", said)
+        self.assertIn("Caught 0 of 0 slips planted", said)
+
     def test_a_sample_is_the_same_for_a_seed(self):
         first = self.tool("--dry-run", "--max-slips", "2", "--seed", "7")
         self.assertEqual(first, self.tool("--dry-run", "--max-slips", "2", "--seed", "7"))
