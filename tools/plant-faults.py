@@ -14,6 +14,7 @@ Usage (from the checkout of the change; it is read, never written):
                 half the processors)
   --max-slips N plant a sample of N of the planned slips, drawn with --seed (default 1)
   --minutes M   start no slip after M minutes; the slips left are reported untried, not counted
+                (an interrupt or SIGTERM does the same at once; a second one ends the run)
   --dry-run     list the slips it would plant, and the equivalents it would set apart, and stop
   --json FILE   also write the whole outcome, slip by slip, as JSON
   --timeout S   a test process taking longer than this is stopped and counts as catching the slip
@@ -563,8 +564,9 @@ class Worker:
         # Paths made relative to the copy, so that the copies share ccache's entries.
         env["CCACHE_BASEDIR"] = self.src
         env["CCACHE_NOHASHDIR"] = "1"
+        # A session of its own: the terminal's interrupt stops the run between slips, not a build.
         return subprocess.run(self.command(command, cwd or self.src), env=env, stdout=subprocess.PIPE,
-                              stderr=subprocess.STDOUT)
+                              stderr=subprocess.STDOUT, start_new_session=True)
 
     def configure(self):
         # The programs linked by lld (or gold) and without their debugging sections: a slip in a
@@ -751,6 +753,7 @@ class Run:
         self.done = 0
         self.tests = {}  # test name -> Test, of worker 0 (names are the same in every worker)
         self.unsure = set()  # tests that failed on the unchanged code: they catch nothing
+        self.stopping = False  # asked to stop (an interrupt, SIGTERM): no slip more, then the report
 
     def say(self, text):
         with self.lock:
@@ -824,7 +827,8 @@ class Run:
             slip.seconds = time.monotonic() - started
 
     def late(self):
-        return self.args.minutes is not None and time.monotonic() - self.started > 60 * self.args.minutes
+        return self.stopping or (self.args.minutes is not None and
+                                 time.monotonic() - self.started > 60 * self.args.minutes)
 
     def work(self, worker, jobs):
         tests = worker.tests()
@@ -1007,6 +1011,13 @@ def main():
                     sys.exit("the unchanged code does not build in %s:\n%s" % (w.real, output[-3000:]))
                 w.remember_data()
                 w.data_targets = w.generated()
+            def stop(number, frame):
+                run.say("stopping after the slips under way; the rest are not tried")
+                run.stopping = True
+                signal.signal(number, signal.SIG_DFL)  # a second one ends the run at once
+
+            signal.signal(signal.SIGINT, stop)
+            signal.signal(signal.SIGTERM, stop)
             try:
                 run.execute(workers, jobs)
             finally:

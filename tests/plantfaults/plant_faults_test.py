@@ -5,6 +5,7 @@ no place for a slip; and the slips it plans on lines of the kinds the suite is w
 import importlib.util
 import json
 import os
+import signal
 import subprocess
 import sys
 import tempfile
@@ -204,6 +205,26 @@ class PlantFaults(unittest.TestCase):
         self.assertNotIn(" 1/9 ", said)
         self.assertIn("Slips not tried in the time given, not counted: 9\n", said)
         self.assertIn("Caught 0 of 0 slips planted", said)
+
+    def test_asked_to_stop_it_ends_the_slips_under_way_and_reports(self):
+        run = subprocess.Popen([sys.executable, TOOL, "--cache-dir", self.cache, "--jobs", "1"], cwd=self.repo,
+                               env=self.env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        said = []
+        with run.stdout:
+            for line in run.stdout:
+                said.append(line)
+                if " 1/9 " in line:
+                    run.send_signal(signal.SIGTERM)
+        self.assertEqual(run.wait(), 0, "".join(said))
+        said = "".join(said)
+        self.assertIn("stopping after the slips under way", said)
+        self.assertNotIn(" 3/9 ", said)
+        self.assertRegex(said, r"Slips not tried in the time given, not counted: [78]\n")
+        self.assertEqual(state(self.repo), self.before)
+        copy = os.path.join(self.cache, os.listdir(self.cache)[0], "w0")
+        for name in ("calc.cpp", "limit.cpp", "tools/gen.py"):
+            with open(os.path.join(copy, name)) as f, open(os.path.join(self.repo, name)) as g:
+                self.assertEqual(f.read(), g.read(), name)
 
     def test_a_sample_is_the_same_for_a_seed(self):
         first = self.tool("--dry-run", "--max-slips", "2", "--seed", "7")
