@@ -27,10 +27,11 @@ Usage (from the checkout of the change; it is read, never written):
                 (the main checkout) lets the compiler cache serve that build's objects, whose
                 tests name their folder. Nothing is written there: the namespace shows the copy.
 
-The slips, in C++ outside tests/, bench/ and fuzz/: a comparison's bound moved (< and <=, > and
->=), == and != swapped, && and || swapped, + and - swapped, a number changed (the last digit) or
-true and false swapped, an expression statement dropped, an if's condition inverted or its branch
-dropped. Comments, preprocessor lines, strings and logging are left alone.
+The slips, in C++ outside tests/, bench/ and fuzz/ (and the forms layer's test drivers), and in the
+Python scripts the build runs: a comparison's bound moved (< and <=, > and >=), == and != swapped,
+&& and || (and, or) swapped, + and - swapped, a number changed (the last digit) or true and false
+swapped, an expression statement dropped, an if's condition inverted or its branch dropped.
+Comments, preprocessor lines and imports, strings and logging are left alone.
 
 Each slip is built with ninja (ccache if present) and tried on the tests of the test programs the
 build relinked; when the build regenerated data (a generator was changed) and the data differ,
@@ -42,6 +43,9 @@ The figure is slips caught over slips planted, those argued equivalent set apart
 The equivalents file holds blocks of four lines (file:, line:, slip:, why:), a slip keyed by its
 file, the text of its line (trimmed) and the slip as the report writes it, so that a moved line
 still matches.
+
+Needs Python 3, git, CMake, ninja and unshare (util-linux); where no mount namespace can be had,
+each copy is built at its own path, and its first build compiles the tests anew.
 """
 import argparse
 import contextlib
