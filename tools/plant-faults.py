@@ -738,7 +738,10 @@ class Test:
             passed = not passed
         if passed and not self.seconds:
             self.seconds = took
-        return passed, "" if passed else "failed"
+        if passed:
+            return True, ""
+        # A test ended by a signal it did not raise itself (a kill from outside) is worth a look.
+        return False, "ended by signal %d" % -process.returncode if process.returncode < 0 else "failed"
 
 
 # --- the run --------------------------------------------------------------------------------------
@@ -852,8 +855,9 @@ class Run:
                 with self.lock:
                     self.done += 1
                     done = self.done
-                self.say("%d/%d %s:%d %s: %s%s" % (done, self.total, slip.file, slip.line, slip.slip,
-                                                   slip.outcome, " by " + slip.caught_by if slip.caught_by else ""))
+                self.say("%d/%d %s:%d %s: %s%s%s" % (done, self.total, slip.file, slip.line, slip.slip, slip.outcome,
+                                                     " by " + slip.caught_by if slip.caught_by else "",
+                                                     " (%s)" % slip.note if slip.caught_by and slip.note else ""))
 
     def execute(self, workers, jobs):
         planted = [s for s in self.slips if s.outcome == "planned"]
