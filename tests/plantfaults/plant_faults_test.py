@@ -1,0 +1,291 @@
+#!/usr/bin/env python3
+"""The planted-fault run (tools/plant-faults.py) on a checkout of its own: a tiny C++ library whose
+change holds a slip its test catches, one it does not, one argued equivalent, and lines that are
+no place for a slip; and the slips it plans on lines of the kinds the suite is written in."""
+import importlib.util
+import json
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import unittest
+
+TOOL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "plant-faults.py")
+spec = importlib.util.spec_from_file_location("plant_faults", TOOL)
+plant_faults = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(plant_faults)
+
+CMAKE = """cmake_minimum_required(VERSION 3.20)
+project(fixture CXX)
+add_library(calc STATIC calc.cpp limit.cpp)
+add_executable(calc_test calc_test.cpp)
+target_link_libraries(calc_test calc)
+add_executable(other_test other_test.cpp)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/table.txt
+  COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/gen.py ${CMAKE_BINARY_DIR}/table.txt DEPENDS tools/gen.py)
+add_custom_target(table ALL DEPENDS ${CMAKE_BINARY_DIR}/table.txt)
+enable_testing()
+add_test(NAME calc:Clamp COMMAND calc_test ${CMAKE_BINARY_DIR}/table.txt)
+add_test(NAME other:Nothing COMMAND other_test)
+"""
+HEADER = "int clamp(int v, int hi);\nint twice(int v);\nint limit();\n"
+CALC_BEFORE = '#include "calc.h"\n\nint clamp(int v, int hi) { return v < hi ? v : hi; }\n'
+CALC_AFTER = """#include "calc.h"
+#include <cstdio>
+
+// Values above the bound are brought down to it.
+int clamp(int v, int hi) {
+    if (v > hi)
+        return hi;
+    std::fprintf(stderr, "clamp %d\\n", v);
+    return v;
+}
+"""
+# Left uncommitted in the checkout, as a change in progress is.
+TWICE = "\nint twice(int v) { return v + v; }\n"
+LIMIT = '#include "calc.h"\n\nint limit() { return 10; }\n'  # a new file, not yet added
+TEST = """#include "calc.h"
+#include <fstream>
+int main(int, char** argv) {
+    int n = 0;
+    std::ifstream(argv[1]) >> n;
+    return n == 14 && clamp(5, 3) == 3 && clamp(2, 3) == 2 && twice(2) == 4 ? 0 : 1;
+}
+"""
+# A generator the build runs, whose table the test reads: a slip there reaches the test through
+# the data, not through a program the build relinks.
+GEN_BEFORE = "import sys\n\nopen(sys.argv[1], 'w').write('0')\n"
+GEN_AFTER = """import sys
+
+ROWS = 7
+UNUSED = 3  # nothing reads it
+
+
+def main():
+    print("writing", sys.argv[1], file=sys.stderr)
+    open(sys.argv[1], "w").write(str(ROWS * 2))
+
+
+main()
+"""
+EQUIVALENTS = """# the fixture's equivalents
+file: calc.cpp
+line: if (v > hi)
+slip: '>' -> '>='
+why: at v == hi both branches
+  give hi.
+"""
+
+
+def sh(cwd, *command):
+    return subprocess.run(command, cwd=cwd, check=True, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                          text=True).stdout
+
+
+def write(folder, name, text):
+    path = os.path.join(folder, name)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        f.write(text)
+
+
+def state(repo):
+    """Everything of the checkout a run could change: its files, index, refs and worktrees."""
+    files = {}
+    for top, _, names in os.walk(repo):
+        for name in names:
+            path = os.path.join(top, name)
+            with open(path, "rb") as f:
+                files[os.path.relpath(path, repo)] = (f.read(), os.stat(path).st_mtime_ns)
+    return files
+
+
+class PlantFaults(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.TemporaryDirectory()
+        cls.repo = os.path.join(cls.tmp.name, "checkout")
+        cls.cache = os.path.join(cls.tmp.name, "cache")
+        os.makedirs(cls.repo)
+        sh(cls.repo, "git", "init", "-q", "-b", "main")
+        sh(cls.repo, "git", "config", "user.email", "fixture@example.org")
+        sh(cls.repo, "git", "config", "user.name", "Fixture")
+        for name, text in (("CMakeLists.txt", CMAKE), ("calc.h", HEADER), ("calc.cpp", CALC_BEFORE),
+                           ("calc_test.cpp", TEST), ("other_test.cpp", "int main() { return 0; }\n"),
+                           ("tools/gen.py", GEN_BEFORE)):
+            write(cls.repo, name, text)
+        write(cls.repo, ".gitignore", "/build/\n")
+        sh(cls.repo, "git", "add", ".")
+        sh(cls.repo, "git", "commit", "-q", "-m", "base")
+        sh(cls.repo, "git", "checkout", "-q", "-b", "change")
+        write(cls.repo, "calc.cpp", CALC_AFTER)
+        write(cls.repo, "tools/plant-faults-equivalents.txt", EQUIVALENTS)
+        write(cls.repo, "tools/gen.py", GEN_AFTER)
+        sh(cls.repo, "git", "add", ".")
+        sh(cls.repo, "git", "commit", "-q", "-m", "change")
+        write(cls.repo, "calc.cpp", CALC_AFTER + TWICE)
+        write(cls.repo, "limit.cpp", LIMIT)
+        cls.before = state(cls.repo)
+        # The fixture's objects kept out of the machine's compiler cache.
+        cls.env = dict(os.environ, CCACHE_DISABLE="1")
+        cls.report = os.path.join(cls.tmp.name, "report.json")
+        cls.run_output = cls.tool("--jobs", "2", "--json", cls.report)
+        with open(cls.report) as f:
+            cls.result = json.load(f)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.tmp.cleanup()
+
+    @classmethod
+    def tool(cls, *args):
+        done = subprocess.run([sys.executable, TOOL, "--cache-dir", cls.cache, *args], cwd=cls.repo,
+                              env=cls.env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        if done.returncode:
+            raise AssertionError("plant-faults failed:\n" + done.stdout)
+        return done.stdout
+
+    def outcomes(self):
+        return sorted((s["file"], s["line"], s["slip"], s["outcome"], s["caught_by"])
+                      for s in self.result["slips"])
+
+    def test_dry_run_lists_the_slips_of_the_touched_lines_committed_or_not(self):
+        listed = self.tool("--dry-run").splitlines()
+        self.assertEqual(listed[:-1], [
+            "calc.cpp:6: '>' -> '>='    | if (v > hi)  equivalent: at v == hi both branches give hi.",
+            "calc.cpp:6: if condition inverted    | if (v > hi)",
+            "calc.cpp:6: if branch dropped    | if (v > hi)",
+            "calc.cpp:12: '+' -> '-'    | int twice(int v) { return v + v; }",
+            "limit.cpp:3: 10 -> 11    | int limit() { return 10; }",
+            "tools/gen.py:3: 7 -> 8    | ROWS = 7",
+            "tools/gen.py:4: 3 -> 4    | UNUSED = 3  # nothing reads it",
+            "tools/gen.py:9: 1 -> 2    | open(sys.argv[1], \"w\").write(str(ROWS * 2))",
+            "tools/gen.py:9: 2 -> 3    | open(sys.argv[1], \"w\").write(str(ROWS * 2))",
+            "tools/gen.py:9: statement dropped    | open(sys.argv[1], \"w\").write(str(ROWS * 2))",
+        ])
+        self.assertEqual(listed[-1], "9 slips to plant, 1 argued equivalent, in 23 lines of 3 files")
+
+    def test_each_slip_is_caught_survives_or_stands_apart_as_equivalent(self):
+        self.assertEqual(self.outcomes(), [
+            ("calc.cpp", 6, "'>' -> '>='", "equivalent", ""),
+            ("calc.cpp", 6, "if branch dropped", "caught", "calc:Clamp"),
+            ("calc.cpp", 6, "if condition inverted", "caught", "calc:Clamp"),
+            ("calc.cpp", 12, "'+' -> '-'", "caught", "calc:Clamp"),
+            ("limit.cpp", 3, "10 -> 11", "survived", ""),
+            ("tools/gen.py", 3, "7 -> 8", "caught", "calc:Clamp"),
+            ("tools/gen.py", 4, "3 -> 4", "survived", ""),
+            ("tools/gen.py", 9, "1 -> 2", "caught", "the build"),
+            ("tools/gen.py", 9, "2 -> 3", "caught", "calc:Clamp"),
+            ("tools/gen.py", 9, "statement dropped", "caught", "calc:Clamp"),
+        ])
+        self.assertEqual((self.result["caught"], self.result["planted"], self.result["percent"]), (7, 9, 77.8))
+
+    def test_the_plain_report_names_the_survivor_and_gives_the_figure(self):
+        self.assertIn("Slips that left every test green (2):\n"
+                      "  limit.cpp:3: 10 -> 11    | int limit() { return 10; }\n"
+                      "      (1 tests of calc_test)\n"
+                      "  tools/gen.py:4: 3 -> 4    | UNUSED = 3  # nothing reads it\n"
+                      "      (the build's outputs came out the same)\n", self.run_output)
+        self.assertIn("calc.cpp:6: '>' -> '>='    | if (v > hi)\n"
+                      "      why: at v == hi both branches give hi.", self.run_output)
+        self.assertIn("Caught 7 of 9 slips planted (77.8 %)", self.run_output)
+
+    def test_the_checkout_is_left_as_it_was_and_the_copies_whole(self):
+        self.assertEqual(state(self.repo), self.before)
+        self.assertEqual(sh(self.repo, "git", "worktree", "list").count("\n"), 1)
+        for worker in ("w0", "w1"):
+            copy = os.path.join(self.cache, os.listdir(self.cache)[0], worker)
+            for name in ("calc.cpp", "limit.cpp"):
+                with open(os.path.join(copy, name)) as f, open(os.path.join(self.repo, name)) as g:
+                    self.assertEqual(f.read(), g.read(), worker + "/" + name)
+
+    def test_slips_past_the_time_given_are_not_tried_nor_counted(self):
+        said = self.tool("--minutes", "0")
+        self.assertNotIn(" 1/9 ", said)
+        self.assertIn("Slips not tried in the time given, not counted: 9\n", said)
+        self.assertIn("Caught 0 of 0 slips planted", said)
+
+    def test_asked_to_stop_it_ends_the_slips_under_way_and_reports(self):
+        run = subprocess.Popen([sys.executable, TOOL, "--cache-dir", self.cache, "--jobs", "1"], cwd=self.repo,
+                               env=self.env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        said = []
+        with run.stdout:
+            for line in run.stdout:
+                said.append(line)
+                if " 1/9 " in line:
+                    run.send_signal(signal.SIGTERM)
+        self.assertEqual(run.wait(), 0, "".join(said))
+        said = "".join(said)
+        self.assertIn("stopping after the slips under way", said)
+        self.assertNotIn(" 3/9 ", said)
+        self.assertRegex(said, r"Slips not tried in the time given, not counted: [78]\n")
+        self.assertEqual(state(self.repo), self.before)
+        copy = os.path.join(self.cache, os.listdir(self.cache)[0], "w0")
+        for name in ("calc.cpp", "limit.cpp", "tools/gen.py"):
+            with open(os.path.join(copy, name)) as f, open(os.path.join(self.repo, name)) as g:
+                self.assertEqual(f.read(), g.read(), name)
+
+    def test_a_sample_is_the_same_for_a_seed(self):
+        first = self.tool("--dry-run", "--max-slips", "2", "--seed", "7")
+        self.assertEqual(first, self.tool("--dry-run", "--max-slips", "2", "--seed", "7"))
+        self.assertIn("A sample of 2 of the 9 slips planned (seed 7)", first)
+        self.assertTrue(first.rstrip().endswith("2 slips to plant, 1 argued equivalent, in 23 lines of 3 files"))
+
+
+class Planning(unittest.TestCase):
+    """Which slips a touched line gets: only slips of code, never of a type, a stream or a text."""
+
+    def slips(self, code):
+        lines = set(range(1, code.count("\n") + 2))
+        return [(s.line, s.slip) for s in plant_faults.plan_file("f.cpp", code, lines)]
+
+    def test_lines_and_their_slips(self):
+        cases = [
+            ("std::vector<int> v;\n", []),
+            ("template <typename T> T f();\n", []),
+            ("out << a >> b;\n", []),
+            ('label = tr("Pression") + unit;\n', []),
+            ("// if (a < b) return 1;\n", []),
+            ('qWarning() << "x" << 2;\n', []),
+            ("#define LIMIT 3\n", []),
+            ('const char* t = "a < b, 3";\n', []),
+            ("int R410A = f(x);\n", []),
+            ("bool ok = a <= b && c != 2.5;\n",
+             [(1, "'<=' -> '<'"), (1, "'&&' -> '||'"), (1, "'!=' -> '=='"), (1, "2.5 -> 2.6")]),
+            ("double x = 1e-6 + 0x0F * 9.9;\n", [(1, "'+' -> '-'"), (1, "1e-6 -> 2e-6"),
+                                                 (1, "0x0F -> 0x10"), (1, "9.9 -> 9.8")]),
+            ("int a = b - 1 - 1;\n", [(1, "'-' -> '+' (#1)"), (1, "'-' -> '+' (#2)"),
+                                      (1, "1 -> 2 (#1)"), (1, "1 -> 2 (#2)")]),
+            ("void f() {\n    g(1);\n    x = y;\n    Type z(2);\n    return;\n}\n",
+             [(2, "1 -> 2"), (2, "statement dropped"), (3, "statement dropped"), (4, "2 -> 3")]),
+            ("virtual void answer() = 0;\n", []),
+            ("if (auto* hooks = testHooks()) hooks->answer();\n", []),
+            ("if (Form* m = main(); m && m->Visible()) {\n",
+             [(1, "'&&' -> '||'"), (1, "if condition inverted"), (1, "if branch dropped")]),
+            ("struct S {\n    S(int);\n    int n = 0;\n};\n", [(3, "0 -> 1")]),
+            ("void f() {\n    int a = g(b,\n          c);\n}\n", []),
+            ("void f() {\n    if (a &&\n        b)\n        done = true;\n}\n",
+             [(2, "'&&' -> '||'"), (2, "if condition inverted"), (2, "if branch dropped"),
+              (4, "true -> false"), (4, "statement dropped")]),
+        ]
+        for code, expected in cases:
+            with self.subTest(code=code):
+                self.assertEqual(self.slips(code), expected)
+
+    def test_a_planted_slip_changes_only_its_place(self):
+        code = "void f() {\n    if (a > b)\n        g(c);\n}\n"
+        planted = {s.slip: plant_faults.plant(code, s) for s in plant_faults.plan_file("f.cpp", code, {2, 3})}
+        self.assertEqual(planted, {
+            "'>' -> '>='": "void f() {\n    if (a >= b)\n        g(c);\n}\n",
+            "if condition inverted": "void f() {\n    if (!(a > b))\n        g(c);\n}\n",
+            "if branch dropped": "void f() {\n    if (false)\n        g(c);\n}\n",
+            "statement dropped": "void f() {\n    if (a > b)\n        {}\n}\n",
+        })
+        code = "if (Form* m = main(); m && v) {\n"
+        planted = {s.slip: plant_faults.plant(code, s) for s in plant_faults.plan_file("f.cpp", code, {1})}
+        self.assertEqual(planted["if condition inverted"], "if (Form* m = main(); !(m && v)) {\n")
+
+
+if __name__ == "__main__":
+    unittest.main()

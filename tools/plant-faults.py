@@ -1,0 +1,1042 @@
+#!/usr/bin/env python3
+"""Plants a developer's slips, one at a time, in the lines a change touched, and lists those that
+leave every test green. Whoever changes the suite runs it before calling the change done, and pins
+each slip it lists with a test, or argues it equivalent in tools/plant-faults-equivalents.txt.
+
+Usage (from the checkout of the change; it is read, never written):
+  python3 tools/plant-faults.py [--base REV] [--jobs N] [--max-slips N --seed S] [--dry-run]
+                                [--minutes M] [--json FILE] [--timeout S] [--cache-dir DIR] [--clean]
+                                [--seen-at DIR]
+
+  --base REV    the change is everything between REV and the checkout as it stands, committed or
+                not, new files included (default: the merge-base of HEAD with main)
+  --jobs N      parallel workers, each with its own copy of the tree and its own build (default:
+                half the processors)
+  --max-slips N plant a sample of N of the planned slips, drawn with --seed (default 1)
+  --minutes M   start no slip after M minutes; the slips left are reported untried, not counted
+                (an interrupt or SIGTERM does the same at once; a second one ends the run)
+  --dry-run     list the slips it would plant, and the equivalents it would set apart, and stop
+  --json FILE   also write the whole outcome, slip by slip, as JSON
+  --timeout S   a test process taking longer than this is stopped and counts as catching the slip
+                (default: five times what it took on the unchanged code, 20 s at least, 300 s
+                before it was seen)
+  --cache-dir   where the copies and their builds are kept between runs (default
+                ~/.cache/plant-faults/<checkout>-<hash>); --clean removes them and stops
+  --seen-at DIR the path at which every copy is built and tested, each in a mount namespace of its
+                own (default /tmp/plant-faults-tree); the folder of another build of the tree
+                (the main checkout) lets the compiler cache serve that build's objects, whose
+                tests name their folder. Nothing is written there: the namespace shows the copy.
+
+The slips, in C++ outside tests/, bench/ and fuzz/ (and the forms layer's test drivers), and in the
+Python scripts the build runs: a comparison's bound moved (< and <=, > and >=), == and != swapped,
+&& and || (and, or) swapped, + and - swapped, a number changed (the last digit) or true and false
+swapped, an expression statement dropped, an if's condition inverted or its branch dropped.
+Comments, preprocessor lines and imports, strings and logging are left alone.
+
+Each slip is built with ninja (ccache if present) and tried on the tests of the test programs the
+build relinked; when the build regenerated data (a generator was changed) and the data differ,
+every test program's tests. Tests run from the most likely to catch the slip (those that caught
+another slip of the file, those of the folder), and the first failure ends the slip. A slip that
+does not compile is not counted; one that breaks a generator of the build is caught by the build.
+The figure is slips caught over slips planted, those argued equivalent set apart.
+
+The equivalents file holds blocks of four lines (file:, line:, slip:, why:), a slip keyed by its
+file, the text of its line (trimmed) and the slip as the report writes it, so that a moved line
+still matches.
+
+Needs Python 3, git, CMake, ninja and unshare (util-linux); where no mount namespace can be had,
+each copy is built at its own path, and its first build compiles the tests anew.
+"""
+import argparse
+import contextlib
+import difflib
+import fcntl
+import hashlib
+import json
+import os
+import random
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import threading
+import time
+from dataclasses import dataclass, field
+
+CPP_SUFFIXES = (".cpp", ".h", ".hpp", ".cc", ".cxx")
+# The tests' own code, the test drivers of the forms layer included, plants nothing.
+NOT_PLANTED_IN = ("tests/", "bench/", "fuzz/", "forms/testing.")
+EQUIVALENTS = "tools/plant-faults-equivalents.txt"
+LOGGING = re.compile(r"\b(qDebug|qInfo|qWarning|qCritical|qFatal|Q_ASSERT\w*|assert|static_assert|"
+                     r"std::cerr|std::clog|fprintf\s*\(\s*stderr|perror)\b")
+# Words that leave a line made of strings alone still a line of strings.
+STRING_WRAPPERS = re.compile(r"\b(tr|QStringLiteral|QLatin1String|QLatin1Char|QString|fromUtf8|"
+                             r"QByteArrayLiteral|u8|u|L|R)\b")
+NOT_A_STATEMENT = {"return", "break", "continue", "goto", "throw", "co_return", "co_yield", "case",
+                   "default", "using", "typedef", "delete", "else", "do", "namespace", "template",
+                   "friend", "public", "private", "protected", "sizeof", "new", "static_assert",
+                   "Q_OBJECT", "Q_PROPERTY", "Q_ENUM", "emit", "Q_EMIT"}
+
+
+# --- the change -----------------------------------------------------------------------------------
+
+def git(repo, *args, binary=False):
+    # GIT_OPTIONAL_LOCKS=0: not even the index's stat cache of the checkout is refreshed.
+    env = dict(os.environ, GIT_OPTIONAL_LOCKS="0")
+    out = subprocess.run(["git", "-C", repo, *args], check=True, env=env,
+                         stdout=subprocess.PIPE, stderr=subprocess.PIPE).stdout
+    return out if binary else out.decode()
+
+
+def blob_id(data):
+    return hashlib.sha1(b"blob %d\0" % len(data) + data).hexdigest()
+
+
+def snapshot(repo):
+    """The checkout as it stands: every tracked or new file not ignored, read once."""
+    files = {}
+    for path in git(repo, "ls-files", "-z", "--cached", "--others", "--exclude-standard").split("\0"):
+        full = os.path.join(repo, path)
+        if not path or path in files or os.path.islink(full) or not os.path.isfile(full):
+            continue
+        with open(full, "rb") as f:
+            files[path] = (f.read(), os.stat(full).st_mode & 0o777)
+    return files
+
+
+def normalised(line):
+    return " ".join(line.split())
+
+
+def build_run_scripts(files):
+    """The Python scripts the build runs: those its CMake files name."""
+    cmake = b"\n".join(data for path, (data, _) in files.items() if not path.startswith(NOT_PLANTED_IN)
+                       and (os.path.basename(path) == "CMakeLists.txt" or path.endswith(".cmake")))
+    return {path for path in files if path.endswith(".py") and not path.startswith(NOT_PLANTED_IN)
+            and re.search(rb"(^|[/\s\"$}])" + re.escape(os.path.basename(path).encode()) + rb"\b", cmake)}
+
+
+def touched_lines(repo, base, files):
+    """File -> the numbers (from 1) of its lines that the change wrote, whitespace aside."""
+    in_base = {}
+    for entry in git(repo, "ls-tree", "-r", "-z", base).split("\0"):
+        if entry:
+            meta, path = entry.split("\t", 1)
+            in_base[path] = meta.split()[2]
+    generators = build_run_scripts(files)
+    touched = {}
+    for path, (data, _) in files.items():
+        if path.startswith(NOT_PLANTED_IN) or not (path.endswith(CPP_SUFFIXES) or path in generators):
+            continue
+        old_id = in_base.get(path)
+        if old_id == blob_id(data):
+            continue
+        old = git(repo, "cat-file", "blob", old_id, binary=True) if old_id else b""
+        a = [normalised(l) for l in old.decode("utf-8", "replace").splitlines()]
+        b = [normalised(l) for l in data.decode("utf-8", "replace").splitlines()]
+        lines = set()
+        for tag, _, _, j1, j2 in difflib.SequenceMatcher(None, a, b, autojunk=False).get_opcodes():
+            if tag in ("replace", "insert"):
+                lines.update(range(j1 + 1, j2 + 1))
+        if lines:
+            touched[path] = lines
+    return touched
+
+
+# --- the slips ------------------------------------------------------------------------------------
+
+@dataclass
+class Slip:
+    file: str
+    line: int
+    text: str  # the line as written, trimmed
+    slip: str  # what was done, as the report and the equivalents file write it
+    edits: list  # (start, end, replacement) in the file's text
+    outcome: str = "planned"  # caught, survived, equivalent, unbuilt, or planned
+    caught_by: str = ""
+    note: str = ""
+    seconds: float = 0.0
+
+    def key(self):
+        return (self.file, self.text, self.slip)
+
+
+def masked(text, span_end):
+    """For each character of a text, whether it is code: span_end(text, i) gives the end of the
+    comment or string that starts at i, or None."""
+    mask = [True] * len(text)
+    i = 0
+    while i < len(text):
+        j = span_end(text, i)
+        if j is None:
+            i += 1
+            continue
+        mask[i:j] = [False] * (j - i)
+        i = j
+    return mask
+
+
+def line_end(text, i):
+    j = text.find("\n", i)
+    return len(text) if j < 0 else j
+
+
+def cpp_span_end(text, i):
+    """The end of the C++ comment, string or character literal that starts at i, if one does."""
+    c, n = text[i], len(text)
+    if text.startswith("//", i):
+        return line_end(text, i)
+    if text.startswith("/*", i):
+        j = text.find("*/", i + 2)
+        return n if j < 0 else j + 2
+    if text.startswith('R"', i) and (i == 0 or not (text[i - 1].isalnum() or text[i - 1] == "_")):
+        k = text.find("(", i + 2)
+        delim = text[i + 2:k]
+        j = text.find(")" + delim + '"', k)
+        return n if j < 0 else j + len(delim) + 2
+    if c not in "\"'" or (c == "'" and i > 0 and text[i - 1].isalnum() and i + 1 < n and text[i + 1].isalnum()):
+        return None  # code, or a digit separator (1'000)
+    j = i + 1
+    while j < n and text[j] != c and text[j] != "\n":
+        j += 2 if text[j] == "\\" else 1
+    return min(j + 1, n)
+
+
+def code_mask(text):
+    """For each character of a C++ text, whether it is code (not a comment, string or char)."""
+    return masked(text, cpp_span_end)
+
+
+def blocks(text, mask):
+    """Offset of each code '{' -> whether the block it opens holds statements (a function's body or
+    a statement's), as opposed to a class, namespace, enum or initialiser."""
+    kinds = {}
+    for i, c in enumerate(text):
+        if c != "{" or not mask[i]:
+            continue
+        j = i - 1
+        while j >= 0 and not (mask[j] and text[j] in ";{}"):
+            j -= 1
+        head = "".join(ch for k, ch in enumerate(text[j + 1:i], j + 1) if mask[k]).strip()
+        declares = re.search(r"\b(class|struct|namespace|enum|union)\b", head) and "(" not in head
+        kinds[i] = bool(head) and not declares and not re.search(r"(=|,|\(|return|\[\])$", head)
+    return kinds
+
+
+def enclosing_block(text, mask, offset):
+    depth, j = 0, offset - 1
+    while j >= 0:
+        if mask[j]:
+            if text[j] == "}":
+                depth += 1
+            elif text[j] == "{":
+                if depth == 0:
+                    return j
+                depth -= 1
+        j -= 1
+    return None
+
+
+def matching_paren(text, mask, open_at):
+    depth = 0
+    for j in range(open_at, len(text)):
+        if not mask[j]:
+            continue
+        if text[j] == "(":
+            depth += 1
+        elif text[j] == ")":
+            depth -= 1
+            if depth == 0:
+                return j
+    return None
+
+
+def changed_number(literal):
+    """A number with its last digit changed: integers counted up by one, decimals and hex too."""
+    m = re.fullmatch(r"(0[xX][0-9a-fA-F]+|[0-9.]+)([eE][+-]?\d+)?([fFuUlL]*)", literal)
+    if not m:
+        return None
+    digits, exponent, suffix = m.group(1), m.group(2) or "", m.group(3)
+    if digits.lower().startswith("0x"):
+        width = len(digits) - 2
+        return "0x%0*X" % (width, int(digits, 16) + 1) + exponent + suffix
+    if "." not in digits:
+        return str(int(digits) + 1) + exponent + suffix
+    k = max(i for i, ch in enumerate(digits) if ch.isdigit())
+    last = int(digits[k])
+    return digits[:k] + str(last + 1 if last < 9 else 8) + digits[k + 1:] + exponent + suffix
+
+
+SWAPS = {"<": "<=", "<=": "<", ">": ">=", ">=": ">", "==": "!=", "!=": "==", "&&": "||", "||": "&&",
+         "+": "-", "-": "+", "+=": "-=", "-=": "+="}
+OPERATOR = re.compile(r"(?<=\s)(<=|>=|==|!=|&&|\|\||\+=|-=|<|>|\+|-)(?=\s)")
+NUMBER = re.compile(r"(?<![\w.])(0[xX][0-9a-fA-F]+|\d+\.\d*|\.\d+|\d+)([eE][+-]?\d+)?([fFuUlL]*)(?![\w.'])")
+DECLARES = re.compile(r"(?:const\s+)?[A-Za-z_][\w:<>]*(?:\s*[*&]+\s*|\s+)\w+\s*=(?!=)")
+PURE_VIRTUAL = re.compile(r"\)\s*(?:const\s*)?=\s*0\s*;")
+STATEMENT = re.compile(r"(?:\+\+|--)?[A-Za-z_]\w*(?:::~?\w+)*(?:\(|\.|->|\[|\s*(?:[-+*/%|&^]|<<|>>)?=(?!=)|\+\+|--)")
+
+
+def token_slips(path, number, line, a, code, has_string, operator, swaps, booleans, numbers=True):
+    """The slips of one line's operators, numbers and truth values; a token met twice on the line
+    is told apart by its rank (#1, #2...). `a` is the line's offset in the file."""
+    found = []  # (what, token, start, end, replacement), offsets in the line
+    for m in operator.finditer(code + " "):  # an operator may end the line
+        op = m.group(1)
+        if op in ("+", "-", "+=", "-=") and has_string:
+            continue  # text put together, not arithmetic
+        found.append(("'%s' -> '%s'" % (op, swaps[op]), op, m.start(), m.end(), swaps[op]))
+    for m in NUMBER.finditer(code) if numbers else ():
+        new = changed_number(m.group(0))
+        if new:
+            found.append(("%s -> %s" % (m.group(0), new), m.group(0), m.start(), m.end(), new))
+    for m in re.finditer(r"\b(%s|%s)\b" % booleans, code):
+        new = booleans[m.group(1) == booleans[0]]
+        found.append(("%s -> %s" % (m.group(1), new), m.group(1), m.start(), m.end(), new))
+    counts, seen, slips = {}, {}, []
+    for what, token, *_ in found:
+        counts[(what, token)] = counts.get((what, token), 0) + 1
+    for what, token, s, e, new in found:
+        seen[(what, token)] = seen.get((what, token), 0) + 1
+        label = what if counts[(what, token)] == 1 else "%s (#%d)" % (what, seen[(what, token)])
+        slips.append(Slip(path, number, line.strip(), label, [(a + s, a + e, new)]))
+    return slips
+
+
+def plan_file(path, text, lines):
+    """The slips of one file's touched lines."""
+    mask = code_mask(text)
+    kinds = None
+    starts = [0]
+    for m in re.finditer("\n", text):
+        starts.append(m.end())
+    slips = []
+    for number in sorted(lines):
+        if number > len(starts):
+            continue
+        a = starts[number - 1]
+        b = starts[number] - 1 if number < len(starts) else len(text)
+        line = text[a:b]
+        code = "".join(ch if mask[a + k] else " " for k, ch in enumerate(line))
+        stripped = code.strip()
+        if not stripped or stripped.startswith("#") or LOGGING.search(code):
+            continue
+        has_string = any(not mask[a + k] and line[k] in "\"'" for k in range(len(line)))
+        if has_string and not re.search(r"\w", STRING_WRAPPERS.sub("", stripped)):
+            continue
+        slips += token_slips(path, number, line, a, code, has_string, OPERATOR, SWAPS, ("true", "false"),
+                             numbers=not PURE_VIRTUAL.search(code))
+
+        for m in re.finditer(r"\bif\s*(?:constexpr\s*)?\(", code):
+            open_at = a + m.end() - 1
+            close = matching_paren(text, mask, open_at)
+            if close is None:
+                continue
+            # Of "if (init; condition)" the condition; a condition that declares is left alone.
+            depth, start = 0, open_at + 1
+            for k in range(open_at + 1, close):
+                if mask[k] and text[k] in "([{":
+                    depth += 1
+                elif mask[k] and text[k] in ")]}":
+                    depth -= 1
+                elif mask[k] and text[k] == ";" and depth == 0:
+                    start = k + 1
+            while start < close and text[start].isspace():
+                start += 1
+            condition = text[start:close]
+            if DECLARES.match(condition):
+                continue
+            open_at = start - 1
+            slips.append(Slip(path, number, line.strip(), "if condition inverted",
+                              [(open_at + 1, close, "!(%s)" % condition)]))
+            slips.append(Slip(path, number, line.strip(), "if branch dropped",
+                              [(open_at + 1, close, "false")]))
+
+        first = len(code) - len(code.lstrip())
+        if stripped.endswith(";") and "{" not in stripped and "}" not in stripped and \
+                stripped.count("(") == stripped.count(")") and STATEMENT.match(stripped) and \
+                re.match(r"[A-Za-z_+\-]\w*", stripped) and \
+                re.match(r"(?:\+\+|--)?(\w+)", stripped).group(1) not in NOT_A_STATEMENT:
+            if kinds is None:
+                kinds = blocks(text, mask)
+            inside = enclosing_block(text, mask, a + first)
+            previous = "".join(ch for k, ch in enumerate(text[:a]) if mask[k]).rstrip()
+            if inside is not None and kinds.get(inside) and \
+                    (previous.endswith((";", "{", "}", ")", ":")) or re.search(r"\b(else|do)$", previous)):
+                end = a + code.rstrip().rfind(";") + 1
+                slips.append(Slip(path, number, line.strip(), "statement dropped", [(a + first, end, "{}")]))
+    return slips
+
+
+def python_span_end(text, i):
+    """The end of the Python comment or string that starts at i, if one does."""
+    c, n = text[i], len(text)
+    if c == "#":
+        return line_end(text, i)
+    if c not in "\"'":
+        return None
+    quote = c * 3 if text.startswith(c * 3, i) else c
+    j = i + len(quote)
+    while j < n and not text.startswith(quote, j) and (len(quote) == 3 or text[j] != "\n"):
+        j += 2 if text[j] == "\\" else 1
+    return min(j + len(quote), n)
+
+
+def python_mask(text):
+    """For each character of a Python text, whether it is code (not a comment or a string)."""
+    return masked(text, python_span_end)
+
+
+PY_SKIPPED = re.compile(r"^(import|from|def|class|raise|assert|return\s*$|@|print\(.*file=sys\.stderr|"
+                        r"sys\.exit\(|global|nonlocal)")
+PY_OPERATOR = re.compile(r"(?<=\s)(<=|>=|==|!=|\+=|-=|<|>|\+|-|and|or)(?=\s)")
+PY_SWAPS = dict(SWAPS, **{"and": "or", "or": "and"})
+
+
+def plan_python(path, text, lines):
+    """The slips of the touched lines of a generator the build runs."""
+    mask = python_mask(text)
+    starts = [0] + [m.end() for m in re.finditer("\n", text)]
+    slips = []
+    previous = ""
+    for number in range(1, len(starts) + 1):
+        a = starts[number - 1]
+        b = starts[number] - 1 if number < len(starts) else len(text)
+        line = text[a:b]
+        code = "".join(ch if mask[a + k] else " " for k, ch in enumerate(line))
+        stripped = code.strip()
+        continued = previous.endswith(("(", "[", "{", ",", "\\", "+", "-", "and", "or")) or \
+            previous.count("(") > previous.count(")")
+        if stripped:
+            previous = stripped if not continued else previous + " " + stripped
+        if number not in lines or not stripped or PY_SKIPPED.match(stripped):
+            continue
+        has_string = any(not mask[a + k] and line[k] in "\"'" for k in range(len(line)))
+        if has_string and not re.search(r"\w", re.sub(r"\b[rbfuRBFU]+\b", "", stripped)):
+            continue
+        slips += token_slips(path, number, line, a, code, has_string, PY_OPERATOR, PY_SWAPS, ("True", "False"))
+        m = re.match(r"(\s*(?:el)?if\s+)(.*?)\s*:\s*$", code)
+        if m and not continued:
+            s, e = a + m.end(1), a + m.end(2)
+            slips.append(Slip(path, number, line.strip(), "if condition inverted", [(s, e, "not (%s)" % text[s:e])]))
+            slips.append(Slip(path, number, line.strip(), "if branch dropped", [(s, e, "False")]))
+        first = len(code) - len(code.lstrip())
+        if first and not continued and not stripped.endswith((":", ",", "(", "[", "{", "\\")) and \
+                stripped.count("(") == stripped.count(")") and \
+                re.match(r"[A-Za-z_][\w.]*(\(|\[|\s*(?:[-+*/%|&]|//)?=(?!=))", stripped) and \
+                re.match(r"\w+", stripped).group(0) not in ("return", "yield", "pass", "break", "continue",
+                                                           "del", "with", "for", "while", "else", "try",
+                                                           "except", "finally", "elif", "if", "lambda"):
+            slips.append(Slip(path, number, line.strip(), "statement dropped", [(a + first, a + len(code.rstrip()), "pass")]))
+    return slips
+
+
+def plant(text, slip):
+    for start, end, new in sorted(slip.edits, reverse=True):
+        text = text[:start] + new + text[end:]
+    return text
+
+
+def read_equivalents(path):
+    """(file, line, slip) -> why, from the blocks of the equivalents file."""
+    found = {}
+    if not os.path.exists(path):
+        return found
+    block = {}
+    last = None
+
+    def close():
+        if block:
+            missing = {"file", "line", "slip", "why"} - set(block)
+            if missing:
+                sys.exit("%s: a block lacks %s: %s" % (path, ", ".join(sorted(missing)), block))
+            found[(block["file"], block["line"], block["slip"])] = block["why"]
+        block.clear()
+
+    with open(path, encoding="utf-8") as f:
+        for number, raw in enumerate(f, 1):
+            line = raw.rstrip("\n")
+            if line.startswith("#"):
+                continue
+            if not line.strip():
+                close()
+                last = None
+                continue
+            m = re.match(r"(file|line|slip|why):\s?(.*)$", line)
+            if m:
+                last = m.group(1)
+                block[last] = m.group(2).strip()
+            elif last == "why" and line.startswith(" "):
+                block["why"] += " " + line.strip()
+            else:
+                sys.exit("%s:%d: expected file:, line:, slip: or why:" % (path, number))
+    close()
+    return found
+
+
+# --- the copies and their builds ------------------------------------------------------------------
+
+def is_elf(path):
+    try:
+        with open(path, "rb") as f:
+            return f.read(4) == b"\x7fELF"
+    except OSError:
+        return False
+
+
+def file_hash(path):
+    h = hashlib.sha1()
+    with open(path, "rb") as f:
+        for chunk in iter(lambda: f.read(1 << 20), b""):
+            h.update(chunk)
+    return h.hexdigest()
+
+
+# Every copy is built and tested as seen at one path, each in a mount namespace of its own, so that
+# the paths the build writes into the programs (the tests' SOURCE_DIR...) are the same in every copy
+# and every checkout, and the compiler cache serves one copy's objects to all the others.
+SEEN_AT = "/tmp/plant-faults-tree"
+TEMPORARY = "plant-faults-tmp"  # the tests' temporary folder, in the build
+
+
+def namespace(probe, seen_at):
+    """unshare's options that give a process a mount namespace, or None where none can be had."""
+    if not shutil.which("unshare"):
+        return None
+    if seen_at == SEEN_AT:
+        os.makedirs(SEEN_AT, exist_ok=True)
+    for options in (["-m"], ["-r", "-m"]):
+        done = subprocess.run(["unshare", *options, "sh", "-c", 'mount --bind "$0" "$1"', probe, seen_at],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if done.returncode == 0:
+            return options
+    return None
+
+
+class Worker:
+    """One copy of the tree with its own build, where one slip at a time is planted."""
+
+    def __init__(self, number, root, unshare, seen_at):
+        self.real = os.path.join(root, "w%d" % number)  # the copy
+        self.unshare = unshare
+        self.src = seen_at if unshare else self.real  # the copy as its builds and tests see it
+        self.build = os.path.join(self.src, "build")
+        self.planted = None  # (path, original bytes) while a slip is in the copy
+        self.data_targets = []  # what the build's own commands make, from generated()
+        self.data = {}  # the build's generated files, unchanged code: path -> (size, mtime, hash)
+
+    def actual(self, seen):
+        """The path in the copy of a path as the builds see it."""
+        if seen == self.src or seen.startswith(self.src + os.sep):
+            return self.real + seen[len(self.src):]
+        return seen
+
+    def command(self, command, cwd):
+        if not self.unshare:
+            return command
+        return ["unshare", *self.unshare, "sh", "-c", 'mount --bind "$0" "$1" && cd "$2" && shift 2 && exec "$@"',
+                self.real, self.src, cwd, *command]
+
+    def sync(self, files):
+        """Makes the copy the snapshot, rewriting only files that differ, so that ninja rebuilds
+        only what the change touched since the last run."""
+        os.makedirs(self.real, exist_ok=True)
+        for path, (data, mode) in files.items():
+            full = os.path.join(self.real, path)
+            try:
+                with open(full, "rb") as f:
+                    same = f.read() == data
+            except OSError:
+                same = False
+            if not same:
+                os.makedirs(os.path.dirname(full), exist_ok=True)
+                with open(full, "wb") as f:
+                    f.write(data)
+            if os.stat(full).st_mode & 0o777 != mode:
+                os.chmod(full, mode)
+        for top, dirs, names in os.walk(self.real):
+            rel = os.path.relpath(top, self.real)
+            if rel == ".":
+                dirs[:] = [d for d in dirs if d != "build"]
+            for name in names:
+                path = os.path.normpath(os.path.join(rel, name))
+                if path not in files:
+                    os.remove(os.path.join(top, name))
+
+    def run(self, command, cwd=None):
+        env = dict(os.environ)
+        # Paths made relative to the copy, so that the copies share ccache's entries.
+        env["CCACHE_BASEDIR"] = self.src
+        env["CCACHE_NOHASHDIR"] = "1"
+        # A session of its own: the terminal's interrupt stops the run between slips, not a build.
+        return subprocess.run(self.command(command, cwd or self.src), env=env, stdout=subprocess.PIPE,
+                              stderr=subprocess.STDOUT, start_new_session=True)
+
+    def configure(self):
+        # The programs linked by lld (or gold) and without their debugging sections: a slip in a
+        # library every test program links relinks them all, and GNU ld writing their debugging
+        # information took most of a slip's time. The objects, and so ccache's entries, are those
+        # of an ordinary build.
+        linker = "lld" if shutil.which("ld.lld") else "gold"
+        flags = "-fuse-ld=%s -Wl,--strip-debug" % linker
+        cache = os.path.join(self.real, "build", "CMakeCache.txt")
+        if os.path.exists(cache):
+            with open(cache, errors="replace") as f:
+                text = f.read()
+            if "CMAKE_CACHEFILE_DIR:INTERNAL=%s\n" % self.build not in text:
+                shutil.rmtree(os.path.join(self.real, "build"))  # made where the copy was seen elsewhere
+            elif "CMAKE_EXE_LINKER_FLAGS:STRING=%s\n" % flags in text:
+                return
+        command = ["cmake", "-S", self.src, "-B", self.build, "-G", "Ninja",
+                   "-DCMAKE_BUILD_TYPE=RelWithDebInfo", "-DCMAKE_EXE_LINKER_FLAGS=" + flags]
+        if shutil.which("ccache"):
+            command.append("-DCMAKE_CXX_COMPILER_LAUNCHER=ccache")
+        done = self.run(command)
+        if done.returncode:
+            raise SystemExit("cmake failed in %s:\n%s" % (self.real, done.stdout.decode(errors="replace")))
+
+    def ninja(self, targets, jobs):
+        """Builds, and says which outputs were rebuilt (from ninja's log) and what it printed."""
+        log = self.actual(os.path.join(self.build, ".ninja_log"))
+        size = os.path.getsize(log) if os.path.exists(log) else 0
+        targets = [os.path.relpath(t, self.build) for t in targets]
+        if self.data_targets:
+            # What the build's commands will write again is removed first: a slip that makes a
+            # generator write nothing must not leave the file of the unchanged code in place.
+            said = self.run(["ninja", "-C", self.build, "-n", "-d", "explain", *targets]).stdout.decode(errors="replace")
+            made = set(self.data_targets)
+            for output in re.findall(r"^ninja explain: (?:(?:restat of )?output (\S+) older than|(\S+) is dirty$)",
+                                     said, re.M):
+                output = output[0] or output[1]
+                full = os.path.normpath(os.path.join(self.build, output))
+                if full in made and os.path.isfile(self.actual(full)):
+                    os.remove(self.actual(full))
+        done = self.run(["ninja", "-C", self.build, "-j", str(jobs), *targets])
+        rebuilt = set()
+        if os.path.exists(log):
+            with open(log, "rb") as f:
+                f.seek(size)
+                for row in f.read().decode(errors="replace").splitlines():
+                    parts = row.split("\t")
+                    if len(parts) == 5:
+                        rebuilt.add(os.path.normpath(os.path.join(self.build, parts[3])))
+        return done.returncode == 0, rebuilt, done.stdout.decode(errors="replace")
+
+    def tests(self):
+        """The CTest tests whose command is a program of this build, each with what it needs."""
+        done = self.run(["ctest", "--test-dir", self.build, "--show-only=json-v1"])
+        listed = json.loads(done.stdout.decode())
+        tests = []
+        for t in listed.get("tests", []):
+            command = t.get("command") or []
+            if not command or not os.path.normpath(command[0]).startswith(self.build + os.sep):
+                continue
+            props = {p["name"]: p["value"] for p in t.get("properties", [])}
+            tests.append(Test(t["name"], command, props, self))
+        return tests
+
+    def data_files(self):
+        """The build's generated data: every file but objects, libraries, programs and CMake's."""
+        for top, dirs, names in os.walk(self.actual(self.build)):
+            dirs[:] = [d for d in dirs if d not in ("CMakeFiles", "Testing", TEMPORARY) and not d.endswith("_autogen")]
+            for name in names:
+                if name.startswith(".ninja") or name.endswith((".o", ".a", ".cmake", ".stamp")):
+                    continue
+                yield os.path.join(top, name)
+
+    def remember_data(self):
+        """Takes the build's generated data as they are now for those of the unchanged code."""
+        self.data = {}
+        for full in self.data_files():
+            if not is_elf(full):
+                st = os.stat(full)
+                self.data[full] = (st.st_size, st.st_mtime_ns, file_hash(full))
+
+    def generated(self):
+        """The outputs of the build's own commands that the default build makes (the data the
+        generators write), built with the test programs for each slip."""
+        graph = self.run(["ninja", "-C", self.build, "-t", "graph", "all"]).stdout.decode(errors="replace")
+        labels, rules, made = {}, {}, []
+        for node, label, shape in re.findall(r'^"(\w+)" \[label="([^"]*)"(, shape=ellipse)?\]', graph, re.M):
+            (rules if shape else labels)[node] = label
+        for source, target, rule in re.findall(r'^"(\w+)" -> "(\w+)"(?: \[label=" (\w+)"\])?$', graph, re.M):
+            if (rule or rules.get(source)) == "CUSTOM_COMMAND" and target in labels:
+                made.append(os.path.join(self.build, labels[target]))
+        return sorted(t for t in set(made) if "_autogen" not in t and "/.rcc/" not in t)
+
+    def data_changed(self, since):
+        """Whether the build, since the time given (ns), wrote data other than the unchanged
+        code's, or left out a file it made. What the tests wrote into the build before is no
+        part of it."""
+        for full in self.data_files():
+            st = os.stat(full)
+            if st.st_mtime_ns < since:
+                continue
+            old = self.data.get(full)
+            if old is None:
+                if not is_elf(full):
+                    return True
+            elif (st.st_size, st.st_mtime_ns) != old[:2] and file_hash(full) != old[2]:
+                return True
+        return any(self.actual(t) in self.data and not os.path.exists(self.actual(t)) for t in self.data_targets)
+
+    def restore(self):
+        if self.planted:
+            path, original = self.planted
+            with open(os.path.join(self.real, path), "wb") as f:
+                f.write(original)
+            self.planted = None
+
+
+@dataclass
+class Test:
+    name: str
+    command: list
+    props: dict
+    worker: Worker
+    seconds: float = 0.0  # as long as it took on the unchanged code, or at its first pass
+
+    def program(self):
+        return os.path.normpath(self.command[0])
+
+    def passes(self, limit):
+        """Runs the test as CTest would; returns (passed, why not)."""
+        env = dict(os.environ)
+        if self.worker.unshare:
+            # Temporary files beside the build, in the copy's mount: a hard link from the system's
+            # temporary folder into the build crosses mounts there, where the tests expect it to work.
+            env["TMPDIR"] = os.path.join(self.worker.build, TEMPORARY)
+            os.makedirs(self.worker.actual(env["TMPDIR"]), exist_ok=True)
+        for pair in self.props.get("ENVIRONMENT", []):
+            name, _, value = pair.partition("=")
+            env[name] = value
+        own = self.props.get("TIMEOUT")
+        if own:
+            limit = min(limit, float(own)) if limit else float(own)
+        cwd = self.props.get("WORKING_DIRECTORY") or os.path.dirname(self.program())
+        started = time.monotonic()
+        process = subprocess.Popen(self.worker.command(self.command, cwd), cwd=self.worker.actual(cwd), env=env,
+                                   stdout=subprocess.PIPE, stderr=subprocess.STDOUT, start_new_session=True)
+        try:
+            output, _ = process.communicate(timeout=limit)
+        except subprocess.TimeoutExpired:
+            with contextlib.suppress(ProcessLookupError):
+                os.killpg(process.pid, signal.SIGKILL)
+            process.communicate()
+            return False, "timed out after %.0f s" % limit
+        finally:
+            with contextlib.suppress(ProcessLookupError):
+                os.killpg(process.pid, signal.SIGKILL)  # what the test left running
+        took = time.monotonic() - started
+        text = output.decode(errors="replace")
+        passed = process.returncode == 0
+        if self.props.get("PASS_REGULAR_EXPRESSION"):
+            passed = any(re.search(p, text) for p in self.props["PASS_REGULAR_EXPRESSION"])
+        if any(re.search(p, text) for p in self.props.get("FAIL_REGULAR_EXPRESSION", [])):
+            passed = False
+        if self.props.get("WILL_FAIL"):
+            passed = not passed
+        if passed and not self.seconds:
+            self.seconds = took
+        if passed:
+            return True, ""
+        # A test ended by a signal it did not raise itself (a kill from outside) is worth a look.
+        return False, "ended by signal %d" % -process.returncode if process.returncode < 0 else "failed"
+
+
+# --- the run --------------------------------------------------------------------------------------
+
+class Run:
+    def __init__(self, args, files, slips, root):
+        self.args = args
+        self.files = files
+        self.slips = slips
+        self.root = root
+        self.lock = threading.Lock()
+        self.queue = []
+        self.killers = {}  # file -> {test name: slips it caught}
+        self.durations = {}  # test name -> seconds at a pass
+        self.started = time.monotonic()
+        self.done = 0
+        self.tests = {}  # test name -> Test, of worker 0 (names are the same in every worker)
+        self.unsure = set()  # tests that failed on the unchanged code: they catch nothing
+        self.stopping = False  # asked to stop (an interrupt, SIGTERM): no slip more, then the report
+
+    def say(self, text):
+        with self.lock:
+            print("[%5.0f s] %s" % (time.monotonic() - self.started, text), flush=True)
+
+    def order(self, slip, tests):
+        """The tests to run on a slip, the likeliest to catch it first."""
+        killers = self.killers.get(slip.file, {})
+        parts = set(re.split(r"[/._]", slip.file))
+
+        def rank(t):
+            folder = t.name.split(":")[0]
+            return (-killers.get(t.name, 0), folder not in parts, self.durations.get(t.name, 1.0), t.name)
+
+        return sorted((t for t in tests if t.name not in self.unsure), key=rank)
+
+    def try_slip(self, worker, slip, tests, jobs, everything):
+        """Plants one slip in a worker's copy, builds, runs its tests and puts the file back."""
+        started = time.monotonic()
+        path = os.path.join(worker.real, slip.file)
+        with open(path, "rb") as f:
+            original = f.read()
+        text = original.decode("utf-8")
+        mutated = plant(text, slip)
+        worker.planted = (slip.file, original)
+        try:
+            with open(path, "wb") as f:
+                f.write(mutated.encode("utf-8"))
+            programs = sorted({t.program() for t in tests})
+            since = time.time_ns() - 1_000_000_000  # the file system's clock may lag a little
+            built, rebuilt, output = worker.ninja(programs + worker.data_targets, jobs)
+            if not built:
+                failed = re.findall(r"^FAILED: (.*)$", output, re.M)
+                if failed and all(re.search(r"\.(o|obj)(\s|$)", f) for f in failed):
+                    slip.outcome, slip.note = "unbuilt", "does not compile"
+                else:
+                    slip.outcome, slip.caught_by = "caught", "the build"
+                    slip.note = "; ".join(failed)[:200]
+                return
+            relinked = {p for p in programs if p in rebuilt}
+            generated = bool(rebuilt & set(worker.data_targets))
+            chosen = [t for t in tests if t.program() in relinked]
+            if generated and worker.data_changed(since):
+                chosen = list(everything)
+                slip.note = "the build's generated data changed"
+            if not chosen:
+                slip.outcome = "survived"
+                slip.note = "the build's outputs came out the same" if generated else "no test program uses this code"
+                return
+            ran = 0
+            for t in self.order(slip, chosen):
+                limit = self.args.timeout or (max(20.0, 5 * self.durations[t.name]) if t.name in self.durations
+                                              else 300.0)
+                passed, why = t.passes(limit)
+                ran += 1
+                if passed:
+                    with self.lock:
+                        self.durations.setdefault(t.name, t.seconds)
+                    continue
+                slip.outcome, slip.caught_by = "caught", t.name
+                slip.note = why if why != "failed" else ""
+                with self.lock:
+                    k = self.killers.setdefault(slip.file, {})
+                    k[t.name] = k.get(t.name, 0) + 1
+                return
+            slip.outcome = "survived"
+            names = sorted({os.path.basename(t.program()) for t in chosen})
+            slip.note = "%d tests of %s" % (ran, ", ".join(names) if len(names) <= 4 else "%d test programs" % len(names))
+        finally:
+            worker.restore()
+            slip.seconds = time.monotonic() - started
+
+    def late(self):
+        return self.stopping or (self.args.minutes is not None and
+                                 time.monotonic() - self.started > 60 * self.args.minutes)
+
+    def work(self, worker, jobs):
+        tests = worker.tests()
+        while True:
+            with self.lock:
+                if not self.queue or self.late():
+                    return
+                batch = self.queue.pop(0)
+            # The copy made whole again before a new file, so that what the last one relinked is
+            # not taken for what this one's slips relink.
+            worker.ninja(sorted({t.program() for t in tests}) + worker.data_targets, jobs)
+            for slip in batch:
+                if self.late():
+                    return
+                live = [t for t in tests if t.name not in self.unsure]
+                self.try_slip(worker, slip, live, jobs, live)
+                with self.lock:
+                    self.done += 1
+                    done = self.done
+                self.say("%d/%d %s:%d %s: %s%s%s" % (done, self.total, slip.file, slip.line, slip.slip, slip.outcome,
+                                                     " by " + slip.caught_by if slip.caught_by else "",
+                                                     " (%s)" % slip.note if slip.caught_by and slip.note else ""))
+
+    def execute(self, workers, jobs):
+        planted = [s for s in self.slips if s.outcome == "planned"]
+        self.total = len(planted)
+        by_file = {}
+        for s in planted:
+            by_file.setdefault(s.file, []).append(s)
+        size = max(4, -(-len(planted) // (len(workers) * 3)))  # a few batches a worker, at the least
+        for file_slips in by_file.values():
+            for i in range(0, len(file_slips), size):
+                self.queue.append(file_slips[i:i + size])
+        # In an order drawn with the seed, so that a run cut short by --minutes tried a fair sample.
+        random.Random(self.args.seed).shuffle(self.queue)
+        threads = [threading.Thread(target=self.work, args=(w, jobs)) for w in workers]
+        for t in threads:
+            t.start()
+        for t in threads:
+            t.join()
+        self.check_killers(workers[0], jobs)
+
+    def check_killers(self, worker, jobs):
+        """Each test that caught a slip, run once on the unchanged code: a test that fails there
+        caught nothing, and its slips are tried again without it."""
+        worker.ninja(sorted({t.program() for t in worker.tests()}) + worker.data_targets, jobs)
+        tests = {t.name: t for t in worker.tests()}
+        names = sorted({s.caught_by for s in self.slips if s.outcome == "caught" and s.caught_by in tests})
+        unsure = {n for n in names if not tests[n].passes(self.args.timeout or 600)[0]}
+        if not unsure:
+            return
+        self.say("failing on the unchanged code, set aside: " + ", ".join(sorted(unsure)))
+        self.unsure |= unsure
+        again = [s for s in self.slips if s.outcome == "caught" and s.caught_by in unsure]
+        for s in again:
+            s.outcome, s.caught_by = "planned", ""
+        self.queue = [[s] for s in again]
+        self.done, self.total = 0, len(again)
+        self.work(worker, jobs)
+
+
+def report(args, base, touched, slips, seconds, out):
+    counted = [s for s in slips if s.outcome in ("caught", "survived")]
+    caught = [s for s in counted if s.outcome == "caught"]
+    survived = [s for s in slips if s.outcome == "survived"]
+    equivalent = [s for s in slips if s.outcome == "equivalent"]
+    unbuilt = [s for s in slips if s.outcome == "unbuilt"]
+    untried = [s for s in slips if s.outcome == "planned"]
+    w = out.write
+    w("Planted faults against %s: %d lines touched in %d files\n" %
+      (base[:12], sum(len(v) for v in touched.values()), len(touched)))
+    if survived:
+        w("\nSlips that left every test green (%d):\n" % len(survived))
+        for s in sorted(survived, key=lambda s: (s.file, s.line)):
+            w("  %s:%d: %s    | %s\n" % (s.file, s.line, s.slip, s.text))
+            if s.note:
+                w("      (%s)\n" % s.note)
+    if equivalent:
+        w("\nSlips argued equivalent, not counted (%d):\n" % len(equivalent))
+        for s in sorted(equivalent, key=lambda s: (s.file, s.line)):
+            w("  %s:%d: %s    | %s\n      why: %s\n" % (s.file, s.line, s.slip, s.text, s.note))
+    if unbuilt:
+        w("\nSlips that do not compile, not counted: %d\n" % len(unbuilt))
+    if untried:
+        w("\nSlips not tried in the time given, not counted: %d\n" % len(untried))
+    share = 100.0 * len(caught) / len(counted) if counted else 100.0
+    w("\nCaught %d of %d slips planted (%.1f %%)" % (len(caught), len(counted), share))
+    w(", %d equivalent, %d not compiling, in %.0f s\n" % (len(equivalent), len(unbuilt), seconds))
+    return {"base": base, "lines_touched": sum(len(v) for v in touched.values()),
+            "caught": len(caught), "planted": len(counted), "percent": round(share, 1),
+            "equivalent": len(equivalent), "unbuilt": len(unbuilt), "untried": len(untried),
+            "seconds": round(seconds, 1),
+            "slips": [{"file": s.file, "line": s.line, "text": s.text, "slip": s.slip,
+                       "outcome": s.outcome, "caught_by": s.caught_by, "note": s.note,
+                       "seconds": round(s.seconds, 1)} for s in slips]}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0],
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--base")
+    parser.add_argument("--jobs", type=int, default=max(1, (os.cpu_count() or 2) // 2))
+    parser.add_argument("--max-slips", type=int)
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--dry-run", action="store_true")
+    parser.add_argument("--minutes", type=float)
+    parser.add_argument("--json")
+    parser.add_argument("--timeout", type=float)
+    parser.add_argument("--cache-dir")
+    parser.add_argument("--seen-at", default=SEEN_AT)
+    parser.add_argument("--clean", action="store_true")
+    parser.add_argument("--repo", default=".", help="the checkout (default: the one around the current folder)")
+    args = parser.parse_args()
+
+    repo = git(args.repo, "rev-parse", "--show-toplevel").strip()
+    root = args.cache_dir or os.path.join(os.environ.get("XDG_CACHE_HOME") or os.path.expanduser("~/.cache"),
+                                          "plant-faults")
+    root = os.path.abspath(os.path.join(root, "%s-%s" % (os.path.basename(repo),
+                                                         hashlib.sha1(repo.encode()).hexdigest()[:8])))
+    if os.path.commonpath([root, repo]) == repo:
+        sys.exit("the cache folder %s lies inside the checkout, which is never written" % root)
+    args.seen_at = os.path.abspath(args.seen_at)
+    if args.seen_at == repo or not os.path.isdir(os.path.dirname(args.seen_at)):
+        sys.exit("--seen-at: %s is the checkout, or lies in no folder" % args.seen_at)
+    if args.clean:
+        shutil.rmtree(root, ignore_errors=True)
+        print("removed", root)
+        return 0
+
+    if args.base:
+        base = git(repo, "rev-parse", "--verify", args.base + "^{commit}").strip()
+    else:
+        try:
+            base = git(repo, "merge-base", "HEAD", "main").strip()
+        except subprocess.CalledProcessError:
+            sys.exit("no branch main to take the merge-base with: give --base REV")
+    started = time.monotonic()
+    files = snapshot(repo)
+    touched = touched_lines(repo, base, files)
+    slips = []
+    for path in sorted(touched):
+        planner = plan_python if path.endswith(".py") else plan_file
+        slips += planner(path, files[path][0].decode("utf-8", "replace"), touched[path])
+    equivalents = read_equivalents(os.path.join(repo, EQUIVALENTS))
+    for s in slips:
+        if s.key() in equivalents:
+            s.outcome, s.note = "equivalent", equivalents[s.key()]
+    live = [s for s in slips if s.outcome == "planned"]
+    if args.max_slips is not None and len(live) > args.max_slips:
+        keep = set(id(s) for s in random.Random(args.seed).sample(live, args.max_slips))
+        slips = [s for s in slips if s.outcome != "planned" or id(s) in keep]
+        print("A sample of %d of the %d slips planned (seed %d)" % (args.max_slips, len(live), args.seed))
+
+    if args.dry_run:
+        for s in slips:
+            mark = "  equivalent: " + s.note if s.outcome == "equivalent" else ""
+            print("%s:%d: %s    | %s%s" % (s.file, s.line, s.slip, s.text, mark))
+        print("%d slips to plant, %d argued equivalent, in %d lines of %d files" %
+              (sum(s.outcome == "planned" for s in slips), sum(s.outcome == "equivalent" for s in slips),
+               sum(len(v) for v in touched.values()), len(touched)))
+        return 0
+
+    os.makedirs(root, exist_ok=True)
+    with open(os.path.join(root, "lock"), "w") as lock:
+        try:
+            fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        except BlockingIOError:
+            sys.exit("another run of this checkout holds %s" % root)
+        cpus = os.cpu_count() or 2
+        unshare = namespace(root, args.seen_at)
+        workers = [Worker(i, root, unshare, args.seen_at) for i in range(max(1, args.jobs))]
+        jobs = max(1, cpus // len(workers))
+        run = Run(args, files, slips, root)
+        if any(s.outcome == "planned" for s in slips):
+            for w in workers:
+                w.sync(files)
+                w.configure()
+                run.say("building the unchanged code in %s" % w.real)
+                built, _, output = w.ninja([], max(jobs, min(cpus, args.jobs)))
+                if not built:
+                    sys.exit("the unchanged code does not build in %s:\n%s" % (w.real, output[-3000:]))
+                w.remember_data()
+                w.data_targets = w.generated()
+            def stop(number, frame):
+                run.say("stopping after the slips under way; the rest are not tried")
+                run.stopping = True
+                signal.signal(number, signal.SIG_DFL)  # a second one ends the run at once
+
+            signal.signal(signal.SIGINT, stop)
+            signal.signal(signal.SIGTERM, stop)
+            try:
+                run.execute(workers, jobs)
+            finally:
+                for w in workers:
+                    w.restore()
+        result = report(args, base, touched, slips, time.monotonic() - started, sys.stdout)
+    if args.json:
+        with open(args.json, "w", encoding="utf-8") as f:
+            json.dump(result, f, indent=1, ensure_ascii=False)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
