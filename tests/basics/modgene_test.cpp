@@ -256,14 +256,15 @@ TEST_F(ModGeneTest, PercentShownFromThePointsAndPossiblePoints) {
         qint16 points, possible;
         const char* shown;
     };
-    const Case cases[] = {{7, 10, " 70 %"},     {-2, 40, "-5 %"}, {30, 100, " 30 %"},
+    // A total below zero shows as the record will hold it: no points, no percent below zero.
+    const Case cases[] = {{7, 10, " 70 %"},     {-2, 40, " 0 %"}, {30, 100, " 30 %"},
                           {120, 100, " 100 %"}, {0, 50, " 0 %"},  {75, 100, " 75 %"}};
     for (const Case& c : cases) {
         etat().PointsActuels = c.points;
         etat().Utilisateur.TotalPossible = c.possible;
         ModGene::AfficherScore();
         EXPECT_EQ(panels[8], QString::fromUtf8(c.shown)) << c.points << "/" << c.possible;
-        EXPECT_EQ(panels[6], QString::number(c.points));
+        EXPECT_EQ(panels[6], QString::number(std::max<int>(0, c.points)));
         EXPECT_EQ(etat().Utilisateur.TotalPoints, c.points);
     }
     EXPECT_FLOAT_EQ(etat().Utilisateur.Performance, 0.75f);
