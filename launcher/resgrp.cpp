@@ -27,7 +27,8 @@ const forms::Color kBleuPapier = forms::RGB(0, 0, 155);
 // them, and their titles six blanks (as wide as three columns in the bold font): a name of fifteen
 // letters stands whole at the table's size.
 constexpr int kEnteteEcran[7] = {0, 8, 29, 43, 60, 76, 87};
-constexpr int kEntetePapier[7] = {0, 7, 21, 35, 52, 67, 78};
+// On paper the basics module's pairs stand two columns further right, their title two blanks.
+constexpr int kEntetePapier[7] = {0, 7, 23, 35, 52, 67, 78};
 
 // The items of a row and the character column each begins at.
 struct Colonnes {
@@ -45,7 +46,7 @@ QList<std::pair<int, QString>> elements(const LigneResultat& l, const Colonnes& 
 }
 
 // A row at its columns, shifted right by decalage columns, its top at haut. The name stands whole
-// before the next column begins: one wider than that room (a full field of wide letters) is
+// a column before the next one begins: one wider than that room (a full field of wide letters) is
 // written in a font just small enough, on the row's baseline. The blanks that pad it take no room.
 double colonneX(const forms::Printer& p, int n) {
     return p.ColumnX(n);
@@ -58,7 +59,7 @@ template <class Feuille>
 void ecrireNom(Feuille& f, const QString& nom, int colonne, int suivante, double haut) {
     const QString visible = common::withoutPadding(nom);
     const double x = colonneX(f, colonne);
-    const double place = colonneX(f, suivante) - x - f.TextWidth(QStringLiteral(" "));
+    const double place = colonneX(f, suivante - 1) - x;
     const double taille = f.FontSize(), hauteur = f.TextHeight(nom);
     while (f.TextWidth(visible) > place && f.FontSize() > 1)
         f.setFontSize(f.FontSize() - 0.25);
@@ -223,7 +224,7 @@ void ResGrp::Menu_Imprimer_Click() {
         const LigneResultat ligne = calculerLigne(groupe.fiches[k - 1], k);
         garderDansUtilisateur(groupe.fiches[k - 1], ligne);
         // Numbers of two digits begin one column further left, so that all end in one column.
-        const Colonnes colonnes{k < 10 ? 18 : 17, 23, 40, 55, 70, 85, 100};
+        const Colonnes colonnes{k < 10 ? 18 : 17, 23, 42, 55, 70, 85, 100};
         ecrireLigne(p, ligne, colonnes, 0, 15 + 5 * (k - 1) + hauteur);
     }
     p.setFontSize(11);
