@@ -179,15 +179,23 @@ TEST_F(RefrigerantsTest, CommissioningContinuesTheLabellingAttemptAndItsCloseSto
     EXPECT_EQ(panels[11], "4") << "the commissioning's counter stays shown";
 }
 
-TEST_F(RefrigerantsTest, ChangesMadeByOtherProgramsDuringTheAttemptSurvive) {
-    const QByteArray group = groupBytes(100, 200, kCours, 1, 30, 50);
-    startWith(group);
-    ASSERT_TRUE(ModFluide::LirePilote());
-    EtatSession& e = etat();
-    e.CoursOuvert = Vrai;
+// A course attempt opened on a group file as the course window's first activation opens it, its
+// answers scored.
+struct CourseAttempt : RefrigerantsTest {
+    void open(const QByteArray& group) {
+        startWith(group);
+        ASSERT_TRUE(ModFluide::LirePilote());
+        etat().CoursOuvert = Vrai;
+        ModFluide::PremiereActivation(Exercice::Cours, t);
+        etat().NotationActive = Vrai;
+    }
     Tentative t;
-    ModFluide::PremiereActivation(Exercice::Cours, t);
-    e.NotationActive = Vrai;
+};
+
+TEST_F(CourseAttempt, ChangesMadeByOtherProgramsDuringTheAttemptSurvive) {
+    const QByteArray group = groupBytes(100, 200, kCours, 1, 30, 50);
+    ASSERT_NO_FATAL_FAILURE(open(group));
+    EtatSession& e = etat();
 
     // Meanwhile the launcher changes the manager password and the installation module stores 7 more
     // points for this trainee.
@@ -217,14 +225,9 @@ TEST_F(RefrigerantsTest, ChangesMadeByOtherProgramsDuringTheAttemptSurvive) {
 
 // Another module's pair below zero (the installation module's -5 of 10) counts in the band during an
 // attempt as the close will write it: never below zero, and made up by the attempt's points.
-TEST_F(RefrigerantsTest, TheBandDuringAnAttemptShowsWhatTheCloseWrites) {
-    startWith(groupBytes(-5, 10));
-    ASSERT_TRUE(ModFluide::LirePilote());
+TEST_F(CourseAttempt, TheBandDuringAnAttemptShowsWhatTheCloseWrites) {
+    ASSERT_NO_FATAL_FAILURE(open(groupBytes(-5, 10)));
     EtatSession& e = etat();
-    e.CoursOuvert = Vrai;
-    Tentative t;
-    ModFluide::PremiereActivation(Exercice::Cours, t);
-    e.NotationActive = Vrai;
     const auto answer = [&](qint16 earned) {
         e.PointsPossibles = 10;
         e.PointsGagnes = earned;
