@@ -65,6 +65,24 @@ TEST_F(ModGeneTest, StartClearsTheLaunchFlagAtOnceAndTakesThePreviousPairOff) {
     EXPECT_EQ(panels[8], QStringLiteral(" 50 %"));
 }
 
+// Another module's pair below zero (the installation module's -5 of 10) counts against the run's
+// points in the band as it will in the totals: 10 of 10 earned show 5 of 20.
+TEST_F(ModGeneTest, AnotherModulesPairBelowZeroCountsAgainstTheRunsPoints) {
+    writeFile("pilote.kor", piloteBytes());
+    writeFile("Groupes/TEST.KM4", groupBytes(-5, 10, 0.0f, 0, 0));
+    ASSERT_TRUE(ModGene::LirePilote());
+    ModGene::AfficherScore();
+    EXPECT_EQ(panels[6], QStringLiteral("0"));
+    EXPECT_EQ(panels[8], QStringLiteral(" 0 %"));
+    answer(10);
+    EXPECT_EQ(panels[6], QStringLiteral("5"));
+    EXPECT_EQ(panels[8], QStringLiteral(" 25 %"));
+    ModGene::EnregistrerResultats();
+    const QByteArray rec = record(readFile("Groupes/TEST.KM4"), 3);
+    EXPECT_EQ(bytes::get16(rec, kTotalPoints), 5);
+    EXPECT_EQ(bytes::get16(rec, kTotalPossible), 20);
+}
+
 // What the exit leaves on file, from one previous run of 20 of 40 points in totals of 100 of 200.
 TEST_F(ModGeneTest, ExitWritesTheRunsPairInPlaceOfThePreviousOne) {
     struct Scenario {

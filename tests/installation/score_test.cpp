@@ -250,15 +250,16 @@ TEST_F(Score, TotalsBelowTheModulesPairStopAtZeroAndTheStoredPercentIsTheShownOn
 }
 
 // The band shows the totals as the record will hold them: one wrong answer never shows a percent
-// below zero, and where another module's points make it up, the total counts it. The close writes
-// the same pair.
+// below zero, and where another module's points make it up, the total counts it; another module's
+// pair below zero counts against this run's points. The close writes the same pair.
 TEST_F(Score, TheBandShowsTheTotalsTheRecordWillHold) {
     struct Case {
-        int palundre, palundrePossible;
+        int palundre, palundrePossible, earned;
         const char *points, *percent;
         int total, possible;
     };
-    for (const Case c : {Case{0, 0, "0", "0", 0, 10}, Case{10, 10, "9", "45", 9, 20}}) {
+    for (const Case c : {Case{0, 0, -1, "0", "0", 0, 10}, Case{10, 10, -1, "9", "45", 9, 20},
+                         Case{-5, 10, 10, "5", "25", 5, 20}}) {
         SCOPED_TRACE(c.palundre);
         common::FicheUtilisateur u = ProgramCopy::record(QStringLiteral("DEMO.KM4"), kRecord);
         common::EffacerResultatsUtilisateur(u);
@@ -269,12 +270,12 @@ TEST_F(Score, TheBandShowsTheTotalsTheRecordWillHold) {
         installation::reinitialiserEtat();
         forms::detail::resetForms();
         run([&] {
-            answer(10, -1);
+            answer(10, c.earned);
             EXPECT_EQ(main().Label5.Caption(), QString::fromUtf8(c.points));
             EXPECT_EQ(main().Label7.Caption(), QString::fromUtf8(c.percent));
         });
         const common::FicheUtilisateur w = record(readFile(QStringLiteral("Groupes/DEMO.KM4")));
-        EXPECT_EQ(w.PointsVestramo, -1);
+        EXPECT_EQ(w.PointsVestramo, c.earned);
         EXPECT_EQ(w.TotalPoints, c.total);
         EXPECT_EQ(w.TotalPossible, c.possible);
     }
