@@ -56,17 +56,21 @@ bool LirePilote() {
 
     const common::ModuleRun start = common::startModule(common::WhenNotLaunched::Refuse);
     if (start.refused) return refuser();
-    e.Depart = start.trainee();
+    e.Depart = start.trainee;
     e.Pilote = start.pilote;
     for (const QString& m : start.messages)
         prevenir(m);
-    if (!start.evaluation) return true;
+    if (!start.trainee.evaluation) return true;
 
     common::FicheUtilisateur& u = e.Utilisateur;
     u = start.user;
-    // The previous run's pair leaves the totals as it came in: the new run's pair takes its place.
-    common::takeOffModulePair(u, common::Module::Basics);
-    u.Performance = common::performanceFromTotals(u);
+    // The previous run's pair leaves the totals: the new run's pair takes its place, added to the
+    // other modules' pairs as they are stored, a negative one included, as the write will add it.
+    const common::ScorePair autres = common::othersPair(u, common::Module::Basics);
+    u.TotalPoints = common::sat16(autres.points);
+    u.TotalPossible = common::sat16(autres.possible);
+    u.Performance =
+        common::performance(common::flooredTotals(autres), u.Performance, common::ScoreRule::Capped);
     e.PointsActuels = u.TotalPoints;
     e.PointsDepart = u.TotalPoints;
     u.PointsPalundre = 0;
@@ -78,12 +82,12 @@ void AfficherScore() {
     EtatSession& e = etat();
     common::FicheUtilisateur& u = e.Utilisateur;
     u.TotalPoints = e.PointsActuels;
-    const common::ScorePair paire{e.PointsActuels, u.TotalPossible};
+    // The totals as the record will hold them.
+    const common::ScorePair paire = common::flooredTotals({e.PointsActuels, u.TotalPossible});
     u.Performance = common::performance(paire, u.Performance, common::ScoreRule::Capped);
     const auto pour = common::shownPercent(paire, u.Performance, common::ScoreRule::Capped).value_or(0);
-    panneau(panneaux::Performance,
-            (pour < 0 ? QString::number(pour) : u' ' + QString::number(pour)) + QStringLiteral(" %"));
-    panneau(panneaux::Points, QString::number(e.PointsActuels));
+    panneau(panneaux::Performance, u' ' + QString::number(pour) + QStringLiteral(" %"));
+    panneau(panneaux::Points, QString::number(paire.points));
 }
 
 void CompterPoints() {
@@ -122,8 +126,7 @@ void JouerSon() {
 void EnregistrerResultats() {
     EtatSession& e = etat();
     common::makeProgramFolderCurrent();
-    if (e.Depart.userNumber == 0 || e.Depart.groupFile.isEmpty()) return;
-    if (e.ReponsesComptees == 0) return;
+    if (!e.Depart.writesBack(e.ReponsesComptees > 0)) return;
 
     // Penalties counted since the last answer enter the totals before they go to file.
     AfficherScore();

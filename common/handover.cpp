@@ -43,9 +43,7 @@ HandOver checkHandOver(const FichePilote& pilote) {
             trainingNotice();
         return h;
     }
-    h.evaluation = true;
-    h.groupFile = path;
-    h.userNumber = number;
+    h.trainee = {true, path, number};
     return h;
 }
 
@@ -82,19 +80,17 @@ ModuleRun startModule(WhenNotLaunched rule) {
     run.launched = start.launched;
     run.namedTrainee = start.pilote.NumUtilisateur != 0;
     run.messages = start.messages;
-    if (start.handOver.evaluation) {
-        const Loaded<FicheUtilisateur> read =
-            readUserRecord(start.handOver.groupFile, start.handOver.userNumber);
+    const Trainee& named = start.handOver.trainee;
+    if (named.evaluation) {
+        const Loaded<FicheUtilisateur> read = readUserRecord(named.groupFile, named.userNumber);
         if (read.whole()) {
-            run.evaluation = true;
-            run.groupFile = start.handOver.groupFile;
-            run.userNumber = start.handOver.userNumber;
+            run.trainee = named;
             run.user = read.record;
         } else {
             run.messages << read.message + trainingNotice();
         }
     }
-    if (!run.evaluation) run.pilote.NumUtilisateur = 0;
+    if (!run.trainee.evaluation) run.pilote.NumUtilisateur = 0;
     return run;
 }
 

@@ -11,11 +11,21 @@
 
 namespace common {
 
-struct HandOver {
+// The trainee a run writes back to: all a module keeps of its start once the start is done.
+struct Trainee {
     bool evaluation = false; // a trainee's record is to be read and written
     QString groupFile;       // full path of the group file, when evaluation
     int userNumber = 0;      // 1 to 20 when evaluation, 0 otherwise
-    QString reason;          // French; set when the record asked for a trainee but cannot be trusted
+
+    // Whether a run writes its result into the trainee's record, the one rule of the three modules:
+    // only an evaluation, and only once an answer was scored in it (a run that scored nothing leaves
+    // the record as the last run left it).
+    bool writesBack(bool answerScored) const { return evaluation && answerScored; }
+};
+
+struct HandOver {
+    Trainee trainee;
+    QString reason; // French; set when the record asked for a trainee but cannot be trusted
 };
 
 HandOver checkHandOver(const FichePilote& pilote);
@@ -36,13 +46,6 @@ ModuleStart takeHandOver();
 // the record is short).
 enum class WhenNotLaunched { Training, Refuse, RefuseAlsoShort };
 
-// The trainee a run writes back to, all a module keeps of its start once the start is done.
-struct Trainee {
-    bool evaluation = false; // the trainee's record was read whole
-    QString groupFile;       // full path of the group file, when evaluation
-    int userNumber = 0;      // 1 to 20 when evaluation, 0 otherwise
-};
-
 // A module's start, the same in the three modules: the hand-over taken and, when it names a trainee
 // that can be trusted, the trainee's record read whole. Anything less is training: `user` stays
 // blank and `pilote.NumUtilisateur` 0, so that nothing writes a user record, and `messages` says
@@ -52,13 +55,9 @@ struct ModuleRun {
     FichePilote pilote;        // as read, `Lancement` already 0; `NumUtilisateur` 0 in training
     bool launched = false;     // `Lancement` was not 0 on file
     bool namedTrainee = false; // the record named a trainee, trusted or not
-    bool evaluation = false;   // the trainee's record was read whole
-    QString groupFile;         // full path of the group file, when evaluation
-    int userNumber = 0;        // 1 to 20 when evaluation, 0 otherwise
+    Trainee trainee;           // evaluation only when the trainee's record was read whole
     FicheUtilisateur user;     // the trainee's record as on file, when evaluation
     QStringList messages;      // French, in the order they arose
-
-    Trainee trainee() const { return {evaluation, groupFile, userNumber}; }
 };
 ModuleRun startModule(WhenNotLaunched rule);
 

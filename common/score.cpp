@@ -12,6 +12,10 @@ bool inconsistent(ScorePair p) {
 
 } // namespace
 
+ScorePair flooredTotals(ScorePair sum) {
+    return {std::max(0, sum.points), std::max(0, sum.possible)};
+}
+
 long long percentOf(long long points, long long possible) {
     const long long scaled = 100 * points;
     long long q = scaled / possible;

@@ -13,7 +13,20 @@ namespace common {
 struct ScorePair {
     int points = 0;
     int possible = 0;
+
+    friend ScorePair operator+(ScorePair a, ScorePair b) {
+        return {a.points + b.points, a.possible + b.possible};
+    }
+    friend ScorePair operator-(ScorePair a, ScorePair b) {
+        return {a.points - b.points, a.possible - b.possible};
+    }
+    friend bool operator==(ScorePair, ScorePair) = default;
 };
+
+// A trainee's totals from the sum of the modules' pairs: each floored at zero. A wrong answer may
+// leave a module's own pair below zero, never a total, and the record, the results and every
+// status band show the percent of this one pair.
+ScorePair flooredTotals(ScorePair sum);
 
 enum class ScoreRule {
     // A module's running score (the installation and basics modules) and a module's write-back:

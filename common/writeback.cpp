@@ -29,6 +29,10 @@ ScorePair pairOf(const FicheUtilisateur& r, std::span<const ScoreFields> parts) 
     return sum;
 }
 
+ScorePair allPairs(const FicheUtilisateur& r) {
+    return pairOf(r, kInstallation) + pairOf(r, kBasics) + pairOf(r, kRefrigerants);
+}
+
 } // namespace
 
 std::span<const ScoreFields> moduleFields(Module module) {
@@ -47,13 +51,16 @@ ScorePair modulePair(const FicheUtilisateur& r, Module module) {
     return pairOf(r, moduleFields(module));
 }
 
-void takeOffPair(FicheUtilisateur& record, ScorePair pair) {
-    record.TotalPoints = sat16(std::max(0, record.TotalPoints - pair.points));
-    record.TotalPossible = sat16(std::max(0, record.TotalPossible - pair.possible));
+ScorePair othersPair(const FicheUtilisateur& r, std::span<const ScoreFields> parts) {
+    return allPairs(r) - pairOf(r, parts);
 }
 
-void takeOffModulePair(FicheUtilisateur& record, Module module) {
-    takeOffPair(record, modulePair(record, module));
+ScorePair othersPair(const FicheUtilisateur& r, Module module) {
+    return othersPair(r, moduleFields(module));
+}
+
+ScorePair recordTotals(const FicheUtilisateur& r) {
+    return flooredTotals(allPairs(r));
 }
 
 FileStatus updatePilote(const std::function<void(FichePilote&)>& change, FichePilote* written) {
@@ -124,15 +131,14 @@ FileStatus writeScore(const QString& groupFile, int number, std::span<const Scor
     return updateUserRecord(
         groupFile, number,
         [&](FicheUtilisateur& u) {
-            takeOffPair(u, pairOf(u, parts));
             for (const ScoreFields& f : parts) {
                 u.*f.points = image.*f.points;
                 u.*f.possible = image.*f.possible;
                 if (f.progress) u.*f.progress = image.*f.progress;
             }
-            const ScorePair after = pairOf(u, parts);
-            u.TotalPossible = sat16(std::max(0, u.TotalPossible + after.possible));
-            u.TotalPoints = sat16(std::max(0, u.TotalPoints + after.points));
+            const ScorePair totals = recordTotals(u);
+            u.TotalPoints = sat16(totals.points);
+            u.TotalPossible = sat16(totals.possible);
             u.Performance = rule(u);
         },
         written);

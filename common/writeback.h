@@ -1,8 +1,8 @@
 // Writing a record back without losing what another program stored meanwhile.
 // Programs run side by side and never lock a file, so a program never writes back the image it read
 // earlier: each write re-reads the record, changes only the fields the writer owns, and writes it at
-// once. A module moves the three totals by the difference between its new points and the ones on
-// file, so the totals stay the sums of the modules' stored pairs whatever order the modules write in.
+// once. A module's write recomputes the totals from the modules' stored pairs as they are on file
+// then, so they are the same whatever order the modules write in.
 #pragma once
 
 #include "common/fichepilote.h"
@@ -51,14 +51,15 @@ std::span<const ScoreFields> moduleFields(Module module);
 // A module's points on a record (the refrigerants module's six pairs summed).
 ScorePair modulePair(const FicheUtilisateur& record, Module module);
 
-// Takes pair off the record's `TotalPoints` and `TotalPossible`, each clamped at 0: a record whose
-// totals are smaller than the pair (edited by hand, or written by an older version) would otherwise
-// be left with a negative total that no later run brings back. The module's own fields are left
-// as they are.
-void takeOffPair(FicheUtilisateur& record, ScorePair pair);
+// The sums of the stored pairs of every part but `parts`, not floored: the base that a run's own
+// pair is added to, so that what a module shows during its run is what its write will store.
+ScorePair othersPair(const FicheUtilisateur& record, std::span<const ScoreFields> parts);
+ScorePair othersPair(const FicheUtilisateur& record, Module module);
 
-// takeOffPair with the module's stored pair (what a module does at start before its run counts).
-void takeOffModulePair(FicheUtilisateur& record, Module module);
+// The totals a record holds: the sums of all the modules' stored pairs, floored at zero
+// (flooredTotals). Every write of a score computes them afresh from the pairs, so that the totals
+// are the same whatever order the modules write in and whatever totals the file held before.
+ScorePair recordTotals(const FicheUtilisateur& record);
 
 // Re-reads record 1 of "pilote.kor" (a blank image when the file is missing or short), lets change
 // alter it, writes it (creating a missing file). written, when given, receives what was written.
@@ -88,9 +89,9 @@ using PerformanceRule = std::function<float(const FicheUtilisateur&)>;
 // possible.
 float performanceFromTotals(const FicheUtilisateur& record);
 
-// A write-back of the parts a writer owns: their pair on file taken off the totals (takeOffPair),
-// their fields from image, image's pair added (saturating, never below 0), then `Performance` from
-// rule.
+// A write-back of the parts a writer owns: their fields from image, the totals recomputed
+// (recordTotals, saturating at the 16-bit limit), then `Performance` from rule. The totals and
+// `Performance` image holds are not used.
 FileStatus writeScore(const QString& groupFile, int number, std::span<const ScoreFields> parts,
                       const FicheUtilisateur& image, const PerformanceRule& rule = performanceFromTotals,
                       FicheUtilisateur* written = nullptr);

@@ -1,4 +1,5 @@
 #include "forms/app.h"
+#include "forms/programs.h"
 
 #include "common/paths.h"
 
@@ -9,11 +10,14 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
+#include <optional>
 
 namespace forms {
 
@@ -21,6 +25,51 @@ namespace {
 
 QString settingsKey(const QString& appName, const QString& section, const QString& key) {
     return appName + u'/' + section + u'/' + key;
+}
+
+// The program file a command line names: a bare name in the program folder, a ".exe" ending dropped;
+// empty when there is none.
+QString programFile(const QString& command, const QString& folder) {
+    QString cmd = command.trimmed();
+    if (cmd.size() >= 2 && cmd.startsWith(u'"') && cmd.endsWith(u'"')) cmd = cmd.mid(1, cmd.size() - 2);
+    cmd.replace(u'\\', u'/');
+    if (cmd.endsWith(u".exe", Qt::CaseInsensitive)) cmd.chop(4);
+    if (cmd.isEmpty() || cmd.endsWith(u'/')) return {};
+    // The folder is resolved like any path; the last component must be a file, so that a program
+    // is not mistaken for a data folder whose name differs only in case.
+    const QString full = QDir::isAbsolutePath(cmd) ? cmd : folder + u'/' + cmd;
+    const qsizetype slash = full.lastIndexOf(u'/');
+    const QString dir = resolvePath(full.left(slash + 1));
+    return common::findEntry(dir, full.mid(slash + 1), true);
+}
+
+// A program started: its process and the process's start time, so that a number the system gives
+// again to another process is not taken for it.
+struct Started {
+    qint64 pid = 0;
+    qulonglong since = 0;
+};
+// The programs this run started, by file.
+QHash<QString, Started>& startedPrograms() {
+    static QHash<QString, Started> started;
+    return started;
+}
+
+// When process pid started (clock ticks since the system's start), from the system's process
+// table; nothing when there is no such process or it has ended and waits to be reaped.
+std::optional<qulonglong> processStart(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (pid <= 0 || !stat.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray line = stat.readAll();
+    // The command name, in brackets, may hold blanks: the fields are counted after it, from the
+    // state (field 3) to the start time (field 22).
+    const qsizetype name = line.lastIndexOf(')');
+    if (name < 0) return std::nullopt;
+    const QList<QByteArray> fields = line.mid(name + 2).split(' ');
+    if (fields.size() < 20 || fields[0] == "Z" || fields[0] == "X") return std::nullopt;
+    bool ok = false;
+    const qulonglong since = fields[19].toULongLong(&ok);
+    return ok ? std::optional(since) : std::nullopt;
 }
 
 } // namespace
@@ -46,23 +95,30 @@ QString App::Title() const {
 }
 
 bool App::StartProgram(const QString& command) {
-    QString cmd = command.trimmed();
-    if (cmd.size() >= 2 && cmd.startsWith(u'"') && cmd.endsWith(u'"')) cmd = cmd.mid(1, cmd.size() - 2);
-    cmd.replace(u'\\', u'/');
-    if (cmd.endsWith(u".exe", Qt::CaseInsensitive)) cmd.chop(4);
-    if (cmd.isEmpty() || cmd.endsWith(u'/')) return false;
-    // The folder is resolved like any path; the last component must be a file, so that a program
-    // is not mistaken for a data folder whose name differs only in case.
-    const QString full = QDir::isAbsolutePath(cmd) ? cmd : Path() + u'/' + cmd;
-    const qsizetype slash = full.lastIndexOf(u'/');
-    const QString dir = resolvePath(full.left(slash + 1));
-    const QString file = common::findEntry(dir, full.mid(slash + 1), true);
+    const QString file = programFile(command, Path());
     if (file.isEmpty()) return false;
     if (auto* test = detail::testHooks()) {
         test->record(QStringLiteral("started"), file);
         return true;
     }
-    return QProcess::startDetached(file, {}, Path());
+    qint64 pid = 0;
+    if (!QProcess::startDetached(file, {}, Path(), &pid)) return false;
+    startedPrograms().insert(file, {pid, processStart(pid).value_or(0)});
+    return true;
+}
+
+bool ProgramRunning(const QString& command) {
+    const QString file = programFile(command, app().Path());
+    if (file.isEmpty()) return false;
+    if (auto* test = detail::testHooks())
+        return test->recorded(QStringLiteral("started")).count(file) >
+               test->recorded(QStringLiteral("exited")).count(file);
+    const auto it = startedPrograms().constFind(file);
+    return it != startedPrograms().cend() && processStart(it->pid) == it->since;
+}
+
+void testing::exitProgram(const QString& file) {
+    if (auto* test = detail::testHooks()) test->record(QStringLiteral("exited"), file);
 }
 
 bool App::OpenUrl(const QString& url) {

@@ -169,9 +169,13 @@ void Printer::Print(const QString& text) {
     }
 }
 
+double Printer::ColumnX(int n) const {
+    const QFontMetricsF m(const_cast<Printer*>(this)->doc().font(font_));
+    return (mode_ == Mode::User ? left_ : 0) + std::max(0, n - 1) * detail::averageCharWidth(m) / unitX();
+}
+
 void Printer::PrintColumn(int n, const QString& text) {
-    const QFontMetricsF m(doc().font(font_));
-    cx_ = (mode_ == Mode::User ? left_ : 0) + std::max(0, n - 1) * detail::averageCharWidth(m) / unitX();
+    cx_ = ColumnX(n);
     Print(text);
 }
 

@@ -72,6 +72,8 @@ class Printer {
     // Prints from column n (columns as wide as the font's average character, column 1 at the left
     // edge), then moves to the next line as Print does.
     void PrintColumn(int n, const QString& text);
+    // Where PrintColumn(n, ...) begins, in units.
+    double ColumnX(int n) const;
     double TextWidth(const QString& text) const;
     double TextHeight(const QString& text = QStringLiteral("A")) const;
     // A line in the fore colour or in `color`; a box outline, or filled.

@@ -1,4 +1,6 @@
 #include "forms/surface.h"
+
+#include "forms/columns.h"
 #include "forms/container.h"
 #include "forms/control.h"
 #include "forms/detail/widgets.h"
@@ -212,10 +214,15 @@ void Surface::PrintInline(const QString& text) {
     printLines(text, false);
 }
 
+double ColumnX(const Container& owner, const TextStyle& style, int n) {
+    const QFontMetrics fm(detail::toQFont(style.Font()));
+    const ScaleUnits s = owner.scale();
+    return s.left +
+           s.lengthFromTwipsX(std::max(0, n - 1) * fm.averageCharWidth() * screen().TwipsPerPixelX());
+}
+
 void Surface::PrintColumn(int n, const QString& text) {
-    const QFontMetrics fm(detail::toQFont(surfaceStyle().Font()));
-    const ScaleUnits s = surfaceContainer().scale();
-    cx_ = s.left + s.lengthFromTwipsX(std::max(0, n - 1) * fm.averageCharWidth() * screen().TwipsPerPixelX());
+    cx_ = ColumnX(surfaceContainer(), surfaceStyle(), n);
     printLines(text, true);
 }
 

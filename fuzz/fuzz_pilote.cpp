@@ -39,10 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(start.messages.isEmpty() || start.launched);
     }
     // A trainee is served only from an existing group file of the groups folder, number 1 to 20.
-    if (start.handOver.evaluation) {
+    if (start.handOver.trainee.evaluation) {
         FUZZ_CHECK(start.launched);
-        FUZZ_CHECK(start.handOver.userNumber >= 1 && start.handOver.userNumber <= kUsersPerGroup);
-        const QFileInfo group(start.handOver.groupFile);
+        FUZZ_CHECK(start.handOver.trainee.userNumber >= 1 &&
+                   start.handOver.trainee.userNumber <= kUsersPerGroup);
+        const QFileInfo group(start.handOver.trainee.groupFile);
         FUZZ_CHECK(group.isFile());
         FUZZ_CHECK(group.absolutePath() == QFileInfo(groupsFolder()).absoluteFilePath());
     } else if (start.launched && start.pilote.NumUtilisateur != 0) {

@@ -51,16 +51,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto [from, to] = ownBytes(module);
     for (int i = 0; i < L; ++i)
         if ((i < 18 || i > 25) && (i < from || i > to)) FUZZ_CHECK(after[i] == onFile[i]);
-    // The module's own pair is the image's. Each total loses the stored pair, stopping at 0, then
-    // gains the run's pair, within 16 bits and never below 0.
+    // The module's own pair is the image's. Each total is the sum of the stored pairs after the
+    // write, within 16 bits and never below 0, whatever the totals on file were.
     const ScorePair mine = modulePair(written, module), wanted = modulePair(image, module);
     if (module != Module::Refrigerants)
         FUZZ_CHECK(mine.points == wanted.points && mine.possible == wanted.possible);
-    const ScorePair before = modulePair(record, module);
-    const auto moved = [](int total, int stored, int run) {
-        return sat16(std::max(0, sat16(std::max(0, total - stored)) + run));
-    };
-    FUZZ_CHECK(written.TotalPoints == moved(record.TotalPoints, before.points, wanted.points));
-    FUZZ_CHECK(written.TotalPossible == moved(record.TotalPossible, before.possible, wanted.possible));
+    ScorePair sum;
+    for (Module each : {Module::Installation, Module::Basics, Module::Refrigerants})
+        sum = sum + modulePair(written, each);
+    FUZZ_CHECK(written.TotalPoints == sat16(std::max(0, sum.points)));
+    FUZZ_CHECK(written.TotalPossible == sat16(std::max(0, sum.possible)));
     return 0;
 }

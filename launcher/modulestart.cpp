@@ -3,6 +3,7 @@
 #include "common/paths.h"
 #include "forms/app.h"
 #include "forms/msgbox.h"
+#include "forms/programs.h"
 #include "launcher/etatlanceur.h"
 #include "launcher/login.h"
 #include "launcher/modulkorm.h"
@@ -70,12 +71,22 @@ bool launchProgram(const QString& command) {
     return false;
 }
 
+bool moduleDejaOuvert(const QString& command) {
+    if (!forms::ProgramRunning(command)) return false;
+    forms::MsgBox(programName(command) + QStringLiteral(" est déjà ouvert."), forms::vbInformation);
+    return true;
+}
+
 void startTraining(Module m) {
+    // Asked before the launch flag is raised: a running module that reads the hand-over record
+    // again would take it for its own.
+    if (moduleDejaOuvert(trainingCommand(m))) return;
     // The trainee stays logged in: a later evaluation is still his.
     if (PreparerLancement(0)) launchProgram(trainingCommand(m));
 }
 
 void startEvaluation(Module m) {
+    if (moduleDejaOuvert(evaluationCommand(m))) return;
     EtatLanceur& e = etat();
     if (e.NomConnecte.isEmpty()) {
         e.CibleConnexion = loginCommand(m);

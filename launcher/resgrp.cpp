@@ -1,8 +1,10 @@
 #include "launcher/resgrp.h"
 
+#include "common/cp1252.h"
 #include "common/score.h"
 #include "forms/app.h"
 #include "forms/clock.h"
+#include "forms/columns.h"
 #include "forms/msgbox.h"
 #include "forms/numbers.h"
 #include "forms/printer.h"
@@ -21,8 +23,12 @@ namespace launcher {
 namespace {
 const forms::Color kRougeEcran = forms::RGB(250, 90, 90);
 const forms::Color kBleuPapier = forms::RGB(0, 0, 155);
-constexpr int kEnteteEcran[7] = {0, 8, 23, 37, 54, 70, 81};
-constexpr int kEntetePapier[7] = {0, 7, 21, 35, 52, 67, 78};
+// On screen the figures stand three columns further right than the name's thirteen would leave
+// them, and their titles six blanks (as wide as three columns in the bold font): a name of fifteen
+// letters stands whole at the table's size.
+constexpr int kEnteteEcran[7] = {0, 8, 29, 43, 60, 76, 87};
+// On paper the basics module's pairs stand two columns further right, their title two blanks.
+constexpr int kEntetePapier[7] = {0, 7, 23, 35, 52, 67, 78};
 
 // The items of a row and the character column each begins at.
 struct Colonnes {
@@ -37,6 +43,42 @@ QList<std::pair<int, QString>> elements(const LigneResultat& l, const Colonnes& 
             {c.taverno, paire(l.pointsTaverno, l.possibleTaverno)},
             {c.total, paire(l.totalPoints, l.totalPossible)},
             {c.performance, l.pourcent}};
+}
+
+// A row at its columns, shifted right by decalage columns, its top at haut. The name stands whole
+// a column before the next one begins: one wider than that room (a full field of wide letters) is
+// written in a font just small enough, on the row's baseline. The blanks that pad it take no room.
+double colonneX(const forms::Printer& p, int n) {
+    return p.ColumnX(n);
+}
+double colonneX(const ResGrp& v, int n) {
+    return forms::ColumnX(v, v, n);
+}
+
+template <class Feuille>
+void ecrireNom(Feuille& f, const QString& nom, int colonne, int suivante, double haut) {
+    const QString visible = common::withoutPadding(nom);
+    const double x = colonneX(f, colonne);
+    const double place = colonneX(f, suivante - 1) - x;
+    const double taille = f.FontSize(), hauteur = f.TextHeight(nom);
+    while (f.TextWidth(visible) > place && f.FontSize() > 1)
+        f.setFontSize(f.FontSize() - 0.25);
+    f.setCurrentX(x);
+    f.setCurrentY(haut + hauteur - f.TextHeight(nom));
+    f.Print(nom);
+    f.setFontSize(taille);
+}
+
+template <class Feuille>
+void ecrireLigne(Feuille& f, const LigneResultat& l, const Colonnes& c, int decalage, double haut) {
+    for (const auto& [colonne, texte] : elements(l, c)) {
+        if (colonne == c.nom) {
+            ecrireNom(f, texte, c.nom + decalage, c.palundre + decalage, haut);
+            continue;
+        }
+        f.setCurrentY(haut);
+        f.PrintColumn(colonne + decalage, texte);
+    }
 }
 
 // The view leaves the last record read in the launcher's image, with its recomputed totals.
@@ -131,17 +173,13 @@ void ResGrp::File1_Click() {
     setForeColor(forms::RGB(10, 10, 255));
 
     const GroupeLu groupe = lireGroupe(File1.FileName());
-    const Colonnes colonnes{14, 18, 31, 43, 54, 65, 77};
+    const Colonnes colonnes{14, 18, 34, 46, 57, 68, 80};
     const double hauteur = TextHeight(QStringLiteral("A"));
     for (int k = 1; k <= common::kUsersPerGroup; ++k) {
         const LigneResultat ligne = calculerLigne(groupe.fiches[k - 1], k);
         garderDansUtilisateur(groupe.fiches[k - 1], ligne);
-        const double haut = 14 + 5 * (k - 1) + hauteur;
-        for (const auto& [colonne, texte] : elements(ligne, colonnes)) {
-            setCurrentY(haut);
-            // Columns count from the window's left edge, whatever the scale's origin.
-            PrintColumn(colonne + kColonnesDecalees, texte);
-        }
+        // Columns count from the window's left edge, whatever the scale's origin.
+        ecrireLigne(*this, ligne, colonnes, kColonnesDecalees, 14 + 5 * (k - 1) + hauteur);
     }
     setCurrentX(28);
     setCurrentY(11);
@@ -186,12 +224,8 @@ void ResGrp::Menu_Imprimer_Click() {
         const LigneResultat ligne = calculerLigne(groupe.fiches[k - 1], k);
         garderDansUtilisateur(groupe.fiches[k - 1], ligne);
         // Numbers of two digits begin one column further left, so that all end in one column.
-        const Colonnes colonnes{k < 10 ? 18 : 17, 23, 40, 55, 70, 85, 100};
-        const double haut = 15 + 5 * (k - 1) + hauteur;
-        for (const auto& [colonne, texte] : elements(ligne, colonnes)) {
-            p.setCurrentY(haut);
-            p.PrintColumn(colonne, texte);
-        }
+        const Colonnes colonnes{k < 10 ? 18 : 17, 23, 42, 55, 70, 85, 100};
+        ecrireLigne(p, ligne, colonnes, 0, 15 + 5 * (k - 1) + hauteur);
     }
     p.setFontSize(11);
     p.setForeColor(forms::colors::Red);

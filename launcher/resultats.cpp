@@ -1,6 +1,6 @@
 #include "launcher/resultats.h"
 
-#include <algorithm>
+#include "common/writeback.h"
 
 namespace launcher {
 
@@ -24,12 +24,12 @@ LigneResultat calculerLigne(const common::FicheUtilisateur& f, int numero) {
                       f.PointsQCM + f.PointsPratique;
     l.possibleTaverno = (long long)f.PossibleFluide + f.PossibleCours + f.PossibleDiag134a +
                         f.PossibleDiag410A + f.PossibleQCM + f.PossiblePratique;
-    // A module's own column shows its pair as stored (a wrong answer may leave it below zero), but a
-    // total never goes below zero, as the record's own total does not: the manager reads the total
-    // and percent the trainee was shown. Points above the possible are shown as they are.
-    l.totalPoints = std::max(0LL, l.pointsPalundre + l.pointsVestramo + l.pointsTaverno);
-    l.totalPossible = std::max(0LL, l.possiblePalundre + l.possibleVestramo + l.possibleTaverno);
-    const common::ScorePair paire{int(l.totalPoints), int(l.totalPossible)};
+    // A module's own column shows its pair as stored (a wrong answer may leave it below zero); the
+    // totals are those every program computes from the pairs, never below zero: the manager reads
+    // the total and percent the trainee was shown. Points above the possible are shown as they are.
+    const common::ScorePair paire = common::recordTotals(f);
+    l.totalPoints = paire.points;
+    l.totalPossible = paire.possible;
     l.performance = common::performance(paire, f.Performance, common::ScoreRule::NeverNegative);
     const auto percent = common::shownPercent(paire, f.Performance, common::ScoreRule::NeverNegative);
     l.pourcent = percent ? nombre(*percent) + u'%' : QStringLiteral("—");

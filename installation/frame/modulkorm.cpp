@@ -45,7 +45,7 @@ void LirePilote() {
     e.SeriesRestantes = nombreComposants();
 
     const common::ModuleRun start = common::startModule(common::WhenNotLaunched::Training);
-    e.Depart = start.trainee();
+    e.Depart = start.trainee;
     for (const QString& m : start.messages)
         tell(m);
     e.Pilote = start.pilote;
@@ -53,16 +53,16 @@ void LirePilote() {
         tell(QStringLiteral("VESTRAMO n’a pas été lancé par KORMILAN : il fonctionne en mode entraînement "
                             "et n’enregistre aucun résultat."));
 
-    if (start.evaluation) {
+    if (start.trainee.evaluation) {
         common::FicheUtilisateur& u = e.Utilisateur;
         u = start.user;
-        // The totals are the sums of the modules' pairs: without this module's, they are the
-        // other modules' points and possible points, to which this run's are added.
-        common::takeOffModulePair(u, common::Module::Installation);
+        // The totals are the sums of the modules' pairs: this run's pair is added to the other
+        // modules' as they are stored, a negative one included, as the write will add it.
+        const common::ScorePair autres = common::othersPair(u, common::Module::Installation);
         u.PossibleVestramo = 0;
-        e.PossiblesAutres = u.TotalPossible;
-        e.PointsDepart = u.TotalPoints;
-        e.PointsActuels = u.TotalPoints;
+        e.PossiblesAutres = common::sat16(autres.possible);
+        e.PointsDepart = common::sat16(autres.points);
+        e.PointsActuels = e.PointsDepart;
     }
     e.Pilote.BipCoupe = -1;
 }
@@ -70,8 +70,7 @@ void LirePilote() {
 void EnregistrerResultats() {
     common::makeProgramFolderCurrent();
     EtatSession& e = etat();
-    if (!e.Depart.evaluation || e.Pilote.NumUtilisateur == 0) return;
-    if (!e.answerScored) return;
+    if (!e.Depart.writesBack(e.answerScored)) return;
     common::FicheUtilisateur image = e.Utilisateur;
     image.PointsVestramo = common::sat16(e.PointsActuels - e.PointsDepart);
     const common::FileStatus user = common::writeModuleScore(e.Depart.groupFile, e.Depart.userNumber,
@@ -103,15 +102,17 @@ void AfficherScore() {
         e.PointsGagnes = 0;
     }
     if (u.PossibleVestramo != 0) e.answerScored = true;
-    u.TotalPoints = e.PointsActuels;
-    // With nothing possible yet, the performance and the percent are those found on file.
-    const common::ScorePair paire{e.PointsActuels, e.PossiblesAutres + u.PossibleVestramo};
+    // The totals as the record will hold them. With nothing possible yet, the performance and the
+    // percent are those found on file.
+    const common::ScorePair paire =
+        common::flooredTotals({e.PointsActuels, e.PossiblesAutres + u.PossibleVestramo});
+    u.TotalPoints = common::sat16(paire.points);
     u.Performance = common::performance(paire, u.Performance, common::ScoreRule::Capped);
     const auto percent = common::shownPercent(paire, u.Performance, common::ScoreRule::Capped).value_or(0);
 
     if (Vestramo* w = principale()) {
         w->Label7.setCaption(QString::number(percent));
-        w->Label5.setCaption(QString::number(e.PointsActuels));
+        w->Label5.setCaption(QString::number(paire.points));
     }
     Pause1s();
     if (Vestramo* w = principale()) {

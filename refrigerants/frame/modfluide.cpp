@@ -104,13 +104,13 @@ bool LirePilote() {
             forms::End();
             return false;
         }
-        e.Depart = start.trainee();
+        e.Depart = start.trainee;
         e.Pilote = start.pilote;
         for (const QString& m : start.messages)
             prevenir(m);
     }
 
-    if (e.Depart.userNumber == 0) {
+    if (!e.Depart.evaluation) {
         e.PointsActuels = 0;
         return true;
     }
@@ -119,16 +119,22 @@ bool LirePilote() {
         e.Utilisateur = fiche.record;
     else
         prevenir(fiche.message); // the record in memory stays the one last read
+    // The totals the pairs give, whatever totals the file held.
+    const common::ScorePair totaux = common::recordTotals(e.Utilisateur);
+    e.Utilisateur.TotalPoints = common::sat16(totaux.points);
+    e.Utilisateur.TotalPossible = common::sat16(totaux.possible);
     e.PointsDepart = e.Utilisateur.TotalPoints;
     e.PointsActuels = std::max<qint16>(0, e.Utilisateur.TotalPoints);
     return true;
 }
 
 namespace {
+bool aEcrire(const RegleTentative& r);
+
 void ecrire(Exercice exercice, const U& u) {
     EtatSession& e = etat();
-    if (e.Depart.userNumber == 0 || e.Depart.groupFile.isEmpty()) return;
     const RegleTentative& r = regle(exercice);
+    if (!e.Depart.writesBack(aEcrire(r))) return;
     const common::ScoreFields attempt[] = {{r.points, r.possible, r.avancement}};
     const common::FileStatus st =
         common::writeScore(e.Depart.groupFile, e.Depart.userNumber, attempt, u, [](const U& fiche) {
@@ -153,14 +159,12 @@ void CompterPoints() {
         e.PointsActuels = common::sat16(e.PointsActuels + e.PointsGagnes);
         u.TotalPoints = e.PointsActuels;
     }
-    if (u.TotalPossible < 0) u.TotalPossible = 0;
     if (e.PointsPossibles > 0) u.TotalPossible = common::sat16(u.TotalPossible + e.PointsPossibles);
 
     if (const RegleTentative* r = premierOuvert()) {
         u.*r->avancement = avancement(r->exercice);
         if (r->exercice == Exercice::Fluide) {
-            // The grid's first activation has taken its attempt off already: this takes nothing more.
-            common::takeOffPair(u, {u.PointsFluide, u.PossibleFluide});
+            // The grid's first activation has taken its attempt off the totals already.
             u.PointsFluide = 0;
             u.PossibleFluide = 0;
         } else {
@@ -181,11 +185,13 @@ int Pourcentage(int points, int possible) {
 void AfficherScore() {
     EtatSession& e = etat();
     U& u = e.Utilisateur;
-    // The total points stay as they are whatever the totals hold: the display only shows them.
-    u.Performance = performance(u.TotalPoints, u.TotalPossible);
+    // The total points stay as they are whatever the totals hold: the display shows them as the
+    // record will hold them.
+    const common::ScorePair paire = common::flooredTotals({u.TotalPoints, u.TotalPossible});
+    u.Performance = performance(paire.points, paire.possible);
     Panneau(panneaux::Efficacite,
-            u' ' + QString::number(Pourcentage(u.TotalPoints, u.TotalPossible)) + QStringLiteral(" %"));
-    Panneau(panneaux::Points, QString::number(u.TotalPoints));
+            u' ' + QString::number(Pourcentage(paire.points, paire.possible)) + QStringLiteral(" %"));
+    Panneau(panneaux::Points, QString::number(paire.points));
     const RegleTentative* r = premierOuvert();
     if (!r) {
         Panneau(panneaux::Question, QStringLiteral("0"));
@@ -226,9 +232,12 @@ void PremiereActivation(Exercice exercice, Tentative& t) {
     t.AnciensPoints = std::max<qint16>(0, u.*r.points);
     t.AnciensPossibles = std::max<qint16>(0, u.*r.possible);
     t.TotalPossibleAvant = u.TotalPossible;
-    // The stored attempt leaves the totals, each stopping at 0 (a total found below 0 is brought
-    // up to 0).
-    common::takeOffPair(u, {t.AnciensPoints, t.AnciensPossibles});
+    // The stored attempt leaves the totals: this attempt's pair is added to the other parts' pairs
+    // as they are stored, a negative one included, as the write will add it.
+    const common::ScoreFields tentative[] = {{r.points, r.possible}};
+    const common::ScorePair autres = common::othersPair(u, tentative);
+    u.TotalPoints = common::sat16(autres.points);
+    u.TotalPossible = common::sat16(autres.possible);
     if (t.AnciensPoints > 0 && r.remetPointsAZero) u.*r.points = 0;
     if (t.AnciensPossibles > 0 && r.remetPossibleAZero) u.*r.possible = 0;
     t.TotalPossibleApres = u.TotalPossible;

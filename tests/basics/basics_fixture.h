@@ -5,8 +5,10 @@
 #include "basics/etatsession.h"
 #include "support/modulefolder.h"
 
-// Offsets of the user record's pair the module owns.
-enum : int { kPointsPalundre = 38, kPossiblePalundre = 40 };
+// Offsets of the user record's pair the module owns, of the installation module's pair and of the
+// refrigerants module's six triples.
+enum : int { kPointsPalundre = 38, kPossiblePalundre = 40, kPointsVestramo = 44, kPossibleVestramo = 46 };
+enum : int { kTavernoFrom = 58, kTavernoTo = 94 };
 
 class BasicsTest : public ModuleFolderTest {
   protected:
@@ -20,7 +22,8 @@ class BasicsTest : public ModuleFolderTest {
     }
     void TearDown() override { basics::reinitialiserEtat(); }
 
-    // Twenty records of letters, with the given totals and previous pair on record 3.
+    // Twenty records of letters, with the given totals and previous pair on record 3: the rest of
+    // its totals is the installation module's pair, the refrigerants module has none.
     static QByteArray groupBytes(qint16 total, qint16 possible, float performance, qint16 pal,
                                  qint16 palPossible) {
         QByteArray all;
@@ -37,6 +40,10 @@ class BasicsTest : public ModuleFolderTest {
                 bytes::putF(rec, kPerformance, performance);
                 bytes::put16(rec, kPointsPalundre, pal);
                 bytes::put16(rec, kPossiblePalundre, palPossible);
+                bytes::put16(rec, kPointsVestramo, qint16(total - pal));
+                bytes::put16(rec, kPossibleVestramo, qint16(possible - palPossible));
+                for (int i = kTavernoFrom; i < kTavernoTo; ++i)
+                    rec[i] = 0;
             }
             all += rec;
         }

@@ -65,6 +65,24 @@ TEST_F(ModGeneTest, StartClearsTheLaunchFlagAtOnceAndTakesThePreviousPairOff) {
     EXPECT_EQ(panels[8], QStringLiteral(" 50 %"));
 }
 
+// Another module's pair below zero (the installation module's -5 of 10) counts against the run's
+// points in the band as it will in the totals: 10 of 10 earned show 5 of 20.
+TEST_F(ModGeneTest, AnotherModulesPairBelowZeroCountsAgainstTheRunsPoints) {
+    writeFile("pilote.kor", piloteBytes());
+    writeFile("Groupes/TEST.KM4", groupBytes(-5, 10, 0.0f, 0, 0));
+    ASSERT_TRUE(ModGene::LirePilote());
+    ModGene::AfficherScore();
+    EXPECT_EQ(panels[6], QStringLiteral("0"));
+    EXPECT_EQ(panels[8], QStringLiteral(" 0 %"));
+    answer(10);
+    EXPECT_EQ(panels[6], QStringLiteral("5"));
+    EXPECT_EQ(panels[8], QStringLiteral(" 25 %"));
+    ModGene::EnregistrerResultats();
+    const QByteArray rec = record(readFile("Groupes/TEST.KM4"), 3);
+    EXPECT_EQ(bytes::get16(rec, kTotalPoints), 5);
+    EXPECT_EQ(bytes::get16(rec, kTotalPossible), 20);
+}
+
 // What the exit leaves on file, from one previous run of 20 of 40 points in totals of 100 of 200.
 TEST_F(ModGeneTest, ExitWritesTheRunsPairInPlaceOfThePreviousOne) {
     struct Scenario {
@@ -256,14 +274,15 @@ TEST_F(ModGeneTest, PercentShownFromThePointsAndPossiblePoints) {
         qint16 points, possible;
         const char* shown;
     };
-    const Case cases[] = {{7, 10, " 70 %"},     {-2, 40, "-5 %"}, {30, 100, " 30 %"},
+    // A total below zero shows as the record will hold it: no points, no percent below zero.
+    const Case cases[] = {{7, 10, " 70 %"},     {-2, 40, " 0 %"}, {30, 100, " 30 %"},
                           {120, 100, " 100 %"}, {0, 50, " 0 %"},  {75, 100, " 75 %"}};
     for (const Case& c : cases) {
         etat().PointsActuels = c.points;
         etat().Utilisateur.TotalPossible = c.possible;
         ModGene::AfficherScore();
         EXPECT_EQ(panels[8], QString::fromUtf8(c.shown)) << c.points << "/" << c.possible;
-        EXPECT_EQ(panels[6], QString::number(c.points));
+        EXPECT_EQ(panels[6], QString::number(std::max<int>(0, c.points)));
         EXPECT_EQ(etat().Utilisateur.TotalPoints, c.points);
     }
     EXPECT_FLOAT_EQ(etat().Utilisateur.Performance, 0.75f);

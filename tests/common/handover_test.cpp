@@ -13,14 +13,14 @@ TEST_F(HandOverCheck, ATrustedRecordNamesAnExistingGroupFileAndATrainee) {
     p.NomGroupe = fitted(QStringLiteral("grp.km4"), 15);
     p.NumUtilisateur = 20;
     const HandOver h = checkHandOver(p);
-    EXPECT_TRUE(h.evaluation);
-    EXPECT_EQ(h.groupFile, path("Groupes/GRP.KM4"));
-    EXPECT_EQ(h.userNumber, 20);
+    EXPECT_TRUE(h.trainee.evaluation);
+    EXPECT_EQ(h.trainee.groupFile, path("Groupes/GRP.KM4"));
+    EXPECT_EQ(h.trainee.userNumber, 20);
     EXPECT_TRUE(h.reason.isEmpty());
 
     p.NumUtilisateur = 0; // training: nothing to check, nothing to say
     const HandOver training = checkHandOver(p);
-    EXPECT_FALSE(training.evaluation);
+    EXPECT_FALSE(training.trainee.evaluation);
     EXPECT_TRUE(training.reason.isEmpty());
 }
 
@@ -49,7 +49,7 @@ TEST_F(HandOverCheck, BadValuesGiveTrainingModeWithAReason) {
         p.NomGroupe = fitted(QString::fromUtf8(c.name), 15);
         p.NumUtilisateur = qint16(c.number);
         const HandOver h = checkHandOver(p);
-        EXPECT_FALSE(h.evaluation) << c.name << " " << c.number;
+        EXPECT_FALSE(h.trainee.evaluation) << c.name << " " << c.number;
         EXPECT_TRUE(h.reason.startsWith(QString::fromUtf8(c.reasonStart))) << h.reason.toStdString();
         EXPECT_TRUE(h.reason.endsWith(QStringLiteral("aucun résultat ne sera enregistré.")));
     }
@@ -65,8 +65,8 @@ TEST_F(HandOverCheck, TakingTheHandOverClearsOnlyTheLaunchFlag) {
 
     const ModuleStart start = takeHandOver();
     EXPECT_TRUE(start.launched);
-    EXPECT_TRUE(start.handOver.evaluation);
-    EXPECT_EQ(start.handOver.userNumber, 4);
+    EXPECT_TRUE(start.handOver.trainee.evaluation);
+    EXPECT_EQ(start.handOver.trainee.userNumber, 4);
     EXPECT_TRUE(start.messages.isEmpty());
     QByteArray expected = p.toBytes();
     expected[0] = 0;
@@ -75,7 +75,7 @@ TEST_F(HandOverCheck, TakingTheHandOverClearsOnlyTheLaunchFlag) {
     // Started again by hand: the flag is 0, so nobody is evaluated.
     const ModuleStart again = takeHandOver();
     EXPECT_FALSE(again.launched);
-    EXPECT_FALSE(again.handOver.evaluation);
+    EXPECT_FALSE(again.handOver.trainee.evaluation);
 
     // No hand-over file at all: told, and a blank one now stands in its place.
     QFile::remove(path("pilote.kor"));
@@ -115,12 +115,12 @@ TEST_F(HandOverCheck, AModuleStartsInEvaluationOnlyWithAWholeRecordOfATrustedTra
         put(path("pilote.kor"), p.toBytes());
 
         const ModuleRun run = startModule(WhenNotLaunched::Training);
-        EXPECT_EQ(run.evaluation, c.evaluation);
+        EXPECT_EQ(run.trainee.evaluation, c.evaluation);
         EXPECT_EQ(run.namedTrainee, c.named);
         EXPECT_EQ(run.launched, c.lancement != 0);
         EXPECT_EQ(run.pilote.Lancement, 0);
         EXPECT_EQ(run.pilote.NumUtilisateur, c.evaluation ? c.number : 0);
-        EXPECT_EQ(run.userNumber, c.evaluation ? c.number : 0);
+        EXPECT_EQ(run.trainee.userNumber, c.evaluation ? c.number : 0);
         EXPECT_EQ(run.user.toBytes(), c.evaluation ? trainee.toBytes() : FicheUtilisateur().toBytes());
         if (c.told) {
             ASSERT_EQ(run.messages.size(), 1);

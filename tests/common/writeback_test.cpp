@@ -4,6 +4,9 @@
 
 #include "common/writeback.h"
 
+#include <algorithm>
+#include <numeric>
+
 using namespace common;
 
 namespace {
@@ -169,8 +172,8 @@ TEST_F(WriteBack, TotalsStayTheSumsOfTheStoredPairs) {
 TEST_F(WriteBack, TotalsSaturateAndThePerformanceRuleIsTheModules) {
     ASSERT_TRUE(updateUserRecord(group, 2, [](FicheUtilisateur& u) {
                     u = FicheUtilisateur();
-                    u.TotalPossible = 32700;
-                    u.TotalPoints = -32700;
+                    u.PossiblePalundre = 32700;
+                    u.PointsPalundre = -32700;
                 }).ok);
     FicheUtilisateur image;
     image.PossibleVestramo = 500;
@@ -193,37 +196,62 @@ TEST_F(WriteBack, TotalsSaturateAndThePerformanceRuleIsTheModules) {
     EXPECT_EQ(performanceFromTotals(r), 0.4f);
 }
 
-// Taking a pair off stops each total at 0; the write-back then adds the new pair, so a record whose
-// totals were below the module's stored pair ends with the new pair as its totals.
-TEST_F(WriteBack, TakingAPairOffStopsEachTotalAtZero) {
-    struct Case {
-        int totalPoints, totalPossible, points, possible, leftPoints, leftPossible;
+// A trainee's totals are the sums of the modules' stored pairs, floored at zero, computed afresh at
+// every write: the same whatever order the modules write in, whatever totals the file held before
+// (here a total left by an older version), and after each write, not only the last.
+TEST_F(WriteBack, TotalsAreTheFlooredSumsOfThePairsWhateverTheOrderOfTheWrites) {
+    struct Write {
+        Module module;
+        int points, possible;
     };
-    for (const Case c : {Case{270, 400, 70, 100, 200, 300}, Case{50, 60, 70, 100, 0, 0},
-                         Case{80, 60, 70, 100, 10, 0}, Case{10, 20, -5, 10, 15, 10}}) {
-        FicheUtilisateur u;
-        u.TotalPoints = qint16(c.totalPoints), u.TotalPossible = qint16(c.totalPossible);
-        u.PointsVestramo = qint16(c.points), u.PossibleVestramo = qint16(c.possible);
-        FicheUtilisateur v = u;
-        takeOffModulePair(u, Module::Installation);
-        takeOffPair(v, {c.points, c.possible});
-        for (const FicheUtilisateur& r : {u, v}) {
-            EXPECT_EQ(r.TotalPoints, c.leftPoints) << c.totalPoints << "/" << c.totalPossible;
-            EXPECT_EQ(r.TotalPossible, c.leftPossible) << c.totalPoints << "/" << c.totalPossible;
-            EXPECT_EQ(r.PointsVestramo, c.points);
-        }
+    struct Case {
+        const char* name;
+        std::vector<Write> writes;
+        int total, possible, percent;
+    };
+    constexpr auto V = Module::Installation, P = Module::Basics, T = Module::Refrigerants;
+    const Case cases[] = {
+        {"one wrong answer", {{V, -1, 10}}, 0, 10, 0},
+        {"made up by another module", {{V, -1, 10}, {P, 10, 10}}, 9, 20, 45},
+        {"not made up", {{V, -5, 10}, {P, 2, 10}}, 0, 20, 0},
+        {"three modules", {{V, -5, 10}, {P, 2, 10}, {T, 7, 10}}, 4, 30, 13},
+        {"all sound", {{V, 7, 10}, {P, 3, 10}, {T, 10, 20}}, 20, 40, 50},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> order(c.writes.size());
+        std::iota(order.begin(), order.end(), 0);
+        do {
+            SCOPED_TRACE(testing::Message() << c.name << ", order " << testing::PrintToString(order));
+            ASSERT_TRUE(updateUserRecord(group, 3, [](FicheUtilisateur& u) {
+                            u = FicheUtilisateur();
+                            u.TotalPoints = 50, u.TotalPossible = 60, u.Performance = 0.8f;
+                        }).ok);
+            for (std::size_t i = 0; i < order.size(); ++i) {
+                const Write& w = c.writes[std::size_t(order[i])];
+                FicheUtilisateur image = FicheUtilisateur::fromBytes(record(3)); // read at the start
+                if (w.module == V)
+                    image.PointsVestramo = qint16(w.points), image.PossibleVestramo = qint16(w.possible);
+                if (w.module == P)
+                    image.PointsPalundre = qint16(w.points), image.PossiblePalundre = qint16(w.possible);
+                if (w.module == T)
+                    image.PointsCours = qint16(w.points), image.PossibleCours = qint16(w.possible);
+                ASSERT_TRUE(writeModuleScore(group, 3, w.module, image).ok);
+                const FicheUtilisateur u = FicheUtilisateur::fromBytes(record(3));
+                int points = 0, possible = 0;
+                for (std::size_t j = 0; j <= i; ++j) {
+                    points += c.writes[std::size_t(order[j])].points;
+                    possible += c.writes[std::size_t(order[j])].possible;
+                }
+                EXPECT_EQ(u.TotalPoints, std::max(0, points)) << "after write " << i + 1;
+                EXPECT_EQ(u.TotalPossible, possible) << "after write " << i + 1;
+            }
+            const FicheUtilisateur u = FicheUtilisateur::fromBytes(record(3));
+            EXPECT_EQ(u.TotalPoints, c.total);
+            EXPECT_EQ(u.TotalPossible, c.possible);
+            EXPECT_EQ(recordTotals(u), (ScorePair{c.total, c.possible}));
+            EXPECT_FLOAT_EQ(u.Performance, float(c.total) / float(c.possible));
+            EXPECT_EQ(shownPercent({u.TotalPoints, u.TotalPossible}, u.Performance, ScoreRule::Capped),
+                      c.percent);
+        } while (std::next_permutation(order.begin(), order.end()));
     }
-
-    ASSERT_TRUE(updateUserRecord(group, 4, [](FicheUtilisateur& u) {
-                    u = FicheUtilisateur();
-                    u.PointsPalundre = 70, u.PossiblePalundre = 100;
-                    u.TotalPoints = 50, u.TotalPossible = 60;
-                }).ok);
-    FicheUtilisateur image;
-    image.PointsPalundre = 3, image.PossiblePalundre = 4;
-    ASSERT_TRUE(writeModuleScore(group, 4, Module::Basics, image).ok);
-    const FicheUtilisateur w = FicheUtilisateur::fromBytes(record(4));
-    EXPECT_EQ(w.TotalPoints, 3);
-    EXPECT_EQ(w.TotalPossible, 4);
-    EXPECT_EQ(w.Performance, 0.75f);
 }

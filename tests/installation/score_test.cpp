@@ -249,6 +249,38 @@ TEST_F(Score, TotalsBelowTheModulesPairStopAtZeroAndTheStoredPercentIsTheShownOn
     EXPECT_EQ(w.Performance, 0.75f);
 }
 
+// The band shows the totals as the record will hold them: one wrong answer never shows a percent
+// below zero, and where another module's points make it up, the total counts it; another module's
+// pair below zero counts against this run's points. The close writes the same pair.
+TEST_F(Score, TheBandShowsTheTotalsTheRecordWillHold) {
+    struct Case {
+        int palundre, palundrePossible, earned;
+        const char *points, *percent;
+        int total, possible;
+    };
+    for (const Case c : {Case{0, 0, -1, "0", "0", 0, 10}, Case{10, 10, -1, "9", "45", 9, 20},
+                         Case{-5, 10, 10, "5", "25", 5, 20}}) {
+        SCOPED_TRACE(c.palundre);
+        common::FicheUtilisateur u = ProgramCopy::record(QStringLiteral("DEMO.KM4"), kRecord);
+        common::EffacerResultatsUtilisateur(u);
+        u.PointsPalundre = qint16(c.palundre), u.PossiblePalundre = qint16(c.palundrePossible);
+        u.TotalPoints = qint16(c.palundre), u.TotalPossible = qint16(c.palundrePossible);
+        writeRecord(QStringLiteral("DEMO.KM4"), kRecord, u);
+        handOver(1, kRecord);
+        installation::reinitialiserEtat();
+        forms::detail::resetForms();
+        run([&] {
+            answer(10, c.earned);
+            EXPECT_EQ(main().Label5.Caption(), QString::fromUtf8(c.points));
+            EXPECT_EQ(main().Label7.Caption(), QString::fromUtf8(c.percent));
+        });
+        const common::FicheUtilisateur w = record(readFile(QStringLiteral("Groupes/DEMO.KM4")));
+        EXPECT_EQ(w.PointsVestramo, c.earned);
+        EXPECT_EQ(w.TotalPoints, c.total);
+        EXPECT_EQ(w.TotalPossible, c.possible);
+    }
+}
+
 // Every component counts once, so that the count reaches 0 when the ten are done.
 TEST_F(Score, EachComponentLowersTheSeriesCountOnce) {
     using E = installation::EtatSession;

@@ -3,8 +3,10 @@
 #include "common/handover.h"
 #include "common/writeback.h"
 #include "forms/clock.h"
+#include "forms/programs.h"
 #include "forms/screen.h"
 #include "launcher/bienvenue.h"
+#include "launcher/login.h"
 
 using forms::testing::choose;
 using forms::testing::started;
@@ -110,9 +112,9 @@ TEST_F(Launcher, EvaluationOfALoggedInTraineeWaitsTwoSecondsAfterTheRecord) {
     ASSERT_TRUE(common::writePiloteFields(withGroup, common::PiloteField::NomGroupe).ok);
     const auto handOver = common::takeHandOver();
     EXPECT_TRUE(handOver.launched);
-    EXPECT_TRUE(handOver.handOver.evaluation);
-    EXPECT_EQ(handOver.handOver.userNumber, 2);
-    EXPECT_TRUE(handOver.handOver.groupFile.endsWith(QStringLiteral("Groupes/DEMO.KM4")));
+    EXPECT_TRUE(handOver.handOver.trainee.evaluation);
+    EXPECT_EQ(handOver.handOver.trainee.userNumber, 2);
+    EXPECT_TRUE(handOver.handOver.trainee.groupFile.endsWith(QStringLiteral("Groupes/DEMO.KM4")));
     EXPECT_EQ(pilote().Lancement, 0);
 }
 
@@ -150,9 +152,61 @@ TEST_F(Launcher, TrainingKeepsTheLogInSoALaterEvaluationIsStillTheTrainees) {
     logIn(QStringLiteral("Léa Bonnet"), 3);
     choose(window().MenuPalundreEntrainement);
     EXPECT_EQ(pilote().NumUtilisateur, 0);
+    forms::testing::exitProgram(path("PALUNDRE"));
     choose(window().MenuPalundreEvaluation);
     EXPECT_EQ(pilote().NumUtilisateur, 3);
     EXPECT_EQ(started().size(), 2);
+}
+
+// A module runs once from the launcher: choosing it again while it runs, for training or
+// evaluation, says so and starts nothing, and raises no launch flag that the running module could
+// read as a new start. Another module starts beside it; once it has ended, it starts again.
+TEST_F(Launcher, AModuleStillRunningIsNotStartedAgain) {
+    start();
+    logIn(QStringLiteral("Léa Bonnet"), 3);
+    struct Case {
+        forms::Menu *training, *evaluation;
+        const char* program;
+    };
+    auto& w = window();
+    const Case cases[] = {{&w.MenuVestramoEntrainement, &w.MenuVestramoEvaluation, "VESTRAMO"},
+                          {&w.MenuPalundreEntrainement, &w.MenuPalundreEvaluation, "PALUNDRE"},
+                          {&w.MenuTavernoEntrainement, &w.MenuTavernoEvaluation, "TAVERNO"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program);
+        choose(*c.evaluation);
+        ASSERT_EQ(started().count(path(c.program)), 1);
+        common::takeHandOver(); // the module clears the launch flag as it starts
+        const QByteArray handOver = readFile("pilote.kor");
+        for (forms::Menu* again : {c.training, c.evaluation}) {
+            forms::testing::clearMsgBoxes();
+            forms::testing::expectMsgBox(forms::vbOK);
+            const double before = forms::clock().Monotonic();
+            choose(*again);
+            EXPECT_EQ(boxTexts(),
+                      QStringList{QString::fromUtf8(c.program) + QStringLiteral(" est déjà ouvert.")});
+            EXPECT_EQ(started().count(path(c.program)), 1);
+            EXPECT_EQ(readFile("pilote.kor"), handOver);
+            EXPECT_EQ(forms::clock().Monotonic(), before);
+        }
+    }
+    EXPECT_EQ(started().size(), 3); // the three run side by side
+
+    forms::testing::exitProgram(path("VESTRAMO"));
+    choose(w.MenuVestramoEntrainement);
+    EXPECT_EQ(started().count(path("VESTRAMO")), 2);
+}
+
+// Nobody logged in: the log-in is not asked for a module that cannot start.
+TEST_F(Launcher, AModuleStillRunningAsksForNoLogIn) {
+    start();
+    choose(window().MenuTavernoEntrainement);
+    forms::testing::expectMsgBox(forms::vbOK);
+    choose(window().MenuTavernoEvaluation);
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("TAVERNO est déjà ouvert.")});
+    EXPECT_FALSE(forms::exists<launcher::Login>());
+    EXPECT_TRUE(window().Enabled());
+    EXPECT_EQ(started().size(), 1);
 }
 
 TEST_F(Launcher, EvaluationWithNobodyLoggedInStartsNothingAndKeepsTheTarget) {

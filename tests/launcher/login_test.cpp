@@ -63,9 +63,9 @@ TEST_F(LogIn, ATraineeOfTheDemoGroupLogsInAndHisEvaluationGetsHisRecordNumber) {
     // What the module finds in the hand-over record.
     const auto handOver = common::takeHandOver();
     EXPECT_TRUE(handOver.launched);
-    EXPECT_TRUE(handOver.handOver.evaluation);
-    EXPECT_EQ(handOver.handOver.userNumber, 2);
-    EXPECT_TRUE(handOver.handOver.groupFile.endsWith(QStringLiteral("Groupes/DEMO.KM4")));
+    EXPECT_TRUE(handOver.handOver.trainee.evaluation);
+    EXPECT_EQ(handOver.handOver.trainee.userNumber, 2);
+    EXPECT_TRUE(handOver.handOver.trainee.groupFile.endsWith(QStringLiteral("Groupes/DEMO.KM4")));
 
     // Logged in, the next evaluation starts without asking.
     forms::testing::clearRecords();
@@ -101,8 +101,8 @@ TEST_F(LogIn, ASecondLogInDuringAPendingStartIsIgnored) {
     EXPECT_EQ(pilote().NumUtilisateur, 2);
     EXPECT_EQ(pilote().Lancement, 1);
     const auto handOver = common::takeHandOver();
-    EXPECT_TRUE(handOver.handOver.groupFile.endsWith(QStringLiteral("Groupes/DEMO.KM4")));
-    EXPECT_EQ(handOver.handOver.userNumber, 2);
+    EXPECT_TRUE(handOver.handOver.trainee.groupFile.endsWith(QStringLiteral("Groupes/DEMO.KM4")));
+    EXPECT_EQ(handOver.handOver.trainee.userNumber, 2);
 }
 
 // A module whose program is missing: the user is told, and the hand-over record is as it was before

@@ -1,6 +1,9 @@
 #include "launcher_fixture.h"
 
+#include "common/cp1252.h"
+#include "common/writeback.h"
 #include "forms/printer.h"
+#include "forms/screen.h"
 #include "launcher/login1.h"
 #include "launcher/resgrp.h"
 #include "launcher/resultats.h"
@@ -132,9 +135,9 @@ TEST_F(GroupResults, ShowsTheGroupAndPrintsTheSameFiguresIntoThePdfFile) {
     for (const char* text : {" 1 ", "Camille Durand ", "7/10", "12/30", "15/30", "34/70", " 48 %", " 90 %",
                              " 50 %", " 20 ", "Jeudi 14 mars 2024", "Groupe : DEMO.KM4"})
         EXPECT_TRUE(shown.contains(QString::fromUtf8(text))) << text;
-    EXPECT_TRUE(
-        shown.contains(QStringLiteral("N°      NOM            P.Palundre    P.Vestramo       P.Taverno       "
-                                      "P.Total    PERFORMANCE")));
+    EXPECT_TRUE(shown.contains(
+        QStringLiteral("N°      NOM                  P.Palundre    P.Vestramo       P.Taverno       "
+                       "P.Total    PERFORMANCE")));
     EXPECT_EQ(v.Label1.Caption(), QStringLiteral("Efficacité mini attendue : 70 %"));
     // The frame and its twenty rules, in millimetres.
     const auto& items = v.items();
@@ -206,6 +209,130 @@ TEST_F(GroupResults, AWrongAnswerLeavesTheTotalAtZeroOnScreenAndOnPaper) {
     static const QRegularExpression columns(
         QStringLiteral(R"(^\s*4\s+Zoé Martin\s+0/0\s+-1/10\s+0/0\s+0/10\s+0\s*%\s*$)"));
     EXPECT_TRUE(columns.match(*printed).hasMatch()) << printed->toStdString();
+}
+
+// Two modules' results written as the modules write them, in either order: one wrong answer in the
+// installation module (-1 of 10) and full marks in the basics module (10 of 10). The record, the
+// screen and the paper hold one total, 9 of 20 and 45 %; each module's own pair shows as stored.
+TEST_F(GroupResults, OneTotalWhateverOrderTheModulesWroteIn) {
+    const QString group = path(groupFile("DEMO.KM4"));
+    const auto write = [&](int number, common::Module module, int points, int possible) {
+        auto image = record("DEMO.KM4", number);
+        using U = common::FicheUtilisateur;
+        const auto [own, ownPossible] = module == common::Module::Installation
+                                            ? std::pair{&U::PointsVestramo, &U::PossibleVestramo}
+                                            : std::pair{&U::PointsPalundre, &U::PossiblePalundre};
+        image.*own = qint16(points);
+        image.*ownPossible = qint16(possible);
+        ASSERT_TRUE(common::writeModuleScore(group, number, module, image).ok);
+    };
+    for (int n : {2, 4})
+        ASSERT_TRUE(common::resetUserRecord(group, n).ok);
+    write(2, common::Module::Installation, -1, 10); // Hugo: the installation module first
+    write(2, common::Module::Basics, 10, 10);
+    write(4, common::Module::Basics, 10, 10); // record 4: the basics module first
+    write(4, common::Module::Installation, -1, 10);
+    for (int n : {2, 4}) {
+        const auto u = record("DEMO.KM4", n);
+        EXPECT_EQ(u.TotalPoints, 9) << n;
+        EXPECT_EQ(u.TotalPossible, 20) << n;
+        EXPECT_FLOAT_EQ(u.Performance, 0.45f) << n;
+    }
+    const QStringList figures{QStringLiteral("10/10"), QStringLiteral("-1/10"), QStringLiteral("0/0"),
+                              QStringLiteral("9/20"), QStringLiteral(" 45 %")};
+    // The figures written on the row of number n, after its number and name.
+    const auto row = [](const auto& items, int n) {
+        double line = -1;
+        for (const auto& item : items)
+            if (item.text == launcher::nombre(n)) line = item.y;
+        QStringList texts;
+        for (const auto& item : items)
+            if (item.y == line) texts << item.text;
+        return texts.mid(2);
+    };
+    open();
+    for (int n : {2, 4})
+        EXPECT_EQ(row(view().items(), n), figures) << n;
+    expectMsgBox(forms::vbOK);
+    choose(view().Menu_Imprimer);
+    for (int n : {2, 4})
+        EXPECT_EQ(row(forms::testing::printedPages().at(0), n), figures) << n;
+}
+
+// Every name the record can hold stands whole in its column, on screen and on paper, at both
+// sizes: long names of two parts at the table's size, a full field of the widest letters smaller.
+TEST_F(GroupResults, EveryNameStandsWholeInItsColumn) {
+    const QString names[] = {QStringLiteral("Marie-Amandine"), QStringLiteral("Jean-Christophe"),
+                             QStringLiteral("WWWWWWWWWWWWWWW"), QStringLiteral("‰‰‰‰‰‰‰‰‰‰‰‰‰‰‰"),
+                             QStringLiteral("ÆŒÆŒÆŒÆŒÆŒÆŒÆŒÆ")};
+    constexpr int kOrdinary = 2; // the first two are names people have
+    for (int i = 0; i < 5; ++i) {
+        auto u = record("DEMO.KM4", i + 1);
+        u.NomUtilisateur = common::fitted(names[i], common::FicheUtilisateur::kNameWidth);
+        writeRecord("DEMO.KM4", i + 1, u);
+    }
+    start();
+    for (int twips : {15, 12}) {
+        SCOPED_TRACE(twips == 15 ? "100 %" : "125 %");
+        forms::screen().setTwipsPerPixel(twips);
+        choose(mainWindow().MenuGestionVoirResultat);
+        click(forms::form<launcher::Login1>().cmdOK);
+        auto& v = view();
+        const double tableSize = v.FontSize();
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(names[i].toStdString());
+            const auto& items = v.items();
+            const auto name = std::find_if(items.begin(), items.end(), [&](const auto& item) {
+                return item.text == common::fitted(names[i], common::FicheUtilisateur::kNameWidth);
+            });
+            ASSERT_NE(name, items.end());
+            // The next column: the first item right of the name on its row.
+            double next = 1e9;
+            for (const auto& item : items)
+                if (item.kind == forms::SurfaceItem::Text && item.x > name->x &&
+                    std::abs(item.y - name->y) < 2)
+                    next = std::min(next, item.x);
+            v.setFontSize(name->font.size);
+            const double width = v.TextWidth(names[i]);
+            v.setFontSize(tableSize);
+            EXPECT_LT(name->x + width, next);
+            if (i < kOrdinary) {
+                EXPECT_EQ(name->font.size, tableSize);
+            }
+        }
+        expectMsgBox(forms::vbOK);
+        choose(v.Menu_Imprimer);
+        const QString pdf = forms::printer().lastPdf();
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        ASSERT_TRUE(p.waitForFinished(20000));
+        // Each word of the page with its box, in points.
+        struct Word {
+            double left, top, right, bottom;
+            QString text;
+        };
+        std::vector<Word> words;
+        static const QRegularExpression word(QStringLiteral(
+            R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+        for (auto m = word.globalMatch(QString::fromUtf8(p.readAllStandardOutput())); m.hasNext();) {
+            const auto w = m.next();
+            words.push_back({w.captured(1).toDouble(), w.captured(2).toDouble(), w.captured(3).toDouble(),
+                             w.captured(4).toDouble(), w.captured(5)});
+        }
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(names[i].toStdString());
+            const auto name =
+                std::find_if(words.begin(), words.end(), [&](const Word& w) { return w.text == names[i]; });
+            ASSERT_NE(name, words.end());
+            double next = 1e9;
+            for (const Word& w : words)
+                if (w.left > name->left && std::abs(w.bottom - name->bottom) < 3)
+                    next = std::min(next, w.left);
+            EXPECT_LT(name->right, next);
+        }
+        choose(v.Menu_Fermer);
+    }
+    forms::screen().setTwipsPerPixel(15);
 }
 
 TEST_F(GroupResults, APrintThatCannotBeWrittenIsTold) {

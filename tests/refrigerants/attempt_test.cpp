@@ -63,14 +63,17 @@ const AttemptCase kCases[] = {
     {"CoursBetterAttempt",                    Exercice::Cours,     kCours,    100, 200, 30, 50,  kRightWrongRight,                            true,  20, 30,  90, 180, 4},
     {"CoursOpenedAndClosed",                  Exercice::Cours,     kCours,    100, 200, 30, 50,  {},                                          false, 30, 50, 100, 200, 0},
     {"CoursNothingEarnedSamePossible",        Exercice::Cours,     kCours,    100, 200, 30, 20,  {{10, 0}, {10, 0}},                          true,  30, 20, 100, 200, 4},
-    // Totals left below zero on file count from zero: the answer is the whole new attempt.
-    {"CoursTotalsBelowZero",                  Exercice::Cours,     kCours,    -20, -10, 0, 0,    {{10, 10}},                                  true,  10, 10,  10,  10, 4},
+    // Other pairs summing below zero (the installation module's -20 of -10): the answer is the whole
+    // new attempt, and the totals, the sums of the pairs, stop at zero.
+    {"CoursOtherPairsBelowZero",              Exercice::Cours,     kCours,    -20, -10, 0, 0,    {{10, 10}},                                  true,  10, 10,   0,   0, 4},
     {"FluideDrops",                           Exercice::Fluide,    kFluide,   100, 200, 40, 80,  {{5, 5}, {5, 5}, {5, 5}, {5, 0}},            true,  15, 20,  75, 140, 5},
     {"FluideNoDrop",                          Exercice::Fluide,    kFluide,   100, 200, 40, 80,  {},                                          false, 40, 80, 100, 200, 0},
     {"Diag134aBetterAttempt",                 Exercice::Diag134a,  kDiag134a, 100, 200, 20, 40,  {{10, 10}},                                  true,  10, 10,  90, 170, 3},
     {"Diag134aNegativeStoredPoints",          Exercice::Diag134a,  kDiag134a, 100, 200, -5, 40,  {{10, 10}},                                  true,  10, 10, 115, 170, 3},
     {"Diag134aNetLossStoresNothingBelowZero", Exercice::Diag134a,  kDiag134a, 100, 200,  0,  0,  {{0, -1}, {10, 0}},                          true,   0, 10, 100, 210, 3},
-    {"Diag410AStoredAboveTotals",             Exercice::Diag410A,  kDiag410A,   0,  10,  0, 40,  {{10, 10}},                                  true,  10, 10,  10,  10, 7},
+    // A stored attempt above the totals on file: the other pairs (the installation module's 0 of
+    // -30) leave no possible points to the totals beyond the sum's zero.
+    {"Diag410AStoredAboveTotals",             Exercice::Diag410A,  kDiag410A,   0,  10,  0, 40,  {{10, 10}},                                  true,  10, 10,  10,   0, 7},
     {"QCMMoreQuestionsNoneRight",             Exercice::QCMfluide, kQCM,      100, 200, 10, 20,  {{10, 0}, {10, 0}, {10, 0}},                 true,   0, 30,  90, 210, 3},
     {"QCMNothingEarnedSamePossible",          Exercice::QCMfluide, kQCM,      100, 200, 10, 20,  {{10, 0}, {10, 0}},                          true,  10, 20, 100, 200, 2},
     {"QCMFewerPossibleNothingEarned",         Exercice::QCMfluide, kQCM,      100, 200, 30, 50,  {{10, 0}, {10, 0}},                          true,   0, 20,  70, 170, 2},
@@ -176,15 +179,23 @@ TEST_F(RefrigerantsTest, CommissioningContinuesTheLabellingAttemptAndItsCloseSto
     EXPECT_EQ(panels[11], "4") << "the commissioning's counter stays shown";
 }
 
-TEST_F(RefrigerantsTest, ChangesMadeByOtherProgramsDuringTheAttemptSurvive) {
-    const QByteArray group = groupBytes(100, 200, kCours, 1, 30, 50);
-    startWith(group);
-    ASSERT_TRUE(ModFluide::LirePilote());
-    EtatSession& e = etat();
-    e.CoursOuvert = Vrai;
+// A course attempt opened on a group file as the course window's first activation opens it, its
+// answers scored.
+struct CourseAttempt : RefrigerantsTest {
+    void open(const QByteArray& group) {
+        startWith(group);
+        ASSERT_TRUE(ModFluide::LirePilote());
+        etat().CoursOuvert = Vrai;
+        ModFluide::PremiereActivation(Exercice::Cours, t);
+        etat().NotationActive = Vrai;
+    }
     Tentative t;
-    ModFluide::PremiereActivation(Exercice::Cours, t);
-    e.NotationActive = Vrai;
+};
+
+TEST_F(CourseAttempt, ChangesMadeByOtherProgramsDuringTheAttemptSurvive) {
+    const QByteArray group = groupBytes(100, 200, kCours, 1, 30, 50);
+    ASSERT_NO_FATAL_FAILURE(open(group));
+    EtatSession& e = etat();
 
     // Meanwhile the launcher changes the manager password and the installation module stores 7 more
     // points for this trainee.
@@ -194,7 +205,7 @@ TEST_F(RefrigerantsTest, ChangesMadeByOtherProgramsDuringTheAttemptSurvive) {
     QByteArray changed = group;
     QByteArray rec = record(group, 3);
     bytes::put16(rec, kTotalPoints, 107);
-    bytes::put16(rec, kPointsVestramo, 7);
+    bytes::put16(rec, kPointsVestramo, 77);
     changed.replace(2 * 302, 302, rec);
     writeFile("Groupes/TEST.KM4", changed);
 
@@ -206,10 +217,35 @@ TEST_F(RefrigerantsTest, ChangesMadeByOtherProgramsDuringTheAttemptSurvive) {
 
     EXPECT_EQ(readFile("pilote.kor"), pilote);
     const QByteArray out = record(readFile("Groupes/TEST.KM4"), 3);
-    EXPECT_EQ(bytes::get16(out, kPointsVestramo), 7);
+    EXPECT_EQ(bytes::get16(out, kPointsVestramo), 77);
     EXPECT_EQ(bytes::get16(out, kTotalPoints), 107 - 30 + 10);
     EXPECT_EQ(bytes::get16(out, kTotalPossible), 200 - 50 + 10);
     EXPECT_EQ(bytes::get16(out, kCours), 2);
+}
+
+// Another module's pair below zero (the installation module's -5 of 10) counts in the band during an
+// attempt as the close will write it: never below zero, and made up by the attempt's points.
+TEST_F(CourseAttempt, TheBandDuringAnAttemptShowsWhatTheCloseWrites) {
+    ASSERT_NO_FATAL_FAILURE(open(groupBytes(-5, 10)));
+    EtatSession& e = etat();
+    const auto answer = [&](qint16 earned) {
+        e.PointsPossibles = 10;
+        e.PointsGagnes = earned;
+        ModFluide::CompterPoints();
+    };
+    answer(3);
+    EXPECT_EQ(panels[6], "0");
+    EXPECT_EQ(panels[8], " 0 %");
+    answer(10);
+    EXPECT_EQ(panels[6], "8");
+    EXPECT_EQ(panels[8], " 26 %"); // 8 of 30
+    e.NumeroExercice = 2;
+    ModFluide::Fermeture(Exercice::Cours, t);
+    const QByteArray rec = record(readFile("Groupes/TEST.KM4"), 3);
+    EXPECT_EQ(bytes::get16(rec, kTotalPoints), 8);
+    EXPECT_EQ(bytes::get16(rec, kTotalPossible), 30);
+    EXPECT_EQ(panels[6], "8");
+    EXPECT_EQ(panels[8], " 26 %");
 }
 
 TEST_F(RefrigerantsTest, TrainingWritesNoRecordAndCarriesTheTotalsInMemory) {

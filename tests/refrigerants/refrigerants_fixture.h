@@ -5,8 +5,9 @@
 #include "refrigerants/frame/etatsession.h"
 #include "support/modulefolder.h"
 
-// Offsets of the user record's fields the module touches besides the totals.
-enum : int { kPointsVestramo = 44 };
+// Offsets of the user record's fields the module touches besides the totals, and of the other
+// modules' pairs.
+enum : int { kPointsVestramo = 44, kPossibleVestramo = 46, kPointsPalundre = 38, kPossiblePalundre = 40 };
 // The first byte of each exercise's triple (progress, points, possible).
 enum : int { kFluide = 58, kCours = 64, kDiag134a = 70, kDiag410A = 76, kQCM = 82, kPratique = 88 };
 
@@ -23,7 +24,9 @@ class RefrigerantsTest : public ModuleFolderTest {
     void TearDown() override { refrigerants::reinitialiserEtat(); }
 
     // Twenty records of letters (every byte known); record 3 holds the given totals, and the triple
-    // at `triple` the given progress, points and possible points (the other triples keep letters).
+    // at `triple` the given progress, points and possible points (the other triples keep letters in
+    // their progress and hold no points). The rest of record 3's totals is the installation module's
+    // pair, so that its totals are the sums of its pairs.
     static QByteArray groupBytes(qint16 total, qint16 possible, int triple = kCours, qint16 progress = 0,
                                  qint16 points = 0, qint16 stored = 0) {
         QByteArray all;
@@ -36,9 +39,17 @@ class RefrigerantsTest : public ModuleFolderTest {
             if (r == 3) {
                 bytes::put16(rec, kTotalPossible, possible);
                 bytes::put16(rec, kTotalPoints, total);
+                for (int other : {kFluide, kCours, kDiag134a, kDiag410A, kQCM, kPratique}) {
+                    bytes::put16(rec, other + 2, 0);
+                    bytes::put16(rec, other + 4, 0);
+                }
                 bytes::put16(rec, triple, progress);
                 bytes::put16(rec, triple + 2, points);
                 bytes::put16(rec, triple + 4, stored);
+                bytes::put16(rec, kPointsPalundre, 0);
+                bytes::put16(rec, kPossiblePalundre, 0);
+                bytes::put16(rec, kPointsVestramo, qint16(total - points));
+                bytes::put16(rec, kPossibleVestramo, qint16(possible - stored));
             }
             all += rec;
         }

@@ -113,11 +113,16 @@ const BadHandOver kBadHandOvers[] = {
 INSTANTIATE_TEST_SUITE_P(HandOver, BadHandOverTest, ::testing::ValuesIn(kBadHandOvers),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(RefrigerantsTest, ANegativeTotalStartsTheRunningPointsAtZero) {
-    startWith(groupBytes(-12, 200));
+// The totals come from the pairs, floored at zero, whatever the file's totals say.
+TEST_F(RefrigerantsTest, PairsSummingBelowZeroStartTheRunningPointsAtZero) {
+    QByteArray group = groupBytes(-12, 200);
+    bytes::put16(group, 2 * 302 + kTotalPoints, -40);
+    bytes::put16(group, 2 * 302 + kTotalPossible, 7);
+    startWith(group);
     ASSERT_TRUE(ModFluide::LirePilote());
     EXPECT_EQ(etat().PointsActuels, 0);
-    EXPECT_EQ(etat().PointsDepart, -12);
+    EXPECT_EQ(etat().PointsDepart, 0);
+    EXPECT_EQ(etat().Utilisateur.TotalPossible, 200);
 }
 
 struct AnswerCase {
@@ -193,14 +198,14 @@ TEST_F(RefrigerantsTest, TheScoreDisplayShowsTheWholePercentAndKeepsTheTotal) {
     };
     const Case cases[] = {
         {756, 1000, " 75 %", 0.756f}, {7, 10, " 70 %", 0.7f}, {30, 20, " 0 %", 0.0f},
-        {5, 0, " 0 %", 0.0f},         {0, 50, " 0 %", 0.0f},
+        {5, 0, " 0 %", 0.0f},         {0, 50, " 0 %", 0.0f},  {-3, 10, " 0 %", 0.0f},
     };
     for (const Case& c : cases) {
         etat().Utilisateur.TotalPoints = c.points;
         etat().Utilisateur.TotalPossible = c.possible;
         ModFluide::AfficherScore();
         EXPECT_EQ(panels[8], c.percent) << c.points << "/" << c.possible;
-        EXPECT_EQ(panels[6], QString::number(c.points));
+        EXPECT_EQ(panels[6], QString::number(std::max<int>(0, c.points))); // as the record will hold it
         EXPECT_EQ(etat().Utilisateur.TotalPoints, c.points) << "the display never clears the total";
         EXPECT_FLOAT_EQ(etat().Utilisateur.Performance, c.performance);
         EXPECT_EQ(panels[11], "0");
