@@ -24,18 +24,15 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QWindow>
-#include <QtTest/qtestmouse.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <functional>
 #include <utility>
 #include <vector>
 
 namespace {
 
-QElapsedTimer sinceStart;
 constexpr int kBlock = 10;       // turns of one window before the other's
 constexpr double kGiveUp = 1000; // ms: a turn with no page painted by then painted none
 constexpr double kFrame = 1000 / 60.0;
@@ -51,41 +48,6 @@ struct Paints : QObject {
         return false;
     }
 };
-
-// A press and a release of the left button at the centre of `w`, sent to its window's native
-// window with the time stamps the window system would give them.
-void clickAsTheSystem(QWidget* w) {
-    QWidget* top = w->window();
-    const QPointF at = w->mapTo(top, QRectF(w->rect()).center());
-    const QPointF global = top->mapToGlobal(at);
-    QWindow* native = top->windowHandle();
-    const auto now = static_cast<int>(sinceStart.elapsed());
-    qt_handleMouseEvent(native, at, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
-                        Qt::NoModifier, now);
-    qt_handleMouseEvent(native, at, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
-                        Qt::NoModifier, now + 1);
-}
-
-double threadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + t.tv_nsec / 1e6;
-}
-
-double loadAverage() {
-    double load = -1;
-    if (FILE* f = std::fopen("/proc/loadavg", "r")) {
-        if (std::fscanf(f, "%lf", &load) != 1) load = -1;
-        std::fclose(f);
-    }
-    return load;
-}
-
-double median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // A window whose page turns are timed: its button, the widget that shows the page, what tells
 // that the page changed, and what readies the next turn.
@@ -114,8 +76,8 @@ void turn(Pager& p, Paints& paints, double gap) {
     paints.count = 0;
     QElapsedTimer t;
     t.start();
-    const double cpu0 = threadCpuMs();
-    clickAsTheSystem(p.button);
+    const double cpu0 = benchkit::threadCpuMs();
+    benchkit::clickAsTheSystem(p.button);
     while ((p.shown() == before || paints.count == 0) && t.elapsed() < kGiveUp)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     const double ms = t.nsecsElapsed() / 1e6;
@@ -123,7 +85,7 @@ void turn(Pager& p, Paints& paints, double gap) {
         ++p.unpainted; // the click reached nothing (no window manager?): not a page turn
         return;
     }
-    const double cpu = threadCpuMs() - cpu0;
+    const double cpu = benchkit::threadCpuMs() - cpu0;
     p.times.push_back(ms);
     p.cpu.push_back(cpu);
     if (drawing) p.drawingTimes.push_back(ms), p.drawingCpu.push_back(cpu);
@@ -138,16 +100,16 @@ void report(const Pager& p, double gap) {
     }
     std::printf("%-9s clicks %.1f s apart: %3zu turns, %6.2f ms median, %6.2f ms worst, %2d of them a frame "
                 "(16.7 ms) or more; %.2f ms of processor time at the median",
-                p.name, gap, p.times.size(), median(p.times),
-                *std::max_element(p.times.begin(), p.times.end()), p.late, median(p.cpu));
+                p.name, gap, p.times.size(), benchkit::median(p.times),
+                *std::max_element(p.times.begin(), p.times.end()), p.late, benchkit::median(p.cpu));
     if (p.unpainted) std::printf("; %d clicks with no page painted", p.unpainted);
     std::printf("\n");
     if (!p.drawingTimes.empty())
         std::printf(
             "          of which %zu to a drawn page: %.2f ms median, %.2f ms worst, %.2f ms of processor "
             "time at the median\n",
-            p.drawingTimes.size(), median(p.drawingTimes),
-            *std::max_element(p.drawingTimes.begin(), p.drawingTimes.end()), median(p.drawingCpu));
+            p.drawingTimes.size(), benchkit::median(p.drawingTimes),
+            *std::max_element(p.drawingTimes.begin(), p.drawingTimes.end()), benchkit::median(p.drawingCpu));
     std::fflush(stdout);
 }
 
@@ -177,7 +139,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s PROGRAM_FOLDER [TURNS]\n", argv[0]);
         return 2;
     }
-    sinceStart.start();
     QApplication application(argc, argv);
     // A copy of the program folder, started as the launcher starts the module (its launch flag
     // set): the run writes nothing into the real one.
@@ -238,10 +199,10 @@ int main(int argc, char** argv) {
             return refrigerants::course::page(next).picture.endsWith(QStringLiteral(".EMF"));
         };
         Pager yardstick{"yardstick", &next, &label, [&] { return QString::number(swaps); }};
-        std::printf("load %.1f at the start\n", loadAverage());
+        std::printf("load %.1f at the start\n", benchkit::loadAverage());
         pageTurns(course, yardstick, turns, 0.5);
         pageTurns(course, yardstick, turns, 0.3); // within the double-click time
-        std::printf("load %.1f at the end\n", loadAverage());
+        std::printf("load %.1f at the end\n", benchkit::loadAverage());
         forms::End();
     });
     main.Show();

@@ -54,11 +54,6 @@ int measure(int argc, char** argv) {
     return 0;
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -92,7 +87,7 @@ int main(int argc, char** argv) {
     }
     std::printf("interface thread held by a sound, %d runs (ms): first median %.2f, worst %.2f; later median "
                 "%.2f, worst %.2f\n",
-                runs, median(firsts), *std::max_element(firsts.begin(), firsts.end()), median(laters),
-                *std::max_element(laters.begin(), laters.end()));
+                runs, benchkit::median(firsts), *std::max_element(firsts.begin(), firsts.end()),
+                benchkit::median(laters), *std::max_element(laters.begin(), laters.end()));
     return 0;
 }

@@ -105,18 +105,6 @@ void sendMouse(QWidget* top, QEvent::Type type, QPointF at, Qt::MouseButton butt
     QCoreApplication::sendEvent(top->windowHandle(), &e);
 }
 
-// The processor time of this thread, in milliseconds.
-double threadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 // The time each pointer move of a drag takes, from its arrival to the outline drawn at its new
 // place: `source` pressed, then `moves` moves of a few pixels sweeping the window's drawing to and
 // fro, each followed by the paint it asks for; the button let go outside the window at the end
@@ -141,10 +129,10 @@ void dragMoves(const char* name, forms::Form& f, forms::Control& source, int mov
         if (at.y() + dy < 10 || at.y() + dy > height) dy = -dy;
         at += QPointF(dx, dy);
         const auto t0 = std::chrono::steady_clock::now();
-        const double c0 = threadCpuMs();
+        const double c0 = benchkit::threadCpuMs();
         sendMouse(top, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
         QApplication::processEvents();
-        cpu.push_back(threadCpuMs() - c0);
+        cpu.push_back(benchkit::threadCpuMs() - c0);
         elapsed.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
@@ -153,8 +141,8 @@ void dragMoves(const char* name, forms::Form& f, forms::Control& source, int mov
     qApp->removeEventFilter(&paints);
     std::printf("%s, drag: each move handled and drawn in %.2f ms (median), %.2f ms (worst); processor time "
                 "%.2f ms (median), %.2f ms (worst); outline drawn %d times in %d moves\n",
-                name, median(elapsed), *std::max_element(elapsed.begin(), elapsed.end()), median(cpu),
-                *std::max_element(cpu.begin(), cpu.end()), paints.count, moves);
+                name, benchkit::median(elapsed), *std::max_element(elapsed.begin(), elapsed.end()),
+                benchkit::median(cpu), *std::max_element(cpu.begin(), cpu.end()), paints.count, moves);
     std::fflush(stdout);
 }
 

@@ -3,6 +3,7 @@
 #include "forms/detail/widgets.h"
 #include "forms/screen.h"
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QWidget>
@@ -34,6 +35,44 @@ QStringList paragraphs(const QString& text) {
     static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
     return text.split(breaks);
 }
+
+// One paragraph broken into lines at most `avail` pixels wide, as the platform breaks a label: only
+// at blanks, a line's trailing blanks not counted, a word wider than the line kept whole on a line
+// of its own (and clipped). The platform's text output does not kern, so a line is as wide as the
+// sum of its words' and blanks' advances: each word is measured once, whatever the lines it is
+// tried on. A tab's advance depends on where it stands, so a paragraph holding one is measured
+// line by line.
+QStringList wrapped(const QString& para, const QFontMetricsF& fm, int avail, bool mnemonic) {
+    auto advance = [&](const QString& s) { return fm.horizontalAdvance(mnemonic ? stripMnemonics(s) : s); };
+    const bool additive = !para.contains(u'\t');
+    static const QRegularExpression tokens(QStringLiteral("\\S+\\s*|\\s+"));
+    QStringList out;
+    QString line;
+    qreal lineWidth = 0, inkWidth = 0; // the line's advance, with and without its trailing blanks
+    auto it = tokens.globalMatch(para);
+    while (it.hasNext()) {
+        const QString tok = it.next().captured();
+        const QString word = rtrim(tok);
+        const qreal wordWidth = additive ? advance(word) : 0;
+        const qreal tokWidth = additive ? wordWidth + advance(tok.mid(word.size())) : 0;
+        const qreal ink = !additive        ? advance(rtrim(line + tok))
+                          : word.isEmpty() ? inkWidth
+                                           : lineWidth + wordWidth;
+        if (!line.trimmed().isEmpty() && qRound(ink) > avail) {
+            out << rtrim(line);
+            line = tok;
+            lineWidth = tokWidth;
+            inkWidth = wordWidth;
+        } else {
+            line += tok;
+            lineWidth += tokWidth;
+            inkWidth = ink;
+        }
+    }
+    out << line;
+    return out;
+}
+
 } // namespace
 
 class LabelWidget : public QWidget {
@@ -120,33 +159,25 @@ QStringList Label::lines() const {
 }
 
 // The caption cut into the lines shown, "&" markers kept: explicit line breaks, and unless the
-// label sizes itself to one line per paragraph, word wrapping at the inner width (a word wider
-// than the line stays whole and is clipped).
+// label sizes itself to one line per paragraph, word wrapping at the inner width. The cut is kept
+// until the caption, the font, the width or the markers change: a label is cut at each paint and
+// each resize, and a question's label is resized and painted several times for one caption.
 QStringList Label::rawLines() const {
-    const QStringList paras = paragraphs(caption_);
-    if (autoSize_ && !wordWrap_) return paras;
-    const QFontMetrics fm(detail::toQFont(Font()));
+    const bool wraps = !(autoSize_ && !wordWrap_);
     const int b = borderStyle_ ? borderPixels : 0;
-    const int avail = static_cast<int>(std::lround(screen().toPixelsX(widthTwips()))) - 2 * b;
-    auto width = [&](const QString& s) { return fm.horizontalAdvance(mnemonic_ ? stripMnemonics(s) : s); };
-    static const QRegularExpression tokens(QStringLiteral("\\S+\\s*|\\s+"));
-    QStringList out;
-    for (const QString& para : paras) {
-        QString line;
-        auto it = tokens.globalMatch(para);
-        while (it.hasNext()) {
-            const QString tok = it.next().captured();
-            const QString candidate = line + tok;
-            if (!line.trimmed().isEmpty() && width(rtrim(candidate)) > avail) {
-                out << rtrim(line);
-                line = tok;
-            } else {
-                line = candidate;
-            }
-        }
-        out << line;
-    }
-    return out;
+    const int avail = wraps ? static_cast<int>(std::lround(screen().toPixelsX(widthTwips()))) - 2 * b : 0;
+    const forms::Font font = Font();
+    const int pixels = pixelSize(font.size);
+    if (cut_.pixels == pixels && cut_.avail == avail && cut_.wraps == wraps && cut_.mnemonic == mnemonic_ &&
+        cut_.font == font && cut_.caption == caption_)
+        return cut_.lines;
+    cut_ = {caption_, font, pixels, avail, mnemonic_, wraps, {}};
+    const QStringList paras = paragraphs(caption_);
+    if (!wraps) return cut_.lines = paras;
+    const QFontMetricsF fm(detail::toQFont(font));
+    for (const QString& para : paras)
+        cut_.lines << wrapped(para, fm, avail, mnemonic_);
+    return cut_.lines;
 }
 
 void Label::setCaption(const QString& c) {

@@ -10,6 +10,7 @@
 // Design defaults: the control's (forms/control.h); no caption; Alignment Left; AutoSize and
 // WordWrap off; UseMnemonic on; BorderStyle 0; BackStyle Opaque. Click on a plain press and release.
 #include "forms/control.h"
+#include <QStringList>
 
 namespace forms {
 
@@ -52,6 +53,15 @@ class Label : public Control {
     void resize();
     QStringList rawLines() const;
     QString caption_;
+    // The last cut of the caption into lines and what it was cut for (pixels -1: none yet).
+    struct Cut {
+        QString caption;
+        forms::Font font;
+        int pixels = -1, avail = 0;
+        bool mnemonic = false, wraps = false;
+        QStringList lines;
+    };
+    mutable Cut cut_;
     bool autoSize_ = false, wordWrap_ = false, mnemonic_ = true, sizing_ = false;
     forms::Alignment align_ = forms::Alignment::Left;
     int borderStyle_ = 0;

@@ -184,6 +184,10 @@ void Surface::record(SurfaceItem item, const QRect& extent) {
     }
     items_.push_back(std::move(item));
     extents.push_back(extent);
+    // What is drawn has only its own pixels painted again, not the window with its picture and
+    // every control over it (a line printed on a question window). A pixel's margin takes what
+    // smoothing may add.
+    if (QWidget* w = detail::surfaceWidgetOf(*this)) w->update(extent.adjusted(-1, -1, 1, 1));
 }
 
 QStringList Surface::printedTexts() const {
@@ -270,7 +274,6 @@ void Surface::printLines(const QString& text, bool newline) {
         cx_ = s.left;
         cy_ += lineHeight;
     }
-    updateWidget();
 }
 
 void Surface::Cls() {
@@ -364,7 +367,6 @@ void Surface::drawLine(double x1, double y1, double x2, double y2, Color c, bool
             drawWidth_},
            extent);
     cx_ = x2, cy_ = y2;
-    updateWidget();
 }
 
 void Surface::PSet(double x, double y, Color color) {
@@ -385,7 +387,6 @@ void Surface::PSet(double x, double y, Color color) {
         QRect(a.toPoint(), QSize(1, 1)).adjusted(-drawWidth_, -drawWidth_, drawWidth_, drawWidth_);
     record({SurfaceItem::Point, x, y, x, y, {}, surfaceStyle().Font(), color, true, drawWidth_}, extent);
     cx_ = x, cy_ = y;
-    updateWidget();
 }
 
 std::function<void()> Surface::surfaceRestorer() {

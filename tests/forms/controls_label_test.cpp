@@ -251,3 +251,144 @@ TEST(Label, TransparentLabelLetsThePrintedTextShowThrough) {
     EXPECT_FALSE(pixels::any(img, under, Qt::yellow));
     EXPECT_TRUE(pixels::any(img, under, Qt::white));
 }
+
+// Where a label breaks its lines, as the platform breaks them: only at blanks (never after a
+// hyphen), a line's trailing blanks not counted against the width, a word wider than the label
+// kept whole on a line of its own, every explicit line break kept, the "&" markers not measured.
+// Each width is that of a piece of the caption in the font, so that the expected lines follow
+// from the rule alone.
+TEST(Label, WordWrapBreaksWhereThePlatformDoes) {
+    forms::testing::Session session;
+    Window f;
+    const QFontMetrics fm = sansMetrics();
+    struct Case {
+        const char* what;
+        QString caption;
+        int pixels; // the label's width
+        int border;
+        QStringList lines; // as shown, "&" markers removed
+    } cases[] = {
+        {"a line exactly as wide as the label stays whole",
+         u"Pression de refoulement"_s,
+         fm.horizontalAdvance(u"Pression de refoulement"_s),
+         0,
+         {u"Pression de refoulement"_s}},
+        {"one pixel less breaks before the last word",
+         u"Pression de refoulement"_s,
+         fm.horizontalAdvance(u"Pression de refoulement"_s) - 1,
+         0,
+         {u"Pression de"_s, u"refoulement"_s}},
+        {"the blank ending a line is not counted",
+         u"Pression de refoulement"_s,
+         fm.horizontalAdvance(u"Pression de"_s),
+         0,
+         {u"Pression de"_s, u"refoulement"_s}},
+        {"one pixel less moves the word before",
+         u"Pression de refoulement"_s,
+         fm.horizontalAdvance(u"Pression de"_s) - 1,
+         0,
+         {u"Pression"_s, u"de"_s, u"refoulement"_s}},
+        {"no break after a hyphen",
+         u"basse-pression et haute-pression"_s,
+         fm.horizontalAdvance(u"basse-pression et"_s),
+         0,
+         {u"basse-pression et"_s, u"haute-pression"_s}},
+        {"a hyphenated word wider than the label stays whole",
+         u"basse-pression et haute-pression"_s,
+         fm.horizontalAdvance(u"basse-pression"_s) - 1,
+         0,
+         {u"basse-pression"_s, u"et"_s, u"haute-pression"_s}},
+        {"a word wider than the label has a line of its own",
+         u"Le thermodynamiquement parlant"_s,
+         fm.horizontalAdvance(u"Le"_s) + 5,
+         0,
+         {u"Le"_s, u"thermodynamiquement"_s, u"parlant"_s}},
+        {"explicit breaks, an empty line kept",
+         u"Question 1\r\nQuelle est la pression ?\n\nRéponse :"_s,
+         600,
+         0,
+         {u"Question 1"_s, u"Quelle est la pression ?"_s, u""_s, u"Réponse :"_s}},
+        {"each paragraph wraps on its own",
+         u"Pression de refoulement\nPression de refoulement"_s,
+         fm.horizontalAdvance(u"Pression de"_s),
+         0,
+         {u"Pression de"_s, u"refoulement"_s, u"Pression de"_s, u"refoulement"_s}},
+        {"accented letters measured as drawn",
+         u"Température d'évaporation à −10 °C"_s,
+         fm.horizontalAdvance(u"Température d'évaporation"_s),
+         0,
+         {u"Température d'évaporation"_s, u"à −10 °C"_s}},
+        {"the access key's marker is not measured",
+         u"&Pression de refoulement"_s,
+         fm.horizontalAdvance(u"Pression de"_s),
+         0,
+         {u"Pression de"_s, u"refoulement"_s}},
+        {"a border takes two pixels each side",
+         u"Pression de refoulement"_s,
+         fm.horizontalAdvance(u"Pression de"_s) + 4,
+         1,
+         {u"Pression de"_s, u"refoulement"_s}},
+        {"a border, one pixel less",
+         u"Pression de refoulement"_s,
+         fm.horizontalAdvance(u"Pression de"_s) + 3,
+         1,
+         {u"Pression"_s, u"de"_s, u"refoulement"_s}},
+        {"leading blanks are kept and never break",
+         u"   Pression de refoulement"_s,
+         fm.horizontalAdvance(u"   Pression de"_s),
+         0,
+         {u"   Pression de"_s, u"refoulement"_s}},
+        {"blanks inside a line kept, dropped where it breaks",
+         u"Pression  de    refoulement"_s,
+         fm.horizontalAdvance(u"Pression  de"_s),
+         0,
+         {u"Pression  de"_s, u"refoulement"_s}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        f.Label2.setBorderStyle(c.border);
+        f.Label2.Move(600, 1500, c.pixels * 15.0, 2000);
+        f.Label2.setCaption(c.caption);
+        EXPECT_EQ(f.Label2.lines(), c.lines);
+    }
+}
+
+// The lines follow whatever they depend on: the caption, the width, the font and its size, the
+// border, the access-key markers; and an auto-sized label's height follows its lines.
+TEST(Label, WordWrapFollowsEachChangeOfWhatItDependsOn) {
+    forms::testing::Session session;
+    Window f;
+    const QFontMetrics fm = sansMetrics();
+    const QString caption = u"Pression de refoulement"_s;
+    f.Label2.setWordWrap(true);
+    f.Label2.setAutoSize(true);
+    f.Label2.Move(600, 1500, fm.horizontalAdvance(caption) * 15.0, 300);
+    f.Label2.setCaption(caption);
+    f.Show();
+    EXPECT_EQ(f.Label2.lines(), QStringList{caption});
+    EXPECT_EQ(f.Label2.Height(), fm.height() * 15.0);
+    f.Label2.setWidth((fm.horizontalAdvance(caption) - 1) * 15.0);
+    EXPECT_EQ(f.Label2.lines(), (QStringList{u"Pression de"_s, u"refoulement"_s}));
+    EXPECT_EQ(f.Label2.Height(), 2 * fm.height() * 15.0);
+    f.Label2.setWidth(fm.horizontalAdvance(caption) * 15.0);
+    EXPECT_EQ(f.Label2.lines(), QStringList{caption});
+    f.Label2.setFontBold(true); // wider letters
+    EXPECT_EQ(f.Label2.lines(), (QStringList{u"Pression de"_s, u"refoulement"_s}));
+    f.Label2.setFontBold(false);
+    EXPECT_EQ(f.Label2.lines(), QStringList{caption});
+    f.Label2.setFontSize(36); // each word wider than the label
+    EXPECT_EQ(f.Label2.lines(), (QStringList{u"Pression"_s, u"de"_s, u"refoulement"_s}));
+    f.Label2.setFontSize(8.25);
+    f.Label2.setBorderStyle(1);
+    EXPECT_EQ(f.Label2.lines(), (QStringList{u"Pression de"_s, u"refoulement"_s}));
+    f.Label2.setBorderStyle(0);
+    // "&&" shows and measures one "&"; without access keys both are shown and measured.
+    f.Label2.setWidth(fm.horizontalAdvance(caption + u'&') * 15.0);
+    f.Label2.setCaption(caption + u"&&"_s);
+    EXPECT_EQ(f.Label2.lines(), QStringList{caption + u'&'});
+    f.Label2.setUseMnemonic(false);
+    EXPECT_EQ(f.Label2.lines(), (QStringList{u"Pression de"_s, u"refoulement&&"_s}));
+    f.Label2.setCaption(u"Pression d'aspiration"_s);
+    EXPECT_EQ(f.Label2.lines(), QStringList{u"Pression d'aspiration"_s});
+    EXPECT_EQ(f.Label2.Height(), fm.height() * 15.0);
+}

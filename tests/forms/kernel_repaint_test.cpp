@@ -145,3 +145,43 @@ void leavesNoTrail(double twipsPerPixel) {
     EXPECT_EQ(now.pixelColor(forms::testing::widget(f.Fan)->geometry().center()), QColor(74, 80, 187));
 }
 } // namespace
+
+// What is printed and drawn on a shown window is painted again where it lands only: the screen
+// must then hold every pixel of it, as a fresh painting would, whatever it is (text with its
+// descenders and an italic's slant, lines of any width and style, boxes, points) and wherever it
+// lands (over the picture, the back colour, a control, past the window's edge).
+TEST(KernelRepaint, WhatIsDrawnOnAShownWindowReachesTheScreenWhole) {
+    for (double twipsPerPixel : {15.0, 12.0}) {
+        SCOPED_TRACE(twipsPerPixel);
+        forms::testing::Session session;
+        screen().setTwipsPerPixel(twipsPerPixel);
+        Circuit f;
+        f.Show();
+        ASSERT_EQ(onScreen(f), paintedAfresh(f));
+        f.setForeColor(colors::Red);
+        f.setFontSize(14);
+        f.setFontItalic(true);
+        f.setCurrentX(600);
+        f.setCurrentY(2700);
+        QCoreApplication::processEvents(); // what the style's change repaints, before anything is drawn
+        f.Print(u"Surchauffe à l'aspiration : 7 K\ngyp"_s);
+        f.setFontItalic(false);
+        f.setFontSize(8.25);
+        f.setCurrentX(5200);
+        f.setCurrentY(4200);
+        QCoreApplication::processEvents();
+        f.Print(u"Jusqu'au bord de la fenêtre"_s);
+        f.setDrawWidth(5);
+        f.Line(300, 300, 4500, 1500, colors::Yellow);
+        f.setDrawWidth(1);
+        f.setDrawStyle(DrawStyle::Dot);
+        f.Line(300, 4000, 5800, 300, colors::White);
+        f.setDrawStyle(DrawStyle::Solid);
+        f.Box(1500, 3500, 2400, 4000, colors::Green, true);
+        f.Box(4400, 2000, 5900, 2900, colors::Black, false);
+        f.setDrawWidth(4);
+        f.PSet(3000, 1000, colors::Blue);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(onScreen(f), paintedAfresh(f));
+    }
+}

@@ -1,0 +1,310 @@
+// Times two interactions of the refrigerants module as a trainee meets them, each beside a plain-Qt
+// yardstick doing the same visible work, in alternate blocks of the same run:
+// - the R410A quiz's question change: the Down key once an answer is scored, to the next question's
+//   word-wrapped label painted; the yardstick a word-wrapped QLabel of the same font and width given
+//   the same questions, its answer box emptied and its unit changed;
+// - the fluid grid's drop: a tile dragged onto its cell and let go, to the cell painted with the
+//   tile's value and colour; the yardstick a QLabel tile pressed and let go over a QLabel cell,
+//   which takes its text and colour while the tile hides and a score label changes.
+// Usage: taverno_bench PROGRAM_FOLDER [SAMPLES]   (under a display with a window manager)
+#include "bench/benchkit.h"
+#include "common/paths.h"
+#include "forms/app.h"
+#include "forms/clock.h"
+#include "forms/form.h"
+#include "forms/screen.h"
+#include "forms/testing.h"
+#include "refrigerants/diagrams/diag410a.h"
+#include "refrigerants/diagrams/quiz410a.h"
+#include "refrigerants/frame/departtv.h"
+#include "refrigerants/frame/etatsession.h"
+#include "refrigerants/grid/fluide.h"
+#include "refrigerants/grid/grillefluide.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <array>
+#include <cstdio>
+
+namespace {
+
+using benchkit::Interaction;
+using refrigerants::etat;
+
+// The quiz's questions 1 to 6, which the trainee answers by reading the chart: the change from
+// each to the next, the quiz opened again after the sixth.
+Interaction quizQuestions(refrigerants::DepartTV& main) {
+    using refrigerants::Diag410A;
+    Interaction i{"R410A quiz, question change"};
+    i.ready = [&main] {
+        auto open = [] { return forms::exists<Diag410A>() && forms::form<Diag410A>().Loaded(); };
+        if (open() && etat().QuestionDiag410A >= 6) {
+            forms::form<Diag410A>().MenuDiag410A_Fermer.choose();
+            benchkit::run(0.5);
+        }
+        if (!open()) {
+            main.Menu_Diag410A.choose();
+            benchkit::run(0.5);
+        }
+        Diag410A& q = forms::form<Diag410A>();
+        q.Text1.setEnabled(true);
+        q.Text1.SetFocus();
+        q.Text1.setText(QStringLiteral("10"));
+        q.MenuDiag410A_Valider.choose();
+    };
+    i.input = [] {
+        benchkit::keyAsTheSystem(forms::testing::widget(forms::form<Diag410A>().L_question), Qt::Key_Down);
+    };
+    i.painted = [] { return forms::testing::widget(forms::form<Diag410A>().L_question); };
+    i.done = [] {
+        return etat().QuestionDiag410A >= 2 && forms::form<Diag410A>().MenuDiag410A_Valider.Enabled();
+    };
+    return i;
+}
+
+// The yardstick's question window: the question in a word-wrapped label as wide as the quiz's, the
+// answer box beside it and its unit.
+struct PlainQuiz {
+    QWidget window;
+    QLabel question{&window};
+    QLineEdit answer{&window};
+    QLabel unit{&window};
+    int shown = 2;
+    int width = 0;
+    explicit PlainQuiz(int questionWidth) : width(questionWidth) {
+        window.setWindowTitle(QStringLiteral("Qt"));
+        QFont f(QStringLiteral("Liberation Sans"));
+        f.setPixelSize(forms::pixelSize(9.75));
+        f.setBold(true);
+        f.setItalic(true);
+        question.setFont(f);
+        question.setWordWrap(true);
+        question.setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        question.setAutoFillBackground(true);
+        question.setStyleSheet(QStringLiteral("background: #ffffc0; color: #0000ff"));
+        question.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        window.resize(width + 200, 400);
+        put();
+        answer.installEventFilter(&keys);
+        keys.quiz = this;
+    }
+    void put() {
+        question.setText(refrigerants::texteQuestion410A(shown, 1));
+        question.setGeometry(0, 0, width, question.heightForWidth(width));
+        answer.setGeometry(width, 0, 80, 20);
+        answer.clear();
+        unit.setText(refrigerants::uniteQuestion410A(shown));
+        unit.adjustSize();
+        unit.move(width + 80, 0);
+    }
+    struct Keys : QObject {
+        PlainQuiz* quiz = nullptr;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_Down)
+                return false;
+            quiz->shown = quiz->shown % 6 + 1;
+            quiz->put();
+            return true;
+        }
+    } keys;
+};
+
+Interaction plainQuiz(PlainQuiz& p) {
+    Interaction i{"yardstick, question change"};
+    auto before = std::make_shared<int>(0);
+    i.ready = [&p, before] {
+        p.answer.setFocus();
+        p.answer.setText(QStringLiteral("10"));
+        *before = p.shown;
+    };
+    i.input = [&p] { benchkit::keyAsTheSystem(&p.answer, Qt::Key_Down); };
+    i.painted = [&p] { return &p.question; };
+    i.done = [&p, before] { return p.shown != *before; };
+    return i;
+}
+
+// The grid's drops: in each série the tile that each cell expects, left to right, then the next
+// série; the grid opened again after the last.
+Interaction gridDrops(refrigerants::DepartTV& main) {
+    using refrigerants::Fluide;
+    namespace G = refrigerants::GrilleFluide;
+    struct Drop {
+        forms::Label* cell = nullptr;
+        QString value;
+    };
+    auto drop = std::make_shared<Drop>();
+    Interaction i{"fluid grid, drop"};
+    i.ready = [&main, drop] {
+        auto open = [] { return forms::exists<Fluide>() && forms::form<Fluide>().Loaded(); };
+        if (open() && forms::form<Fluide>().MenuFluide_Continuer.Enabled()) {
+            if (etat().CompteurDepots == 8 * G::kRangees + 1)
+                forms::form<Fluide>().MenuFluide_fermer.choose();
+            else
+                forms::form<Fluide>().MenuFluide_Continuer.choose();
+        }
+        if (!open()) {
+            main.Menu_fluides.choose();
+            benchkit::run(0.5);
+        }
+        Fluide& g = forms::form<Fluide>();
+        g.Timer1.setEnabled(false); // its reminder to go on would wait over the yardstick's turn
+        const int serie = g.SerieCourante;
+        const int column = (etat().CompteurDepots - 1) % 8 + 1;
+        const int variante = serie == 2 ? etat().NumeroTirage : 1;
+        const QString value = G::Attendu(serie, column, variante);
+        forms::Label* tile = nullptr;
+        for (int t = 0; t < G::kColonnes; ++t)
+            if (g.Tuile(t).Visible() && g.Tuile(t).Caption() == value) tile = &g.Tuile(t);
+        drop->cell = &g.Cellule(serie, column);
+        drop->value = value;
+        if (!tile) {
+            std::fprintf(stderr, "no tile %s for série %d, column %d\n", qPrintable(value), serie, column);
+            return;
+        }
+        QWidget* from = forms::testing::widget(*tile);
+        QWidget* top = from->window();
+        const QPointF a = benchkit::centreInWindow(from),
+                      b = benchkit::centreInWindow(forms::testing::widget(*drop->cell));
+        benchkit::mouseAsTheSystem(top, QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
+        for (int s = 1; s <= 10; ++s)
+            benchkit::mouseAsTheSystem(top, QEvent::MouseMove, a + (b - a) * s / 10.0, Qt::NoButton,
+                                       Qt::LeftButton);
+        QCoreApplication::processEvents();
+    };
+    i.input = [drop] {
+        QWidget* cell = forms::testing::widget(*drop->cell);
+        benchkit::mouseAsTheSystem(cell->window(), QEvent::MouseButtonRelease, benchkit::centreInWindow(cell),
+                                   Qt::LeftButton, Qt::NoButton);
+    };
+    i.painted = [drop] { return forms::testing::widget(*drop->cell); };
+    i.done = [drop] { return drop->cell->Caption() == drop->value; };
+    return i;
+}
+
+// The yardstick's grid: a row of eight tiles above a row of eight cells, and the points.
+struct PlainGrid : QObject {
+    QWidget window;
+    std::array<QLabel*, 8> tiles{}, cells{};
+    QLabel points{&window};
+    int dropped = 0;
+    int next = 0;
+    PlainGrid() {
+        window.setWindowTitle(QStringLiteral("Qt"));
+        QFont f(QStringLiteral("Liberation Sans"));
+        f.setPixelSize(forms::pixelSize(9.75));
+        f.setBold(true);
+        for (int c = 0; c < 8; ++c) {
+            for (auto* row : {&tiles, &cells}) {
+                auto* l = new QLabel(&window);
+                l->setFont(f);
+                l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+                l->setAlignment(Qt::AlignCenter);
+                l->setAutoFillBackground(true);
+                l->setGeometry(10 + 72 * c, row == &tiles ? 10 : 80, 72, 22);
+                (*row)[static_cast<std::size_t>(c)] = l;
+            }
+            tiles[static_cast<std::size_t>(c)]->installEventFilter(this);
+        }
+        points.setGeometry(10, 120, 200, 20);
+        window.resize(600, 150);
+        reset();
+    }
+    void reset() {
+        for (int c = 0; c < 8; ++c) {
+            tiles[static_cast<std::size_t>(c)]->setText(QStringLiteral("%1,5 bar").arg(c + 10));
+            tiles[static_cast<std::size_t>(c)]->show();
+            cells[static_cast<std::size_t>(c)]->setText({});
+            cells[static_cast<std::size_t>(c)]->setPalette(window.palette());
+        }
+        next = 0;
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove) return true;
+        if (e->type() != QEvent::MouseButtonRelease) return false;
+        auto* tile = static_cast<QLabel*>(o);
+        const QPoint at = window.mapFromGlobal(static_cast<QMouseEvent*>(e)->globalPosition().toPoint());
+        for (QLabel* cell : cells)
+            if (cell->geometry().contains(at)) {
+                cell->setText(tile->text());
+                QPalette p = cell->palette();
+                p.setColor(QPalette::Window, Qt::green);
+                cell->setPalette(p);
+                tile->hide();
+                points.setText(QStringLiteral("Points : %1").arg(++dropped * 10));
+            }
+        return true;
+    }
+};
+
+Interaction plainDrops(PlainGrid& p) {
+    Interaction i{"yardstick, drop"};
+    i.ready = [&p] {
+        if (!p.cells[static_cast<std::size_t>(p.next)]->text().isEmpty() && ++p.next == 8) p.reset();
+        QLabel* tile = p.tiles[static_cast<std::size_t>(p.next)];
+        QLabel* cell = p.cells[static_cast<std::size_t>(p.next)];
+        const QPointF a = benchkit::centreInWindow(tile), b = benchkit::centreInWindow(cell);
+        benchkit::mouseAsTheSystem(&p.window, QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
+        for (int s = 1; s <= 10; ++s)
+            benchkit::mouseAsTheSystem(&p.window, QEvent::MouseMove, a + (b - a) * s / 10.0, Qt::NoButton,
+                                       Qt::LeftButton);
+        QCoreApplication::processEvents();
+    };
+    i.input = [&p] {
+        QLabel* cell = p.cells[static_cast<std::size_t>(p.next)];
+        benchkit::mouseAsTheSystem(&p.window, QEvent::MouseButtonRelease, benchkit::centreInWindow(cell),
+                                   Qt::LeftButton, Qt::NoButton);
+    };
+    i.painted = [&p] { return p.cells[static_cast<std::size_t>(p.next)]; };
+    i.done = [&p] { return !p.cells[static_cast<std::size_t>(p.next)]->text().isEmpty(); };
+    return i;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s PROGRAM_FOLDER [SAMPLES]\n", argv[0]);
+        return 2;
+    }
+    benchkit::Application application(argc, argv);
+    // A copy of the program folder, started as the launcher starts the module (its launch flag
+    // set): the run writes nothing into the real one.
+    QTemporaryDir copy;
+    benchkit::copyFolder(QString::fromLocal8Bit(argv[1]), copy.path(), false);
+    QFile pilote(QDir(copy.path()).filePath(QStringLiteral("pilote.kor")));
+    if (pilote.open(QIODevice::ReadWrite)) pilote.write(QByteArray("\x01\x00", 2));
+    pilote.close();
+    const int samples = argc == 3 ? std::max(1, atoi(argv[2])) : 40;
+
+    forms::app().setPath(copy.path());
+    forms::app().setTitle(QStringLiteral("TAVERNO"));
+    forms::screen().readFromSystem();
+    common::setProgramFolder(copy.path());
+    auto& main = forms::form<refrigerants::DepartTV>();
+    forms::setMainForm(&main);
+
+    forms::clock().schedule(2, [&] {
+        main.Menu_Diag410A.choose();
+        benchkit::run(0.5);
+        PlainQuiz quiz(forms::testing::widget(forms::form<refrigerants::Diag410A>().L_question)->width());
+        quiz.window.move(forms::screen().widthPixels() - quiz.window.width(), 0);
+        quiz.window.show();
+        Interaction questions = quizQuestions(main), plainQuestions = plainQuiz(quiz);
+        benchkit::sideBySide(application, questions, plainQuestions, samples, 5, 0.3);
+        forms::form<refrigerants::Diag410A>().MenuDiag410A_Fermer.choose();
+        quiz.window.hide();
+
+        PlainGrid grid;
+        grid.window.move(forms::screen().widthPixels() - grid.window.width(),
+                         forms::screen().heightPixels() - grid.window.height() - 60);
+        grid.window.show();
+        Interaction drops = gridDrops(main), plain = plainDrops(grid);
+        benchkit::sideBySide(application, drops, plain, samples, 8, 0.3);
+        forms::End();
+    });
+    main.Show();
+    return application.exec();
+}
