@@ -332,25 +332,23 @@ QRectF placeTitleBlock(const Picture& pic, const Curves& c, const Look& look, co
     return places[0];
 }
 
-void draw(const Picture& pic, const Curves& c, const Look& look, bool plain, const PlainFrame& frame,
-          const Paths& paths) {
-    const std::filesystem::path folder = paths.program / "ImTaverno";
-    QImage img(pic.width, pic.height, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter g(&img);
-    g.setRenderHint(QPainter::Antialiasing);
-    const double k = pic.scale;
-    QFont small("Liberation Sans");
-    small.setPixelSize(static_cast<int>(std::lround(10 * k)));
-    QFont bold = small;
-    bold.setBold(true);
-    bold.setPixelSize(static_cast<int>(std::lround(13 * k)));
+// The two fonts of a picture: the labels' and scale values', and the title's.
+struct Fonts {
+    QFont small, bold;
+};
+
+Fonts fontsAt(double k) {
+    Fonts f{QFont("Liberation Sans"), {}};
+    f.small.setPixelSize(static_cast<int>(std::lround(10 * k)));
+    f.bold = f.small;
+    f.bold.setBold(true);
+    f.bold.setPixelSize(static_cast<int>(std::lround(13 * k)));
+    return f;
+}
+
+// Enthalpy every hTick, the multiples of hLabel darker; pressure at the round values.
+void drawGrid(QPainter& g, const Picture& pic, const Look& look, const QRectF& inside) {
     const Range& r = look.range;
-    const QRectF inside = plain ? QRectF(QPointF(frame.left, frame.top), QPointF(frame.right, frame.bottom))
-                                : QRectF(0, 0, pic.width, pic.height);
-    g.setClipRect(inside);
-    // Grid: enthalpy every hTick, pressure at the round values.
-    g.setFont(small);
     for (double h = std::ceil(r.hMin / look.hTick) * look.hTick; h <= r.hMax; h += look.hTick) {
         const bool major = std::fmod(std::abs(h) + 1e-6, look.hLabel) < 1e-3;
         g.setPen(QPen(major ? kGrid.darker(115) : kGrid, major ? 1.0 : 0.6));
@@ -362,7 +360,11 @@ void draw(const Picture& pic, const Curves& c, const Look& look, bool plain, con
         g.setPen(QPen(kGrid.darker(115), 1.0));
         g.drawLine(QPointF(inside.left(), y), QPointF(inside.right(), y));
     }
-    // Curves, thinnest first, the dome on top.
+}
+
+// The curves, thinnest first, the dome on top.
+void drawCurves(QPainter& g, const Picture& pic, const Curves& c) {
+    const double k = pic.scale;
     g.setPen(QPen(kQuality, 0.8 * k, Qt::DashLine));
     for (const auto& q : c.qualities)
         drawPolyline(g, pic.map, q.second);
@@ -378,19 +380,27 @@ void draw(const Picture& pic, const Curves& c, const Look& look, bool plain, con
     g.setPen(QPen(kDome, 2.0 * k));
     drawPolyline(g, pic.map, c.bubble);
     drawPolyline(g, pic.map, c.dew);
-    // Labels of the lines, clear of the scale values along the edges and of the dome. A plain
-    // chart's scale values lie outside its frame: its temperatures at the dome may reach the edges,
-    // and come first; an exercise's lie on the picture, and are kept free first.
+}
+
+// The bands along the left and bottom edges where the scale values stand.
+std::vector<QPolygonF> scaleEdges(const QRectF& inside, double k) {
+    return {QRectF(inside.left(), inside.top(), 34 * k, inside.height()),
+            QRectF(inside.left(), inside.bottom() - 16 * k, inside.width(), 16 * k)};
+}
+
+// The labels of the lines, clear of the scale values along the edges, of an exercise picture's title
+// block and of the dome. A plain chart's scale values lie outside its frame: its temperatures at the
+// dome may reach the edges, and come first; an exercise's lie on the picture, and are kept free
+// first. Returns what was placed.
+Room drawLineLabels(QPainter& g, const Picture& pic, const Curves& c, const QRectF& inside, bool plain,
+                    const QRectF& titleBlock) {
+    const double k = pic.scale;
     Room room{inside, {}, {onPicture(pic.map, c.bubble), onPicture(pic.map, c.dew)}, 5 * k, {}};
     room.crossings = onPicture(pic.map, c.crossings);
     room.crossingClearance = 2 * k;
-    const std::vector<QPolygonF> edges = {
-        QRectF(inside.left(), inside.top(), 34 * k, inside.height()),
-        QRectF(inside.left(), inside.bottom() - 16 * k, inside.width(), 16 * k)};
-    QRectF titleBlock;
+    const std::vector<QPolygonF> edges = scaleEdges(inside, k);
     if (!plain) {
         room.taken = edges;
-        titleBlock = placeTitleBlock(pic, c, look, small, bold, edges);
         room.taken.push_back(titleBlock);
     }
     for (const DomeLabel& l : c.domeLabels)
@@ -421,10 +431,15 @@ void draw(const Picture& pic, const Curves& c, const Look& look, bool plain, con
     }
     for (const Label& l : c.volumeLabels)
         drawLabel(g, pic.map, l, "v", kVolume, room);
-    g.setClipping(false);
+    return room;
+}
 
-    // Scale values: along the left and bottom edges (inside the picture for the exercises, whose
-    // scale fills it; in the margins for the plain charts).
+// The scale values along the left and bottom edges: inside the picture for the exercises, whose
+// scale fills it; in the margins for the plain charts.
+void drawScaleValues(QPainter& g, const Picture& pic, const Look& look, const QRectF& inside, bool plain,
+                     const PlainFrame& frame, const QFont& small) {
+    const double k = pic.scale;
+    const Range& r = look.range;
     g.setFont(small);
     g.setPen(kText);
     const QFontMetricsF fm(small);
@@ -432,7 +447,7 @@ void draw(const Picture& pic, const Curves& c, const Look& look, bool plain, con
         const double y = pic.map.y(p);
         if (std::isnan(y) || y < inside.top() + fm.height() || y > inside.bottom() - 2 * fm.height())
             continue;
-        const QString t = QString::number(p).replace('.', ',');
+        const QString t = qs(decimal(p));
         const QRectF box = plain ? QRectF(0, y - fm.height() / 2, frame.left - 4 * k, fm.height())
                                  : QRectF(2 * k, y - fm.height(), fm.horizontalAdvance(t) + 2, fm.height());
         if (!plain) g.fillRect(box, Qt::white);
@@ -449,57 +464,94 @@ void draw(const Picture& pic, const Curves& c, const Look& look, bool plain, con
         if (!plain) g.fillRect(box, Qt::white);
         g.drawText(box, Qt::AlignCenter, t);
     }
-    // Titles and axes.
-    const QString pAxis = "Pression absolue (bar)", hAxis = "Enthalpie massique h (kJ/kg)";
-    if (plain) {
-        g.setPen(QPen(kText, 1.0));
-        g.drawRect(inside);
-        g.save();
-        g.translate(12 * k, (frame.top + frame.bottom) / 2);
-        g.rotate(-90);
-        g.drawText(QRectF(-150 * k, -8 * k, 300 * k, 16 * k), Qt::AlignCenter, pAxis);
-        g.restore();
-        g.drawText(QRectF(frame.left, frame.bottom + 14 * k, frame.right - frame.left, 16 * k),
-                   Qt::AlignCenter, hAxis);
-        g.setFont(bold);
-        g.drawText(QRectF(frame.left, 4 * k, frame.right - frame.left, frame.top - 6 * k),
-                   Qt::AlignLeft | Qt::AlignVCenter, qs(look.title));
-        g.setFont(small);
-        g.drawText(QRectF(frame.left, 4 * k, frame.right - frame.left, frame.top - 6 * k),
-                   Qt::AlignRight | Qt::AlignVCenter, qs(look.note));
-    } else {
-        // The title and the reference, right-aligned in their block, each line on its own white band.
-        const auto lines = titleLines(look, small, bold);
-        double top = titleBlock.top();
-        for (const auto& [text, font] : lines) {
-            g.setFont(font);
-            const QFontMetricsF lm(font);
-            const QRectF band(titleBlock.right() - lm.horizontalAdvance(text) - 6 * k, top,
-                              lm.horizontalAdvance(text) + 6 * k, lm.height());
-            g.fillRect(band, Qt::white);
-            g.setPen(kText);
-            g.drawText(band, Qt::AlignCenter, text);
-            top = band.bottom() + 1;
-        }
+}
+
+// A plain chart's frame, axis names, title and reference, in its margins.
+void drawPlainTitles(QPainter& g, const Look& look, const QRectF& inside, const PlainFrame& frame,
+                     const Fonts& fonts, double k) {
+    g.setPen(QPen(kText, 1.0));
+    g.drawRect(inside);
+    g.save();
+    g.translate(12 * k, (frame.top + frame.bottom) / 2);
+    g.rotate(-90);
+    g.drawText(QRectF(-150 * k, -8 * k, 300 * k, 16 * k), Qt::AlignCenter, "Pression absolue (bar)");
+    g.restore();
+    g.drawText(QRectF(frame.left, frame.bottom + 14 * k, frame.right - frame.left, 16 * k), Qt::AlignCenter,
+               "Enthalpie massique h (kJ/kg)");
+    g.setFont(fonts.bold);
+    g.drawText(QRectF(frame.left, 4 * k, frame.right - frame.left, frame.top - 6 * k),
+               Qt::AlignLeft | Qt::AlignVCenter, qs(look.title));
+    g.setFont(fonts.small);
+    g.drawText(QRectF(frame.left, 4 * k, frame.right - frame.left, frame.top - 6 * k),
+               Qt::AlignRight | Qt::AlignVCenter, qs(look.note));
+}
+
+// An exercise picture's title, reference and axes, right-aligned in their block, each line on its own
+// white band.
+void drawTitleBlock(QPainter& g, const Look& look, const QRectF& titleBlock, const Fonts& fonts, double k) {
+    double top = titleBlock.top();
+    for (const auto& [text, font] : titleLines(look, fonts.small, fonts.bold)) {
+        g.setFont(font);
+        const QFontMetricsF lm(font);
+        const QRectF band(titleBlock.right() - lm.horizontalAdvance(text) - 6 * k, top,
+                          lm.horizontalAdvance(text) + 6 * k, lm.height());
+        g.fillRect(band, Qt::white);
+        g.setPen(kText);
+        g.drawText(band, Qt::AlignCenter, text);
+        top = band.bottom() + 1;
     }
-    g.end();
-    const std::filesystem::path target = folder / pic.file;
+}
+
+// The picture under its name in ImTaverno, in the format its name gives, written whole or not at all.
+void savePicture(const QImage& img, const std::filesystem::path& folder, const char* file) {
+    const std::filesystem::path target = folder / file;
     const std::string ext = target.extension().string();
     const char* format = (ext == ".BMP" || ext == ".bmp") ? "BMP" : "JPG";
-    const QString temp = qs((folder / (std::string(pic.file) + ".tmp")).string());
+    const QString temp = qs((folder / (std::string(file) + ".tmp")).string());
     if (!img.save(temp, format, 92)) throw thermo::Error("écriture impossible : " + target.string());
     std::filesystem::rename(temp.toStdString(), target);
+}
+
+// One line a label: its kind, its text and its box's corners in pixels.
+void writeLabelList(const Paths& paths, const char* file, const std::vector<Placed>& placed) {
     if (paths.labels.empty()) return;
-    // One line a label: its kind, its text and its box's corners in pixels.
     std::string list;
-    for (const Placed& l : room.placed) {
+    for (const Placed& l : placed) {
         list += std::string(l.kind) + "\t" + l.text;
         for (int i = 0; i < 4; ++i)
             list += "\t" + std::to_string(l.box[i].x()) + "\t" + std::to_string(l.box[i].y());
         list += "\n";
     }
     std::filesystem::create_directories(paths.labels);
-    writeFileAtomically(paths.labels / (std::string(pic.file) + ".labels"), {list.begin(), list.end()});
+    writeFileAtomically(paths.labels / (std::string(file) + ".labels"), {list.begin(), list.end()});
+}
+
+void draw(const Picture& pic, const Curves& c, const Look& look, bool plain, const PlainFrame& frame,
+          const Paths& paths) {
+    QImage img(pic.width, pic.height, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter g(&img);
+    g.setRenderHint(QPainter::Antialiasing);
+    const double k = pic.scale;
+    const Fonts fonts = fontsAt(k);
+    const QRectF inside = plain ? QRectF(QPointF(frame.left, frame.top), QPointF(frame.right, frame.bottom))
+                                : QRectF(0, 0, pic.width, pic.height);
+    g.setClipRect(inside);
+    g.setFont(fonts.small);
+    drawGrid(g, pic, look, inside);
+    drawCurves(g, pic, c);
+    const QRectF titleBlock =
+        plain ? QRectF() : placeTitleBlock(pic, c, look, fonts.small, fonts.bold, scaleEdges(inside, k));
+    const Room room = drawLineLabels(g, pic, c, inside, plain, titleBlock);
+    g.setClipping(false);
+    drawScaleValues(g, pic, look, inside, plain, frame, fonts.small);
+    if (plain)
+        drawPlainTitles(g, look, inside, frame, fonts, k);
+    else
+        drawTitleBlock(g, look, titleBlock, fonts, k);
+    g.end();
+    savePicture(img, paths.program / "ImTaverno", pic.file);
+    writeLabelList(paths, pic.file, room.placed);
 }
 
 const std::vector<double> kTicks = {0.2, 0.3, 0.4, 0.5, 0.6, 0.8, 1,  1.5, 2,  3,  4,   5,  6,
