@@ -15,8 +15,10 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace thermogen {
@@ -27,6 +29,9 @@ namespace {
 struct Mapping {
     std::function<double(double)> x; // from h
     std::function<double(double)> y; // from p; NaN where the scale cannot show p
+    // What the scale reads where p is drawn: p itself, or at the edge of a gap of the scale the
+    // reading there.
+    std::function<double(double)> reading = [](double p) { return p; };
 };
 
 struct Picture {
@@ -42,6 +47,10 @@ Mapping onScale(const fluids::DiagramScale& s, double clientW, double clientH) {
             [s, clientH](double p) {
                 const double y = s.heightFor(p);
                 return y < 0 ? std::nan("") : (s.hy - y) / s.hy * clientH;
+            },
+            [s](double p) {
+                const double y = s.heightFor(p);
+                return y < 0 ? std::nan("") : s.pressureAt(y);
             }};
 }
 
@@ -68,6 +77,10 @@ void drawPolyline(QPainter& g, const Mapping& m, const Polyline& line) {
     QPainterPath path;
     bool pen = false;
     for (const Point& pt : line) {
+        if (std::isnan(pt.h)) { // a break of the line (kBreak)
+            pen = false;
+            continue;
+        }
         const double x = m.x(pt.h), y = m.y(pt.p);
         if (std::isnan(y)) continue; // a pressure between two bands: the line goes on across
         if (pen)
@@ -77,6 +90,80 @@ void drawPolyline(QPainter& g, const Mapping& m, const Polyline& line) {
         pen = true;
     }
     g.drawPath(path);
+}
+
+// A gap of an exercise's pressure scale that swallows the top of the dome (R427A's: the scale reads
+// nothing from 41.5 to 49.9 bar, the top stands at 44 bar). Every state in it would be drawn on the
+// one row at its edge, which reads 49.9 bar (a flat lid where the dome has no state). No line is
+// drawn there: lines from under the gap end at `below`, those from over it at `above` (pixel
+// heights), each a pen's reach from the row at the gap's edge, so that every pixel of a line reads
+// the side of the gap its state lies on.
+struct Gap {
+    double above, below;
+};
+
+std::optional<Gap> topGap(const Picture& pic, const Curves& c) {
+    // The bands of a scale may meet a little apart (R410A's): a top drawn a hundredth off its
+    // pressure is read as it is.
+    if (c.bubble.empty() ||
+        !(std::abs(pic.map.reading(c.bubble.back().p) - c.bubble.back().p) > 0.01 * c.bubble.back().p))
+        return std::nullopt;
+    const double edge = pic.map.y(c.bubble.back().p); // where the scale draws the gap
+    if (std::isnan(edge)) return std::nullopt;
+    const double reach = 2.5 * pic.scale; // the dome's pen, its square cap and a fringe
+    return Gap{std::floor(edge) - reach, std::ceil(edge) + reach};
+}
+
+// A point of no state in a line: the pen lifts there.
+constexpr Point kBreak{std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()};
+
+// The pressure between those of a and b that the picture draws at height y (its scale is monotonic).
+double pressureAt(const Mapping& m, const Point& a, const Point& b, double y) {
+    double lo = std::min(a.p, b.p), hi = std::max(a.p, b.p);
+    for (int i = 0; i < 60; ++i) {
+        const double mid = (lo + hi) / 2;
+        (m.y(mid) > y ? lo : hi) = mid;
+    }
+    return (lo + hi) / 2;
+}
+
+// The line without its part inside the gap's rows: it ends exactly at their edge on either side, and
+// a break stands between its two sides.
+Polyline clearOf(const Mapping& m, const Polyline& line, const Gap& gap) {
+    // -1 over the gap's rows, 0 inside them, 1 under them, 2 off the scale.
+    auto side = [&](const Point& p) {
+        const double y = m.y(p.p);
+        return std::isnan(y) ? 2 : y <= gap.above ? -1 : y >= gap.below ? 1 : 0;
+    };
+    auto at = [&](const Point& a, const Point& b, double y) {
+        const double p = pressureAt(m, a, b, y);
+        return Point{a.h + (b.h - a.h) * (p - a.p) / (b.p - a.p), p};
+    };
+    Polyline out;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const int s = side(line[i]);
+        if (i > 0) {
+            const Point& a = line[i - 1];
+            const int from = side(a);
+            if (from != 2 && s != 2 && from != s) {
+                if (from != 0) out.push_back(at(a, line[i], from < 0 ? gap.above : gap.below));
+                out.push_back(kBreak);
+                if (s != 0) out.push_back(at(a, line[i], s < 0 ? gap.above : gap.below));
+            }
+        }
+        if (s != 0) out.push_back(line[i]);
+    }
+    return out;
+}
+
+// The curves as the picture draws them about the gap.
+Curves clearOf(const Mapping& m, Curves c, const Gap& gap) {
+    c.bubble = clearOf(m, c.bubble, gap);
+    c.dew = clearOf(m, c.dew, gap);
+    for (auto* family : {&c.isotherms, &c.isentropes, &c.qualities, &c.volumes})
+        for (auto& l : *family)
+            l.second = clearOf(m, l.second, gap);
+    return c;
 }
 
 // The labels a picture carries, as they were placed: what the checks of the build read beside it.
@@ -293,6 +380,8 @@ struct Look {
     Range range;
     std::vector<double> pressureTicks;
     double hTick = 10, hLabel = 50;
+    // The critical point in figures, written over the dome where the picture cannot draw its top.
+    std::string critical = {};
 };
 
 // An exercise picture's title, reference and axes, one line each, in their fonts.
@@ -388,12 +477,33 @@ std::vector<QPolygonF> scaleEdges(const QRectF& inside, double k) {
             QRectF(inside.left(), inside.bottom() - 16 * k, inside.width(), 16 * k)};
 }
 
+// A text that stands where it is put: the critical point's over the open top of the dome.
+struct Note {
+    QString text;
+    QPointF centre;
+};
+
+// Where the top of the dome lies in a gap of the scale, its critical point in figures, centred over
+// the opening between the two branches' ends, clear of the gap's rows.
+std::optional<Note> criticalNote(QPainter& g, const Picture& pic, const Curves& drawn, const Look& look,
+                                 const Gap& gap) {
+    auto end = [&](const Polyline& branch) {
+        const auto last =
+            std::find_if(branch.rbegin(), branch.rend(), [](const Point& p) { return !std::isnan(p.p); });
+        return last == branch.rend() ? std::nan("") : pic.map.x(last->h);
+    };
+    const double middle = (end(drawn.bubble) + end(drawn.dew)) / 2;
+    if (look.critical.empty() || std::isnan(middle)) return std::nullopt;
+    const QString text = qs(look.critical);
+    return Note{text, {middle, gap.above - textSize(g, text).height() / 2}};
+}
+
 // The labels of the lines, clear of the scale values along the edges, of an exercise picture's title
 // block and of the dome. A plain chart's scale values lie outside its frame: its temperatures at the
 // dome may reach the edges, and come first; an exercise's lie on the picture, and are kept free
 // first. Returns what was placed.
 Room drawLineLabels(QPainter& g, const Picture& pic, const Curves& c, const QRectF& inside, bool plain,
-                    const QRectF& titleBlock) {
+                    const QRectF& titleBlock, const std::optional<Note>& critical) {
     const double k = pic.scale;
     Room room{inside, {}, {onPicture(pic.map, c.bubble), onPicture(pic.map, c.dew)}, 5 * k, {}};
     room.crossings = onPicture(pic.map, c.crossings);
@@ -403,6 +513,8 @@ Room drawLineLabels(QPainter& g, const Picture& pic, const Curves& c, const QRec
         room.taken = edges;
         room.taken.push_back(titleBlock);
     }
+    if (critical)
+        write(g, room, "critique", critical->text, textSize(g, critical->text), critical->centre, 0, kText);
     for (const DomeLabel& l : c.domeLabels)
         drawDomeLabel(g, pic.map, c, l, false, k, room);
     for (const DomeLabel& l : c.domeLabels)
@@ -539,10 +651,13 @@ void draw(const Picture& pic, const Curves& c, const Look& look, bool plain, con
     g.setClipRect(inside);
     g.setFont(fonts.small);
     drawGrid(g, pic, look, inside);
-    drawCurves(g, pic, c);
+    const std::optional<Gap> gap = plain ? std::nullopt : topGap(pic, c);
+    const Curves& drawn = gap ? clearOf(pic.map, c, *gap) : c;
+    drawCurves(g, pic, drawn);
     const QRectF titleBlock =
-        plain ? QRectF() : placeTitleBlock(pic, c, look, fonts.small, fonts.bold, scaleEdges(inside, k));
-    const Room room = drawLineLabels(g, pic, c, inside, plain, titleBlock);
+        plain ? QRectF() : placeTitleBlock(pic, drawn, look, fonts.small, fonts.bold, scaleEdges(inside, k));
+    const std::optional<Note> critical = gap ? criticalNote(g, pic, drawn, look, *gap) : std::nullopt;
+    const Room room = drawLineLabels(g, pic, drawn, inside, plain, titleBlock, critical);
     g.setClipping(false);
     drawScaleValues(g, pic, look, inside, plain, frame, fonts.small);
     if (plain)
@@ -637,7 +752,14 @@ void writeDiagrams(const Paths& paths) {
         if (fluid.exercise) {
             const Drawing& d = drawingOf(kExerciseDrawings, fluid.name);
             r.tLow = d.tLowC + 273.15;
-            const Look look{d.title, note, d.range, kTicks, d.hTick, d.hLabel};
+            const Look look{d.title,
+                            note,
+                            d.range,
+                            kTicks,
+                            d.hTick,
+                            d.hLabel,
+                            "Point critique : " + decimal(r.tCrit - 273.15) + " °C ; " + decimal(r.pCrit) +
+                                " bar"};
             const Curves c = computeCurves(r, look.range);
             const fluids::ExerciseBox& box = fluid.box;
             const fluids::DiagramScale scale = drawingOf(kExerciseScales, fluid.name).scale();
