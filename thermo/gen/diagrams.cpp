@@ -168,7 +168,7 @@ Curves clearOf(const Mapping& m, Curves c, const Gap& gap) {
 
 // The labels a picture carries, as they were placed: what the checks of the build read beside it.
 struct Placed {
-    const char* kind; // "T-liquide", "T-rosee", "T-vapeur", "s", "x", "v"
+    const char* kind; // "T-liquide", "T-rosee", "T-vapeur", "s", "x", "v", "critique"
     std::string text;
     QPolygonF box; // pixels
 };
