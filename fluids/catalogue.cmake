@@ -3,8 +3,12 @@
 # writes for it. A line that is not a whole row stops with its line number, lest a fluid drop out of
 # the build unseen; so does a header that names other columns than these, lest a column be added in
 # the table or here only.
-set(FLUID_CATALOGUE_COLUMNS name model coefficients exercise exercise125 box plain plain125 table line
-                            unit hp bp tk)
+set(FLUID_CATALOGUE_COLUMNS name model coefficients tc pc exercise exercise125 box plain plain125 table
+                            line unit hp bp tk)
+
+# A number as C++ and the generator read it: digits, and a decimal point with digits after it. "1.2.3"
+# or "4." would otherwise reach the compiler and stop the build far from the row.
+set(_FLUID_NUMBER "^[0-9]+(\\.[0-9]+)?$")
 
 # C++'s true where the column reads `expected`, else false.
 function(_fluid_flag value expected out)
@@ -22,6 +26,15 @@ function(_fluid_chart file file125 out)
   else()
     set(${out} "{.file = \"${file}\", .file125 = \"${file125}\"}" PARENT_SCOPE)
   endif()
+endfunction()
+
+# Stops unless each named column of the row being read (`_c_<column>` in the caller) is a number.
+function(_fluid_numbers where)
+  foreach(_column ${ARGN})
+    if(NOT _c_${_column} MATCHES "${_FLUID_NUMBER}")
+      message(FATAL_ERROR "${where}: ${_column} ${_c_${_column}}, a number expected")
+    endif()
+  endforeach()
 endfunction()
 
 function(read_fluid_catalogue _catalogue rows charts tables)
@@ -71,6 +84,16 @@ function(read_fluid_catalogue _catalogue rows charts tables)
     if(NOT _c_model MATCHES "^(Equation|Mixture|Cubic)$")
       message(FATAL_ERROR "${_where}: model ${_c_model}, Equation, Mixture or Cubic expected")
     endif()
+    # A mixture's equations stop short of its critical point: its row gives it. The other models find
+    # their own, and a figure written beside them would be read by nobody.
+    if(_c_model STREQUAL "Mixture")
+      _fluid_numbers("${_where}" tc pc)
+      set(_critical_text "{.celsius = ${_c_tc}, .bar = ${_c_pc}}")
+    elseif(NOT _c_tc STREQUAL "-" OR NOT _c_pc STREQUAL "-")
+      message(FATAL_ERROR "${_where}: a critical point for a ${_c_model} model, which finds its own: \"-\" expected")
+    else()
+      set(_critical_text "{}")
+    endif()
     # A chart comes with its picture at 12 twips per pixel; an exercise's chart with its box.
     foreach(_pair "${_c_exercise};${_c_exercise125}" "${_c_plain};${_c_plain125}")
       list(GET _pair 0 _a)
@@ -106,9 +129,10 @@ function(read_fluid_catalogue _catalogue rows charts tables)
         set(_serving_line ${_line_number})
       endif()
       if(NOT _c_line MATCHES "^(dew|bubble)$" OR NOT _c_unit MATCHES "^(gauge|absolute)$"
-         OR NOT _c_hp MATCHES "^[0-9.]+$" OR NOT _c_bp MATCHES "^[0-9.]+$" OR NOT _c_tk MATCHES "^[0-9.]+$")
+         OR _c_hp STREQUAL "-" OR _c_bp STREQUAL "-" OR _c_tk STREQUAL "-")
         message(FATAL_ERROR "${_where}: a table needs its line (dew, bubble), unit (gauge, absolute), hp, bp and tk")
       endif()
+      _fluid_numbers("${_where}" hp bp tk)
       _fluid_flag("${_c_line}" "dew" _dew)
       _fluid_flag("${_c_unit}" "gauge" _gauge)
       string(CONCAT _table_text "{.file = \"${_c_table}\", .dew = ${_dew}, .gauge = ${_gauge}, .servesOthers = ${_serves}, "
@@ -118,6 +142,7 @@ function(read_fluid_catalogue _catalogue rows charts tables)
     _fluid_chart(${_c_exercise} ${_c_exercise125} _exercise_text)
     _fluid_chart(${_c_plain} ${_c_plain125} _plain_text)
     string(APPEND _rows "    {.name = \"${_c_name}\", .model = Model::${_c_model}, .coefficients = \"${_c_coefficients}\", "
+                        ".critical = ${_critical_text}, "
                         ".exercise = ${_exercise_text}, .box = ${_box_text}, .plain = ${_plain_text}, "
                         ".table = ${_table_text}},\n")
   endforeach()

@@ -19,6 +19,13 @@ enum class Model {
     Cubic,    // no coefficient file: a cubic equation from published critical constants
 };
 
+// Where a mixture's bubble and dew lines meet, which its equations stop short of: degC and bar
+// absolute. Empty for a model that finds its own critical point.
+struct CriticalPoint {
+    double celsius = 0, bar = 0;
+    explicit operator bool() const { return bar > 0; }
+};
+
 struct Chart {
     const char* file = nullptr;    // nullptr: none
     const char* file125 = nullptr; // at 12 twips per pixel
@@ -53,6 +60,7 @@ struct FluidEntry {
     const char* name; // as the suite shows it
     Model model;
     const char* coefficients; // the coefficient file's name, without its folder and ".json"
+    CriticalPoint critical;   // a mixture's, from its row
     Chart exercise;           // on its exercise's own scale (fluids/scale.h)
     ExerciseBox box;          // where the exercise shows it
     Chart plain;              // on a logarithmic pressure axis, for the fluid grid

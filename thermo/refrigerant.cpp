@@ -27,16 +27,16 @@ Refrigerant fromEquation(const std::string& path) {
     return r;
 }
 
-Refrigerant fromMixture(const std::string& refprops, const std::string& name) {
-    const auto blend = std::make_shared<Mixture>(Mixture::load(refprops, name));
+Refrigerant fromMixture(const std::string& refprops, const fluids::FluidEntry& fluid) {
+    // Its equations give both phases only kelvins under the critical point: where the two lines meet
+    // is the blend's own fact, from its row of the catalogue.
+    if (!fluid.critical) throw Error(std::string(fluid.name) + " : point critique absent du catalogue");
+    const auto blend = std::make_shared<Mixture>(Mixture::load(refprops, fluid.coefficients));
     Refrigerant r;
     r.tLow = 273.15 - 50;
-    // Where the model's two branches meet: it gives both phases up to 85 degC (the bubble line at
-    // 43.9 bar, the dew line at 43.2), the bubble branch rising to 44.0 bar a tenth of a kelvin
-    // higher; the top lies between them and a little above.
-    r.tCrit = 273.15 + 85.5;
+    r.tCrit = 273.15 + fluid.critical.celsius;
     r.tHigh = 273.15 + 180;
-    r.pCrit = 44.0;
+    r.pCrit = fluid.critical.bar;
     r.domeStep = 2;
     r.saturation = [blend](double T) {
         const Mixture::Point b = blend->bubbleT(T), d = blend->dewT(T);
@@ -70,7 +70,7 @@ Refrigerant openRefrigerant(const fluids::FluidEntry& fluid, const std::string& 
         r = fromEquation(refprops + "/" + fluid.coefficients + ".json");
         break;
     case fluids::Model::Mixture:
-        r = fromMixture(refprops, fluid.coefficients);
+        r = fromMixture(refprops, fluid);
         break;
     case fluids::Model::Cubic:
         r = fromCubic(fluid.coefficients);

@@ -223,6 +223,33 @@ TEST(CalculCycle427A, ARealDischargeIsReadOnTheShippedDatabase) {
         << loin.avis.toStdString();
 }
 
+// A low-temperature plant's discharge runs far above its condensing dew point: the shipped database
+// reads every whole superheat up to 80 K (71 K and 80 K taken here), each enthalpy the blend's own at
+// the row's pressure and the typed temperature, and tells 81 K as beyond the table, not as too hot.
+TEST(CalculCycle427A, ADischargeUpTo80KAboveItsDewPointIsReadOnTheShippedDatabase) {
+    const thermo::Mixture blend = thermo::Mixture::load(SOURCE_DIR "/data/refprops", "R427A");
+    const QString base = QStringLiteral(PROGRAM_DIR "/R427A.mdb");
+    auto valeur = [](const QString& label) {
+        return label.section(':', 1).trimmed().section(' ', 0, 0).replace(',', '.').toDouble();
+    };
+    auto refoulement = [&](int t) {
+        return calculerCycle427A(saisie("1", "-10", "14", QString::number(t), "30", "-10"), base, true);
+    };
+    const ResultatCycle427A premier = refoulement(200);
+    ASSERT_TRUE(premier.etiquettes[3] && premier.etiquettes[4]) << premier.avis.toStdString();
+    const double pRef = valeur(*premier.etiquettes[3]);
+    const int rosee = static_cast<int>(valeur(*premier.etiquettes[4]));
+    for (const int surchauffe : {71, 80}) {
+        SCOPED_TRACE(surchauffe);
+        const ResultatCycle427A r = refoulement(rosee + surchauffe);
+        ASSERT_TRUE(r.avis.isEmpty()) << r.avis.toStdString();
+        ASSERT_TRUE(r.etiquettes[5]);
+        EXPECT_NEAR(valeur(*r.etiquettes[5]), blend.atPT(pRef, rosee + surchauffe + 273.15, false).h, 0.1);
+    }
+    EXPECT_EQ(refoulement(rosee + 81).avis,
+              avis427A::horsTableau(QStringLiteral("La température de refoulement"), 80));
+}
+
 TEST(CalculCycle427A, TypedNumbers) {
     const std::pair<const char*, std::optional<double>> cas[] = {
         {"12", 12},

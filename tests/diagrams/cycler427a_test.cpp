@@ -4,12 +4,19 @@
 
 #include "base427a_fixture.h"
 #include "common/paths.h"
+#include "fluids/fluids.h"
+#include "forms/screen.h"
 #include "forms/testing.h"
+#include "thermo/mixture.h"
+#include "thermo/refrigerant.h"
 
 #include <QDir>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -193,6 +200,98 @@ TEST_F(CycleR427ATest, TheReadoutBoxLeavesThePressureScaleVisible) {
             }
     ASSERT_GT(chiffres, 10) << "the figures 60 are printed at the left edge";
     EXPECT_EQ(caches, 0) << "of " << chiffres << " dark pixels of the figures";
+}
+
+// The top of the R427A dome (85,5 °C, 44 bar) lies in the tool's scale gap: it reads nothing from
+// 41,47 to 49,87 bar. On the chart the build draws, the pointer over any dome pixel in the rows that
+// read 40,3 bar or more reads a state of the dome: a pressure that the blend's bubble or dew line
+// reaches (none above 44 bar) and there, within a pen's width, its enthalpy. The dome still rises to
+// the last readings under the gap (41 bar). Nor does an isotherm run along the gap's edge: over any
+// isotherm pixel in the rows that read 41 to 41,5 bar or 49,8 to 51 bar, the pointer reads a state
+// of one of the drawn isotherms (-50 to 180 °C). At both sizes; the states from the blend's equations.
+TEST(CycleR427ADiagramme, EveryDomeAndIsothermPixelAtTheTopReadsAStateOfItsLine) {
+    const thermo::Mixture blend = thermo::Mixture::load(SOURCE_DIR "/data/refprops", "R427A");
+    struct Etat {
+        double p, h;
+    };
+    std::vector<std::vector<Etat>> branches(2); // bubble, dew: every tenth of a kelvin to 85 degC
+    for (int i = 0; i <= 150; ++i) {
+        const double T = 273.15 + 70 + i / 10.0;
+        branches[0].push_back({blend.bubbleT(T).state.p, blend.bubbleT(T).state.h});
+        branches[1].push_back({blend.dewT(T).state.p, blend.dewT(T).state.h});
+    }
+    // Whether (p, h) lies within a row or two and a pen's width of a state of the dome.
+    auto surLeDome = [&](double p, double h) {
+        for (const auto& b : branches)
+            for (std::size_t i = 1; i < b.size(); ++i)
+                for (int k = 0; k <= 10; ++k) {
+                    const double f = k / 10.0, ps = b[i - 1].p + f * (b[i].p - b[i - 1].p),
+                                 hs = b[i - 1].h + f * (b[i].h - b[i - 1].h);
+                    if (std::abs(ps - p) <= 0.25 && std::abs(hs - h) <= 2.5) return true;
+                }
+        return false;
+    };
+    // Whether (p, h) lies within a row or two and a pen's width of a state of a drawn isotherm; the
+    // isotherms' enthalpies at each pressure read, computed once.
+    const thermo::Refrigerant r =
+        thermo::openRefrigerant(fluids::fluid("R427A"), SOURCE_DIR "/data/refprops");
+    std::map<double, std::vector<double>> isothermes;
+    auto surUneIsotherme = [&](double p, double h) {
+        auto& hs = isothermes[p];
+        if (hs.empty())
+            for (double tc = -50; tc <= 180; tc += 10)
+                for (int k = -5; k <= 5; ++k)
+                    hs.push_back(r.stable(p + 0.05 * k, 273.15 + tc).h);
+        return std::any_of(hs.begin(), hs.end(), [&](double hi) { return std::abs(hi - h) <= 3; });
+    };
+    auto lu = [](const forms::Label& l, const char* avant, const char* apres) {
+        QString t = l.Caption();
+        return t.remove(avant).remove(apres).replace(',', '.').toDouble();
+    };
+    for (const auto& [tpp, fichier] : {std::pair{15.0, "R427A.BMP"}, {12.0, "R427A_125.BMP"}}) {
+        SCOPED_TRACE(fichier);
+        forms::testing::Session session;
+        forms::screen().setTwipsPerPixel(tpp);
+        QTemporaryDir dossier;
+        QDir(dossier.path()).mkpath("ImTaverno");
+        for (const char* f : {"R427A.BMP", "R427A_125.BMP", "TVQ12 circuit.bmp", "TVQ12circuit_125.bmp"})
+            QFile::copy(QStringLiteral(PROGRAM_DIR "/ImTaverno/") + f, dossier.path() + "/ImTaverno/" + f);
+        common::setProgramFolder(dossier.path());
+        CycleR427A& w = forms::form<CycleR427A>();
+        w.setMDIChild(false);
+        w.Show();
+        const QImage img(dossier.path() + "/ImTaverno/" + fichier);
+        ASSERT_FALSE(img.isNull());
+        const QPointF coin = w.Picture1.pixelsAt(126, 0); // the picture's top left corner
+        int lus = 0;
+        double plusHaute = 0;
+        int isothermesLues = 0;
+        for (int y = 0; y < img.height() / 3; ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                const bool dome = c.blue() > 100 && c.red() < 90 && c.green() < 90;
+                const bool rouge = c.red() - c.green() > 40 && c.red() - c.blue() > 40;
+                if (!dome && !rouge) continue;
+                const QPointF u = w.Picture1.mouseUnits(coin + QPointF(x, y));
+                w.Picture1_MouseMove(u.x(), u.y());
+                const double p = lu(w.L_Pression, "P = ", " bar"), h = lu(w.L_Enthalpie, "h = ", " kJ/kg");
+                if (dome && p >= 40.3) {
+                    ++lus;
+                    plusHaute = std::max(plusHaute, p);
+                    EXPECT_TRUE(surLeDome(p, h))
+                        << "dome pixel " << x << ", " << y << " reads " << p << " bar, " << h << " kJ/kg";
+                }
+                if (rouge && ((p >= 41 && p <= 41.5) || (p >= 49.8 && p <= 51))) {
+                    ++isothermesLues;
+                    EXPECT_TRUE(surUneIsotherme(p, h))
+                        << "isotherm pixel " << x << ", " << y << " reads " << p << " bar, " << h << " kJ/kg";
+                }
+            }
+        EXPECT_GT(lus, 10);
+        EXPECT_GT(isothermesLues, 10);
+        EXPECT_GE(plusHaute, 41);
+        EXPECT_LE(plusHaute, 44);
+    }
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // How the twenty pressure-enthalpy charts are labelled, against the fluids' published equations: each
 // temperature stands on its own isotherm, no label lies beside the dew line or covers a state where a
 // vapour-fraction line crosses an isotherm, the row of vapour fractions stands between two isotherms,
-// every number is written with the French comma; every chart draws its 90 % vapour-fraction line and
+// every number is written with the French comma; R427A's critical point is written over its open
+// top; the exercise charts' enthalpy figures stand whole; every chart draws its 90 % vapour-fraction line and
 // its cold isotherms; the R427A chart's isotherms are whole to its top; R502's dome has no flat lid.
 // The label boxes are those the generator lists beside the build.
 #include "fluids/fluids.h"
@@ -13,8 +14,11 @@
 #include "thermo/refrigerant.h"
 
 #include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLineF>
+#include <QPainter>
 #include <QPolygonF>
 #include <QRegularExpression>
 #include <QStringList>
@@ -70,6 +74,9 @@ struct Chart {
     double tLow;       // degC: the coldest isotherm drawn
     double k;          // 1 at 15 twips per pixel, 1.25 at 12
     std::function<double(double)> x, y;
+    // The highest pressure of the dome drawn: R427A's exercise scale reads nothing from 41,47 to
+    // 49,87 bar, where its top lies, and the chart leaves it open there.
+    double domeTop = 1e9;
 };
 
 std::vector<Chart> charts() {
@@ -94,7 +101,8 @@ std::vector<Chart> charts() {
                            [s, h](double p) {
                                const double y = s.heightFor(p);
                                return y < 0 ? std::nan("") : (s.hy - y) / s.hy * h;
-                           }});
+                           },
+                           std::string_view(e.fluid) == "R427A" ? 41.47 : 1e9});
         }
     struct Plain {
         const char *file, *fluid;
@@ -222,6 +230,7 @@ TEST(Charts, EveryLabelStandsOnItsOwnLineClearOfTheDewLine) {
         std::map<int, std::pair<QPointF, QPointF>> plateaus;
         for (double t = c.tLow; t + kZeroC <= m.tTop; t += 0.5) {
             const thermo::Saturation s = m.saturation(t + kZeroC);
+            if (std::max(s.vapour.p, s.liquid.p) > c.domeTop) break;
             const double y = c.y(s.vapour.p), yl = c.y(s.liquid.p);
             if (!std::isnan(y)) dew.emplace_back(c.x(s.vapour.h), y);
             if (!std::isnan(yl)) bubble.emplace_back(c.x(s.liquid.h), yl);
@@ -274,7 +283,7 @@ TEST(Charts, EveryLabelStandsOnItsOwnLineClearOfTheDewLine) {
 // Above the R427A model's critical pressure every state of the chart takes its own root: none of the
 // states the isotherms are swept at is refused, and each isotherm from 90 degC up is drawn whole to
 // the top of the picture (the mixture's equation puts it there, at both sizes), none hidden under the
-// title block.
+// title block (the critical point's figures, written over the dome, stand over a piece of two).
 TEST(Charts, R427AIsothermsAreWholeToTheTop) {
     const fluids::FluidEntry& entry = fluids::fluid("R427A");
     const thermo::Refrigerant r = thermo::openRefrigerant(entry, std::string(SOURCE_DIR) + "/data/refprops");
@@ -289,12 +298,18 @@ TEST(Charts, R427AIsothermsAreWholeToTheTop) {
         if (std::string_view(c.fluid) != "R427A") continue;
         SCOPED_TRACE(c.file);
         const QImage img(QString(PROGRAM_DIR) + "/ImTaverno/" + QString::fromStdString(c.file));
+        std::vector<QPolygonF> notes; // the critical point written over the dome stands over them
+        for (const Label& l : labels(c.file))
+            if (l.kind == "critique") notes.push_back(l.box);
         for (double tc = 90; tc <= 170; tc += 10)
             // Pressures the exercise's scale reads (it reads nothing between 41.5 and 49.9 bar),
             // up to the top of the picture, where the title block no longer stands.
             for (const double p : {40.5, 50.5, 55.0, 62.0, 65.5}) {
                 const double x = c.x(m.vapour(p, tc + kZeroC).h), y = c.y(p);
-                if (std::isnan(y)) continue;
+                if (std::isnan(y) || std::any_of(notes.begin(), notes.end(), [&](const QPolygonF& b) {
+                        return b.containsPoint(QPointF(x, y), Qt::OddEvenFill);
+                    }))
+                    continue;
                 bool found = false;
                 for (int dx = -2; dx <= 2; ++dx)
                     for (int dy = -2; dy <= 2; ++dy)
@@ -376,7 +391,8 @@ TEST(Charts, NoLabelCoversAStateTheQuizAsksFor) {
 TEST(Charts, NumbersAreWrittenWithTheDecimalComma) {
     const QRegularExpression forms[] = {
         QRegularExpression("^x=0,[1-9]$"), QRegularExpression("^s=[0-9]+,[0-9]{1,2}$"),
-        QRegularExpression("^v=0,[0-9]{2,3}$"), QRegularExpression("^-?[0-9]+( °C)?$")};
+        QRegularExpression("^v=0,[0-9]{2,3}$"), QRegularExpression("^-?[0-9]+( °C)?$"),
+        QRegularExpression("^Point critique : [0-9]+(,[0-9])? °C ; [0-9]+(,[0-9])? bar$")};
     for (const Chart& c : charts()) {
         SCOPED_TRACE(c.file);
         int withComma = 0;
@@ -451,5 +467,91 @@ TEST(Charts, GridChartsDrawTheirColdIsotherms) {
         }
         ASSERT_GE(sampled, 10);
         EXPECT_GE(onLine, sampled * 9 / 10) << onLine << " of " << sampled;
+    }
+}
+
+// R427A's exercise scale reads nothing from 41,47 to 49,87 bar, where the blend's critical point
+// lies (85,5 °C, 44 bar): the chart cannot draw the top of its dome, and writes the critical point in
+// figures over the opening instead, at both sizes: one label, centred between the dome's two
+// branches at 80 °C (from the blend's equations), over the readings under the gap, its text drawn.
+TEST(Charts, R427AWritesItsCriticalPointOverItsOpenTop) {
+    const Model m = model("R427A");
+    const thermo::Saturation s80 = m.saturation(kZeroC + 80);
+    int written = 0;
+    for (const Chart& c : charts()) {
+        if (std::string_view(c.fluid) != "R427A") continue;
+        SCOPED_TRACE(c.file);
+        const QImage img(QString(PROGRAM_DIR) + "/ImTaverno/" + QString::fromStdString(c.file));
+        std::vector<Label> critical;
+        for (const Label& l : labels(c.file))
+            if (l.kind == "critique") critical.push_back(l);
+        ASSERT_EQ(critical.size(), 1u);
+        const Label& l = critical[0];
+        EXPECT_EQ(l.text, QStringLiteral("Point critique : 85,5 °C ; 44 bar"));
+        const QRectF box = l.box.boundingRect();
+        EXPECT_GT(box.center().x(), c.x(s80.liquid.h));
+        EXPECT_LT(box.center().x(), c.x(s80.vapour.h));
+        EXPECT_LT(box.bottom(), c.y(41.4)) << "over the readings under the gap";
+        int ink = 0;
+        for (int x = int(box.left()); x < int(box.right()); ++x)
+            for (int y = int(box.top()); y < int(box.bottom()); ++y)
+                ink += img.pixelColor(x, y).lightness() < 128;
+        EXPECT_GT(ink, 60 * c.k * c.k) << "the figures are drawn";
+        ++written;
+    }
+    EXPECT_EQ(written, 2);
+}
+
+// The exercise charts write their enthalpy scale's figures along the bottom edge (every 50 kJ/kg on
+// the scale the exercise reads), and nothing covers them, the title block included: at each figure's
+// place its pixels match the figure written alone in the charts' small font, at both sizes.
+TEST(Charts, ExerciseChartsEnthalpyFiguresStandWhole) {
+    const std::map<std::string, std::pair<int, int>> figures = {
+        {"R134a", {200, 550}}, {"R410A", {200, 650}}, {"R427A", {150, 600}}};
+    // The darkness of a figure written alone, its left edge at a quarter pixel's offset.
+    auto alone = [](const QString& text, double k, double offset) {
+        QFont font("Liberation Sans");
+        font.setPixelSize(int(std::lround(10 * k)));
+        const QFontMetricsF fm(font);
+        QImage probe(int(fm.horizontalAdvance(text)) + 4, int(fm.height()) + 2, QImage::Format_RGB32);
+        probe.fill(Qt::white);
+        QPainter g(&probe);
+        g.setRenderHint(QPainter::Antialiasing);
+        g.setFont(font);
+        g.setPen(QColor(30, 30, 30));
+        g.drawText(QPointF(1 + offset, 1 + fm.ascent()), text);
+        return probe;
+    };
+    // Normalised correlation of the darkness of the probe and of the picture at (left, top).
+    auto match = [](const QImage& probe, const QImage& img, int left, int top) {
+        double sp = 0, si = 0, spp = 0, sii = 0, spi = 0;
+        const double n = probe.width() * probe.height();
+        for (int x = 0; x < probe.width(); ++x)
+            for (int y = 0; y < probe.height(); ++y) {
+                const double a = 255 - qGray(probe.pixel(x, y)),
+                             b = 255 - qGray(img.pixel(left + x, top + y));
+                sp += a, si += b, spp += a * a, sii += b * b, spi += a * b;
+            }
+        const double cov = spi - sp * si / n, vp = spp - sp * sp / n, vi = sii - si * si / n;
+        return vp > 0 && vi > 0 ? cov / std::sqrt(vp * vi) : 0.0;
+    };
+    for (const Chart& c : charts()) {
+        const auto range = figures.find(c.fluid);
+        if (range == figures.end() || c.file.rfind("DiagR134aD", 0) == 0) continue;
+        const QImage img(QString(PROGRAM_DIR) + "/ImTaverno/" + QString::fromStdString(c.file));
+        ASSERT_FALSE(img.isNull()) << c.file;
+        for (int h = range->second.first; h <= range->second.second; h += 50) {
+            SCOPED_TRACE(c.file + " " + std::to_string(h) + " kJ/kg");
+            double best = 0;
+            for (const double offset : {0.0, 0.25, 0.5, 0.75}) {
+                const QImage probe = alone(QString::number(h), c.k, offset);
+                const int left = int(std::lround(c.x(h) - probe.width() / 2.0));
+                for (int dx = -4; dx <= 4; ++dx)
+                    for (int top = img.height() - probe.height() - int(8 * c.k);
+                         top <= img.height() - probe.height(); ++top)
+                        best = std::max(best, match(probe, img, left + dx, top));
+            }
+            EXPECT_GT(best, 0.85);
+        }
     }
 }

@@ -197,12 +197,12 @@ TEST(Generated, SaturatedVapourLiesWhereTheExercisesReadIt) {
     }
 }
 
-// R427A's dome is drawn up to its top, near 85 degC and 43 to 44 bar (the manufacturers' critical
-// point): the model's bubble and dew points up to 85 degC lie on the cycle tool's picture at both
-// sizes, where the blend is still two-phase above 40 bar. The tool's scale reads nothing between
-// 41.47 and 49.87 bar: the top stands at that gap, above every reading under 41 bar, never on a lid
-// at 40.
-TEST(Generated, R427ADomeRisesToItsTop) {
+// R427A's dome is drawn as high as the cycle tool's scale reads it: the model's bubble and dew points
+// up to 80 degC, where the blend is still two-phase at 40 bar, lie on the picture at both sizes. The
+// scale reads nothing from 41.47 to 49.87 bar, where the top lies (85.5 degC, 44 bar): the highest
+// dome pixel stands over every reading under 41 bar, yet under the row of the gap's edge, which reads
+// 49.9 bar.
+TEST(Generated, R427ADomeRisesToTheGapOfTheScale) {
     const thermo::Mixture blend = thermo::Mixture::load(SOURCE_DIR "/data/refprops", "R427A");
     const fluids::DiagramScale scale = fluids::r427aScale();
     auto dome = [](const QColor& col) { return col.blue() > 100 && col.red() < 90 && col.green() < 90; };
@@ -212,7 +212,7 @@ TEST(Generated, R427ADomeRisesToItsTop) {
         ASSERT_FALSE(img.isNull());
         const double tpp = img.width() > 900 ? 12 : 15;
         const double w = (12170 - 4 * tpp) / tpp, h = (7100 - 4 * tpp) / tpp;
-        for (const double c : {74.0, 80.0, 82.0, 84.0, 85.0})
+        for (const double c : {74.0, 78.0, 80.0})
             for (const thermo::State& s : {blend.bubbleT(kZeroC + c).state, blend.dewT(kZeroC + c).state}) {
                 const double px = (scale.xFor(s.h) - scale.x0) / scale.wx * w;
                 const double py = (scale.hy - scale.heightFor(s.p)) / scale.hy * h;
@@ -233,7 +233,7 @@ TEST(Generated, R427ADomeRisesToItsTop) {
                 if (dome(img.pixelColor(x, y))) apex = y;
         auto row = [&](double p) { return (scale.hy - scale.heightFor(p)) / scale.hy * h; };
         EXPECT_LT(apex, row(41) - 1) << "above every reading under 41 bar";
-        EXPECT_GT(apex, row(50.5)) << "under the readings of 50 bar";
+        EXPECT_GT(apex, row(41.47) + 1) << "under the row of the gap's edge";
     }
 }
 

@@ -1,5 +1,9 @@
-// R427A as a mixture: its dew line against the cycle tool's fixed dew table, and its glide.
+// R427A as a mixture: its dew line against the cycle tool's fixed dew table, its glide and its
+// critical point.
+#include "fluids/fluids.h"
+#include "thermo/error.h"
 #include "thermo/mixture.h"
+#include "thermo/refrigerant.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -87,5 +91,29 @@ TEST(R427A, MissingPartsOfTheBlendAreRefusedNamingTheFile) {
         ADD_FAILURE() << "an unknown blend was accepted";
     } catch (const thermo::Error& e) {
         EXPECT_NE(std::string(e.what()).find("predefined_R999X.json"), std::string::npos) << e.what();
+    }
+}
+
+// A blend's critical point, which its equations stop short of, is its own row's of the catalogue
+// (R427A's: where its lines meet, 85.5 degC and 44 bar, between the bubble and dew points at 85 degC
+// above), never the code's: a second blend with another row gets its own, and a blend's row without
+// one is refused, naming the fluid.
+TEST(R427A, ItsCriticalPointIsItsCatalogueRows) {
+    const std::string refprops = std::string(SOURCE_DIR) + "/data/refprops";
+    fluids::FluidEntry row = fluids::fluid("R427A");
+    const thermo::Refrigerant r427 = thermo::openRefrigerant(row, refprops);
+    EXPECT_NEAR(r427.tCrit - 273.15, 85.5, 1e-9);
+    EXPECT_NEAR(r427.pCrit, 44.0, 1e-9);
+    row.name = "R999X";
+    row.critical = {.celsius = 80, .bar = 40};
+    const thermo::Refrigerant other = thermo::openRefrigerant(row, refprops);
+    EXPECT_NEAR(other.tCrit - 273.15, 80, 1e-9);
+    EXPECT_NEAR(other.pCrit, 40, 1e-9);
+    row.critical = {};
+    try {
+        thermo::openRefrigerant(row, refprops);
+        ADD_FAILURE() << "a blend without its critical point was opened";
+    } catch (const thermo::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("R999X"), std::string::npos) << e.what();
     }
 }

@@ -7,15 +7,18 @@
 
 namespace thermogen {
 
-namespace {
-
-std::string number(double v, int decimals) {
+std::string decimal(double v, int decimals) {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+    if (decimals < 0)
+        std::snprintf(buf, sizeof buf, "%g", v);
+    else
+        std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
     std::string s = buf;
     std::replace(s.begin(), s.end(), '.', ','); // the French decimal comma
     return s;
 }
+
+namespace {
 
 std::vector<double> logGrid(double from, double to, int n) {
     std::vector<double> out;
@@ -129,7 +132,7 @@ void qualityLabels(const thermo::Refrigerant& r, const Range& range,
     for (std::size_t i = 0; i < sats.size(); ++i)
         if (std::abs(sats[i].vapour.T - wanted) < std::abs(sats[labelAt].vapour.T - wanted)) labelAt = i;
     for (const auto& [x, line] : c.qualities)
-        c.qualityLabels.push_back({line[labelAt], "x=" + number(x, 1)});
+        c.qualityLabels.push_back({line[labelAt], "x=" + decimal(x, 1)});
 }
 
 // Isotherms: liquid, across the dome, vapour; above the critical point, one piece. Where an isotherm
@@ -165,7 +168,7 @@ void isotherms(const thermo::Refrigerant& r, const Range& range, Curves& c) {
             line.push_back({s.vapour.h, s.vapour.p});
             vapourFrom = line.size() - 1;
             c.domeLabels.push_back(
-                {{s.liquid.h, s.liquid.p}, {s.vapour.h, s.vapour.p}, number(tc, 0) + " °C", number(tc, 0)});
+                {{s.liquid.h, s.liquid.p}, {s.vapour.h, s.vapour.p}, decimal(tc, 0) + " °C", decimal(tc, 0)});
             for (const auto& [x, at] : range.asked)
                 if (at == tc)
                     c.crossings.push_back({s.liquid.h + x * (s.vapour.h - s.liquid.h),
@@ -185,7 +188,7 @@ void isotherms(const thermo::Refrigerant& r, const Range& range, Curves& c) {
             if (tc > 250) break;
             continue;
         }
-        c.isothermLabels.push_back({c.isotherms.size(), vapourFrom, number(tc, 0) + " °C"});
+        c.isothermLabels.push_back({c.isotherms.size(), vapourFrom, decimal(tc, 0) + " °C"});
         c.isotherms.emplace_back(tc, line);
         if (line.back().h > range.hMax && T > r.tCrit) break;
     }
@@ -248,7 +251,7 @@ void isentropes(const thermo::Refrigerant& r, const Range& range, const Dome& do
         }
         if (line.size() < 2) continue;
         c.isentropes.emplace_back(s, line);
-        c.isentropeLabels.push_back({line[line.size() / 4], "s=" + number(s, step < 0.1 ? 2 : 1)});
+        c.isentropeLabels.push_back({line[line.size() / 4], "s=" + decimal(s, step < 0.1 ? 2 : 1)});
     }
 }
 
@@ -270,7 +273,7 @@ void volumeLines(const thermo::Refrigerant& r, const Range& range, Curves& c) {
         }
         if (line.size() < 2) continue;
         c.volumes.emplace_back(v, line);
-        c.volumeLabels.push_back({line[line.size() * 2 / 3], "v=" + number(v, v < 0.1 ? 3 : 2)});
+        c.volumeLabels.push_back({line[line.size() * 2 / 3], "v=" + decimal(v, v < 0.1 ? 3 : 2)});
     }
 }
 

@@ -54,6 +54,10 @@ struct Range {
     std::vector<std::pair<double, double>> asked = {};
 };
 
+// A number as every chart writes it, with the French decimal comma: `decimals` figures after it, or
+// as few as it needs (at most six significant figures) where `decimals` is negative.
+std::string decimal(double v, int decimals = -1);
+
 Curves computeCurves(const thermo::Refrigerant& r, const Range& range);
 
 } // namespace thermogen

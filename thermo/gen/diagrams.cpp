@@ -15,8 +15,10 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace thermogen {
@@ -27,6 +29,9 @@ namespace {
 struct Mapping {
     std::function<double(double)> x; // from h
     std::function<double(double)> y; // from p; NaN where the scale cannot show p
+    // What the scale reads where p is drawn: p itself, or at the edge of a gap of the scale the
+    // reading there.
+    std::function<double(double)> reading = [](double p) { return p; };
 };
 
 struct Picture {
@@ -42,6 +47,10 @@ Mapping onScale(const fluids::DiagramScale& s, double clientW, double clientH) {
             [s, clientH](double p) {
                 const double y = s.heightFor(p);
                 return y < 0 ? std::nan("") : (s.hy - y) / s.hy * clientH;
+            },
+            [s](double p) {
+                const double y = s.heightFor(p);
+                return y < 0 ? std::nan("") : s.pressureAt(y);
             }};
 }
 
@@ -68,6 +77,10 @@ void drawPolyline(QPainter& g, const Mapping& m, const Polyline& line) {
     QPainterPath path;
     bool pen = false;
     for (const Point& pt : line) {
+        if (std::isnan(pt.h)) { // a break of the line (kBreak)
+            pen = false;
+            continue;
+        }
         const double x = m.x(pt.h), y = m.y(pt.p);
         if (std::isnan(y)) continue; // a pressure between two bands: the line goes on across
         if (pen)
@@ -79,9 +92,83 @@ void drawPolyline(QPainter& g, const Mapping& m, const Polyline& line) {
     g.drawPath(path);
 }
 
+// A gap of an exercise's pressure scale that swallows the top of the dome (R427A's: the scale reads
+// nothing from 41.5 to 49.9 bar, the top stands at 44 bar). Every state in it would be drawn on the
+// one row at its edge, which reads 49.9 bar (a flat lid where the dome has no state). No line is
+// drawn there: lines from under the gap end at `below`, those from over it at `above` (pixel
+// heights), each a pen's reach from the row at the gap's edge, so that every pixel of a line reads
+// the side of the gap its state lies on.
+struct Gap {
+    double above, below;
+};
+
+std::optional<Gap> topGap(const Picture& pic, const Curves& c) {
+    // The bands of a scale may meet a little apart (R410A's): a top drawn a hundredth off its
+    // pressure is read as it is.
+    if (c.bubble.empty() ||
+        !(std::abs(pic.map.reading(c.bubble.back().p) - c.bubble.back().p) > 0.01 * c.bubble.back().p))
+        return std::nullopt;
+    const double edge = pic.map.y(c.bubble.back().p); // where the scale draws the gap
+    if (std::isnan(edge)) return std::nullopt;
+    const double reach = 2.5 * pic.scale; // the dome's pen, its square cap and a fringe
+    return Gap{std::floor(edge) - reach, std::ceil(edge) + reach};
+}
+
+// A point of no state in a line: the pen lifts there.
+constexpr Point kBreak{std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()};
+
+// The pressure between those of a and b that the picture draws at height y (its scale is monotonic).
+double pressureAt(const Mapping& m, const Point& a, const Point& b, double y) {
+    double lo = std::min(a.p, b.p), hi = std::max(a.p, b.p);
+    for (int i = 0; i < 60; ++i) {
+        const double mid = (lo + hi) / 2;
+        (m.y(mid) > y ? lo : hi) = mid;
+    }
+    return (lo + hi) / 2;
+}
+
+// The line without its part inside the gap's rows: it ends exactly at their edge on either side, and
+// a break stands between its two sides.
+Polyline clearOf(const Mapping& m, const Polyline& line, const Gap& gap) {
+    // -1 over the gap's rows, 0 inside them, 1 under them, 2 off the scale.
+    auto side = [&](const Point& p) {
+        const double y = m.y(p.p);
+        return std::isnan(y) ? 2 : y <= gap.above ? -1 : y >= gap.below ? 1 : 0;
+    };
+    auto at = [&](const Point& a, const Point& b, double y) {
+        const double p = pressureAt(m, a, b, y);
+        return Point{a.h + (b.h - a.h) * (p - a.p) / (b.p - a.p), p};
+    };
+    Polyline out;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const int s = side(line[i]);
+        if (i > 0) {
+            const Point& a = line[i - 1];
+            const int from = side(a);
+            if (from != 2 && s != 2 && from != s) {
+                if (from != 0) out.push_back(at(a, line[i], from < 0 ? gap.above : gap.below));
+                out.push_back(kBreak);
+                if (s != 0) out.push_back(at(a, line[i], s < 0 ? gap.above : gap.below));
+            }
+        }
+        if (s != 0) out.push_back(line[i]);
+    }
+    return out;
+}
+
+// The curves as the picture draws them about the gap.
+Curves clearOf(const Mapping& m, Curves c, const Gap& gap) {
+    c.bubble = clearOf(m, c.bubble, gap);
+    c.dew = clearOf(m, c.dew, gap);
+    for (auto* family : {&c.isotherms, &c.isentropes, &c.qualities, &c.volumes})
+        for (auto& l : *family)
+            l.second = clearOf(m, l.second, gap);
+    return c;
+}
+
 // The labels a picture carries, as they were placed: what the checks of the build read beside it.
 struct Placed {
-    const char* kind; // "T-liquide", "T-rosee", "T-vapeur", "s", "x", "v"
+    const char* kind; // "T-liquide", "T-rosee", "T-vapeur", "s", "x", "v", "critique"
     std::string text;
     QPolygonF box; // pixels
 };
@@ -293,6 +380,8 @@ struct Look {
     Range range;
     std::vector<double> pressureTicks;
     double hTick = 10, hLabel = 50;
+    // The critical point in figures, written over the dome where the picture cannot draw its top.
+    std::string critical = {};
 };
 
 // An exercise picture's title, reference and axes, one line each, in their fonts.
@@ -332,25 +421,23 @@ QRectF placeTitleBlock(const Picture& pic, const Curves& c, const Look& look, co
     return places[0];
 }
 
-void draw(const Picture& pic, const Curves& c, const Look& look, bool plain, const PlainFrame& frame,
-          const Paths& paths) {
-    const std::filesystem::path folder = paths.program / "ImTaverno";
-    QImage img(pic.width, pic.height, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter g(&img);
-    g.setRenderHint(QPainter::Antialiasing);
-    const double k = pic.scale;
-    QFont small("Liberation Sans");
-    small.setPixelSize(static_cast<int>(std::lround(10 * k)));
-    QFont bold = small;
-    bold.setBold(true);
-    bold.setPixelSize(static_cast<int>(std::lround(13 * k)));
+// The two fonts of a picture: the labels' and scale values', and the title's.
+struct Fonts {
+    QFont small, bold;
+};
+
+Fonts fontsAt(double k) {
+    Fonts f{QFont("Liberation Sans"), {}};
+    f.small.setPixelSize(static_cast<int>(std::lround(10 * k)));
+    f.bold = f.small;
+    f.bold.setBold(true);
+    f.bold.setPixelSize(static_cast<int>(std::lround(13 * k)));
+    return f;
+}
+
+// Enthalpy every hTick, the multiples of hLabel darker; pressure at the round values.
+void drawGrid(QPainter& g, const Picture& pic, const Look& look, const QRectF& inside) {
     const Range& r = look.range;
-    const QRectF inside = plain ? QRectF(QPointF(frame.left, frame.top), QPointF(frame.right, frame.bottom))
-                                : QRectF(0, 0, pic.width, pic.height);
-    g.setClipRect(inside);
-    // Grid: enthalpy every hTick, pressure at the round values.
-    g.setFont(small);
     for (double h = std::ceil(r.hMin / look.hTick) * look.hTick; h <= r.hMax; h += look.hTick) {
         const bool major = std::fmod(std::abs(h) + 1e-6, look.hLabel) < 1e-3;
         g.setPen(QPen(major ? kGrid.darker(115) : kGrid, major ? 1.0 : 0.6));
@@ -362,7 +449,11 @@ void draw(const Picture& pic, const Curves& c, const Look& look, bool plain, con
         g.setPen(QPen(kGrid.darker(115), 1.0));
         g.drawLine(QPointF(inside.left(), y), QPointF(inside.right(), y));
     }
-    // Curves, thinnest first, the dome on top.
+}
+
+// The curves, thinnest first, the dome on top.
+void drawCurves(QPainter& g, const Picture& pic, const Curves& c) {
+    const double k = pic.scale;
     g.setPen(QPen(kQuality, 0.8 * k, Qt::DashLine));
     for (const auto& q : c.qualities)
         drawPolyline(g, pic.map, q.second);
@@ -378,21 +469,52 @@ void draw(const Picture& pic, const Curves& c, const Look& look, bool plain, con
     g.setPen(QPen(kDome, 2.0 * k));
     drawPolyline(g, pic.map, c.bubble);
     drawPolyline(g, pic.map, c.dew);
-    // Labels of the lines, clear of the scale values along the edges and of the dome. A plain
-    // chart's scale values lie outside its frame: its temperatures at the dome may reach the edges,
-    // and come first; an exercise's lie on the picture, and are kept free first.
+}
+
+// The bands along the left and bottom edges where the scale values stand.
+std::vector<QPolygonF> scaleEdges(const QRectF& inside, double k) {
+    return {QRectF(inside.left(), inside.top(), 34 * k, inside.height()),
+            QRectF(inside.left(), inside.bottom() - 16 * k, inside.width(), 16 * k)};
+}
+
+// A text that stands where it is put: the critical point's over the open top of the dome.
+struct Note {
+    QString text;
+    QPointF centre;
+};
+
+// Where the top of the dome lies in a gap of the scale, its critical point in figures, centred over
+// the opening between the two branches' ends, clear of the gap's rows.
+std::optional<Note> criticalNote(QPainter& g, const Picture& pic, const Curves& drawn, const Look& look,
+                                 const Gap& gap) {
+    auto end = [&](const Polyline& branch) {
+        const auto last =
+            std::find_if(branch.rbegin(), branch.rend(), [](const Point& p) { return !std::isnan(p.p); });
+        return last == branch.rend() ? std::nan("") : pic.map.x(last->h);
+    };
+    const double middle = (end(drawn.bubble) + end(drawn.dew)) / 2;
+    if (look.critical.empty() || std::isnan(middle)) return std::nullopt;
+    const QString text = qs(look.critical);
+    return Note{text, {middle, gap.above - textSize(g, text).height() / 2}};
+}
+
+// The labels of the lines, clear of the scale values along the edges, of an exercise picture's title
+// block and of the dome. A plain chart's scale values lie outside its frame: its temperatures at the
+// dome may reach the edges, and come first; an exercise's lie on the picture, and are kept free
+// first. Returns what was placed.
+Room drawLineLabels(QPainter& g, const Picture& pic, const Curves& c, const QRectF& inside, bool plain,
+                    const QRectF& titleBlock, const std::optional<Note>& critical) {
+    const double k = pic.scale;
     Room room{inside, {}, {onPicture(pic.map, c.bubble), onPicture(pic.map, c.dew)}, 5 * k, {}};
     room.crossings = onPicture(pic.map, c.crossings);
     room.crossingClearance = 2 * k;
-    const std::vector<QPolygonF> edges = {
-        QRectF(inside.left(), inside.top(), 34 * k, inside.height()),
-        QRectF(inside.left(), inside.bottom() - 16 * k, inside.width(), 16 * k)};
-    QRectF titleBlock;
+    const std::vector<QPolygonF> edges = scaleEdges(inside, k);
     if (!plain) {
         room.taken = edges;
-        titleBlock = placeTitleBlock(pic, c, look, small, bold, edges);
         room.taken.push_back(titleBlock);
     }
+    if (critical)
+        write(g, room, "critique", critical->text, textSize(g, critical->text), critical->centre, 0, kText);
     for (const DomeLabel& l : c.domeLabels)
         drawDomeLabel(g, pic.map, c, l, false, k, room);
     for (const DomeLabel& l : c.domeLabels)
@@ -421,10 +543,15 @@ void draw(const Picture& pic, const Curves& c, const Look& look, bool plain, con
     }
     for (const Label& l : c.volumeLabels)
         drawLabel(g, pic.map, l, "v", kVolume, room);
-    g.setClipping(false);
+    return room;
+}
 
-    // Scale values: along the left and bottom edges (inside the picture for the exercises, whose
-    // scale fills it; in the margins for the plain charts).
+// The scale values along the left and bottom edges: inside the picture for the exercises, whose
+// scale fills it; in the margins for the plain charts.
+void drawScaleValues(QPainter& g, const Picture& pic, const Look& look, const QRectF& inside, bool plain,
+                     const PlainFrame& frame, const QFont& small) {
+    const double k = pic.scale;
+    const Range& r = look.range;
     g.setFont(small);
     g.setPen(kText);
     const QFontMetricsF fm(small);
@@ -432,7 +559,7 @@ void draw(const Picture& pic, const Curves& c, const Look& look, bool plain, con
         const double y = pic.map.y(p);
         if (std::isnan(y) || y < inside.top() + fm.height() || y > inside.bottom() - 2 * fm.height())
             continue;
-        const QString t = QString::number(p).replace('.', ',');
+        const QString t = qs(decimal(p));
         const QRectF box = plain ? QRectF(0, y - fm.height() / 2, frame.left - 4 * k, fm.height())
                                  : QRectF(2 * k, y - fm.height(), fm.horizontalAdvance(t) + 2, fm.height());
         if (!plain) g.fillRect(box, Qt::white);
@@ -449,57 +576,97 @@ void draw(const Picture& pic, const Curves& c, const Look& look, bool plain, con
         if (!plain) g.fillRect(box, Qt::white);
         g.drawText(box, Qt::AlignCenter, t);
     }
-    // Titles and axes.
-    const QString pAxis = "Pression absolue (bar)", hAxis = "Enthalpie massique h (kJ/kg)";
-    if (plain) {
-        g.setPen(QPen(kText, 1.0));
-        g.drawRect(inside);
-        g.save();
-        g.translate(12 * k, (frame.top + frame.bottom) / 2);
-        g.rotate(-90);
-        g.drawText(QRectF(-150 * k, -8 * k, 300 * k, 16 * k), Qt::AlignCenter, pAxis);
-        g.restore();
-        g.drawText(QRectF(frame.left, frame.bottom + 14 * k, frame.right - frame.left, 16 * k),
-                   Qt::AlignCenter, hAxis);
-        g.setFont(bold);
-        g.drawText(QRectF(frame.left, 4 * k, frame.right - frame.left, frame.top - 6 * k),
-                   Qt::AlignLeft | Qt::AlignVCenter, qs(look.title));
-        g.setFont(small);
-        g.drawText(QRectF(frame.left, 4 * k, frame.right - frame.left, frame.top - 6 * k),
-                   Qt::AlignRight | Qt::AlignVCenter, qs(look.note));
-    } else {
-        // The title and the reference, right-aligned in their block, each line on its own white band.
-        const auto lines = titleLines(look, small, bold);
-        double top = titleBlock.top();
-        for (const auto& [text, font] : lines) {
-            g.setFont(font);
-            const QFontMetricsF lm(font);
-            const QRectF band(titleBlock.right() - lm.horizontalAdvance(text) - 6 * k, top,
-                              lm.horizontalAdvance(text) + 6 * k, lm.height());
-            g.fillRect(band, Qt::white);
-            g.setPen(kText);
-            g.drawText(band, Qt::AlignCenter, text);
-            top = band.bottom() + 1;
-        }
+}
+
+// A plain chart's frame, axis names, title and reference, in its margins.
+void drawPlainTitles(QPainter& g, const Look& look, const QRectF& inside, const PlainFrame& frame,
+                     const Fonts& fonts, double k) {
+    g.setPen(QPen(kText, 1.0));
+    g.drawRect(inside);
+    g.save();
+    g.translate(12 * k, (frame.top + frame.bottom) / 2);
+    g.rotate(-90);
+    g.drawText(QRectF(-150 * k, -8 * k, 300 * k, 16 * k), Qt::AlignCenter, "Pression absolue (bar)");
+    g.restore();
+    g.drawText(QRectF(frame.left, frame.bottom + 14 * k, frame.right - frame.left, 16 * k), Qt::AlignCenter,
+               "Enthalpie massique h (kJ/kg)");
+    g.setFont(fonts.bold);
+    g.drawText(QRectF(frame.left, 4 * k, frame.right - frame.left, frame.top - 6 * k),
+               Qt::AlignLeft | Qt::AlignVCenter, qs(look.title));
+    g.setFont(fonts.small);
+    g.drawText(QRectF(frame.left, 4 * k, frame.right - frame.left, frame.top - 6 * k),
+               Qt::AlignRight | Qt::AlignVCenter, qs(look.note));
+}
+
+// An exercise picture's title, reference and axes, right-aligned in their block, each line on its own
+// white band.
+void drawTitleBlock(QPainter& g, const Look& look, const QRectF& titleBlock, const Fonts& fonts, double k) {
+    double top = titleBlock.top();
+    for (const auto& [text, font] : titleLines(look, fonts.small, fonts.bold)) {
+        g.setFont(font);
+        const QFontMetricsF lm(font);
+        const QRectF band(titleBlock.right() - lm.horizontalAdvance(text) - 6 * k, top,
+                          lm.horizontalAdvance(text) + 6 * k, lm.height());
+        g.fillRect(band, Qt::white);
+        g.setPen(kText);
+        g.drawText(band, Qt::AlignCenter, text);
+        top = band.bottom() + 1;
     }
-    g.end();
-    const std::filesystem::path target = folder / pic.file;
+}
+
+// The picture under its name in ImTaverno, in the format its name gives, written whole or not at all.
+void savePicture(const QImage& img, const std::filesystem::path& folder, const char* file) {
+    const std::filesystem::path target = folder / file;
     const std::string ext = target.extension().string();
     const char* format = (ext == ".BMP" || ext == ".bmp") ? "BMP" : "JPG";
-    const QString temp = qs((folder / (std::string(pic.file) + ".tmp")).string());
+    const QString temp = qs((folder / (std::string(file) + ".tmp")).string());
     if (!img.save(temp, format, 92)) throw thermo::Error("écriture impossible : " + target.string());
     std::filesystem::rename(temp.toStdString(), target);
+}
+
+// One line a label: its kind, its text and its box's corners in pixels.
+void writeLabelList(const Paths& paths, const char* file, const std::vector<Placed>& placed) {
     if (paths.labels.empty()) return;
-    // One line a label: its kind, its text and its box's corners in pixels.
     std::string list;
-    for (const Placed& l : room.placed) {
+    for (const Placed& l : placed) {
         list += std::string(l.kind) + "\t" + l.text;
         for (int i = 0; i < 4; ++i)
             list += "\t" + std::to_string(l.box[i].x()) + "\t" + std::to_string(l.box[i].y());
         list += "\n";
     }
     std::filesystem::create_directories(paths.labels);
-    writeFileAtomically(paths.labels / (std::string(pic.file) + ".labels"), {list.begin(), list.end()});
+    writeFileAtomically(paths.labels / (std::string(file) + ".labels"), {list.begin(), list.end()});
+}
+
+void draw(const Picture& pic, const Curves& c, const Look& look, bool plain, const PlainFrame& frame,
+          const Paths& paths) {
+    QImage img(pic.width, pic.height, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter g(&img);
+    g.setRenderHint(QPainter::Antialiasing);
+    const double k = pic.scale;
+    const Fonts fonts = fontsAt(k);
+    const QRectF inside = plain ? QRectF(QPointF(frame.left, frame.top), QPointF(frame.right, frame.bottom))
+                                : QRectF(0, 0, pic.width, pic.height);
+    g.setClipRect(inside);
+    g.setFont(fonts.small);
+    drawGrid(g, pic, look, inside);
+    const std::optional<Gap> gap = plain ? std::nullopt : topGap(pic, c);
+    const Curves& drawn = gap ? clearOf(pic.map, c, *gap) : c;
+    drawCurves(g, pic, drawn);
+    const QRectF titleBlock =
+        plain ? QRectF() : placeTitleBlock(pic, drawn, look, fonts.small, fonts.bold, scaleEdges(inside, k));
+    const std::optional<Note> critical = gap ? criticalNote(g, pic, drawn, look, *gap) : std::nullopt;
+    const Room room = drawLineLabels(g, pic, drawn, inside, plain, titleBlock, critical);
+    g.setClipping(false);
+    drawScaleValues(g, pic, look, inside, plain, frame, fonts.small);
+    if (plain)
+        drawPlainTitles(g, look, inside, frame, fonts, k);
+    else
+        drawTitleBlock(g, look, titleBlock, fonts, k);
+    g.end();
+    savePicture(img, paths.program / "ImTaverno", pic.file);
+    writeLabelList(paths, pic.file, room.placed);
 }
 
 const std::vector<double> kTicks = {0.2, 0.3, 0.4, 0.5, 0.6, 0.8, 1,  1.5, 2,  3,  4,   5,  6,
@@ -585,7 +752,14 @@ void writeDiagrams(const Paths& paths) {
         if (fluid.exercise) {
             const Drawing& d = drawingOf(kExerciseDrawings, fluid.name);
             r.tLow = d.tLowC + 273.15;
-            const Look look{d.title, note, d.range, kTicks, d.hTick, d.hLabel};
+            const Look look{d.title,
+                            note,
+                            d.range,
+                            kTicks,
+                            d.hTick,
+                            d.hLabel,
+                            "Point critique : " + decimal(r.tCrit - 273.15) + " °C ; " + decimal(r.pCrit) +
+                                " bar"};
             const Curves c = computeCurves(r, look.range);
             const fluids::ExerciseBox& box = fluid.box;
             const fluids::DiagramScale scale = drawingOf(kExerciseScales, fluid.name).scale();
