@@ -427,6 +427,11 @@ Installation practicalDrawing(const QString& name) {
 
 constexpr double kPixel = 15; // twips, one pixel at 96 dpi
 
+void expectNone(const std::vector<std::string>& faults) {
+    for (const std::string& fault : faults)
+        ADD_FAILURE() << fault;
+}
+
 double distance(QPointF p, const QPolygonF& line) {
     double best = line.isEmpty() ? 1e9 : QLineF(p, line.front()).length();
     for (int i = 1; i < line.size(); ++i)
@@ -528,10 +533,8 @@ TEST(PracticalDrawings, EveryPipeEndsOnWhatItJoinsAndCrossesNoOther) {
         SCOPED_TRACE(name.toStdString());
         const Installation d = practicalDrawing(name);
         ASSERT_GE(d.pipes.size(), 2u);
-        for (const std::string& fault : looseEnds(d))
-            ADD_FAILURE() << fault;
-        for (const std::string& fault : crossings(d))
-            ADD_FAILURE() << fault;
+        expectNone(looseEnds(d));
+        expectNone(crossings(d));
     }
 }
 
@@ -634,8 +637,7 @@ TEST(PracticalDrawings, EachLineRunsRoundTheCircuitAndEachArrowPointsDownstream)
     for (const QString& name : kPracticalDrawings) {
         SCOPED_TRACE(name.toStdString());
         const Installation d = practicalDrawing(name);
-        for (const std::string& fault : againstTheFlow(d))
-            ADD_FAILURE() << fault;
+        expectNone(againstTheFlow(d));
         if (!name.startsWith(u"VestramoCF")) continue;
         const QRectF drier = d.box("drier");
         EXPECT_TRUE(std::any_of(d.arrows.begin(), d.arrows.end(), [&](const svgpipes::Arrow& a) {
