@@ -1,7 +1,7 @@
 // A drawing's circuit as its SVG holds it, for the tests that follow a drawn installation's pipes:
 // every path as a polyline (with its stroke width) and the named pipes and fittings' boxes, in the
-// drawing's own units. Paths may use any of the straight and curved commands, absolute or relative;
-// a curve is followed through points taken along it.
+// drawing's own units; the paths of class "flow" are its flow arrows, not pipes. Paths may use any of the
+// straight and curved commands, absolute or relative; a curve is followed through points taken along it.
 #pragma once
 
 #include <QFile>
