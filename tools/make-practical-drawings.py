@@ -18,11 +18,21 @@ from pathlib import Path
 FONT = "font-family='Liberation Sans, Arial, sans-serif'"
 COPPER, SUCTION, HOT = "#b8642a", "#1d4f9a", "#c62d1f"
 BACK = "#ffffff"
+SUCTION_RUN = 1800  # the height of the suction line's run from the trap's riser to its own riser
 
 def pipe(points, colour, w=70, name=None):
     """A pipe through `points`; a named one is found by that id in the written SVG, which the tests
-    read as the drawing's pipe list."""
-    d = " ".join(("M" if i == 0 else "L") + f"{x},{y}" for i, (x, y) in enumerate(points))
+    read as the drawing's pipe list. A None among the points is where the pipe passes behind another
+    one: its stroke stops short either side, as a drafter breaks the line behind, so that the crossing
+    cannot be read as a joint."""
+    d, move = [], True
+    for p in points:
+        if p is None:
+            move = True
+            continue
+        d.append(("M" if move else "L") + f"{p[0]},{p[1]}")
+        move = False
+    d = " ".join(d)
     ident = f" id='{name}'" if name else ""
     return f"<path{ident} d='{d}' fill='none' stroke='{colour}' stroke-width='{w}' stroke-linejoin='round'/>"
 
@@ -94,14 +104,16 @@ def installation():
     # liquid flowing from top to bottom; from the drier's outlet it rises through the sight glass and
     # on to the expansion valve's side inlet. The charging valve's branch tees in upstream of the
     # drier, so that whatever is charged through it is dried.
+    # The suction line runs across the riser to its own riser on the left: the riser passes behind it.
     o.append(pipe([(4200, 7300), (4200, 6400), (3450, 6400), (3450, 5450), (3660, 5450), (3660, 6220),
-                   (4070, 6220), (4070, 1250), (7100, 1250), (7100, 780), (7450, 780)], COPPER, name="liquid"))
+                   (4070, 6220), (4070, SUCTION_RUN + 80), None, (4070, SUCTION_RUN - 80), (4070, 1250),
+                   (7100, 1250), (7100, 780), (7450, 780)], COPPER, name="liquid"))
     o.append(valve(4200, 6600, True, name="king-valve"))
     o.append(pipe([(3010, 5550), (3450, 5550)], COPPER, 50, name="charging"))
     o.append(valve(2900, 5550, name="charging-valve"))
     o.append(f"<rect id='drier' x='3540' y='5560' width='240' height='540' rx='90' fill='#2e5e9e' stroke='#123' stroke-width='24'/>")
     # The drier's arrow: the way the liquid goes through it.
-    o.append(f"<path d='M3660,5700 V5930 M3600,5860 L3660,5950 L3720,5860' fill='none' stroke='#fff' stroke-width='30'/>")
+    o.append(f"<path class='flow' d='M3660,5700 V5930 M3600,5860 L3660,5950 L3720,5860' fill='none' stroke='#fff' stroke-width='30'/>")
     o.append(f"<circle cx='4070' cy='5140' r='210' fill='#9fd8ff' stroke='#333' stroke-width='30'/>")
     o.append(part("sight-glass", 3860, 4930, 420, 420))
     o.append(f"<circle cx='4070' cy='5140' r='70' fill='#3aa65a'/>")
@@ -109,6 +121,7 @@ def installation():
     # distributor (9), the external equaliser (13) lower on the same side; then the evaporator (16).
     o.append(f"<rect id='expansion-valve' x='7450' y='700' width='300' height='300' fill='#c9a03a' stroke='#333' stroke-width='24'/>")
     o.append(f"<circle cx='7600' cy='560' r='150' fill='#c9a03a' stroke='#333' stroke-width='24'/>")
+    o.append(part("valve-head", 7450, 410, 300, 300))
     o.append(pipe([(7600, 1000), (7600, 1500)], COPPER, 60, name="valve-outlet"))
     o.append(f"<polygon points='7600,1500 7480,1700 7720,1700' fill='#b0702a' stroke='#333' stroke-width='20'/>")
     o.append(part("distributor", 7480, 1500, 240, 200))
@@ -122,9 +135,9 @@ def installation():
     # Suction from the evaporator's outlet, high on its side: past the bulb and the equaliser's tap, a
     # short drop into the oil trap (2), whose U is the line's low point, inside the room and right
     # beside its mark; then the one riser, which carries the oil up on the gas's speed, and from its
-    # top the suction line (17) falls all the way to the vibration eliminator (5).
-    o.append(pipe([(6100, 2450), (5450, 2450), (5450, 2900), (5110, 2900), (5110, 1800), (3300, 1800), (3300, 4800),
-                   (2300, 4800), (2300, 5700)], SUCTION, 80, name="suction"))
+    # top the suction line (17) falls all the way into the vibration eliminator (5).
+    o.append(pipe([(6100, 2450), (5450, 2450), (5450, 2900), (5110, 2900), (5110, SUCTION_RUN), (3300, SUCTION_RUN),
+                   (3300, 4800), (2300, 4800), (2300, 5780)], SUCTION, 80, name="suction"))
     o.append(part("oil-trap", 5070, 2600, 420, 340))  # the U's bend, where the oil gathers
     for k in range(8):
         o.append(f"<ellipse cx='2300' cy='{5780+k*90}' rx='110' ry='40' fill='#8a94a0' stroke='#333' stroke-width='14'/>")
@@ -151,7 +164,7 @@ def cold_room():
         o.append(f"<line x1='{2700+k*900}' y1='1500' x2='{2700+k*900}' y2='7500' stroke='#c3d0dc' stroke-width='20'/>")
     o.append(f"<rect x='3000' y='3200' width='1600' height='4300' fill='#d6e2ec' stroke='#56697a' stroke-width='40'/>")
     o.append(f"<rect x='4350' y='5100' width='120' height='500' rx='40' fill='#444'/>")
-    o.append(f"<rect x='4300' y='1750' width='3300' height='1100' rx='60' fill='#dfe8f2' stroke='#456' stroke-width='30'/>")
+    o.append(f"<rect id='evaporator' x='4300' y='1750' width='3300' height='1100' rx='60' fill='#dfe8f2' stroke='#456' stroke-width='30'/>")
     for k in range(3):
         o.append(f"<circle cx='{4900+k*1050}' cy='2300' r='380' fill='#c8d4df' stroke='#345' stroke-width='30'/>")
         o.append(f"<circle cx='{4900+k*1050}' cy='2300' r='80' fill='#345'/>")
@@ -160,7 +173,7 @@ def cold_room():
     # The notice board where the window prints the situation.
     o.append(f"<rect x='4850' y='3930' width='3110' height='2410' rx='40' fill='#fffef4' stroke='#9a8a5a' stroke-width='30'/>")
     # Condensing unit outside, on the left, and its lines through the wall.
-    o.append(f"<rect x='200' y='5200' width='2200' height='2300' rx='60' fill='#d4d9de' stroke='#555' stroke-width='40'/>")
+    o.append(f"<rect id='condensing-unit' x='200' y='5200' width='2200' height='2300' rx='60' fill='#d4d9de' stroke='#555' stroke-width='40'/>")
     o.append(f"<circle cx='1300' cy='6000' r='600' fill='none' stroke='#444' stroke-width='50'/>")
     for a in (0, 120, 240):
         o.append(f"<ellipse cx='1300' cy='6000' rx='540' ry='150' fill='#6b7480' transform='rotate({a} 1300 6000)'/>")

@@ -137,7 +137,7 @@ void PrHuil2::Form_Load() {
     setCaption(QStringLiteral("Branchement du pressostat différentiel huile."));
     // At 125 % the first line is wider than the room left of the drawing's pipes: both lines rise
     // so that the first ends above the pipes' ends.
-    const bool grand = forms::screen().TwipsPerPixelY() == 12;
+    const bool grand = forms::screen().is120Dpi();
     setCurrentX(120);
     setCurrentY(grand ? 60 : 180);
     Print(QStringLiteral("Voici un pressostat différentiel à brancher."));

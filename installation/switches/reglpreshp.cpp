@@ -93,7 +93,7 @@ void RéglPresHP::Form_Activate() {
     // The picture is drawn one pixel a pixel at every scale: at 125 % the prompt's larger letters
     // start higher, so that they still end above the switch's housing.
     setCurrentX(220);
-    setCurrentY(forms::screen().TwipsPerPixelY() == 12 ? 120 : 210);
+    setCurrentY(forms::screen().is120Dpi() ? 120 : 210);
     Print(QStringLiteral("Effectuez le réglage."));
     HScroll1_Change();
 }

@@ -25,6 +25,25 @@ bool darkRed(QColor c) {
     return c.red() > 70 && c.red() > c.green() + 50 && c.red() > c.blue() + 50;
 }
 
+// CompSchéma.gif's two supply lines: the top row of each, and the column where its long run starts.
+std::vector<QPoint> supplyLines(const QImage& img) {
+    std::vector<QPoint> lines;
+    for (int y = 0; y < img.height(); ++y) {
+        int run = 0, best = 0, start = 0;
+        for (int x = 0; x < img.width(); ++x) {
+            run = black(img.pixelColor(x, y)) ? run + 1 : 0;
+            if (run > best) best = run, start = x - run + 1;
+        }
+        if (best > img.width() * 3 / 4 && (lines.empty() || y > lines.back().y() + 1))
+            lines.emplace_back(start, y);
+    }
+    return lines;
+}
+
+bool ink(const QImage& img, int x, int y) {
+    return img.rect().contains(x, y) && img.pixelColor(x, y).lightness() < 140;
+}
+
 // The heater branch's heading in CompSchéma.gif: tall enough to read, and no wire through it.
 TEST(WiringPictures, TheCompressorSchematicsHeaterHeadingIsReadableAndUncrossed) {
     const QImage img = shipped("CompSchéma.gif");
@@ -50,24 +69,60 @@ TEST(WiringPictures, TheCompressorSchematicsSupplySwitchIsWhole) {
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < 3; ++x)
             ASSERT_FALSE(black(img.pixelColor(x, y))) << "drawn off the left edge at row " << y;
-    // The two supply lines: the rows whose black run is longest.
-    std::vector<int> rows;
-    for (int y = 0; y < img.height(); ++y) {
-        int run = 0, best = 0;
-        for (int x = 0; x < img.width(); ++x) {
-            run = black(img.pixelColor(x, y)) ? run + 1 : 0;
-            best = std::max(best, run);
-        }
-        if (best > img.width() * 3 / 4 && (rows.empty() || y > rows.back() + 1)) rows.push_back(y);
-    }
-    ASSERT_EQ(rows.size(), 2u);
-    for (int y : rows) {
+    const std::vector<QPoint> lines = supplyLines(img);
+    ASSERT_EQ(lines.size(), 2u);
+    for (const QPoint& line : lines) {
+        const int y = line.y();
         // The terminal: its ring a few columns in, on the line's rows.
         int ink = 0;
         for (int dy = -3; dy <= 3; ++dy)
             for (int x = 3; x < 11; ++x)
                 ink += img.pixelColor(x, y + dy).lightness() < 140;
         EXPECT_GE(ink, 8) << "no terminal at the start of the line at row " << y;
+    }
+}
+
+// CompSchéma.gif: Q1 is drawn open, as a switch at rest is: on each supply line a fixed contact stands
+// up at the line's start, and the pole's blade, raised from its supply terminal, stops short of it.
+TEST(WiringPictures, TheCompressorSchematicsSupplySwitchStandsOpenOnItsFixedContacts) {
+    const QImage img = shipped("CompSchéma.gif");
+    const std::vector<QPoint> lines = supplyLines(img);
+    ASSERT_EQ(lines.size(), 2u);
+    for (const QPoint& line : lines) {
+        SCOPED_TRACE(line.y());
+        const int x0 = line.x(), y = line.y();
+        // The fixed contact: a stub standing on the line's start.
+        int contactTop = y;
+        for (int r = y - 1; r >= y - 6 && (ink(img, x0, r) || ink(img, x0 + 1, r)); --r)
+            contactTop = r;
+        EXPECT_LE(contactTop, y - 2) << "no fixed contact at the start of the line";
+        // The pole: the ink joined to the supply terminal, near the switch.
+        const QRect near(0, y - 10, x0 + 10, 15);
+        std::vector<QPoint> todo, pole;
+        for (int r = y - 3; r <= y + 3; ++r)
+            for (int x = 3; x < 10; ++x)
+                if (ink(img, x, r)) todo.emplace_back(x, r);
+        ASSERT_FALSE(todo.empty()) << "no supply terminal";
+        std::vector<bool> seen(std::size_t(img.width() * img.height()));
+        while (!todo.empty()) {
+            const QPoint p = todo.back();
+            todo.pop_back();
+            if (!near.contains(p) || !ink(img, p.x(), p.y()) ||
+                seen[std::size_t(p.y() * img.width() + p.x())])
+                continue;
+            seen[std::size_t(p.y() * img.width() + p.x())] = true;
+            pole.push_back(p);
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    todo.emplace_back(p.x() + dx, p.y() + dy);
+        }
+        const bool closed =
+            std::any_of(pole.begin(), pole.end(), [&](QPoint p) { return p.x() >= x0 && p.y() >= y; });
+        EXPECT_FALSE(closed) << "the blade touches the line";
+        int bladeTop = y;
+        for (const QPoint& p : pole)
+            if (p.x() > 10) bladeTop = std::min(bladeTop, p.y());
+        EXPECT_LT(bladeTop, contactTop) << "the blade is not raised above its fixed contact";
     }
 }
 

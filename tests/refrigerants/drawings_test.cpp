@@ -414,3 +414,239 @@ TEST(PracticalDrawings, TheInstallationsPipesJoinWhereTheCircuitDoes) {
         EXPECT_LT(distance(QPolygonF{number, number}, suction.mid(1, top)), 300.0) << "mark 2 names the trap";
     }
 }
+
+namespace {
+
+const QStringList kPracticalDrawings = {
+    QStringLiteral("VestramoCF.svg"), QStringLiteral("VestramoCF_125.svg"),
+    QStringLiteral("Instal_Positive.svg"), QStringLiteral("Instal_Positive_5.svg")};
+
+Installation practicalDrawing(const QString& name) {
+    return Installation::read(QStringLiteral(DRAWN_DIR "/practical/") + name);
+}
+
+constexpr double kPixel = 15; // twips, one pixel at 96 dpi
+
+void expectNone(const std::vector<std::string>& faults) {
+    for (const std::string& fault : faults)
+        ADD_FAILURE() << fault;
+}
+
+double distance(QPointF p, const QPolygonF& line) {
+    double best = line.isEmpty() ? 1e9 : QLineF(p, line.front()).length();
+    for (int i = 1; i < line.size(); ++i)
+        best = std::min(best, svgpipes::distance(p, QLineF(line[i - 1], line[i])));
+    return best;
+}
+
+std::string at(QPointF p) {
+    return "(" + std::to_string(qRound(p.x())) + ", " + std::to_string(qRound(p.y())) + ")";
+}
+std::string nameOf(const Pipe& p) {
+    return p.name.isEmpty() ? std::string("a pipe") : p.name.toStdString();
+}
+
+// A fitting's box, or the pipe's end lies in it. The cold room is no fitting: it holds them.
+bool inFitting(const Installation& d, QPointF p) {
+    for (const auto& [name, box] : d.boxes)
+        if (name != u"cold-room" && box.adjusted(-1, -1, 1, 1).contains(p)) return true;
+    return false;
+}
+
+bool onOtherPipe(const Installation& d, const Pipe& self, QPointF p) {
+    for (const Pipe& other : d.pipes)
+        if (&other != &self)
+            for (const QPolygonF& piece : other.pieces)
+                if (distance(p, piece) <= other.width / 2 + 1) return true;
+    return false;
+}
+
+// Each way a pipe's end can go wrong: it joins neither a fitting nor another pipe; or, at a break,
+// the gap crosses no pipe, or its ends touch the pipe it passes behind.
+std::vector<std::string> looseEnds(const Installation& d) {
+    std::vector<std::string> faults;
+    for (const Pipe& p : d.pipes)
+        for (std::size_t k = 0; k < p.pieces.size(); ++k) {
+            const QPolygonF& piece = p.pieces[k];
+            if (k + 1 < p.pieces.size()) {
+                const QLineF gap(piece.back(), p.pieces[k + 1].front());
+                bool behind = false;
+                for (const Pipe& other : d.pipes)
+                    for (const QPolygonF& front : other.pieces)
+                        for (int i = 1; &other != &p && i < front.size(); ++i) {
+                            if (gap.intersects(QLineF(front[i - 1], front[i])) != QLineF::BoundedIntersection)
+                                continue;
+                            behind = true;
+                            for (QPointF end : {gap.p1(), gap.p2()})
+                                if (distance(end, front) < other.width / 2 + kPixel)
+                                    faults.push_back(nameOf(p) + " breaks at " + at(end) + " too near " +
+                                                     nameOf(other));
+                        }
+                if (!behind) faults.push_back(nameOf(p) + " breaks at " + at(gap.p1()) + " behind no pipe");
+            }
+            const bool startsAtBreak = k > 0, endsAtBreak = k + 1 < p.pieces.size();
+            for (QPointF end : {startsAtBreak ? QPointF(-1, -1) : piece.front(),
+                                endsAtBreak ? QPointF(-1, -1) : piece.back()})
+                if (end != QPointF(-1, -1) && !inFitting(d, end) && !onOtherPipe(d, p, end))
+                    faults.push_back(nameOf(p) + " ends at " + at(end) + " on nothing");
+        }
+    return faults;
+}
+
+// Each place where two pipes' centre lines cross, or a pipe crosses itself, and neither ends there.
+std::vector<std::string> crossings(const Installation& d) {
+    struct Segment {
+        const Pipe* pipe;
+        const QPolygonF* piece;
+        int index;
+    };
+    std::vector<Segment> segments;
+    for (const Pipe& p : d.pipes)
+        for (const QPolygonF& piece : p.pieces)
+            for (int i = 1; i < piece.size(); ++i)
+                segments.push_back({&p, &piece, i});
+    auto line = [](const Segment& s) { return QLineF((*s.piece)[s.index - 1], (*s.piece)[s.index]); };
+    std::vector<std::string> faults;
+    for (std::size_t i = 0; i < segments.size(); ++i)
+        for (std::size_t j = i + 1; j < segments.size(); ++j) {
+            const Segment &a = segments[i], &b = segments[j];
+            if (a.piece == b.piece && std::abs(a.index - b.index) <= 1) continue;
+            QPointF x;
+            if (line(a).intersects(line(b), &x) != QLineF::BoundedIntersection) continue;
+            const double reach = std::max(a.pipe->width, b.pipe->width) / 2 + 1;
+            bool joint = false;
+            for (const QPolygonF* piece : {a.piece, b.piece})
+                for (QPointF end : {piece->front(), piece->back()})
+                    joint = joint || QLineF(x, end).length() <= reach;
+            if (!joint) faults.push_back(nameOf(*a.pipe) + " crosses " + nameOf(*b.pipe) + " at " + at(x));
+        }
+    return faults;
+}
+
+} // namespace
+
+// Every pipe of the practical exercise's drawings, as drawn: each of its ends joins a fitting or the
+// pipe it tees into, and no two pipes cross where neither ends, which a technician would read as a
+// joint. Where a pipe must pass behind another, its stroke stops short either side of it.
+TEST(PracticalDrawings, EveryPipeEndsOnWhatItJoinsAndCrossesNoOther) {
+    for (const QString& name : kPracticalDrawings) {
+        SCOPED_TRACE(name.toStdString());
+        const Installation d = practicalDrawing(name);
+        ASSERT_GE(d.pipes.size(), 2u);
+        expectNone(looseEnds(d));
+        expectNone(crossings(d));
+    }
+}
+
+namespace {
+
+// The fittings of the circuit in the order the refrigerant goes through them, from the compressor
+// round to it again.
+const QStringList kCircuit = {
+    QStringLiteral("compressor"),   QStringLiteral("discharge-valve"), QStringLiteral("condenser"),
+    QStringLiteral("receiver"),     QStringLiteral("king-valve"),      QStringLiteral("drier"),
+    QStringLiteral("sight-glass"),  QStringLiteral("expansion-valve"), QStringLiteral("distributor"),
+    QStringLiteral("evaporator"),   QStringLiteral("oil-trap"),        QStringLiteral("vibration-eliminator"),
+    QStringLiteral("suction-valve")};
+
+// The circuit's fittings a pipe goes through or ends in, by their place in kCircuit, in the order met
+// along the pipe as its points run.
+std::vector<int> fittingsAlong(const Installation& d, const Pipe& p) {
+    std::vector<std::pair<double, int>> met;
+    for (int f = 0; f < kCircuit.size(); ++f) {
+        const auto it = d.boxes.find(kCircuit[f]);
+        if (it == d.boxes.end()) continue;
+        const QRectF box = it->second.adjusted(-1, -1, 1, 1);
+        double walked = 0;
+        bool found = false;
+        for (int i = 1; i < p.points.size() && !found; ++i) {
+            const QLineF s(p.points[i - 1], p.points[i]);
+            for (double t = 0; !found; t = std::min(t + 5, s.length())) {
+                found = box.contains(s.pointAt(s.length() > 0 ? t / s.length() : 0));
+                if (found) met.emplace_back(walked + t, f);
+                if (t >= s.length()) break;
+            }
+            walked += s.length();
+        }
+    }
+    std::sort(met.begin(), met.end());
+    std::vector<int> order;
+    for (auto [where, f] : met)
+        order.push_back(f);
+    return order;
+}
+
+// +1 where the refrigerant flows the way the pipe's points run, -1 against them, 0 where the pipe
+// meets fewer than two of the circuit's fittings.
+int flowSense(const Installation& d, const Pipe& p, std::vector<std::string>& faults) {
+    const std::vector<int> met = fittingsAlong(d, p);
+    const int n = static_cast<int>(kCircuit.size());
+    int sense = 0;
+    for (std::size_t i = 1; i < met.size(); ++i) {
+        const int step = (met[i] - met[i - 1] + n) % n == 1 ? 1 : (met[i - 1] - met[i] + n) % n == 1 ? -1 : 0;
+        if (step == 0 || (sense != 0 && step != sense)) {
+            faults.push_back(nameOf(p) + " goes from the " + kCircuit[met[i - 1]].toStdString() + " to the " +
+                             kCircuit[met[i]].toStdString() + " against the circuit");
+            return 0;
+        }
+        sense = step;
+    }
+    return sense;
+}
+
+// Each line that goes wrong against the circuit, and each arrow that points upstream.
+std::vector<std::string> againstTheFlow(const Installation& d) {
+    std::vector<std::string> faults;
+    std::map<const Pipe*, int> sense;
+    for (const Pipe& p : d.pipes)
+        sense[&p] = flowSense(d, p, faults);
+    for (const svgpipes::Arrow& arrow : d.arrows) {
+        const QPointF middle = (arrow.tip + arrow.base) / 2;
+        const Pipe* on = nullptr;
+        for (const Pipe& p : d.pipes)
+            if (!on || distance(middle, p.points) < distance(middle, on->points)) on = &p;
+        if (!on || distance(middle, on->points) > 10 * kPixel) {
+            faults.push_back("the arrow at " + at(arrow.tip) + " lies on no pipe");
+            continue;
+        }
+        if (sense[on] == 0) {
+            faults.push_back("the arrow at " + at(arrow.tip) + " lies on " + nameOf(*on) +
+                             ", which does not run from one fitting of the circuit to the next");
+            continue;
+        }
+        // The pipe's way where the arrow lies: the segment nearest to it.
+        int nearest = 1;
+        for (int i = 1; i < on->points.size(); ++i)
+            if (svgpipes::distance(middle, QLineF(on->points[i - 1], on->points[i])) <
+                svgpipes::distance(middle, QLineF(on->points[nearest - 1], on->points[nearest])))
+                nearest = i;
+        const QPointF downstream = sense[on] * (on->points[nearest] - on->points[nearest - 1]);
+        if (QPointF::dotProduct(arrow.tip - arrow.base, downstream) <= 0)
+            faults.push_back("the arrow at " + at(arrow.tip) + " points against the flow in " + nameOf(*on));
+    }
+    return faults;
+}
+
+} // namespace
+
+// The installation's lines run as a refrigerating circuit does (compressor, condenser, receiver,
+// drier, sight glass, expansion valve, evaporator, back to the compressor): each line meets the
+// fittings in that order, one way or the other, and each flow arrow points the way the refrigerant
+// goes along its line. The drier bears its arrow, as a drier's body does.
+TEST(PracticalDrawings, EachLineRunsRoundTheCircuitAndEachArrowPointsDownstream) {
+    for (const QString& name : kPracticalDrawings) {
+        SCOPED_TRACE(name.toStdString());
+        const Installation d = practicalDrawing(name);
+        expectNone(againstTheFlow(d));
+        if (!name.startsWith(u"VestramoCF")) continue;
+        const QRectF drier = d.box("drier");
+        EXPECT_TRUE(std::any_of(d.arrows.begin(), d.arrows.end(), [&](const svgpipes::Arrow& a) {
+            return drier.contains(a.tip);
+        })) << "the drier bears no arrow";
+        // The main lines each run from one fitting to the next: none is left out of the check above.
+        for (const char* line : {"discharge", "liquid", "suction", "valve-outlet"}) {
+            std::vector<std::string> ignored;
+            EXPECT_NE(flowSense(d, d.pipe(line), ignored), 0) << line;
+        }
+    }
+}
