@@ -35,6 +35,38 @@ TEST(Quiz410A, CasesAndTexts) {
     EXPECT_EQ(largeurQuestion410A(2), 6000);
 }
 
+// Every case of the questions that name a state asks for the state of its row of the quiz's table,
+// in the order of the table: a temperature, fraction or pressure slipped in one case would still
+// be judged against its own drawn state, and so only its text tells it.
+TEST(Quiz410A, EachCaseAsksTheStateOfItsRow) {
+    const auto t = [](int v) { return QString::number(v); };
+    const int q12[] = {-20, -10, 0, 10, 20, 30};
+    const std::pair<int, int> q3[] = {{-20, 3}, {-10, 3}, {0, 4},  {10, 4},
+                                      {20, 5},  {30, 5},  {40, 6}, {50, 6}};
+    const std::pair<int, int> q4[] = {{10, -30}, {20, -20}, {30, -10}, {40, 0},
+                                      {50, 10},  {60, 20},  {70, 30},  {80, 40}};
+    const int q5[] = {-30, -20, -10, 0, 10, 20, 30, 40};
+    const std::pair<int, const char*> q6[] = {{-30, "2,2"}, {-20, "3"},   {-10, "3,9"},
+                                              {0, "5,5"},   {10, "5,8"},  {20, "7,6"},
+                                              {30, "7,7"},  {40, "10,5"}, {50, "15,3"}};
+    for (int k = 1; k <= 6; ++k) {
+        EXPECT_EQ(lu(1, k), " Donnez l'enthalpie du liquide à " + t(q12[k - 1]) + "°C");
+        EXPECT_EQ(lu(2, k), " Donnez l'enthalpie de la vapeur saturante à " + t(q12[k - 1]) + "°C");
+    }
+    for (int k = 1; k <= 8; ++k) {
+        EXPECT_EQ(lu(3, k), " Quelle est l'enthalpie de la vapeur dont sa température est de " +
+                                t(q3[k - 1].first) + "°C et sa pression " + t(q3[k - 1].second) +
+                                " bar abs.");
+        EXPECT_EQ(lu(4, k), " Donnez l'enthalpie de l'état bi-phasique composé de " + t(q4[k - 1].first) +
+                                "% de vapeur à " + t(q4[k - 1].second) + " °C");
+        EXPECT_EQ(lu(5, k), " Donnez la chaleur latente du fluide à " + t(q5[k - 1]) + " °C");
+    }
+    for (int k = 1; k <= 9; ++k)
+        EXPECT_EQ(lu(6, k), " Quel est le volume massique de la vapeur surchauffée à " + t(q6[k - 1].first) +
+                                " °C si la pression est de " + QString::fromUtf8(q6[k - 1].second) +
+                                " bar abs. ?");
+}
+
 // A question too long for its line wraps between words, never between a figure and its unit.
 TEST(Quiz410A, NoQuestionBreaksBetweenAFigureAndItsUnit) {
     const QRegularExpression coupe(QStringLiteral("\\d (°C|bar)"));
