@@ -3,7 +3,8 @@
 // vapour-fraction line crosses an isotherm, the row of vapour fractions stands between two isotherms,
 // every number is written with the French comma; R427A's critical point is written over its open
 // top; the exercise charts' enthalpy figures stand whole; every chart draws its 90 % vapour-fraction line and
-// its cold isotherms; the R427A chart's isotherms are whole to its top; R502's dome has no flat lid.
+// its cold isotherms; the R427A chart's isotherms are whole to its top; R502's dome has no flat lid;
+// no isotherm runs along the bottom edge of an exercise chart's scale.
 // The label boxes are those the generator lists beside the build.
 #include "fluids/fluids.h"
 #include "fluids/scale.h"
@@ -552,6 +553,45 @@ TEST(Charts, ExerciseChartsEnthalpyFiguresStandWhole) {
                         best = std::max(best, match(probe, img, left + dx, top));
             }
             EXPECT_GT(best, 0.85);
+        }
+    }
+}
+
+// An isotherm that leaves an exercise chart under the lowest pressure its scale reads is cut at that
+// edge: a stroke from where its liquid leaves to where its vapour comes back would run along the
+// bottom through states it never has (R410A's -50 and -40 °C isotherms once joined there). Along
+// the rows about the scale's lowest reading, no red run longer than an isotherm's crossing stands
+// outside the labels, save on the rows of a drawn isotherm's plateau.
+TEST(Charts, IsothermsLeavingTheScaleAreCutAtItsEdge) {
+    auto red = [](QColor q) { return q.red() - q.green() > 40 && q.red() - q.blue() > 40; };
+    for (const Chart& c : charts()) {
+        double bottom = -1; // the row of the lowest pressure the scale reads
+        for (double p = 0.05; p < 200; p *= 1.002)
+            if (!std::isnan(c.y(p))) bottom = std::max(bottom, c.y(p));
+        const QImage img(QString(PROGRAM_DIR) + "/ImTaverno/" + QString::fromStdString(c.file));
+        if (bottom > img.height() - 2 * c.k) continue; // a plain chart: its frame ends the lines
+        SCOPED_TRACE(c.file);
+        const Model m = model(c.fluid);
+        std::vector<double> plateaus;
+        for (double tc = c.tLow; tc < 20; tc += 10)
+            for (const thermo::State& s :
+                 {m.saturation(tc + kZeroC).liquid, m.saturation(tc + kZeroC).vapour})
+                if (!std::isnan(c.y(s.p))) plateaus.push_back(c.y(s.p));
+        const std::vector<Label> boxes = labels(c.file);
+        ASSERT_FALSE(boxes.empty());
+        for (int y = int(bottom - 3 * c.k); y <= std::min(int(bottom + 3 * c.k), img.height() - 1); ++y) {
+            if (std::any_of(plateaus.begin(), plateaus.end(),
+                            [&](double py) { return std::abs(py - y) < 3 * c.k; }))
+                continue;
+            int run = 0, longest = 0, at = 0;
+            for (int x = 0; x < img.width(); ++x) {
+                const bool covered = std::any_of(boxes.begin(), boxes.end(), [&](const Label& l) {
+                    return l.box.containsPoint(QPointF(x + 0.5, y + 0.5), Qt::OddEvenFill);
+                });
+                run = red(img.pixelColor(x, y)) && !covered ? run + 1 : 0;
+                if (run > longest) longest = run, at = x;
+            }
+            EXPECT_LT(longest, 12 * c.k) << "row " << y << ", run ending at x = " << at;
         }
     }
 }
