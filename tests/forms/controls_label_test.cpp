@@ -4,6 +4,7 @@
 #include "forms/screen.h"
 #include "forms/testing.h"
 #include "forms/textbox.h"
+#include "support/paintcount.h"
 #include "support/pixels.h"
 
 #include <QCoreApplication>
@@ -223,13 +224,7 @@ TEST(Label, PlacedAgainWithItsCaptionItIsNotPaintedAgain) {
     f.Label2.setCaption(u"Le détendeur"_s);
     f.Show();
     QCoreApplication::processEvents();
-    struct PaintCount : QObject {
-        int n = 0;
-        bool eventFilter(QObject*, QEvent* e) override {
-            n += e->type() == QEvent::Paint;
-            return false;
-        }
-    } paints1, paints2;
+    PaintCount paints1, paints2;
     forms::testing::widget(f.Label1)->installEventFilter(&paints1);
     forms::testing::widget(f.Label2)->installEventFilter(&paints2);
     const auto paintsAfter = [&](const std::function<void()>& change) {
