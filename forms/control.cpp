@@ -174,7 +174,11 @@ void Control::Move(double left, double top, double width, double height) {
 }
 
 void Control::setGeometryTwips(double x, double y, double w, double h) {
-    x_ = x, y_ = y, w_ = std::max(0.0, w), h_ = std::max(0.0, h);
+    w = std::max(0.0, w), h = std::max(0.0, h);
+    // Programs place their controls again wherever they stand on each change of page or question: a
+    // control that stays where it is is neither laid out nor painted again (a label would be).
+    if (x == x_ && y == y_ && w == w_ && h == h_) return;
+    x_ = x, y_ = y, w_ = w, h_ = h;
     applyGeometry();
 }
 

@@ -181,6 +181,7 @@ QStringList Label::rawLines() const {
 }
 
 void Label::setCaption(const QString& c) {
+    if (c == caption_) return; // nothing to measure or paint again
     caption_ = c;
     resize();
 }

@@ -4,14 +4,19 @@
 #include "forms/screen.h"
 #include "forms/testing.h"
 #include "forms/textbox.h"
+#include "support/paintcount.h"
 #include "support/pixels.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
 
 using namespace forms;
 using namespace Qt::StringLiterals;
@@ -206,6 +211,51 @@ TEST(Label, AlignedAutoSizedLabelKeepsItsRightEdgeOrCentre) {
     EXPECT_DOUBLE_EQ(f.Label2.Left() + f.Label2.Width() / 2, 4000);
     f.Label2.setCaption(u"Bonjour à tous"_s);
     EXPECT_DOUBLE_EQ(f.Label2.Left() + f.Label2.Width() / 2, 4000);
+}
+
+// A window that places its labels again where they stand and gives them the caption they show (a
+// course page turned) paints none of them again; a real change still reaches the screen.
+TEST(Label, PlacedAgainWithItsCaptionItIsNotPaintedAgain) {
+    forms::testing::Session session;
+    Window f;
+    f.Label1.setCaption(u"12"_s);
+    f.Label2.setAutoSize(true);
+    f.Label2.setAlignment(Alignment::Right);
+    f.Label2.setCaption(u"Le détendeur"_s);
+    f.Show();
+    QCoreApplication::processEvents();
+    PaintCount paints1, paints2;
+    forms::testing::widget(f.Label1)->installEventFilter(&paints1);
+    forms::testing::widget(f.Label2)->installEventFilter(&paints2);
+    const auto paintsAfter = [&](const std::function<void()>& change) {
+        paints1.n = paints2.n = 0;
+        change();
+        QCoreApplication::processEvents();
+        return std::pair{paints1.n, paints2.n};
+    };
+    const double left2 = f.Label2.Left(), width2 = f.Label2.Width();
+    EXPECT_EQ(paintsAfter([&] {
+                  f.Label1.Move(600, 300);
+                  f.Label1.setWidth(1500);
+                  f.Label1.Move(600, 300, 1500, 300);
+                  f.Label1.setCaption(u"12"_s);
+                  f.Label2.Move(left2, 1500);
+                  f.Label2.setWidth(width2);
+                  f.Label2.setCaption(u"Le détendeur"_s);
+              }),
+              std::pair(0, 0));
+    EXPECT_EQ(f.Label2.Left(), left2);
+    EXPECT_EQ(f.Label2.Width(), width2);
+
+    EXPECT_GE(paintsAfter([&] { f.Label1.setCaption(u"13"_s); }).first, 1);
+    EXPECT_EQ(f.Label1.shownText(), u"13"_s);
+    EXPECT_GE(paintsAfter([&] { f.Label1.Move(615, 300); }).first, 1);
+    EXPECT_EQ(forms::testing::widget(f.Label1)->x(), 41);
+    // An auto-sized label keeps its right edge when its caption changes, and shows it.
+    const auto [ignored, painted2] = paintsAfter([&] { f.Label2.setCaption(u"Le compresseur"_s); });
+    EXPECT_GE(painted2, 1);
+    EXPECT_DOUBLE_EQ(f.Label2.Left() + f.Label2.Width(), left2 + width2);
+    EXPECT_NE(f.Label2.Width(), width2);
 }
 
 TEST(Label, AccessKeyMovesTheFocusToTheNextControlInTabOrder) {

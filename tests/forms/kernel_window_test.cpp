@@ -10,6 +10,7 @@
 #include "forms/testing.h"
 #include "forms/textbox.h"
 #include "forms/timer.h"
+#include "support/paintcount.h"
 #include <QApplication>
 #include <QFontMetrics>
 #include <QWidget>
@@ -404,13 +405,7 @@ TEST_F(KernelWindow, RefreshPaintsAtOnce) {
     auto& a = form<A>();
     a.Show();
     QCoreApplication::processEvents();
-    struct PaintCount : QObject {
-        int n = 0;
-        bool eventFilter(QObject*, QEvent* e) override {
-            n += e->type() == QEvent::Paint;
-            return false;
-        }
-    } paints;
+    PaintCount paints;
     forms::testing::clientArea(a)->installEventFilter(&paints);
     a.Print(u"Chargement..."_qs);
     EXPECT_EQ(paints.n, 0); // drawn at the next turn of the event loop
