@@ -200,7 +200,8 @@ TEST_F(WindowManager, AMainWindowMinimisedComesBackBeneathItsDialog) {
     QWidget* d = forms::testing::window(dialog);
     QWidget* m = forms::testing::window(main);
     minimiseAndExpectBack(m, m, "the main window");
-    EXPECT_TRUE(onScreen(d));
+    // The dialog follows its window back: the window manager maps the two one after the other.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return onScreen(d); }, 5000)) << "the dialog stayed minimised";
     EXPECT_TRUE(QTest::qWaitFor([&] { return stacksAbove(d, m); }, 5000))
         << "the dialog lost beneath its window";
 }
