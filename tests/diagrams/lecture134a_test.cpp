@@ -65,6 +65,23 @@ TEST(LireDiagramme, EveryBandOfTheTableReadsAtEveryHalfUnit) {
     }
 }
 
+// What the circuit's gauges and thermometers show in each scenario, from the scenarios' table: a
+// figure slipped there would be shown to the trainee while the points stay judged on the table's.
+TEST(ScenarioR134a, EachScenarioMeasuresTheValuesOfItsRow) {
+    const float mesures[4][6] = {{1, 0, 25, 11, 60, -6},
+                                 {1.5f, 0, 30, 11.3f, 65, -4},
+                                 {2, 10, 20, 12.9f, 70, 4},
+                                 {2.4f, 10, 25, 11, 65, 5}};
+    for (int k = 1; k <= 4; ++k) {
+        const ScenarioR134a& s = scenarioR134a(k);
+        const float lues[6] = {s.aspirationRelative,     s.temperatureAspiration,
+                               s.temperatureLiquide,     s.refoulementRelative,
+                               s.temperatureRefoulement, s.temperatureSortieEvaporateur};
+        for (int m = 0; m < 6; ++m)
+            EXPECT_FLOAT_EQ(lues[m], mesures[k - 1][m]) << "scenario " << k << ", value " << m + 1;
+    }
+}
+
 // Every expected point of every scenario, read back where it is drawn, is accepted.
 TEST(JugerPoint, EveryDrawnPointOfEveryScenarioIsAccepted) {
     for (int n = 1; n <= 4; ++n) {
