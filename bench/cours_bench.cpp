@@ -6,6 +6,7 @@
 // button swaps a label's pixmap of the page's size, clicked and timed the same way.
 // Usage: cours_bench PROGRAM_FOLDER [TURNS]   (under a display with a window manager)
 #include "bench/benchkit.h"
+#include "bench/modulecopy.h"
 #include "common/paths.h"
 #include "forms/app.h"
 #include "forms/clock.h"
@@ -140,19 +141,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication application(argc, argv);
-    // A copy of the program folder, started as the launcher starts the module (its launch flag
-    // set): the run writes nothing into the real one.
+    // Started as the launcher starts the module, its launch flag set.
     QTemporaryDir copy;
-    benchkit::copyFolder(QString::fromLocal8Bit(argv[1]), copy.path(), false);
-    QFile pilote(QDir(copy.path()).filePath(QStringLiteral("pilote.kor")));
-    if (pilote.open(QIODevice::ReadWrite)) pilote.write(QByteArray("\x01\x00", 2));
-    pilote.close();
+    benchkit::runModuleOnCopy(argv[1], copy, QStringLiteral("TAVERNO"));
     const int turns = argc == 3 ? std::max(1, atoi(argv[2])) : 40;
-
-    forms::app().setPath(copy.path());
-    forms::app().setTitle(QStringLiteral("TAVERNO"));
-    forms::screen().readFromSystem();
-    common::setProgramFolder(copy.path());
     auto& main = forms::form<refrigerants::DepartTV>();
     forms::setMainForm(&main);
 

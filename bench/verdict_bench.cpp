@@ -5,6 +5,7 @@
 // the face, writes the points and waits a second as the module does.
 // Usage: verdict_bench PROGRAM_FOLDER [SAMPLES]   (under a display with a window manager)
 #include "bench/benchkit.h"
+#include "bench/modulecopy.h"
 #include "common/paths.h"
 #include "forms/app.h"
 #include "forms/clock.h"
@@ -113,13 +114,8 @@ int main(int argc, char** argv) {
     }
     benchkit::Application application(argc, argv);
     QTemporaryDir copy;
-    benchkit::copyFolder(QString::fromLocal8Bit(argv[1]), copy.path(), false);
+    benchkit::runModuleOnCopy(argv[1], copy, QStringLiteral("VESTRAMO"), false);
     const int samples = argc == 3 ? std::max(1, atoi(argv[2])) : 24;
-
-    forms::app().setPath(copy.path());
-    forms::app().setTitle(QStringLiteral("VESTRAMO"));
-    forms::screen().readFromSystem();
-    common::setProgramFolder(copy.path());
     auto& main = forms::form<Vestramo>();
     forms::setMainForm(&main);
 
