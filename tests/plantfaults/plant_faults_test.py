@@ -12,9 +12,9 @@ import tempfile
 import unittest
 
 TOOL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "plant-faults.py")
-spec = importlib.util.spec_from_file_location("plant_faults", TOOL)
-plant_faults = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(plant_faults)
+found = importlib.util.spec_from_file_location("plant_faults", TOOL)
+plant_faults = importlib.util.module_from_spec(found)
+found.loader.exec_module(plant_faults)
 
 CMAKE = """cmake_minimum_required(VERSION 3.20)
 project(fixture CXX)
