@@ -5,7 +5,7 @@
 // top; the exercise charts' enthalpy figures stand whole; every chart draws its 90 % vapour-fraction line and
 // its cold isotherms; the R427A chart's isotherms are whole to its top; R502's dome has no flat lid;
 // no isotherm runs along the bottom edge of an exercise chart's scale; every chart carries its title
-// in bold and the names of its axes.
+// in bold and the names of its axes; every volume stands on its own isochore.
 // The label boxes are those the generator lists beside the build.
 #include "fluids/fluids.h"
 #include "fluids/scale.h"
@@ -450,6 +450,44 @@ TEST(Charts, NoLabelCoversAStateTheQuizAsksFor) {
                 << t << " °C";
     }
     EXPECT_EQ(charts410, 2);
+}
+
+// Each volume a chart writes stands on its own line of constant volume: the label's centre lies
+// within a pixel and a half of the isochore drawn from the fluid's equation, at both sizes.
+TEST(Charts, EveryVolumeStandsOnItsOwnIsochore) {
+    const thermo::Fluid& f = fluid("R410A");
+    int written = 0;
+    for (const Chart& c : charts()) {
+        if (c.file.rfind("DiagR410A", 0) != 0) continue;
+        SCOPED_TRACE(c.file);
+        for (const Label& l : labels(c.file)) {
+            if (l.kind != "v") continue;
+            const double v = QString(l.text).remove(QStringLiteral("v=")).replace(',', '.').toDouble();
+            // The isochore about the label: at each pressure, the vapour's temperature of that volume.
+            std::vector<QPointF> line;
+            for (double p = 0.5; p < 80; p *= 1.003) {
+                if (!(std::abs(c.y(p) - l.centre().y()) < 10 * c.k)) continue; // about the label's row
+                try {
+                    double lo = (p < f.criticalP() ? f.saturationP(p).vapour.T : f.criticalT()) + 0.01,
+                           hi = 500;
+                    if (f.atPT(p, lo).v() > v || f.atPT(p, hi).v() < v) continue;
+                    for (int i = 0; i < 50; ++i) {
+                        const double mid = (lo + hi) / 2;
+                        (f.atPT(p, mid).v() < v ? lo : hi) = mid;
+                    }
+                    line.emplace_back(c.x(f.atPT(p, lo).h), c.y(p));
+                } catch (const thermo::Error&) { // about the critical point
+                }
+            }
+            if (line.size() < 2) {
+                ADD_FAILURE() << l.text.toStdString() << ": no state of that volume on the label's rows";
+                continue;
+            }
+            EXPECT_LT(distance(l.centre(), line), 1.5 * c.k) << l.text.toStdString();
+            ++written;
+        }
+    }
+    EXPECT_GE(written, 10);
 }
 
 // Every number a chart writes uses the French decimal comma: the vapour fractions "x=0,1" to
