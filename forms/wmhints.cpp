@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <vector>
 #include <xcb/xcb.h>
@@ -22,22 +23,24 @@
 namespace forms::detail {
 
 namespace {
+xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
+    xcb_atom_t atom = XCB_ATOM_NONE;
+    if (xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
+            nullptr)) {
+        atom = r->atom;
+        std::free(r);
+    }
+    return atom;
+}
+
 // The X connection and the Motif hints' atom, or null off X11.
 xcb_connection_t* x11(xcb_atom_t* motifHints = nullptr) {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
     auto* native = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!native) return nullptr;
     xcb_connection_t* connection = native->connection();
-    static const xcb_atom_t motif = [connection] {
-        static const char name[] = "_MOTIF_WM_HINTS";
-        xcb_atom_t atom = XCB_ATOM_NONE;
-        if (xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(
-                connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr)) {
-            atom = r->atom;
-            std::free(r);
-        }
-        return atom;
-    }();
+    static const xcb_atom_t motif = internAtom(connection, "_MOTIF_WM_HINTS");
     if (motifHints) *motifHints = motif;
     return connection;
 }
@@ -174,16 +177,7 @@ void comeBack(QWidget* win) {
 // Whether the window manager holds the window minimised (its WM_STATE iconic), as the window system
 // says it now.
 bool iconic(xcb_connection_t* connection, xcb_window_t window) {
-    static const xcb_atom_t wmState = [connection] {
-        static const char name[] = "WM_STATE";
-        xcb_atom_t atom = XCB_ATOM_NONE;
-        if (xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(
-                connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr)) {
-            atom = r->atom;
-            std::free(r);
-        }
-        return atom;
-    }();
+    static const xcb_atom_t wmState = internAtom(connection, "WM_STATE");
     xcb_get_property_reply_t* p = xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, window, wmState, wmState, 0, 1), nullptr);
     const bool minimised = p && xcb_get_property_value_length(p) >= 4 &&
