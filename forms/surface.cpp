@@ -378,10 +378,15 @@ void Surface::PSet(double x, double y, Color color) {
     if (drawWidth_ <= 1) {
         p.fillRect(QRectF(a, QSizeF(1, 1)), detail::toQColor(color));
     } else {
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setPen(Qt::NoPen);
-        p.setBrush(detail::toQColor(color));
-        p.drawEllipse(a, drawWidth_ / 2.0, drawWidth_ / 2.0);
+        // The round dot covers exactly the pixels whose centres lie within its radius of the pixel
+        // corner it is drawn round, as a program that judges a click on it counts them; an aliased
+        // ellipse of the painter leaves out a row of them.
+        const double r = drawWidth_ / 2.0;
+        for (int i = int(std::floor(a.x() - r)); i < int(std::ceil(a.x() + r)); ++i)
+            for (int j = int(std::floor(a.y() - r)); j < int(std::ceil(a.y() + r)); ++j) {
+                const double dx = i + 0.5 - a.x(), dy = j + 0.5 - a.y();
+                if (dx * dx + dy * dy < r * r) p.fillRect(QRect(i, j, 1, 1), detail::toQColor(color));
+            }
     }
     const QRect extent =
         QRect(a.toPoint(), QSize(1, 1)).adjusted(-drawWidth_, -drawWidth_, drawWidth_, drawWidth_);

@@ -6,13 +6,16 @@
 // And what the layer does when a window manager goes beyond them: a window without a minimise button
 // that it minimised all the same comes back by itself.
 #include "forms/detail/formlayer.h"
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <vector>
 #include <xcb/xcb.h>
@@ -20,22 +23,24 @@
 namespace forms::detail {
 
 namespace {
+xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
+    xcb_atom_t atom = XCB_ATOM_NONE;
+    if (xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
+            nullptr)) {
+        atom = r->atom;
+        std::free(r);
+    }
+    return atom;
+}
+
 // The X connection and the Motif hints' atom, or null off X11.
 xcb_connection_t* x11(xcb_atom_t* motifHints = nullptr) {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
     auto* native = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!native) return nullptr;
     xcb_connection_t* connection = native->connection();
-    static const xcb_atom_t motif = [connection] {
-        static const char name[] = "_MOTIF_WM_HINTS";
-        xcb_atom_t atom = XCB_ATOM_NONE;
-        if (xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(
-                connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr)) {
-            atom = r->atom;
-            std::free(r);
-        }
-        return atom;
-    }();
+    static const xcb_atom_t motif = internAtom(connection, "_MOTIF_WM_HINTS");
     if (motifHints) *motifHints = motif;
     return connection;
 }
@@ -156,18 +161,80 @@ void keepUnderShownDialog(QWidget* win) {
     });
 }
 
+namespace {
+// The main window first, then the windows this one stands above, then the window itself in front.
+void comeBack(QWidget* win) {
+    std::vector<QWidget*> below = windowsBelow(win);
+    if (Form* main = Layer::get().main; main && Layer::get().exists(main) && main->Visible())
+        below.insert(below.begin(), windowOf(*main));
+    for (QWidget* w : below)
+        if (w != win && w->isVisible() && w->isMinimized()) showAgain(w);
+    showAgain(win);
+    win->raise();
+    win->activateWindow();
+}
+
+// Whether the window manager holds the window minimised (its WM_STATE iconic), as the window system
+// says it now.
+bool iconic(xcb_connection_t* connection, xcb_window_t window) {
+    static const xcb_atom_t wmState = internAtom(connection, "WM_STATE");
+    xcb_get_property_reply_t* p = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, wmState, wmState, 0, 1), nullptr);
+    const bool minimised = p && xcb_get_property_value_length(p) >= 4 &&
+                           *static_cast<const uint32_t*>(xcb_get_property_value(p)) == 3; // IconicState
+    std::free(p);
+    return minimised;
+}
+
+// The windows that come back whenever a window manager minimises them, watched at the window system
+// too. Qt reports a minimise once: a window manager that completes its minimise after the window was
+// asked back (its unmapping crossing the request to map) leaves the window minimised while Qt thinks
+// it shown, and nothing more would come from Qt. The window's unmapping or its WM_STATE changed to
+// iconic asks it back again.
+struct ComeBackWatch : QAbstractNativeEventFilter {
+    std::vector<QPointer<QWidget>> windows;
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        xcb_window_t window = XCB_NONE;
+        if ((e->response_type & 0x7f) == XCB_UNMAP_NOTIFY)
+            window = reinterpret_cast<const xcb_unmap_notify_event_t*>(e)->window;
+        else if ((e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY)
+            window = reinterpret_cast<const xcb_property_notify_event_t*>(e)->window;
+        else
+            return false;
+        std::erase_if(windows, [](const QPointer<QWidget>& w) { return !w; });
+        for (const QPointer<QWidget>& win : windows)
+            if (static_cast<xcb_window_t>(win->internalWinId()) == window)
+                QMetaObject::invokeMethod(
+                    win,
+                    [win, window] {
+                        xcb_connection_t* connection = x11();
+                        if (win && win->isVisible() && !Ended() && connection && iconic(connection, window))
+                            comeBack(win);
+                    },
+                    Qt::QueuedConnection);
+        return false;
+    }
+};
+
+void watchComingBack(QWidget* win) {
+    if (!x11()) return;
+    static ComeBackWatch watch;
+    static QCoreApplication* filtered = nullptr; // the application it was given to
+    if (filtered != qApp) {
+        qApp->installNativeEventFilter(&watch);
+        filtered = qApp;
+    }
+    if (std::none_of(watch.windows.begin(), watch.windows.end(),
+                     [win](const QPointer<QWidget>& w) { return w == win; }))
+        watch.windows.emplace_back(win);
+}
+} // namespace
+
 void comeBackIfMinimised(QWidget* win) {
-    // The main window first, then the windows this one stands above, then the window itself in front.
-    whenStillMinimised(win, [win] {
-        std::vector<QWidget*> below = windowsBelow(win);
-        if (Form* main = Layer::get().main; main && Layer::get().exists(main) && main->Visible())
-            below.insert(below.begin(), windowOf(*main));
-        for (QWidget* w : below)
-            if (w != win && w->isVisible() && w->isMinimized()) showAgain(w);
-        showAgain(win);
-        win->raise();
-        win->activateWindow();
-    });
+    watchComingBack(win);
+    whenStillMinimised(win, [win] { comeBack(win); });
 }
 
 } // namespace forms::detail

@@ -370,6 +370,7 @@ class Diag134aPixels : public Diag134aTest {
             ouvrirScenario();
             std::array<Pixels, 4> points;
             Pixels verts;
+            QImage dessin; // the picture with the four dots and the cycle's lines
             for (int k = 1; k <= 4; ++k) {
                 attendreClic();
                 const auto [cx, cy] = pixelCorner(fenetre().Picture1, e.points[k - 1], y[k - 1]);
@@ -384,6 +385,7 @@ class Diag134aPixels : public Diag134aTest {
                 for (const auto& p : maintenant)
                     if (!verts.count(p)) points[k - 1].insert(p);
                 verts = maintenant;
+                dessin = vue;
                 EXPECT_GE(points[k - 1].size(), 20u) << "the corrected dot of point " << k;
             }
             forms::testing::choose(fenetre().MenuDiag134a_Fermer);
@@ -421,6 +423,24 @@ class Diag134aPixels : public Diag134aTest {
                         << "point " << k << " drawn at pixel " << p.first << ", " << p.second << " reads "
                         << w.derniereLecture.pression << " bar, " << w.derniereLecture.enthalpie << " kJ/kg";
                 }
+                // Just outside the dot as drawn, the dot accepts nothing: each pixel of the ring
+                // round it is judged by its reading alone (save where a line of the cycle drawn
+                // over the dot leaves it unknown whether the dot lies beneath).
+                for (const auto& [x, y] : points[k - 1])
+                    for (int dx = -1; dx <= 1; ++dx)
+                        for (int dy = -1; dy <= 1; ++dy) {
+                            const std::pair<int, int> p{x + dx, y + dy};
+                            const QColor c = dessin.pixelColor(p.first, p.second);
+                            if (std::any_of(points.begin(), points.end(),
+                                            [&](const Pixels& dot) { return dot.count(p); }) ||
+                                (c.red() > 180 && c.green() > 170 && c.blue() < c.red() - 60))
+                                continue;
+                            survoler(w.Picture1, p);
+                            EXPECT_EQ(w.juger(k).points, JugerPoint(w.scenario, k, w.derniereLecture).points)
+                                << "point " << k << ": pixel " << p.first << ", " << p.second
+                                << " beside the dot reads " << w.derniereLecture.pression << " bar, "
+                                << w.derniereLecture.enthalpie << " kJ/kg";
+                        }
                 // The chart's own crossing reads as drawn, its pressure within the tenth each
                 // side that the pressure test accepts: no row of it reads across a gap of the table.
                 for (const auto& p : isothermes[k - 1]) {

@@ -1,14 +1,20 @@
 #include "forms/app.h"
+#include "forms/programs.h"
 #include "forms/testing.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <optional>
+#include <poll.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace forms;
 using namespace Qt::StringLiterals;
@@ -91,6 +97,37 @@ TEST_F(ProgramFolder, StartProgramFindsTheProgramInItsFolder) {
 TEST_F(ProgramFolder, StartProgramFailsWhenNothingCanBeStarted) {
     session.reset();
     EXPECT_FALSE(app().StartProgram(u"Absent.exe"_s));
+}
+
+// Outside a test session the program is really started: a tiny one runs and is known to run, and a
+// file that the system cannot start (not executable) is reported failed, not started.
+TEST_F(ProgramFolder, StartProgramStartsARealProgramAndReportsOneThatCannotStart) {
+    session.reset();
+    const QByteArray signal = at(u"signal"_s).toLocal8Bit();
+    ASSERT_EQ(mkfifo(signal.constData(), 0600), 0);
+    {
+        QFile probe(at(u"Sonde"_s));
+        ASSERT_TRUE(probe.open(QIODevice::WriteOnly));
+        // It says it runs with its process number, then waits to be ended.
+        probe.write("#!/bin/sh\necho $$ > '" + signal + "'\nexec sleep 60\n");
+        probe.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    const int fifo = open(signal.constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(fifo, 0);
+    EXPECT_TRUE(app().StartProgram(u"Sonde.exe"_s));
+    pollfd ready{fifo, POLLIN, 0};
+    ASSERT_EQ(poll(&ready, 1, 20000), 1) << "the program did not run";
+    char said[32] = {};
+    ASSERT_GT(read(fifo, said, sizeof said - 1), 0);
+    close(fifo);
+    const pid_t pid = static_cast<pid_t>(std::atol(said));
+    ASSERT_GT(pid, 0);
+    EXPECT_TRUE(ProgramRunning(u"SONDE"_s));
+    kill(pid, SIGTERM);
+
+    touch(u"Inerte"_s); // not executable
+    EXPECT_FALSE(app().StartProgram(u"Inerte.exe"_s));
+    EXPECT_FALSE(ProgramRunning(u"Inerte"_s));
 }
 
 TEST_F(ProgramFolder, SoundsBeepsAndAddressesAreRecorded) {

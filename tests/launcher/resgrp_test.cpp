@@ -8,6 +8,8 @@
 #include "launcher/resgrp.h"
 #include "launcher/resultats.h"
 
+#include "forms/columns.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <cmath>
@@ -333,6 +335,57 @@ TEST_F(GroupResults, EveryNameStandsWholeInItsColumn) {
         choose(v.Menu_Fermer);
     }
     forms::screen().setTwipsPerPixel(15);
+}
+
+// Each text of the table stands at its column, on screen and on paper, and the paper's header puts its
+// titles at their places: as the Part places them, save that the figures stand three columns further
+// right on screen and the basics module's pairs two on paper (with their title's two blanks), so that
+// a name stands whole before the next column. On screen the table is drawn six columns right of its
+// designed place, beside the wider group list.
+TEST_F(GroupResults, EveryTextStandsAtItsColumn) {
+    writeResults();
+    open();
+    // The items of the row of number n, left to right.
+    const auto row = [](const auto& items, int n) {
+        double line = -1;
+        for (const auto& item : items)
+            if (item.text == launcher::nombre(n)) line = item.y;
+        std::vector<double> xs;
+        for (const auto& item : items)
+            if (item.y == line) xs.push_back(item.x);
+        std::sort(xs.begin(), xs.end());
+        return xs;
+    };
+    auto& v = view();
+    const int ecran[7] = {14, 18, 31 + 3, 43 + 3, 54 + 3, 65 + 3, 77 + 3};
+    for (int n = 1; n <= 20; ++n) {
+        const std::vector<double> xs = row(v.items(), n);
+        ASSERT_EQ(xs.size(), 7u) << n;
+        for (int c = 0; c < 7; ++c)
+            EXPECT_NEAR(xs[c], forms::ColumnX(v, v, ecran[c] + 6), 1e-9)
+                << "screen, row " << n << ", column " << c + 1;
+    }
+    expectMsgBox(forms::vbOK);
+    choose(v.Menu_Imprimer);
+    const auto& page = forms::testing::printedPages().at(0);
+    // The page's columns, from rows 9 and 10, whose numbers begin at columns 18 and 17.
+    const double colonne = row(page, 9)[0] - row(page, 10)[0], gauche = row(page, 9)[0] - 17 * colonne;
+    ASSERT_GT(colonne, 0);
+    for (int n = 1; n <= 20; ++n) {
+        const int papier[7] = {n < 10 ? 18 : 17, 23, 40 + 2, 55, 70, 85, 100};
+        const std::vector<double> xs = row(page, n);
+        ASSERT_EQ(xs.size(), 7u) << n;
+        for (int c = 0; c < 7; ++c)
+            EXPECT_NEAR(xs[c], gauche + (papier[c] - 1) * colonne, 1e-9)
+                << "paper, row " << n << ", column " << c + 1;
+    }
+    const int titres[7] = {0, 7, 21 + 2, 35, 52, 67, 78};
+    const char* textes[7] = {"N°", "NOM", "P.Palundre", "P.Vestramo", "P.Taverno", "P.Total", "PERFORMANCE"};
+    QString entete;
+    for (int c = 0; c < 7; ++c)
+        entete += QString(titres[c] - entete.size(), u' ') + QString::fromUtf8(textes[c]);
+    EXPECT_TRUE(std::any_of(page.begin(), page.end(), [&](const auto& item) { return item.text == entete; }))
+        << entete.toStdString();
 }
 
 TEST_F(GroupResults, APrintThatCannotBeWrittenIsTold) {

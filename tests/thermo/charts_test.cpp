@@ -4,7 +4,8 @@
 // every number is written with the French comma; R427A's critical point is written over its open
 // top; the exercise charts' enthalpy figures stand whole; every chart draws its 90 % vapour-fraction line and
 // its cold isotherms; the R427A chart's isotherms are whole to its top; R502's dome has no flat lid;
-// no isotherm runs along the bottom edge of an exercise chart's scale.
+// no isotherm runs along the bottom edge of an exercise chart's scale; every chart carries its title
+// in bold and the names of its axes; every volume stands on its own isochore.
 // The label boxes are those the generator lists beside the build.
 #include "fluids/fluids.h"
 #include "fluids/scale.h"
@@ -78,6 +79,7 @@ struct Chart {
     // The highest pressure of the dome drawn: R427A's exercise scale reads nothing from 41,47 to
     // 49,87 bar, where its top lies, and the chart leaves it open there.
     double domeTop = 1e9;
+    bool exercise = false; // the picture of an exercise, on its scale, or a chart of the fluid grid
 };
 
 std::vector<Chart> charts() {
@@ -103,7 +105,7 @@ std::vector<Chart> charts() {
                                const double y = s.heightFor(p);
                                return y < 0 ? std::nan("") : (s.hy - y) / s.hy * h;
                            },
-                           std::string_view(e.fluid) == "R427A" ? 41.47 : 1e9});
+                           std::string_view(e.fluid) == "R427A" ? 41.47 : 1e9, true});
         }
     struct Plain {
         const char *file, *fluid;
@@ -206,6 +208,69 @@ template <class Colour> bool colourNear(const QImage& img, double x, double y, C
         for (int dy = -1; dy <= 1; ++dy)
             if (colour(img.pixelColor(int(std::lround(x)) + dx, int(std::lround(y)) + dy))) return true;
     return false;
+}
+
+// The charts' font at a size (pixels at 100 %) and a scale, as a reader would set it.
+QFont chartFont(int pixels, double k, bool bold = false) {
+    QFont font("Liberation Sans");
+    font.setPixelSize(int(std::lround(pixels * k)));
+    font.setBold(bold);
+    return font;
+}
+
+// A text written alone in the charts' text colour, its left edge at a fraction of a pixel's offset.
+QImage alone(const QString& text, const QFont& font, double offset) {
+    const QFontMetricsF fm(font);
+    QImage probe(int(fm.horizontalAdvance(text)) + 4, int(fm.height()) + 2, QImage::Format_RGB32);
+    probe.fill(Qt::white);
+    QPainter g(&probe);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setFont(font);
+    g.setPen(QColor(30, 30, 30));
+    g.drawText(QPointF(1 + offset, 1 + fm.ascent()), text);
+    return probe;
+}
+
+// Normalised correlation of the darkness of the probe and of the picture at (left, top).
+double match(const QImage& probe, const QImage& img, int left, int top) {
+    double sp = 0, si = 0, spp = 0, sii = 0, spi = 0;
+    const double n = probe.width() * probe.height();
+    for (int x = 0; x < probe.width(); ++x)
+        for (int y = 0; y < probe.height(); ++y) {
+            const double a = 255 - qGray(probe.pixel(x, y)), b = 255 - qGray(img.pixel(left + x, top + y));
+            sp += a, si += b, spp += a * a, sii += b * b, spi += a * b;
+        }
+    const double cov = spi - sp * si / n, vp = spp - sp * sp / n, vi = sii - si * si / n;
+    return vp > 0 && vi > 0 ? cov / std::sqrt(vp * vi) : 0.0;
+}
+
+// How well the text written in the font stands anywhere in the picture: the best correlation over
+// every place and quarter-pixel offset. A place is tried whole only where the darkest pixel of each
+// eighth of the text is dark in the picture too.
+double bestMatch(const QImage& img, const QString& text, const QFont& font) {
+    std::vector<QImage> probes;
+    for (const double offset : {0.0, 0.25, 0.5, 0.75})
+        probes.push_back(alone(text, font, offset));
+    const QImage& p = probes[0];
+    std::vector<QPoint> anchors;
+    for (int slice = 0; slice < 8; ++slice) {
+        QPoint darkest(-1, -1);
+        int gray = 256;
+        for (int x = slice * p.width() / 8; x < (slice + 1) * p.width() / 8; ++x)
+            for (int y = 0; y < p.height(); ++y)
+                if (qGray(p.pixel(x, y)) < gray) gray = qGray(p.pixel(x, y)), darkest = {x, y};
+        if (gray < 128) anchors.push_back(darkest);
+    }
+    double best = 0;
+    for (int top = 0; top + p.height() <= img.height(); ++top)
+        for (int left = 0; left + p.width() <= img.width(); ++left) {
+            if (!std::all_of(anchors.begin(), anchors.end(),
+                             [&](QPoint a) { return qGray(img.pixel(left + a.x(), top + a.y())) < 200; }))
+                continue;
+            for (const QImage& probe : probes)
+                best = std::max(best, match(probe, img, left, top));
+        }
+    return best;
 }
 
 int celsius(const QString& text) {
@@ -387,6 +452,44 @@ TEST(Charts, NoLabelCoversAStateTheQuizAsksFor) {
     EXPECT_EQ(charts410, 2);
 }
 
+// Each volume a chart writes stands on its own line of constant volume: the label's centre lies
+// within a pixel and a half of the isochore drawn from the fluid's equation, at both sizes.
+TEST(Charts, EveryVolumeStandsOnItsOwnIsochore) {
+    const thermo::Fluid& f = fluid("R410A");
+    int written = 0;
+    for (const Chart& c : charts()) {
+        if (c.file.rfind("DiagR410A", 0) != 0) continue;
+        SCOPED_TRACE(c.file);
+        for (const Label& l : labels(c.file)) {
+            if (l.kind != "v") continue;
+            const double v = QString(l.text).remove(QStringLiteral("v=")).replace(',', '.').toDouble();
+            // The isochore about the label: at each pressure, the vapour's temperature of that volume.
+            std::vector<QPointF> line;
+            for (double p = 0.5; p < 80; p *= 1.003) {
+                if (!(std::abs(c.y(p) - l.centre().y()) < 10 * c.k)) continue; // about the label's row
+                try {
+                    double lo = (p < f.criticalP() ? f.saturationP(p).vapour.T : f.criticalT()) + 0.01,
+                           hi = 500;
+                    if (f.atPT(p, lo).v() > v || f.atPT(p, hi).v() < v) continue;
+                    for (int i = 0; i < 50; ++i) {
+                        const double mid = (lo + hi) / 2;
+                        (f.atPT(p, mid).v() < v ? lo : hi) = mid;
+                    }
+                    line.emplace_back(c.x(f.atPT(p, lo).h), c.y(p));
+                } catch (const thermo::Error&) { // about the critical point
+                }
+            }
+            if (line.size() < 2) {
+                ADD_FAILURE() << l.text.toStdString() << ": no state of that volume on the label's rows";
+                continue;
+            }
+            EXPECT_LT(distance(l.centre(), line), 1.5 * c.k) << l.text.toStdString();
+            ++written;
+        }
+    }
+    EXPECT_GE(written, 10);
+}
+
 // Every number a chart writes uses the French decimal comma: the vapour fractions "x=0,1" to
 // "x=0,9", the entropies "s=1,75", the volumes "v=0,05"; no label holds a point.
 TEST(Charts, NumbersAreWrittenWithTheDecimalComma) {
@@ -509,33 +612,6 @@ TEST(Charts, R427AWritesItsCriticalPointOverItsOpenTop) {
 TEST(Charts, ExerciseChartsEnthalpyFiguresStandWhole) {
     const std::map<std::string, std::pair<int, int>> figures = {
         {"R134a", {200, 550}}, {"R410A", {200, 650}}, {"R427A", {150, 600}}};
-    // The darkness of a figure written alone, its left edge at a quarter pixel's offset.
-    auto alone = [](const QString& text, double k, double offset) {
-        QFont font("Liberation Sans");
-        font.setPixelSize(int(std::lround(10 * k)));
-        const QFontMetricsF fm(font);
-        QImage probe(int(fm.horizontalAdvance(text)) + 4, int(fm.height()) + 2, QImage::Format_RGB32);
-        probe.fill(Qt::white);
-        QPainter g(&probe);
-        g.setRenderHint(QPainter::Antialiasing);
-        g.setFont(font);
-        g.setPen(QColor(30, 30, 30));
-        g.drawText(QPointF(1 + offset, 1 + fm.ascent()), text);
-        return probe;
-    };
-    // Normalised correlation of the darkness of the probe and of the picture at (left, top).
-    auto match = [](const QImage& probe, const QImage& img, int left, int top) {
-        double sp = 0, si = 0, spp = 0, sii = 0, spi = 0;
-        const double n = probe.width() * probe.height();
-        for (int x = 0; x < probe.width(); ++x)
-            for (int y = 0; y < probe.height(); ++y) {
-                const double a = 255 - qGray(probe.pixel(x, y)),
-                             b = 255 - qGray(img.pixel(left + x, top + y));
-                sp += a, si += b, spp += a * a, sii += b * b, spi += a * b;
-            }
-        const double cov = spi - sp * si / n, vp = spp - sp * sp / n, vi = sii - si * si / n;
-        return vp > 0 && vi > 0 ? cov / std::sqrt(vp * vi) : 0.0;
-    };
     for (const Chart& c : charts()) {
         const auto range = figures.find(c.fluid);
         if (range == figures.end() || c.file.rfind("DiagR134aD", 0) == 0) continue;
@@ -545,7 +621,7 @@ TEST(Charts, ExerciseChartsEnthalpyFiguresStandWhole) {
             SCOPED_TRACE(c.file + " " + std::to_string(h) + " kJ/kg");
             double best = 0;
             for (const double offset : {0.0, 0.25, 0.5, 0.75}) {
-                const QImage probe = alone(QString::number(h), c.k, offset);
+                const QImage probe = alone(QString::number(h), chartFont(10, c.k), offset);
                 const int left = int(std::lround(c.x(h) - probe.width() / 2.0));
                 for (int dx = -4; dx <= 4; ++dx)
                     for (int top = img.height() - probe.height() - int(8 * c.k);
@@ -554,6 +630,36 @@ TEST(Charts, ExerciseChartsEnthalpyFiguresStandWhole) {
             }
             EXPECT_GT(best, 0.85);
         }
+    }
+}
+
+// Every chart carries its title, written whole in bold (a regular rendering of the same text matches
+// it worse), and the names of its axes: an exercise chart in its title block, a grid chart in its
+// margins; at both sizes.
+TEST(Charts, EveryChartCarriesItsBoldTitleAndItsAxes) {
+    const std::map<std::string, QString> titles = {{"DiagR134a", "R134a - diagramme enthalpique"},
+                                                   {"R427A", "R427A - diagramme enthalpique"},
+                                                   {"DiagR410A", "R410A - diagramme enthalpique"},
+                                                   {"DiagR22", "R22"},
+                                                   {"DiagR502", "R502 (diagramme approximatif)"},
+                                                   {"DiagR717", "R717 (ammoniac)"},
+                                                   {"DiagR134aD", "R134a"},
+                                                   {"DiagR404A", "R404A"},
+                                                   {"DiagR407C", "R407C"},
+                                                   {"DiagR507", "R507"}};
+    for (const Chart& c : charts()) {
+        SCOPED_TRACE(c.file);
+        const QImage img(QString(PROGRAM_DIR) + "/ImTaverno/" + QString::fromStdString(c.file));
+        ASSERT_FALSE(img.isNull());
+        const auto title = titles.find(c.file.substr(0, c.file.find_first_of("._")));
+        ASSERT_NE(title, titles.end());
+        const double bold = bestMatch(img, title->second, chartFont(13, c.k, true));
+        EXPECT_GT(bold, 0.9) << "the title";
+        EXPECT_GT(bold, bestMatch(img, title->second, chartFont(13, c.k)) + 0.02) << "the title in bold";
+        const QString axes =
+            c.exercise ? QStringLiteral("p : Pression absolue (bar)   h : Enthalpie massique h (kJ/kg)")
+                       : QStringLiteral("Enthalpie massique h (kJ/kg)");
+        EXPECT_GT(bestMatch(img, axes, chartFont(10, c.k)), 0.85) << "the axes";
     }
 }
 
