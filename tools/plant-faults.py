@@ -62,6 +62,7 @@ import subprocess
 import sys
 import threading
 import time
+from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass, field
 
 CPP_SUFFIXES = (".cpp", ".h", ".hpp", ".cc", ".cxx")
@@ -157,6 +158,7 @@ class Slip:
     caught_by: str = ""
     note: str = ""
     seconds: float = 0.0
+    tried: list = field(default_factory=list)  # the tests run on it, in order
 
     def key(self):
         return (self.file, self.text, self.slip)
@@ -516,8 +518,8 @@ def namespace(probe, seen_at):
 class Worker:
     """One copy of the tree with its own build, where one slip at a time is planted."""
 
-    def __init__(self, number, root, unshare, seen_at):
-        self.real = os.path.join(root, "w%d" % number)  # the copy
+    def __init__(self, name, root, unshare, seen_at):
+        self.real = os.path.join(root, name)  # the copy
         self.unshare = unshare
         self.src = seen_at if unshare else self.real  # the copy as its builds and tests see it
         self.build = os.path.join(self.src, "build")
@@ -563,8 +565,8 @@ class Worker:
                 if path not in files:
                     os.remove(os.path.join(top, name))
 
-    def run(self, command, cwd=None):
-        env = dict(os.environ)
+    def run(self, command, cwd=None, env=None):
+        env = dict(env or os.environ)
         # Paths made relative to the copy, so that the copies share ccache's entries.
         env["CCACHE_BASEDIR"] = self.src
         env["CCACHE_NOHASHDIR"] = "1"
@@ -572,13 +574,13 @@ class Worker:
         return subprocess.run(self.command(command, cwd or self.src), env=env, stdout=subprocess.PIPE,
                               stderr=subprocess.STDOUT, start_new_session=True)
 
-    def configure(self):
+    def configure(self, launcher=()):
         # The programs linked by lld (or gold) and without their debugging sections: a slip in a
         # library every test program links relinks them all, and GNU ld writing their debugging
         # information took most of a slip's time. The objects, and so ccache's entries, are those
         # of an ordinary build.
         linker = "lld" if shutil.which("ld.lld") else "gold"
-        flags = "-fuse-ld=%s -Wl,--strip-debug" % linker
+        flags = "-fuse-ld=%s -Wl,--strip-debug" % linker + (" --coverage" if launcher else "")
         cache = os.path.join(self.real, "build", "CMakeCache.txt")
         if os.path.exists(cache):
             with open(cache, errors="replace") as f:
@@ -589,13 +591,14 @@ class Worker:
                 return
         command = ["cmake", "-S", self.src, "-B", self.build, "-G", "Ninja",
                    "-DCMAKE_BUILD_TYPE=RelWithDebInfo", "-DCMAKE_EXE_LINKER_FLAGS=" + flags]
-        if shutil.which("ccache"):
-            command.append("-DCMAKE_CXX_COMPILER_LAUNCHER=ccache")
+        launcher = list(launcher) + (["ccache"] if shutil.which("ccache") else [])
+        if launcher:
+            command.append("-DCMAKE_CXX_COMPILER_LAUNCHER=" + ";".join(launcher))
         done = self.run(command)
         if done.returncode:
             raise SystemExit("cmake failed in %s:\n%s" % (self.real, done.stdout.decode(errors="replace")))
 
-    def ninja(self, targets, jobs):
+    def ninja(self, targets, jobs, env=None):
         """Builds, and says which outputs were rebuilt (from ninja's log) and what it printed."""
         log = self.actual(os.path.join(self.build, ".ninja_log"))
         size = os.path.getsize(log) if os.path.exists(log) else 0
@@ -611,7 +614,7 @@ class Worker:
                 full = os.path.normpath(os.path.join(self.build, output))
                 if full in made and os.path.isfile(self.actual(full)):
                     os.remove(self.actual(full))
-        done = self.run(["ninja", "-C", self.build, "-j", str(jobs), *targets])
+        done = self.run(["ninja", "-C", self.build, "-j", str(jobs), *targets], env=env)
         rebuilt = set()
         if os.path.exists(log):
             with open(log, "rb") as f:
@@ -665,9 +668,10 @@ class Worker:
         return sorted(t for t in set(made) if "_autogen" not in t and "/.rcc/" not in t)
 
     def data_changed(self, since):
-        """Whether the build, since the time given (ns), wrote data other than the unchanged
-        code's, or left out a file it made. What the tests wrote into the build before is no
-        part of it."""
+        """The generated files (as the builds see them) that the build, since the time given (ns),
+        wrote other than the unchanged code's, or left out. What the tests wrote into the build
+        before is no part of it."""
+        changed = []
         for full in self.data_files():
             st = os.stat(full)
             if st.st_mtime_ns < since:
@@ -675,10 +679,60 @@ class Worker:
             old = self.data.get(full)
             if old is None:
                 if not is_elf(full):
-                    return True
+                    changed.append(full)
             elif (st.st_size, st.st_mtime_ns) != old[:2] and file_hash(full) != old[2]:
-                return True
-        return any(self.actual(t) in self.data and not os.path.exists(self.actual(t)) for t in self.data_targets)
+                changed.append(full)
+        changed += [self.actual(t) for t in self.data_targets
+                    if self.actual(t) in self.data and not os.path.exists(self.actual(t))]
+        real = self.actual(self.build)
+        return [self.build + full[len(real):] for full in changed]
+
+    def includers(self, touched):
+        """Each touched C++ file -> the objects (as ninja names them) that compile it, or else
+        those that include it."""
+        said = self.run(["ninja", "-C", self.build, "-t", "deps"]).stdout.decode(errors="replace")
+        found = {}
+        for entry in re.split(r"\n(?=\S)", said):
+            head, *deps = entry.strip().split("\n")
+            if ": #deps" not in head:
+                continue
+            obj = head.split(": #deps")[0]
+            for rank, dep in enumerate(deps):
+                full = os.path.normpath(os.path.join(self.build, dep.strip()))
+                rel = os.path.relpath(full, self.src)
+                if rel in touched and not rel.endswith(".py"):
+                    found.setdefault(rel, []).append((rank > 0, obj))
+        return {rel: [obj for _, obj in sorted(objs)] for rel, objs in found.items()}
+
+    def counted(self, run, touched):
+        """(file, line, count) for each touched line that the counters written under a run's
+        folder know, and (file, None, 0) for each touched file they hold."""
+        gcdas = []
+        for top, _, names in os.walk(run):
+            for name in names:
+                if name.endswith(".gcda"):
+                    gcda = os.path.join(top, name)
+                    gcno = self.actual(gcda[len(run):-len(".gcda")] + ".gcno")
+                    with contextlib.suppress(FileExistsError):
+                        os.symlink(gcno, gcda[:-len(".gcda")] + ".gcno")
+                    gcdas.append(gcda)
+        if not gcdas:
+            return
+        said = subprocess.run(["gcov", "--json-format", "--stdout", *gcdas], cwd=run, stdout=subprocess.PIPE,
+                              stderr=subprocess.DEVNULL).stdout.decode(errors="replace")
+        for row in said.splitlines():
+            if not row.startswith("{"):
+                continue
+            doc = json.loads(row)
+            for entry in doc.get("files", []):
+                full = os.path.normpath(os.path.join(doc.get("current_working_directory", ""), entry["file"]))
+                rel = os.path.relpath(full, self.src)
+                if rel not in touched:
+                    continue
+                yield rel, None, 0
+                for line in entry.get("lines", []):
+                    if line["line_number"] in touched[rel]:
+                        yield rel, line["line_number"], line["count"]
 
     def restore(self):
         if self.planted:
@@ -699,9 +753,9 @@ class Test:
     def program(self):
         return os.path.normpath(self.command[0])
 
-    def passes(self, limit):
-        """Runs the test as CTest would; returns (passed, why not)."""
-        env = dict(os.environ)
+    def passes(self, limit, env=None, wrap=()):
+        """Runs the test as CTest would, its command after `wrap`; returns (passed, why not)."""
+        env = dict(env or os.environ)
         if self.worker.unshare:
             # Temporary files beside the build, in the copy's mount: a hard link from the system's
             # temporary folder into the build crosses mounts there, where the tests expect it to work.
@@ -715,7 +769,7 @@ class Test:
             limit = min(limit, float(own)) if limit else float(own)
         cwd = self.props.get("WORKING_DIRECTORY") or os.path.dirname(self.program())
         started = time.monotonic()
-        process = subprocess.Popen(self.worker.command(self.command, cwd), cwd=self.worker.actual(cwd), env=env,
+        process = subprocess.Popen(self.worker.command([*wrap, *self.command], cwd), cwd=self.worker.actual(cwd), env=env,
                                    stdout=subprocess.PIPE, stderr=subprocess.STDOUT, start_new_session=True)
         try:
             output, _ = process.communicate(timeout=limit)
@@ -744,6 +798,148 @@ class Test:
         return False, "ended by signal %d" % -process.returncode if process.returncode < 0 else "failed"
 
 
+# --- which tests reach which line -----------------------------------------------------------------
+
+# Put before the compiler by the coverage build: the objects it lists get gcc's line counters, built
+# without optimisation so that every line of code keeps its own counter.
+INSTRUMENT = """import os, sys
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "instrumented")) as f:
+    listed = set(f.read().split("\\n"))
+args = sys.argv[1:]
+if "-c" in args and "-o" in args and args[args.index("-o") + 1] in listed:
+    args += ["-O0", "--coverage"]
+os.execvp(args[0], args)
+"""
+OPENED = re.compile(r'^\d+\s+open(?:at)?\((?:AT_FDCWD, )?"([^"]+)".*= \d+', re.M)
+
+
+class Coverage:
+    """Which tests execute each touched line, and whether the build's own generators do: from one
+    build of the unchanged code whose touched files' objects (and those that include a touched
+    header) count their lines, every test run once with counters of its own. It is kept in the
+    cache folder and made again only when the code differs from what it was made of."""
+
+    def __init__(self, data):
+        self.lines = {tuple(k.rsplit(":", 1)): set(v) for k, v in data["lines"].items()}
+        self.lines = {(f, int(n)): v for (f, n), v in self.lines.items()}
+        self.executable = {(f, n) for f, n in data["executable"]}
+        self.linked = {f: set(v) for f, v in data["linked"].items()}  # file -> tests whose program holds it
+        self.objects = data["objects"]  # file -> the objects that compile it, or include it
+        self.seconds = data["seconds"]  # test -> seconds, on the unchanged code
+        self.failed = set(data["failed"])  # tests that fail on the unchanged code
+        self.reads = None if data["reads"] is None else {t: set(v) for t, v in data["reads"].items()}
+
+    def reach(self, slip):
+        """The tests that execute a slip's line, and whether the build runs it; None where the
+        map knows nothing of the file (the Python generators the build runs)."""
+        if slip.file.endswith(".py"):
+            return None
+        if (slip.file, slip.line) in self.executable:
+            tests = self.lines.get((slip.file, slip.line), set())
+        else:  # a declaration, an initialiser, a template never instantiated: whoever holds the file
+            tests = self.linked.get(slip.file, set())
+        return tests - {""}, "" in tests
+
+    def readers(self, changed):
+        """The tests that opened one of the generated files given, or their folder; None where
+        what the tests open was not recorded."""
+        if self.reads is None:
+            return None
+        return {t for t, opened in self.reads.items()
+                if any(c == o or c.startswith(o + "/") for c in changed for o in opened)}
+
+    @staticmethod
+    def make(root, unshare, seen_at, files, touched, jobs, parallel, say):
+        # This tool and its equivalents are no part of the code the map is made of.
+        code = sorted((p, blob_id(d)) for p, (d, _) in files.items() if not p.startswith("tools/plant-faults"))
+        key = hashlib.sha1(json.dumps([code,
+                                       sorted((p, sorted(v)) for p, v in touched.items())]).encode()).hexdigest()
+        saved = os.path.join(root, "coverage.json")
+        if os.path.exists(saved):
+            with open(saved) as f:
+                data = json.load(f)
+            if data.get("key") == key:
+                return Coverage(data)
+        started = time.monotonic()
+        cov = Worker("coverage", root, unshare, seen_at)
+        cov.sync(files)
+        tool, listing = os.path.join(root, "instrument.py"), os.path.join(root, "instrumented")
+        with open(tool, "w") as f:
+            f.write(INSTRUMENT)
+        before = set()
+        if os.path.exists(listing):
+            with open(listing) as f:
+                before = set(f.read().split("\n")) - {""}
+        else:
+            open(listing, "w").close()
+        cov.configure(launcher=[sys.executable, tool])
+        say("coverage map: building the unchanged code in %s" % cov.real)
+        built, _, output = cov.ninja([], jobs)
+        if not built:
+            sys.exit("the unchanged code does not build in %s:\n%s" % (cov.real, output[-3000:]))
+        objects = cov.includers(touched)
+        instrumented = {o for objs in objects.values() for o in objs}
+        with open(listing, "w") as f:
+            f.write("\n".join(sorted(instrumented)) + "\n")
+        for obj in instrumented | before:
+            with contextlib.suppress(FileNotFoundError):
+                os.remove(cov.actual(os.path.join(cov.build, obj)))
+        runs = os.path.join(root, "coverage-runs")
+        shutil.rmtree(runs, ignore_errors=True)
+        os.makedirs(runs)
+        say("coverage map: counting the lines of %d objects" % len(instrumented))
+        # The generators relinked with counters run again here: what they execute is the build's.
+        built, _, output = cov.ninja([], jobs, env=dict(os.environ, GCOV_PREFIX=os.path.join(runs, "build")))
+        if not built:
+            sys.exit("the unchanged code does not build with counters in %s:\n%s" % (cov.real, output[-3000:]))
+        tests = cov.tests()
+        strace = shutil.which("strace")
+        seconds, failed, reads = {}, [], {}
+
+        def one(number):
+            t = tests[number]
+            prefix = os.path.join(runs, str(number))
+            wrap = ["strace", "--seccomp-bpf", "-f", "-qq", "-e", "trace=open,openat", "-o", prefix + ".opened"] \
+                if strace else []
+            began = time.monotonic()
+            passed, _ = t.passes(float(t.props.get("TIMEOUT") or 600), env=dict(os.environ, GCOV_PREFIX=prefix),
+                                 wrap=wrap)
+            seconds[t.name] = round(time.monotonic() - began, 2)
+            if not passed:
+                failed.append(t.name)
+            if strace and os.path.exists(prefix + ".opened"):
+                with open(prefix + ".opened", errors="replace") as f:
+                    cwd = t.props.get("WORKING_DIRECTORY") or os.path.dirname(t.program())
+                    opened = {os.path.normpath(os.path.join(cwd, p)) for p in OPENED.findall(f.read())}
+                reads[t.name] = sorted(p for p in opened if p.startswith(cov.build + os.sep))
+
+        alone = [i for i, t in enumerate(tests) if t.props.get("RUN_SERIAL")]
+        say("coverage map: running %d tests once each" % len(tests))
+        with ThreadPoolExecutor(max(1, parallel)) as pool:
+            list(pool.map(one, [i for i in range(len(tests)) if i not in alone]))
+        for i in alone:
+            one(i)
+        lines, executable, linked = {}, set(), {}
+        names = {str(i): t.name for i, t in enumerate(tests)}
+        names["build"] = ""
+        for run_name, test in names.items():
+            for rel, number, count in cov.counted(os.path.join(runs, run_name), touched):
+                if number is None:
+                    linked.setdefault(rel, set()).add(test)
+                    continue
+                executable.add((rel, number))
+                if count:
+                    lines.setdefault("%s:%d" % (rel, number), set()).add(test)
+        data = {"key": key, "seconds_taken": round(time.monotonic() - started, 1),
+                "lines": {k: sorted(v) for k, v in lines.items()}, "executable": sorted(executable),
+                "linked": {k: sorted(v) for k, v in linked.items()}, "objects": objects,
+                "seconds": seconds, "failed": sorted(failed), "reads": reads if strace else None}
+        with open(saved, "w") as f:
+            json.dump(data, f)
+        say("coverage map made in %.0f s" % data["seconds_taken"])
+        return Coverage(data)
+
+
 # --- the run --------------------------------------------------------------------------------------
 
 class Run:
@@ -761,6 +957,7 @@ class Run:
         self.tests = {}  # test name -> Test, of worker 0 (names are the same in every worker)
         self.unsure = set()  # tests that failed on the unchanged code: they catch nothing
         self.stopping = False  # asked to stop (an interrupt, SIGTERM): no slip more, then the report
+        self.coverage = None  # which tests reach which line, when there is a map
 
     def say(self, text):
         with self.lock:
@@ -786,12 +983,21 @@ class Run:
         text = original.decode("utf-8")
         mutated = plant(text, slip)
         worker.planted = (slip.file, original)
+        reach = self.coverage.reach(slip) if self.coverage else None
+        data_targets = worker.data_targets
+        if reach is not None:
+            names, at_build = reach
+            tests = [t for t in tests if t.name in names]
+            data_targets = data_targets if at_build else []
         try:
             with open(path, "wb") as f:
                 f.write(mutated.encode("utf-8"))
+            if reach is not None and not tests and not data_targets:
+                self.compile_only(worker, slip, jobs)
+                return
             programs = sorted({t.program() for t in tests})
             since = time.time_ns() - 1_000_000_000  # the file system's clock may lag a little
-            built, rebuilt, output = worker.ninja(programs + worker.data_targets, jobs)
+            built, rebuilt, output = worker.ninja(programs + data_targets, jobs)
             if not built:
                 failed = re.findall(r"^FAILED: (.*)$", output, re.M)
                 if failed and all(re.search(r"\.(o|obj)(\s|$)", f) for f in failed):
@@ -801,10 +1007,15 @@ class Run:
                     slip.note = "; ".join(failed)[:200]
                 return
             relinked = {p for p in programs if p in rebuilt}
-            generated = bool(rebuilt & set(worker.data_targets))
+            generated = bool(rebuilt & set(data_targets))
             chosen = [t for t in tests if t.program() in relinked]
-            if generated and worker.data_changed(since):
-                chosen = list(everything)
+            changed = worker.data_changed(since) if generated else []
+            if changed:
+                readers = self.coverage.readers(changed) if self.coverage else None
+                more = [t for t in everything if (readers is None or t.name in readers) and t not in chosen]
+                # Programs this slip did not relink may hold an earlier slip of the batch.
+                worker.ninja(sorted({t.program() for t in more} - relinked), jobs)
+                chosen += more
                 slip.note = "the build's generated data changed"
             if not chosen:
                 slip.outcome = "survived"
@@ -816,6 +1027,7 @@ class Run:
                                               else 300.0)
                 passed, why = t.passes(limit)
                 ran += 1
+                slip.tried.append(t.name)
                 if passed:
                     with self.lock:
                         self.durations.setdefault(t.name, t.seconds)
@@ -832,6 +1044,16 @@ class Run:
         finally:
             worker.restore()
             slip.seconds = time.monotonic() - started
+
+    def compile_only(self, worker, slip, jobs):
+        """A slip no test reaches: its object compiled, to tell a survivor from code that does not
+        build, and no test run."""
+        objects = [os.path.join(worker.build, o) for o in self.coverage.objects.get(slip.file, [])[:1]]
+        built, _, _ = worker.ninja(objects, jobs) if objects else (True, set(), "")
+        if built:
+            slip.outcome, slip.note = "survived", "reached by no test"
+        else:
+            slip.outcome, slip.note = "unbuilt", "does not compile"
 
     def late(self):
         return self.stopping or (self.args.minutes is not None and
@@ -891,7 +1113,7 @@ class Run:
         self.unsure |= unsure
         again = [s for s in self.slips if s.outcome == "caught" and s.caught_by in unsure]
         for s in again:
-            s.outcome, s.caught_by = "planned", ""
+            s.outcome, s.caught_by, s.tried = "planned", "", []
         self.queue = [[s] for s in again]
         self.done, self.total = 0, len(again)
         self.work(worker, jobs)
@@ -930,7 +1152,7 @@ def report(args, base, touched, slips, seconds, out):
             "seconds": round(seconds, 1),
             "slips": [{"file": s.file, "line": s.line, "text": s.text, "slip": s.slip,
                        "outcome": s.outcome, "caught_by": s.caught_by, "note": s.note,
-                       "seconds": round(s.seconds, 1)} for s in slips]}
+                       "seconds": round(s.seconds, 1), "tests": s.tried} for s in slips]}
 
 
 def main():
@@ -1006,10 +1228,14 @@ def main():
             sys.exit("another run of this checkout holds %s" % root)
         cpus = os.cpu_count() or 2
         unshare = namespace(root, args.seen_at)
-        workers = [Worker(i, root, unshare, args.seen_at) for i in range(max(1, args.jobs))]
+        workers = [Worker("w%d" % i, root, unshare, args.seen_at) for i in range(max(1, args.jobs))]
         jobs = max(1, cpus // len(workers))
         run = Run(args, files, slips, root)
         if any(s.outcome == "planned" for s in slips):
+            if shutil.which("gcov"):
+                run.coverage = Coverage.make(root, unshare, args.seen_at, files, touched, max(jobs, min(cpus, args.jobs)),
+                                             max(1, args.jobs), run.say)
+                run.durations.update({t: s for t, s in run.coverage.seconds.items() if t not in run.coverage.failed})
             for w in workers:
                 w.sync(files)
                 w.configure()

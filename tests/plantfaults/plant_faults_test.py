@@ -19,9 +19,10 @@ found.loader.exec_module(plant_faults)
 CMAKE = """cmake_minimum_required(VERSION 3.20)
 project(fixture CXX)
 add_library(calc STATIC calc.cpp limit.cpp)
-add_executable(calc_test calc_test.cpp)
+add_executable(calc_test tests/calc_test.cpp)
 target_link_libraries(calc_test calc)
-add_executable(other_test other_test.cpp)
+add_executable(other_test tests/other_test.cpp)
+target_link_libraries(other_test calc)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/table.txt
   COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/gen.py ${CMAKE_BINARY_DIR}/table.txt DEPENDS tools/gen.py)
 add_custom_target(table ALL DEPENDS ${CMAKE_BINARY_DIR}/table.txt)
@@ -30,28 +31,37 @@ add_test(NAME calc:Clamp COMMAND calc_test ${CMAKE_BINARY_DIR}/table.txt)
 add_test(NAME other:Nothing COMMAND other_test)
 """
 HEADER = "int clamp(int v, int hi);\nint twice(int v);\nint limit();\n"
+# Reached by the test only through the objects that include it.
+HALF = "inline int half(int v) { return v / 2; }\n"
 CALC_BEFORE = '#include "calc.h"\n\nint clamp(int v, int hi) { return v < hi ? v : hi; }\n'
 CALC_AFTER = """#include "calc.h"
 #include <cstdio>
 
 // Values above the bound are brought down to it.
+static int calls;
+
 int clamp(int v, int hi) {
     if (v > hi)
         return hi;
     std::fprintf(stderr, "clamp %d\\n", v);
+    calls++;
     return v;
 }
 """
 # Left uncommitted in the checkout, as a change in progress is.
 TWICE = "\nint twice(int v) { return v + v; }\n"
 LIMIT = '#include "calc.h"\n\nint limit() { return 10; }\n'  # a new file, not yet added
-TEST = """#include "calc.h"
+TEST = """#include "../calc.h"
 #include <fstream>
 int main(int, char** argv) {
     int n = 0;
     std::ifstream(argv[1]) >> n;
-    return n == 14 && clamp(5, 3) == 3 && clamp(2, 3) == 2 && twice(2) == 4 ? 0 : 1;
+    return n == 14 && clamp(5, 3) == 3 && clamp(2, 3) == 2 && twice(2) == 4 && half(8) == 4 ? 0 : 1;
 }
+"""
+# Links the library and runs twice() alone: clamp()'s lines are no business of its.
+OTHER_TEST = """#include "../calc.h"
+int main() { return twice(1) == 2 ? 0 : 1; }
 """
 # A generator the build runs, whose table the test reads: a slip there reaches the test through
 # the data, not through a program the build relinks.
@@ -112,7 +122,7 @@ class PlantFaults(unittest.TestCase):
         sh(cls.repo, "git", "config", "user.email", "fixture@example.org")
         sh(cls.repo, "git", "config", "user.name", "Fixture")
         for name, text in (("CMakeLists.txt", CMAKE), ("calc.h", HEADER), ("calc.cpp", CALC_BEFORE),
-                           ("calc_test.cpp", TEST), ("other_test.cpp", "int main() { return 0; }\n"),
+                           ("tests/calc_test.cpp", TEST), ("tests/other_test.cpp", "int main() { return 0; }\n"),
                            ("tools/gen.py", GEN_BEFORE)):
             write(cls.repo, name, text)
         write(cls.repo, ".gitignore", "/build/\n")
@@ -120,6 +130,8 @@ class PlantFaults(unittest.TestCase):
         sh(cls.repo, "git", "commit", "-q", "-m", "base")
         sh(cls.repo, "git", "checkout", "-q", "-b", "change")
         write(cls.repo, "calc.cpp", CALC_AFTER)
+        write(cls.repo, "calc.h", HEADER + HALF)
+        write(cls.repo, "tests/other_test.cpp", OTHER_TEST)
         write(cls.repo, "tools/plant-faults-equivalents.txt", EQUIVALENTS)
         write(cls.repo, "tools/gen.py", GEN_AFTER)
         sh(cls.repo, "git", "add", ".")
@@ -153,10 +165,12 @@ class PlantFaults(unittest.TestCase):
     def test_dry_run_lists_the_slips_of_the_touched_lines_committed_or_not(self):
         listed = self.tool("--dry-run").splitlines()
         self.assertEqual(listed[:-1], [
-            "calc.cpp:6: '>' -> '>='    | if (v > hi)  equivalent: at v == hi both branches give hi.",
-            "calc.cpp:6: if condition inverted    | if (v > hi)",
-            "calc.cpp:6: if branch dropped    | if (v > hi)",
-            "calc.cpp:12: '+' -> '-'    | int twice(int v) { return v + v; }",
+            "calc.cpp:8: '>' -> '>='    | if (v > hi)  equivalent: at v == hi both branches give hi.",
+            "calc.cpp:8: if condition inverted    | if (v > hi)",
+            "calc.cpp:8: if branch dropped    | if (v > hi)",
+            "calc.cpp:11: statement dropped    | calls++;",
+            "calc.cpp:15: '+' -> '-'    | int twice(int v) { return v + v; }",
+            "calc.h:4: 2 -> 3    | inline int half(int v) { return v / 2; }",
             "limit.cpp:3: 10 -> 11    | int limit() { return 10; }",
             "tools/gen.py:3: 7 -> 8    | ROWS = 7",
             "tools/gen.py:4: 3 -> 4    | UNUSED = 3  # nothing reads it",
@@ -164,14 +178,16 @@ class PlantFaults(unittest.TestCase):
             "tools/gen.py:9: 2 -> 3    | open(sys.argv[1], \"w\").write(str(ROWS * 2))",
             "tools/gen.py:9: statement dropped    | open(sys.argv[1], \"w\").write(str(ROWS * 2))",
         ])
-        self.assertEqual(listed[-1], "9 slips to plant, 1 argued equivalent, in 23 lines of 3 files")
+        self.assertEqual(listed[-1], "11 slips to plant, 1 argued equivalent, in 27 lines of 4 files")
 
     def test_each_slip_is_caught_survives_or_stands_apart_as_equivalent(self):
         self.assertEqual(self.outcomes(), [
-            ("calc.cpp", 6, "'>' -> '>='", "equivalent", ""),
-            ("calc.cpp", 6, "if branch dropped", "caught", "calc:Clamp"),
-            ("calc.cpp", 6, "if condition inverted", "caught", "calc:Clamp"),
-            ("calc.cpp", 12, "'+' -> '-'", "caught", "calc:Clamp"),
+            ("calc.cpp", 8, "'>' -> '>='", "equivalent", ""),
+            ("calc.cpp", 8, "if branch dropped", "caught", "calc:Clamp"),
+            ("calc.cpp", 8, "if condition inverted", "caught", "calc:Clamp"),
+            ("calc.cpp", 11, "statement dropped", "survived", ""),
+            ("calc.cpp", 15, "'+' -> '-'", "caught", "calc:Clamp"),
+            ("calc.h", 4, "2 -> 3", "caught", "calc:Clamp"),
             ("limit.cpp", 3, "10 -> 11", "survived", ""),
             ("tools/gen.py", 3, "7 -> 8", "caught", "calc:Clamp"),
             ("tools/gen.py", 4, "3 -> 4", "survived", ""),
@@ -179,17 +195,32 @@ class PlantFaults(unittest.TestCase):
             ("tools/gen.py", 9, "2 -> 3", "caught", "calc:Clamp"),
             ("tools/gen.py", 9, "statement dropped", "caught", "calc:Clamp"),
         ])
-        self.assertEqual((self.result["caught"], self.result["planted"], self.result["percent"]), (7, 9, 77.8))
+        self.assertEqual((self.result["caught"], self.result["planted"], self.result["percent"]), (8, 11, 72.7))
+
+    def test_each_slip_is_tried_on_the_tests_that_execute_its_line_alone(self):
+        # Both test programs link the library; only calc_test runs clamp(), only through the
+        # header's inline code does it reach half(), and no program holds limit().
+        tried = {(s["file"], s["line"], s["slip"]): (s["outcome"], s["note"], s["tests"]) for s in self.result["slips"]}
+        for slip, expected in [
+            (("calc.cpp", 8, "if condition inverted"), ("caught", "", ["calc:Clamp"])),
+            (("calc.cpp", 11, "statement dropped"), ("survived", "1 tests of calc_test", ["calc:Clamp"])),
+            (("calc.h", 4, "2 -> 3"), ("caught", "", ["calc:Clamp"])),
+            (("limit.cpp", 3, "10 -> 11"), ("survived", "reached by no test", [])),
+        ]:
+            with self.subTest(slip=slip):
+                self.assertEqual(tried[slip], expected)
 
     def test_the_plain_report_names_the_survivor_and_gives_the_figure(self):
-        self.assertIn("Slips that left every test green (2):\n"
-                      "  limit.cpp:3: 10 -> 11    | int limit() { return 10; }\n"
+        self.assertIn("Slips that left every test green (3):\n"
+                      "  calc.cpp:11: statement dropped    | calls++;\n"
                       "      (1 tests of calc_test)\n"
+                      "  limit.cpp:3: 10 -> 11    | int limit() { return 10; }\n"
+                      "      (reached by no test)\n"
                       "  tools/gen.py:4: 3 -> 4    | UNUSED = 3  # nothing reads it\n"
                       "      (the build's outputs came out the same)\n", self.run_output)
-        self.assertIn("calc.cpp:6: '>' -> '>='    | if (v > hi)\n"
+        self.assertIn("calc.cpp:8: '>' -> '>='    | if (v > hi)\n"
                       "      why: at v == hi both branches give hi.", self.run_output)
-        self.assertIn("Caught 7 of 9 slips planted (77.8 %)", self.run_output)
+        self.assertIn("Caught 8 of 11 slips planted (72.7 %)", self.run_output)
 
     def test_the_checkout_is_left_as_it_was_and_the_copies_whole(self):
         self.assertEqual(state(self.repo), self.before)
@@ -202,8 +233,8 @@ class PlantFaults(unittest.TestCase):
 
     def test_slips_past_the_time_given_are_not_tried_nor_counted(self):
         said = self.tool("--minutes", "0")
-        self.assertNotIn(" 1/9 ", said)
-        self.assertIn("Slips not tried in the time given, not counted: 9\n", said)
+        self.assertNotIn(" 1/11 ", said)
+        self.assertIn("Slips not tried in the time given, not counted: 11\n", said)
         self.assertIn("Caught 0 of 0 slips planted", said)
 
     def test_asked_to_stop_it_ends_the_slips_under_way_and_reports(self):
@@ -213,13 +244,13 @@ class PlantFaults(unittest.TestCase):
         with run.stdout:
             for line in run.stdout:
                 said.append(line)
-                if " 1/9 " in line:
+                if " 1/11 " in line:
                     run.send_signal(signal.SIGTERM)
         self.assertEqual(run.wait(), 0, "".join(said))
         said = "".join(said)
         self.assertIn("stopping after the slips under way", said)
-        self.assertNotIn(" 3/9 ", said)
-        self.assertRegex(said, r"Slips not tried in the time given, not counted: [78]\n")
+        self.assertNotIn(" 3/11 ", said)
+        self.assertRegex(said, r"Slips not tried in the time given, not counted: (9|10)\n")
         self.assertEqual(state(self.repo), self.before)
         copy = os.path.join(self.cache, os.listdir(self.cache)[0], "w0")
         for name in ("calc.cpp", "limit.cpp", "tools/gen.py"):
@@ -229,8 +260,8 @@ class PlantFaults(unittest.TestCase):
     def test_a_sample_is_the_same_for_a_seed(self):
         first = self.tool("--dry-run", "--max-slips", "2", "--seed", "7")
         self.assertEqual(first, self.tool("--dry-run", "--max-slips", "2", "--seed", "7"))
-        self.assertIn("A sample of 2 of the 9 slips planned (seed 7)", first)
-        self.assertTrue(first.rstrip().endswith("2 slips to plant, 1 argued equivalent, in 23 lines of 3 files"))
+        self.assertIn("A sample of 2 of the 11 slips planned (seed 7)", first)
+        self.assertTrue(first.rstrip().endswith("2 slips to plant, 1 argued equivalent, in 27 lines of 4 files"))
 
 
 class Planning(unittest.TestCase):
