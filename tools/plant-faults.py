@@ -33,18 +33,25 @@ Python scripts the build runs: a comparison's bound moved (< and <=, > and >=), 
 swapped, an expression statement dropped, an if's condition inverted or its branch dropped.
 Comments, preprocessor lines and imports, strings and logging are left alone.
 
-Each slip is built with ninja (ccache if present) and tried on the tests of the test programs the
-build relinked; when the build regenerated data (a generator was changed) and the data differ,
-every test program's tests. Tests run from the most likely to catch the slip (those that caught
-another slip of the file, those of the folder), and the first failure ends the slip. A slip that
-does not compile is not counted; one that breaks a generator of the build is caught by the build.
-The figure is slips caught over slips planted, those argued equivalent set apart.
+Which tests a slip is tried on comes from a coverage map, made once per change and kept in the
+cache folder: the unchanged code built with gcc's line counters in the objects of the touched files
+(and of those that include a touched header), every test run once with counters of its own (and,
+under strace where it is installed, a record of the files it opens). A slip is tried on the tests
+that executed its line (a line of no code: those whose program holds the file), and builds only
+their programs; a slip no test reaches has its object compiled and is counted a survivor "reached
+by no test". Where the build's generators run the line (or for a Python generator), the build's
+data are made again: unchanged, no test can see the slip; changed, it is tried on the tests that
+opened a changed file (every test without that record). Tests run from the most likely to catch
+the slip (those that caught another slip of the file, those of the folder, the fastest), and the
+first failure ends the slip. A slip that does not compile is not counted; one that breaks a
+generator of the build is caught by the build. The figure is slips caught over slips planted,
+those argued equivalent set apart. Without gcov, every test of the programs a slip relinks.
 
 The equivalents file holds blocks of four lines (file:, line:, slip:, why:), a slip keyed by its
 file, the text of its line (trimmed) and the slip as the report writes it, so that a moved line
 still matches.
 
-Needs Python 3, git, CMake, ninja and unshare (util-linux); where no mount namespace can be had,
+Needs Python 3, git, CMake, ninja, gcov and unshare (util-linux); where no mount namespace can be had,
 each copy is built at its own path, and its first build compiles the tests anew.
 """
 import argparse
@@ -984,15 +991,14 @@ class Run:
         mutated = plant(text, slip)
         worker.planted = (slip.file, original)
         reach = self.coverage.reach(slip) if self.coverage else None
+        # The build's data are made with every slip: one an earlier slip changed is made again.
         data_targets = worker.data_targets
         if reach is not None:
-            names, at_build = reach
-            tests = [t for t in tests if t.name in names]
-            data_targets = data_targets if at_build else []
+            tests = [t for t in tests if t.name in reach[0]]
         try:
             with open(path, "wb") as f:
                 f.write(mutated.encode("utf-8"))
-            if reach is not None and not tests and not data_targets:
+            if reach is not None and not tests and not reach[1]:
                 self.compile_only(worker, slip, jobs)
                 return
             programs = sorted({t.program() for t in tests})
