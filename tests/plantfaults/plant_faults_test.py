@@ -70,11 +70,13 @@ GEN_AFTER = """import sys
 
 ROWS = 7
 UNUSED = 3  # nothing reads it
+NOTE = 5  # written where no test looks
 
 
 def main():
     print("writing", sys.argv[1], file=sys.stderr)
     open(sys.argv[1], "w").write(str(ROWS * 2))
+    open(sys.argv[1] + ".note", "w").write(str(NOTE))
 
 
 main()
@@ -174,11 +176,14 @@ class PlantFaults(unittest.TestCase):
             "limit.cpp:3: 10 -> 11    | int limit() { return 10; }",
             "tools/gen.py:3: 7 -> 8    | ROWS = 7",
             "tools/gen.py:4: 3 -> 4    | UNUSED = 3  # nothing reads it",
-            "tools/gen.py:9: 1 -> 2    | open(sys.argv[1], \"w\").write(str(ROWS * 2))",
-            "tools/gen.py:9: 2 -> 3    | open(sys.argv[1], \"w\").write(str(ROWS * 2))",
-            "tools/gen.py:9: statement dropped    | open(sys.argv[1], \"w\").write(str(ROWS * 2))",
+            "tools/gen.py:5: 5 -> 6    | NOTE = 5  # written where no test looks",
+            "tools/gen.py:10: 1 -> 2    | open(sys.argv[1], \"w\").write(str(ROWS * 2))",
+            "tools/gen.py:10: 2 -> 3    | open(sys.argv[1], \"w\").write(str(ROWS * 2))",
+            "tools/gen.py:10: statement dropped    | open(sys.argv[1], \"w\").write(str(ROWS * 2))",
+            "tools/gen.py:11: 1 -> 2    | open(sys.argv[1] + \".note\", \"w\").write(str(NOTE))",
+            "tools/gen.py:11: statement dropped    | open(sys.argv[1] + \".note\", \"w\").write(str(NOTE))",
         ])
-        self.assertEqual(listed[-1], "11 slips to plant, 1 argued equivalent, in 27 lines of 4 files")
+        self.assertEqual(listed[-1], "14 slips to plant, 1 argued equivalent, in 29 lines of 4 files")
 
     def test_each_slip_is_caught_survives_or_stands_apart_as_equivalent(self):
         self.assertEqual(self.outcomes(), [
@@ -191,36 +196,44 @@ class PlantFaults(unittest.TestCase):
             ("limit.cpp", 3, "10 -> 11", "survived", ""),
             ("tools/gen.py", 3, "7 -> 8", "caught", "calc:Clamp"),
             ("tools/gen.py", 4, "3 -> 4", "survived", ""),
-            ("tools/gen.py", 9, "1 -> 2", "caught", "the build"),
-            ("tools/gen.py", 9, "2 -> 3", "caught", "calc:Clamp"),
-            ("tools/gen.py", 9, "statement dropped", "caught", "calc:Clamp"),
+            ("tools/gen.py", 5, "5 -> 6", "survived", ""),
+            ("tools/gen.py", 10, "1 -> 2", "caught", "the build"),
+            ("tools/gen.py", 10, "2 -> 3", "caught", "calc:Clamp"),
+            ("tools/gen.py", 10, "statement dropped", "caught", "calc:Clamp"),
+            ("tools/gen.py", 11, "1 -> 2", "caught", "the build"),
+            ("tools/gen.py", 11, "statement dropped", "survived", ""),
         ])
-        self.assertEqual((self.result["caught"], self.result["planted"], self.result["percent"]), (8, 11, 72.7))
+        self.assertEqual((self.result["caught"], self.result["planted"], self.result["percent"]), (9, 14, 64.3))
 
     def test_each_slip_is_tried_on_the_tests_that_execute_its_line_alone(self):
         # Both test programs link the library; only calc_test runs clamp(), only through the
-        # header's inline code does it reach half(), and no program holds limit().
+        # header's inline code does it reach half(), no program holds limit(), and only calc_test
+        # opens the generator's table, not its note.
         tried = {(s["file"], s["line"], s["slip"]): (s["outcome"], s["note"], s["tests"]) for s in self.result["slips"]}
         for slip, expected in [
             (("calc.cpp", 8, "if condition inverted"), ("caught", "", ["calc:Clamp"])),
             (("calc.cpp", 11, "statement dropped"), ("survived", "1 tests of calc_test", ["calc:Clamp"])),
             (("calc.h", 4, "2 -> 3"), ("caught", "", ["calc:Clamp"])),
             (("limit.cpp", 3, "10 -> 11"), ("survived", "reached by no test", [])),
+            (("tools/gen.py", 3, "7 -> 8"), ("caught", "", ["calc:Clamp"])),
+            (("tools/gen.py", 5, "5 -> 6"), ("survived", "no test opens the data it changed", [])),
         ]:
             with self.subTest(slip=slip):
                 self.assertEqual(tried[slip], expected)
 
     def test_the_plain_report_names_the_survivor_and_gives_the_figure(self):
-        self.assertIn("Slips that left every test green (3):\n"
+        self.assertIn("Slips that left every test green (5):\n"
                       "  calc.cpp:11: statement dropped    | calls++;\n"
                       "      (1 tests of calc_test)\n"
                       "  limit.cpp:3: 10 -> 11    | int limit() { return 10; }\n"
                       "      (reached by no test)\n"
                       "  tools/gen.py:4: 3 -> 4    | UNUSED = 3  # nothing reads it\n"
-                      "      (the build's outputs came out the same)\n", self.run_output)
+                      "      (the build's outputs came out the same)\n"
+                      "  tools/gen.py:5: 5 -> 6    | NOTE = 5  # written where no test looks\n"
+                      "      (no test opens the data it changed)\n", self.run_output)
         self.assertIn("calc.cpp:8: '>' -> '>='    | if (v > hi)\n"
                       "      why: at v == hi both branches give hi.", self.run_output)
-        self.assertIn("Caught 8 of 11 slips planted (72.7 %)", self.run_output)
+        self.assertIn("Caught 9 of 14 slips planted (64.3 %)", self.run_output)
 
     def test_the_checkout_is_left_as_it_was_and_the_copies_whole(self):
         self.assertEqual(state(self.repo), self.before)
@@ -233,8 +246,8 @@ class PlantFaults(unittest.TestCase):
 
     def test_slips_past_the_time_given_are_not_tried_nor_counted(self):
         said = self.tool("--minutes", "0")
-        self.assertNotIn(" 1/11 ", said)
-        self.assertIn("Slips not tried in the time given, not counted: 11\n", said)
+        self.assertNotIn(" 1/14 ", said)
+        self.assertIn("Slips not tried in the time given, not counted: 14\n", said)
         self.assertIn("Caught 0 of 0 slips planted", said)
 
     def test_asked_to_stop_it_ends_the_slips_under_way_and_reports(self):
@@ -244,13 +257,13 @@ class PlantFaults(unittest.TestCase):
         with run.stdout:
             for line in run.stdout:
                 said.append(line)
-                if " 1/11 " in line:
+                if " 1/14 " in line:
                     run.send_signal(signal.SIGTERM)
         self.assertEqual(run.wait(), 0, "".join(said))
         said = "".join(said)
         self.assertIn("stopping after the slips under way", said)
-        self.assertNotIn(" 3/11 ", said)
-        self.assertRegex(said, r"Slips not tried in the time given, not counted: (9|10)\n")
+        self.assertNotIn(" 3/14 ", said)
+        self.assertRegex(said, r"Slips not tried in the time given, not counted: (12|13)\n")
         self.assertEqual(state(self.repo), self.before)
         copy = os.path.join(self.cache, os.listdir(self.cache)[0], "w0")
         for name in ("calc.cpp", "limit.cpp", "tools/gen.py"):
@@ -260,8 +273,8 @@ class PlantFaults(unittest.TestCase):
     def test_a_sample_is_the_same_for_a_seed(self):
         first = self.tool("--dry-run", "--max-slips", "2", "--seed", "7")
         self.assertEqual(first, self.tool("--dry-run", "--max-slips", "2", "--seed", "7"))
-        self.assertIn("A sample of 2 of the 11 slips planned (seed 7)", first)
-        self.assertTrue(first.rstrip().endswith("2 slips to plant, 1 argued equivalent, in 27 lines of 4 files"))
+        self.assertIn("A sample of 2 of the 14 slips planned (seed 7)", first)
+        self.assertTrue(first.rstrip().endswith("2 slips to plant, 1 argued equivalent, in 29 lines of 4 files"))
 
 
 class Planning(unittest.TestCase):
