@@ -501,6 +501,15 @@ def file_hash(path):
     return h.hexdigest()
 
 
+def write_newer(path, data):
+    """Writes a file stamped with the precise time: the file system's coarse clock could give it
+    the stamp of an output the last build wrote a moment before, which ninja would take for newer."""
+    with open(path, "wb") as f:
+        f.write(data)
+    now = time.time_ns()
+    os.utime(path, ns=(now, now))
+
+
 # Every copy is built and tested as seen at one path, each in a mount namespace of its own, so that
 # the paths the build writes into the programs (the tests' SOURCE_DIR...) are the same in every copy
 # and every checkout, and the compiler cache serves one copy's objects to all the others.
@@ -744,8 +753,7 @@ class Worker:
     def restore(self):
         if self.planted:
             path, original = self.planted
-            with open(os.path.join(self.real, path), "wb") as f:
-                f.write(original)
+            write_newer(os.path.join(self.real, path), original)
             self.planted = None
 
 
@@ -902,6 +910,7 @@ class Coverage:
         tests = cov.tests()
         strace = shutil.which("strace")
         seconds, failed, reads = {}, [], {}
+        counts = {"": list(cov.counted(os.path.join(runs, "build"), touched))}  # test -> its counted lines
 
         def one(number):
             t = tests[number]
@@ -919,6 +928,8 @@ class Coverage:
                     cwd = t.props.get("WORKING_DIRECTORY") or os.path.dirname(t.program())
                     opened = {os.path.normpath(os.path.join(cwd, p)) for p in OPENED.findall(f.read())}
                 reads[t.name] = sorted(p for p in opened if p.startswith(cov.build + os.sep))
+            counts[t.name] = list(cov.counted(prefix, touched))
+            shutil.rmtree(prefix, ignore_errors=True)
 
         alone = [i for i, t in enumerate(tests) if t.props.get("RUN_SERIAL")]
         say("coverage map: running %d tests once each" % len(tests))
@@ -927,10 +938,8 @@ class Coverage:
         for i in alone:
             one(i)
         lines, executable, linked = {}, set(), {}
-        names = {str(i): t.name for i, t in enumerate(tests)}
-        names["build"] = ""
-        for run_name, test in names.items():
-            for rel, number, count in cov.counted(os.path.join(runs, run_name), touched):
+        for test, counted in counts.items():
+            for rel, number, count in counted:
                 if number is None:
                     linked.setdefault(rel, set()).add(test)
                     continue
@@ -996,8 +1005,7 @@ class Run:
         if reach is not None:
             tests = [t for t in tests if t.name in reach[0]]
         try:
-            with open(path, "wb") as f:
-                f.write(mutated.encode("utf-8"))
+            write_newer(path, mutated.encode("utf-8"))
             if reach is not None and not tests and not reach[1]:
                 self.compile_only(worker, slip, jobs)
                 return
@@ -1025,7 +1033,8 @@ class Run:
                 slip.note = "the build's generated data changed"
             if not chosen:
                 slip.outcome = "survived"
-                slip.note = "the build's outputs came out the same" if generated else "no test program uses this code"
+                slip.note = "no test opens the data it changed" if changed else \
+                    "the build's outputs came out the same" if generated else "no test program uses this code"
                 return
             ran = 0
             for t in self.order(slip, chosen):
