@@ -590,13 +590,13 @@ class Worker:
         return subprocess.run(self.command(command, cwd or self.src), env=env, stdout=subprocess.PIPE,
                               stderr=subprocess.STDOUT, start_new_session=True)
 
-    def configure(self, launcher=()):
+    def configure(self, launcher=(), link=""):
         # The programs linked by lld (or gold) and without their debugging sections: a slip in a
         # library every test program links relinks them all, and GNU ld writing their debugging
         # information took most of a slip's time. The objects, and so ccache's entries, are those
         # of an ordinary build.
         linker = "lld" if shutil.which("ld.lld") else "gold"
-        flags = "-fuse-ld=%s -Wl,--strip-debug" % linker + (" --coverage" if launcher else "")
+        flags = ("-fuse-ld=%s -Wl,--strip-debug " % linker + link).strip()
         cache = os.path.join(self.real, "build", "CMakeCache.txt")
         if os.path.exists(cache):
             with open(cache, errors="replace") as f:
@@ -825,6 +825,14 @@ if "-c" in args and "-o" in args and args[args.index("-o") + 1] in listed:
     args += ["-O0", "--coverage"]
 os.execvp(args[0], args)
 """
+# Linked into every program of the coverage build: a program that leaves by _Exit (the tests' main
+# does, to skip the libraries' exit-time destructors) writes its counters first.
+DUMP_AT_EXIT = """extern void __gcov_dump(void);
+extern void __real__Exit(int) __attribute__((noreturn));
+extern void __real__exit(int) __attribute__((noreturn));
+void __wrap__Exit(int status) { __gcov_dump(); __real__Exit(status); }
+void __wrap__exit(int status) { __gcov_dump(); __real__exit(status); }
+"""
 OPENED = re.compile(r'^\d+\s+open(?:at)?\((?:AT_FDCWD, )?"([^"]+)".*= \d+', re.M)
 
 
@@ -835,9 +843,11 @@ class Coverage:
     cache folder and made again only when the code differs from what it was made of."""
 
     def __init__(self, data):
-        self.lines = {tuple(k.rsplit(":", 1)): set(v) for k, v in data["lines"].items()}
-        self.lines = {(f, int(n)): v for (f, n), v in self.lines.items()}
-        self.executable = {(f, n) for f, n in data["executable"]}
+        self.lines = {}  # (file, line) -> the tests that executed it, "" for the build
+        for key, tests in data["lines"].items():
+            path, number = key.rsplit(":", 1)
+            self.lines[(path, int(number))] = set(tests)
+        self.executable = {(f, n) for f, n in data["executable"]}  # the lines that hold code
         self.linked = {f: set(v) for f, v in data["linked"].items()}  # file -> tests whose program holds it
         self.objects = data["objects"]  # file -> the objects that compile it, or include it
         self.seconds = data["seconds"]  # test -> seconds, on the unchanged code
@@ -865,10 +875,10 @@ class Coverage:
 
     @staticmethod
     def make(root, unshare, seen_at, files, touched, jobs, parallel, say):
+        """The map of the code as it stands: the one kept, or one made now."""
         # This tool and its equivalents are no part of the code the map is made of.
         code = sorted((p, blob_id(d)) for p, (d, _) in files.items() if not p.startswith("tools/plant-faults"))
-        key = hashlib.sha1(json.dumps([code,
-                                       sorted((p, sorted(v)) for p, v in touched.items())]).encode()).hexdigest()
+        key = hashlib.sha1(json.dumps([code, sorted((p, sorted(v)) for p, v in touched.items())]).encode()).hexdigest()
         saved = os.path.join(root, "coverage.json")
         if os.path.exists(saved):
             with open(saved) as f:
@@ -878,6 +888,35 @@ class Coverage:
         started = time.monotonic()
         cov = Worker("coverage", root, unshare, seen_at)
         cov.sync(files)
+        runs = os.path.join(root, "coverage-runs")
+        objects = Coverage.build(cov, root, runs, touched, jobs, say)
+        tests = cov.tests()
+        say("coverage map: running %d tests once each" % len(tests))
+        counts = {"": list(cov.counted(os.path.join(runs, "build"), touched))}  # test -> its counted lines
+        seconds, failed, reads = Coverage.run_tests(cov, tests, runs, touched, parallel, counts)
+        lines, executable, linked = {}, set(), {}
+        for test, counted in counts.items():
+            for path, number, count in counted:
+                if number is None:
+                    linked.setdefault(path, set()).add(test)
+                    continue
+                executable.add((path, number))
+                if count:
+                    lines.setdefault("%s:%d" % (path, number), set()).add(test)
+        data = {"key": key, "seconds_taken": round(time.monotonic() - started, 1),
+                "lines": {k: sorted(v) for k, v in lines.items()}, "executable": sorted(executable),
+                "linked": {k: sorted(v) for k, v in linked.items()}, "objects": objects,
+                "seconds": seconds, "failed": sorted(failed), "reads": reads}
+        with open(saved, "w") as f:
+            json.dump(data, f)
+        say("coverage map made in %.0f s" % data["seconds_taken"])
+        return Coverage(data)
+
+    @staticmethod
+    def build(cov, root, runs, touched, jobs, say):
+        """Builds the copy with counters in the objects of the touched files and in those that
+        include a touched header; returns file -> those objects. What the build's generators
+        execute is counted under runs/build."""
         tool, listing = os.path.join(root, "instrument.py"), os.path.join(root, "instrumented")
         with open(tool, "w") as f:
             f.write(INSTRUMENT)
@@ -887,30 +926,38 @@ class Coverage:
                 before = set(f.read().split("\n")) - {""}
         else:
             open(listing, "w").close()
-        cov.configure(launcher=[sys.executable, tool])
+        dump = os.path.join(root, "dumpatexit.o")
+        done = subprocess.run(["cc", "-x", "c", "-c", "-O2", "-fPIC", "-o", dump, "-"], input=DUMP_AT_EXIT.encode(),
+                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        if done.returncode:
+            sys.exit("cc failed on the coverage build's exit hook:\n" + done.stdout.decode(errors="replace"))
+        cov.configure(launcher=[sys.executable, tool], link="--coverage -Wl,--wrap=_Exit,--wrap=_exit " + dump)
         say("coverage map: building the unchanged code in %s" % cov.real)
         built, _, output = cov.ninja([], jobs)
         if not built:
             sys.exit("the unchanged code does not build in %s:\n%s" % (cov.real, output[-3000:]))
-        objects = cov.includers(touched)
+        objects = cov.includers(touched)  # known once the objects' dependencies are
         instrumented = {o for objs in objects.values() for o in objs}
         with open(listing, "w") as f:
             f.write("\n".join(sorted(instrumented)) + "\n")
         for obj in instrumented | before:
             with contextlib.suppress(FileNotFoundError):
                 os.remove(cov.actual(os.path.join(cov.build, obj)))
-        runs = os.path.join(root, "coverage-runs")
         shutil.rmtree(runs, ignore_errors=True)
         os.makedirs(runs)
         say("coverage map: counting the lines of %d objects" % len(instrumented))
-        # The generators relinked with counters run again here: what they execute is the build's.
+        # The generators relinked with counters run again here.
         built, _, output = cov.ninja([], jobs, env=dict(os.environ, GCOV_PREFIX=os.path.join(runs, "build")))
         if not built:
             sys.exit("the unchanged code does not build with counters in %s:\n%s" % (cov.real, output[-3000:]))
-        tests = cov.tests()
+        return objects
+
+    @staticmethod
+    def run_tests(cov, tests, runs, touched, parallel, counts):
+        """Runs each test once, its counters apart, into counts; returns each test's seconds, the
+        tests that failed, and the build's files each opened (None without strace)."""
         strace = shutil.which("strace")
-        seconds, failed, reads = {}, [], {}
-        counts = {"": list(cov.counted(os.path.join(runs, "build"), touched))}  # test -> its counted lines
+        seconds, failed, reads = {}, [], {} if strace else None
 
         def one(number):
             t = tests[number]
@@ -931,29 +978,12 @@ class Coverage:
             counts[t.name] = list(cov.counted(prefix, touched))
             shutil.rmtree(prefix, ignore_errors=True)
 
-        alone = [i for i, t in enumerate(tests) if t.props.get("RUN_SERIAL")]
-        say("coverage map: running %d tests once each" % len(tests))
+        alone = {i for i, t in enumerate(tests) if t.props.get("RUN_SERIAL")}
         with ThreadPoolExecutor(max(1, parallel)) as pool:
             list(pool.map(one, [i for i in range(len(tests)) if i not in alone]))
-        for i in alone:
+        for i in sorted(alone):
             one(i)
-        lines, executable, linked = {}, set(), {}
-        for test, counted in counts.items():
-            for rel, number, count in counted:
-                if number is None:
-                    linked.setdefault(rel, set()).add(test)
-                    continue
-                executable.add((rel, number))
-                if count:
-                    lines.setdefault("%s:%d" % (rel, number), set()).add(test)
-        data = {"key": key, "seconds_taken": round(time.monotonic() - started, 1),
-                "lines": {k: sorted(v) for k, v in lines.items()}, "executable": sorted(executable),
-                "linked": {k: sorted(v) for k, v in linked.items()}, "objects": objects,
-                "seconds": seconds, "failed": sorted(failed), "reads": reads if strace else None}
-        with open(saved, "w") as f:
-            json.dump(data, f)
-        say("coverage map made in %.0f s" % data["seconds_taken"])
-        return Coverage(data)
+        return seconds, failed, reads
 
 
 # --- the run --------------------------------------------------------------------------------------

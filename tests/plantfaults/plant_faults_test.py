@@ -53,10 +53,12 @@ TWICE = "\nint twice(int v) { return v + v; }\n"
 LIMIT = '#include "calc.h"\n\nint limit() { return 10; }\n'  # a new file, not yet added
 TEST = """#include "../calc.h"
 #include <fstream>
+#include <cstdlib>
 int main(int, char** argv) {
     int n = 0;
     std::ifstream(argv[1]) >> n;
-    return n == 14 && clamp(5, 3) == 3 && clamp(2, 3) == 2 && twice(2) == 4 && half(8) == 4 ? 0 : 1;
+    // Left as the suite's tests leave, past the exit-time handlers.
+    std::_Exit(n == 14 && clamp(5, 3) == 3 && clamp(2, 3) == 2 && twice(2) == 4 && half(8) == 4 ? 0 : 1);
 }
 """
 # Links the library and runs twice() alone: clamp()'s lines are no business of its.
