@@ -1142,7 +1142,10 @@ class Run:
         for t in threads:
             t.start()
         for t in threads:
-            t.join()
+            # In short waits: the kernel may hand a SIGTERM to a worker's thread, and Python runs
+            # its handler only once the main thread wakes.
+            while t.is_alive():
+                t.join(0.2)
         self.check_killers(workers[0], jobs)
 
     def check_killers(self, worker, jobs):
