@@ -722,7 +722,8 @@ class Worker:
 
     def counted(self, run, touched):
         """(file, line, count) for each touched line that the counters written under a run's
-        folder know, and (file, None, 0) for each touched file they hold."""
+        folder know, and (file, None, whether any of its lines ran) for each touched file they
+        hold."""
         gcdas = []
         for top, _, names in os.walk(run):
             for name in names:
@@ -745,7 +746,7 @@ class Worker:
                 rel = os.path.relpath(full, self.src)
                 if rel not in touched:
                     continue
-                yield rel, None, 0
+                yield rel, None, any(line["count"] for line in entry.get("lines", []))
                 for line in entry.get("lines", []):
                     if line["line_number"] in touched[rel]:
                         yield rel, line["line_number"], line["count"]
@@ -836,6 +837,9 @@ void __wrap__exit(int status) { __gcov_dump(); __real__exit(status); }
 OPENED = re.compile(r'^\d+\s+open(?:at)?\((?:AT_FDCWD, )?"([^"]+)".*= \d+', re.M)
 
 
+MAP_FORMAT = 2  # counted up when what the map holds changes
+
+
 class Coverage:
     """Which tests execute each touched line, and whether the build's own generators do: from one
     build of the unchanged code whose touched files' objects (and those that include a touched
@@ -849,6 +853,7 @@ class Coverage:
             self.lines[(path, int(number))] = set(tests)
         self.executable = {(f, n) for f, n in data["executable"]}  # the lines that hold code
         self.linked = {f: set(v) for f, v in data["linked"].items()}  # file -> tests whose program holds it
+        self.ran = {f: set(v) for f, v in data["ran"].items()}  # file -> tests that executed some line of it
         self.objects = data["objects"]  # file -> the objects that compile it, or include it
         self.seconds = data["seconds"]  # test -> seconds, on the unchanged code
         self.failed = set(data["failed"])  # tests that fail on the unchanged code
@@ -861,8 +866,10 @@ class Coverage:
             return None
         if (slip.file, slip.line) in self.executable:
             tests = self.lines.get((slip.file, slip.line), set())
-        else:  # a declaration, an initialiser, a template never instantiated: whoever holds the file
-            tests = self.linked.get(slip.file, set())
+        else:
+            # A line of no code (a table's row, a constant, a template never instantiated) is
+            # read by the file's code: the tests that ran some of it, or else whoever holds it.
+            tests = self.ran.get(slip.file) or self.linked.get(slip.file, set())
         return tests - {""}, "" in tests
 
     def readers(self, changed):
@@ -878,7 +885,7 @@ class Coverage:
         """The map of the code as it stands: the one kept, or one made now."""
         # This tool and its equivalents are no part of the code the map is made of.
         code = sorted((p, blob_id(d)) for p, (d, _) in files.items() if not p.startswith("tools/plant-faults"))
-        key = hashlib.sha1(json.dumps([code, sorted((p, sorted(v)) for p, v in touched.items())]).encode()).hexdigest()
+        key = hashlib.sha1(json.dumps([MAP_FORMAT, code, sorted((p, sorted(v)) for p, v in touched.items())]).encode()).hexdigest()
         saved = os.path.join(root, "coverage.json")
         if os.path.exists(saved):
             with open(saved) as f:
@@ -894,18 +901,21 @@ class Coverage:
         say("coverage map: running %d tests once each" % len(tests))
         counts = {"": list(cov.counted(os.path.join(runs, "build"), touched))}  # test -> its counted lines
         seconds, failed, reads = Coverage.run_tests(cov, tests, runs, touched, parallel, counts)
-        lines, executable, linked = {}, set(), {}
+        lines, executable, linked, ran = {}, set(), {}, {}
         for test, counted in counts.items():
             for path, number, count in counted:
                 if number is None:
                     linked.setdefault(path, set()).add(test)
+                    if count:
+                        ran.setdefault(path, set()).add(test)
                     continue
                 executable.add((path, number))
                 if count:
                     lines.setdefault("%s:%d" % (path, number), set()).add(test)
         data = {"key": key, "seconds_taken": round(time.monotonic() - started, 1),
                 "lines": {k: sorted(v) for k, v in lines.items()}, "executable": sorted(executable),
-                "linked": {k: sorted(v) for k, v in linked.items()}, "objects": objects,
+                "linked": {k: sorted(v) for k, v in linked.items()}, "ran": {k: sorted(v) for k, v in ran.items()},
+                "objects": objects,
                 "seconds": seconds, "failed": sorted(failed), "reads": reads}
         with open(saved, "w") as f:
             json.dump(data, f)
