@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """The planted-fault run (tools/plant-faults.py) on a checkout of its own: a tiny C++ library whose
 change holds a slip its test catches, one it does not, one argued equivalent, and lines that are
-no place for a slip; and the slips it plans on lines of the kinds the suite is written in."""
+no place for a slip, linked by two test programs of which only one runs most of it, so that each
+slip is seen tried on the tests that execute its line alone; and the slips it plans on lines of
+the kinds the suite is written in."""
 import importlib.util
 import json
 import os
