@@ -20,7 +20,7 @@ found.loader.exec_module(plant_faults)
 
 CMAKE = """cmake_minimum_required(VERSION 3.20)
 project(fixture CXX)
-add_library(calc STATIC calc.cpp limit.cpp)
+add_library(calc STATIC calc.cpp limit.cpp table.cpp)
 add_executable(calc_test tests/calc_test.cpp)
 target_link_libraries(calc_test calc)
 add_executable(other_test tests/other_test.cpp)
@@ -53,18 +53,24 @@ int clamp(int v, int hi) {
 # Left uncommitted in the checkout, as a change in progress is.
 TWICE = "\nint twice(int v) { return v + v; }\n"
 LIMIT = '#include "calc.h"\n\nint limit() { return 10; }\n'  # a new file, not yet added
+# A table's row is no line of code: it is tried on the tests that ran some of its file.
+TABLE = "int step(int i);\n\nstatic const int kSteps[] = {1, 2};\n\nint step(int i) { return kSteps[i]; }\n"
 TEST = """#include "../calc.h"
 #include <fstream>
 #include <cstdlib>
+int step(int i);
 int main(int, char** argv) {
     int n = 0;
     std::ifstream(argv[1]) >> n;
     // Left as the suite's tests leave, past the exit-time handlers.
-    std::_Exit(n == 14 && clamp(5, 3) == 3 && clamp(2, 3) == 2 && twice(2) == 4 && half(8) == 4 ? 0 : 1);
+    std::_Exit(n == 14 && clamp(5, 3) == 3 && clamp(2, 3) == 2 && twice(2) == 4 && half(8) == 4 && step(1) == 2 ? 0 : 1);
 }
 """
-# Links the library and runs twice() alone: clamp()'s lines are no business of its.
+# Links the library and runs twice() alone: clamp()'s lines are no business of its, and it holds
+# step() without running it.
 OTHER_TEST = """#include "../calc.h"
+int step(int i);
+int (*volatile held)(int) = step;
 int main() { return twice(1) == 2 ? 0 : 1; }
 """
 # A generator the build runs, whose table the test reads: a slip there reaches the test through
@@ -138,6 +144,7 @@ class PlantFaults(unittest.TestCase):
         write(cls.repo, "calc.cpp", CALC_AFTER)
         write(cls.repo, "calc.h", HEADER + HALF)
         write(cls.repo, "tests/other_test.cpp", OTHER_TEST)
+        write(cls.repo, "table.cpp", TABLE)
         write(cls.repo, "tools/plant-faults-equivalents.txt", EQUIVALENTS)
         write(cls.repo, "tools/gen.py", GEN_AFTER)
         sh(cls.repo, "git", "add", ".")
@@ -178,6 +185,8 @@ class PlantFaults(unittest.TestCase):
             "calc.cpp:15: '+' -> '-'    | int twice(int v) { return v + v; }",
             "calc.h:4: 2 -> 3    | inline int half(int v) { return v / 2; }",
             "limit.cpp:3: 10 -> 11    | int limit() { return 10; }",
+            "table.cpp:3: 1 -> 2    | static const int kSteps[] = {1, 2};",
+            "table.cpp:3: 2 -> 3    | static const int kSteps[] = {1, 2};",
             "tools/gen.py:3: 7 -> 8    | ROWS = 7",
             "tools/gen.py:4: 3 -> 4    | UNUSED = 3  # nothing reads it",
             "tools/gen.py:5: 5 -> 6    | NOTE = 5  # written where no test looks",
@@ -187,7 +196,7 @@ class PlantFaults(unittest.TestCase):
             "tools/gen.py:11: 1 -> 2    | open(sys.argv[1] + \".note\", \"w\").write(str(NOTE))",
             "tools/gen.py:11: statement dropped    | open(sys.argv[1] + \".note\", \"w\").write(str(NOTE))",
         ])
-        self.assertEqual(listed[-1], "14 slips to plant, 1 argued equivalent, in 29 lines of 4 files")
+        self.assertEqual(listed[-1], "16 slips to plant, 1 argued equivalent, in 34 lines of 5 files")
 
     def test_each_slip_is_caught_survives_or_stands_apart_as_equivalent(self):
         self.assertEqual(self.outcomes(), [
@@ -198,6 +207,8 @@ class PlantFaults(unittest.TestCase):
             ("calc.cpp", 15, "'+' -> '-'", "caught", "calc:Clamp"),
             ("calc.h", 4, "2 -> 3", "caught", "calc:Clamp"),
             ("limit.cpp", 3, "10 -> 11", "survived", ""),
+            ("table.cpp", 3, "1 -> 2", "survived", ""),
+            ("table.cpp", 3, "2 -> 3", "caught", "calc:Clamp"),
             ("tools/gen.py", 3, "7 -> 8", "caught", "calc:Clamp"),
             ("tools/gen.py", 4, "3 -> 4", "survived", ""),
             ("tools/gen.py", 5, "5 -> 6", "survived", ""),
@@ -207,18 +218,20 @@ class PlantFaults(unittest.TestCase):
             ("tools/gen.py", 11, "1 -> 2", "caught", "the build"),
             ("tools/gen.py", 11, "statement dropped", "survived", ""),
         ])
-        self.assertEqual((self.result["caught"], self.result["planted"], self.result["percent"]), (9, 14, 64.3))
+        self.assertEqual((self.result["caught"], self.result["planted"], self.result["percent"]), (10, 16, 62.5))
 
     def test_each_slip_is_tried_on_the_tests_that_execute_its_line_alone(self):
         # Both test programs link the library; only calc_test runs clamp(), only through the
-        # header's inline code does it reach half(), no program holds limit(), and only calc_test
-        # opens the generator's table, not its note.
+        # header's inline code does it reach half(), no program holds limit(), only calc_test
+        # runs step() that reads the table, and only calc_test opens the generator's table, not
+        # its note.
         tried = {(s["file"], s["line"], s["slip"]): (s["outcome"], s["note"], s["tests"]) for s in self.result["slips"]}
         for slip, expected in [
             (("calc.cpp", 8, "if condition inverted"), ("caught", "", ["calc:Clamp"])),
             (("calc.cpp", 11, "statement dropped"), ("survived", "1 tests of calc_test", ["calc:Clamp"])),
             (("calc.h", 4, "2 -> 3"), ("caught", "", ["calc:Clamp"])),
             (("limit.cpp", 3, "10 -> 11"), ("survived", "reached by no test", [])),
+            (("table.cpp", 3, "1 -> 2"), ("survived", "1 tests of calc_test", ["calc:Clamp"])),
             (("tools/gen.py", 3, "7 -> 8"), ("caught", "", ["calc:Clamp"])),
             (("tools/gen.py", 5, "5 -> 6"), ("survived", "no test opens the data it changed", [])),
         ]:
@@ -226,18 +239,20 @@ class PlantFaults(unittest.TestCase):
                 self.assertEqual(tried[slip], expected)
 
     def test_the_plain_report_names_the_survivor_and_gives_the_figure(self):
-        self.assertIn("Slips that left every test green (5):\n"
+        self.assertIn("Slips that left every test green (6):\n"
                       "  calc.cpp:11: statement dropped    | calls++;\n"
                       "      (1 tests of calc_test)\n"
                       "  limit.cpp:3: 10 -> 11    | int limit() { return 10; }\n"
                       "      (reached by no test)\n"
+                      "  table.cpp:3: 1 -> 2    | static const int kSteps[] = {1, 2};\n"
+                      "      (1 tests of calc_test)\n"
                       "  tools/gen.py:4: 3 -> 4    | UNUSED = 3  # nothing reads it\n"
                       "      (the build's outputs came out the same)\n"
                       "  tools/gen.py:5: 5 -> 6    | NOTE = 5  # written where no test looks\n"
                       "      (no test opens the data it changed)\n", self.run_output)
         self.assertIn("calc.cpp:8: '>' -> '>='    | if (v > hi)\n"
                       "      why: at v == hi both branches give hi.", self.run_output)
-        self.assertIn("Caught 9 of 14 slips planted (64.3 %)", self.run_output)
+        self.assertIn("Caught 10 of 16 slips planted (62.5 %)", self.run_output)
 
     def test_the_checkout_is_left_as_it_was_and_the_copies_whole(self):
         self.assertEqual(state(self.repo), self.before)
@@ -250,8 +265,8 @@ class PlantFaults(unittest.TestCase):
 
     def test_slips_past_the_time_given_are_not_tried_nor_counted(self):
         said = self.tool("--minutes", "0")
-        self.assertNotIn(" 1/14 ", said)
-        self.assertIn("Slips not tried in the time given, not counted: 14\n", said)
+        self.assertNotIn(" 1/16 ", said)
+        self.assertIn("Slips not tried in the time given, not counted: 16\n", said)
         self.assertIn("Caught 0 of 0 slips planted", said)
 
     def test_asked_to_stop_it_ends_the_slips_under_way_and_reports(self):
@@ -261,13 +276,13 @@ class PlantFaults(unittest.TestCase):
         with run.stdout:
             for line in run.stdout:
                 said.append(line)
-                if " 1/14 " in line:
+                if " 1/16 " in line:
                     run.send_signal(signal.SIGTERM)
         self.assertEqual(run.wait(), 0, "".join(said))
         said = "".join(said)
         self.assertIn("stopping after the slips under way", said)
-        self.assertNotIn(" 3/14 ", said)
-        self.assertRegex(said, r"Slips not tried in the time given, not counted: (12|13)\n")
+        self.assertNotIn(" 3/16 ", said)
+        self.assertRegex(said, r"Slips not tried in the time given, not counted: (14|15)\n")
         self.assertEqual(state(self.repo), self.before)
         copy = os.path.join(self.cache, os.listdir(self.cache)[0], "w0")
         for name in ("calc.cpp", "limit.cpp", "tools/gen.py"):
@@ -277,8 +292,8 @@ class PlantFaults(unittest.TestCase):
     def test_a_sample_is_the_same_for_a_seed(self):
         first = self.tool("--dry-run", "--max-slips", "2", "--seed", "7")
         self.assertEqual(first, self.tool("--dry-run", "--max-slips", "2", "--seed", "7"))
-        self.assertIn("A sample of 2 of the 14 slips planned (seed 7)", first)
-        self.assertTrue(first.rstrip().endswith("2 slips to plant, 1 argued equivalent, in 29 lines of 4 files"))
+        self.assertIn("A sample of 2 of the 16 slips planned (seed 7)", first)
+        self.assertTrue(first.rstrip().endswith("2 slips to plant, 1 argued equivalent, in 34 lines of 5 files"))
 
 
 class Planning(unittest.TestCase):
