@@ -630,9 +630,12 @@ class Worker:
                 full = os.path.normpath(os.path.join(self.build, output))
                 if full in made and os.path.isfile(self.actual(full)):
                     os.remove(self.actual(full))
+        # ninja may compact its log as it starts, so that what it appends no longer starts where
+        # the log ended: the targets' own times say what was made again whatever the log did.
+        before = {t: self.mtime(t) for t in targets}
         done = self.run(["ninja", "-C", self.build, "-j", str(jobs), *targets], env=env)
-        rebuilt = set()
-        if os.path.exists(log):
+        rebuilt = {os.path.normpath(os.path.join(self.build, t)) for t in targets if self.mtime(t) != before[t]}
+        if os.path.exists(log) and os.path.getsize(log) >= size:
             with open(log, "rb") as f:
                 f.seek(size)
                 for row in f.read().decode(errors="replace").splitlines():
@@ -640,6 +643,13 @@ class Worker:
                     if len(parts) == 5:
                         rebuilt.add(os.path.normpath(os.path.join(self.build, parts[3])))
         return done.returncode == 0, rebuilt, done.stdout.decode(errors="replace")
+
+    def mtime(self, target):
+        """A build output's time of change, None while it does not exist."""
+        try:
+            return os.stat(self.actual(os.path.join(self.build, target))).st_mtime_ns
+        except FileNotFoundError:
+            return None
 
     def tests(self):
         """The CTest tests whose command is a program of this build, each with what it needs."""

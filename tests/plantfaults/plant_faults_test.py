@@ -11,6 +11,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 TOOL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "plant-faults.py")
@@ -294,6 +295,28 @@ class PlantFaults(unittest.TestCase):
         self.assertEqual(first, self.tool("--dry-run", "--max-slips", "2", "--seed", "7"))
         self.assertIn("A sample of 2 of the 16 slips planned (seed 7)", first)
         self.assertTrue(first.rstrip().endswith("2 slips to plant, 1 argued equivalent, in 34 lines of 5 files"))
+
+
+class Building(unittest.TestCase):
+    def test_a_target_rebuilt_is_known_though_ninja_compacts_its_log(self):
+        # ninja rewrites a log grown long with repeated rows as it starts a build: what it then
+        # appends no longer starts where the log ended before.
+        with tempfile.TemporaryDirectory() as root:
+            worker = plant_faults.Worker("w", root, None, root)
+            write(worker.build, "build.ninja", "rule cp\n  command = cp $in $out\nbuild out: cp in\n")
+            write(worker.build, "in", "1")
+            sh(worker.build, "ninja")
+            log = os.path.join(worker.build, ".ninja_log")
+            with open(log) as f:
+                row = f.read().splitlines()[1]
+            with open(log, "a") as f:
+                f.write((row + "\n") * 400)
+            os.utime(os.path.join(worker.build, "in"), ns=(time.time_ns() + 10**9,) * 2)
+            built, rebuilt, _ = worker.ninja([os.path.join(worker.build, "out")], 1)
+            self.assertTrue(built)
+            self.assertEqual(rebuilt, {os.path.join(worker.build, "out")})
+            with open(log) as f:
+                self.assertLess(len(f.read().splitlines()), 10, "the log was not compacted")
 
 
 class Planning(unittest.TestCase):
