@@ -33,18 +33,25 @@ Python scripts the build runs: a comparison's bound moved (< and <=, > and >=), 
 swapped, an expression statement dropped, an if's condition inverted or its branch dropped.
 Comments, preprocessor lines and imports, strings and logging are left alone.
 
-Each slip is built with ninja (ccache if present) and tried on the tests of the test programs the
-build relinked; when the build regenerated data (a generator was changed) and the data differ,
-every test program's tests. Tests run from the most likely to catch the slip (those that caught
-another slip of the file, those of the folder), and the first failure ends the slip. A slip that
-does not compile is not counted; one that breaks a generator of the build is caught by the build.
-The figure is slips caught over slips planted, those argued equivalent set apart.
+Which tests a slip is tried on comes from a coverage map, made once per change and kept in the
+cache folder: the unchanged code built with gcc's line counters in the objects of the touched files
+(and of those that include a touched header), every test run once with counters of its own (and,
+under strace where it is installed, a record of the files it opens). A slip is tried on the tests
+that executed its line (a line of no code: those whose program holds the file), and builds only
+their programs; a slip no test reaches has its object compiled and is counted a survivor "reached
+by no test". Where the build's generators run the line (or for a Python generator), the build's
+data are made again: unchanged, no test can see the slip; changed, it is tried on the tests that
+opened a changed file (every test without that record). Tests run from the most likely to catch
+the slip (those that caught another slip of the file, those of the folder, the fastest), and the
+first failure ends the slip. A slip that does not compile is not counted; one that breaks a
+generator of the build is caught by the build. The figure is slips caught over slips planted,
+those argued equivalent set apart. Without gcov, every test of the programs a slip relinks.
 
 The equivalents file holds blocks of four lines (file:, line:, slip:, why:), a slip keyed by its
 file, the text of its line (trimmed) and the slip as the report writes it, so that a moved line
 still matches.
 
-Needs Python 3, git, CMake, ninja and unshare (util-linux); where no mount namespace can be had,
+Needs Python 3, git, CMake, ninja, gcov and unshare (util-linux); where no mount namespace can be had,
 each copy is built at its own path, and its first build compiles the tests anew.
 """
 import argparse
@@ -62,6 +69,7 @@ import subprocess
 import sys
 import threading
 import time
+from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass, field
 
 CPP_SUFFIXES = (".cpp", ".h", ".hpp", ".cc", ".cxx")
@@ -157,6 +165,7 @@ class Slip:
     caught_by: str = ""
     note: str = ""
     seconds: float = 0.0
+    tried: list = field(default_factory=list)  # the tests run on it, in order
 
     def key(self):
         return (self.file, self.text, self.slip)
@@ -492,6 +501,15 @@ def file_hash(path):
     return h.hexdigest()
 
 
+def write_newer(path, data):
+    """Writes a file stamped with the precise time: the file system's coarse clock could give it
+    the stamp of an output the last build wrote a moment before, which ninja would take for newer."""
+    with open(path, "wb") as f:
+        f.write(data)
+    now = time.time_ns()
+    os.utime(path, ns=(now, now))
+
+
 # Every copy is built and tested as seen at one path, each in a mount namespace of its own, so that
 # the paths the build writes into the programs (the tests' SOURCE_DIR...) are the same in every copy
 # and every checkout, and the compiler cache serves one copy's objects to all the others.
@@ -516,8 +534,8 @@ def namespace(probe, seen_at):
 class Worker:
     """One copy of the tree with its own build, where one slip at a time is planted."""
 
-    def __init__(self, number, root, unshare, seen_at):
-        self.real = os.path.join(root, "w%d" % number)  # the copy
+    def __init__(self, name, root, unshare, seen_at):
+        self.real = os.path.join(root, name)  # the copy
         self.unshare = unshare
         self.src = seen_at if unshare else self.real  # the copy as its builds and tests see it
         self.build = os.path.join(self.src, "build")
@@ -563,8 +581,8 @@ class Worker:
                 if path not in files:
                     os.remove(os.path.join(top, name))
 
-    def run(self, command, cwd=None):
-        env = dict(os.environ)
+    def run(self, command, cwd=None, env=None):
+        env = dict(env or os.environ)
         # Paths made relative to the copy, so that the copies share ccache's entries.
         env["CCACHE_BASEDIR"] = self.src
         env["CCACHE_NOHASHDIR"] = "1"
@@ -572,13 +590,13 @@ class Worker:
         return subprocess.run(self.command(command, cwd or self.src), env=env, stdout=subprocess.PIPE,
                               stderr=subprocess.STDOUT, start_new_session=True)
 
-    def configure(self):
+    def configure(self, launcher=(), link=""):
         # The programs linked by lld (or gold) and without their debugging sections: a slip in a
         # library every test program links relinks them all, and GNU ld writing their debugging
         # information took most of a slip's time. The objects, and so ccache's entries, are those
         # of an ordinary build.
         linker = "lld" if shutil.which("ld.lld") else "gold"
-        flags = "-fuse-ld=%s -Wl,--strip-debug" % linker
+        flags = ("-fuse-ld=%s -Wl,--strip-debug " % linker + link).strip()
         cache = os.path.join(self.real, "build", "CMakeCache.txt")
         if os.path.exists(cache):
             with open(cache, errors="replace") as f:
@@ -589,13 +607,14 @@ class Worker:
                 return
         command = ["cmake", "-S", self.src, "-B", self.build, "-G", "Ninja",
                    "-DCMAKE_BUILD_TYPE=RelWithDebInfo", "-DCMAKE_EXE_LINKER_FLAGS=" + flags]
-        if shutil.which("ccache"):
-            command.append("-DCMAKE_CXX_COMPILER_LAUNCHER=ccache")
+        launcher = list(launcher) + (["ccache"] if shutil.which("ccache") else [])
+        if launcher:
+            command.append("-DCMAKE_CXX_COMPILER_LAUNCHER=" + ";".join(launcher))
         done = self.run(command)
         if done.returncode:
             raise SystemExit("cmake failed in %s:\n%s" % (self.real, done.stdout.decode(errors="replace")))
 
-    def ninja(self, targets, jobs):
+    def ninja(self, targets, jobs, env=None):
         """Builds, and says which outputs were rebuilt (from ninja's log) and what it printed."""
         log = self.actual(os.path.join(self.build, ".ninja_log"))
         size = os.path.getsize(log) if os.path.exists(log) else 0
@@ -611,9 +630,12 @@ class Worker:
                 full = os.path.normpath(os.path.join(self.build, output))
                 if full in made and os.path.isfile(self.actual(full)):
                     os.remove(self.actual(full))
-        done = self.run(["ninja", "-C", self.build, "-j", str(jobs), *targets])
-        rebuilt = set()
-        if os.path.exists(log):
+        # ninja may compact its log as it starts, so that what it appends no longer starts where
+        # the log ended: the targets' own times say what was made again whatever the log did.
+        before = {t: self.mtime(t) for t in targets}
+        done = self.run(["ninja", "-C", self.build, "-j", str(jobs), *targets], env=env)
+        rebuilt = {os.path.normpath(os.path.join(self.build, t)) for t in targets if self.mtime(t) != before[t]}
+        if os.path.exists(log) and os.path.getsize(log) >= size:
             with open(log, "rb") as f:
                 f.seek(size)
                 for row in f.read().decode(errors="replace").splitlines():
@@ -621,6 +643,13 @@ class Worker:
                     if len(parts) == 5:
                         rebuilt.add(os.path.normpath(os.path.join(self.build, parts[3])))
         return done.returncode == 0, rebuilt, done.stdout.decode(errors="replace")
+
+    def mtime(self, target):
+        """A build output's time of change, None while it does not exist."""
+        try:
+            return os.stat(self.actual(os.path.join(self.build, target))).st_mtime_ns
+        except FileNotFoundError:
+            return None
 
     def tests(self):
         """The CTest tests whose command is a program of this build, each with what it needs."""
@@ -665,9 +694,10 @@ class Worker:
         return sorted(t for t in set(made) if "_autogen" not in t and "/.rcc/" not in t)
 
     def data_changed(self, since):
-        """Whether the build, since the time given (ns), wrote data other than the unchanged
-        code's, or left out a file it made. What the tests wrote into the build before is no
-        part of it."""
+        """The generated files (as the builds see them) that the build, since the time given (ns),
+        wrote other than the unchanged code's, or left out. What the tests wrote into the build
+        before is no part of it."""
+        changed = []
         for full in self.data_files():
             st = os.stat(full)
             if st.st_mtime_ns < since:
@@ -675,16 +705,66 @@ class Worker:
             old = self.data.get(full)
             if old is None:
                 if not is_elf(full):
-                    return True
+                    changed.append(full)
             elif (st.st_size, st.st_mtime_ns) != old[:2] and file_hash(full) != old[2]:
-                return True
-        return any(self.actual(t) in self.data and not os.path.exists(self.actual(t)) for t in self.data_targets)
+                changed.append(full)
+        changed += [self.actual(t) for t in self.data_targets
+                    if self.actual(t) in self.data and not os.path.exists(self.actual(t))]
+        real = self.actual(self.build)
+        return [self.build + full[len(real):] for full in changed]
+
+    def includers(self, touched):
+        """Each touched C++ file -> the objects (as ninja names them) that compile it, or else
+        those that include it."""
+        said = self.run(["ninja", "-C", self.build, "-t", "deps"]).stdout.decode(errors="replace")
+        found = {}
+        for entry in re.split(r"\n(?=\S)", said):
+            head, *deps = entry.strip().split("\n")
+            if ": #deps" not in head:
+                continue
+            obj = head.split(": #deps")[0]
+            for rank, dep in enumerate(deps):
+                full = os.path.normpath(os.path.join(self.build, dep.strip()))
+                rel = os.path.relpath(full, self.src)
+                if rel in touched and not rel.endswith(".py"):
+                    found.setdefault(rel, []).append((rank > 0, obj))
+        return {rel: [obj for _, obj in sorted(objs)] for rel, objs in found.items()}
+
+    def counted(self, run, touched):
+        """(file, line, count) for each touched line that the counters written under a run's
+        folder know, and (file, None, whether any of its lines ran) for each touched file they
+        hold."""
+        gcdas = []
+        for top, _, names in os.walk(run):
+            for name in names:
+                if name.endswith(".gcda"):
+                    gcda = os.path.join(top, name)
+                    gcno = self.actual(gcda[len(run):-len(".gcda")] + ".gcno")
+                    with contextlib.suppress(FileExistsError):
+                        os.symlink(gcno, gcda[:-len(".gcda")] + ".gcno")
+                    gcdas.append(gcda)
+        if not gcdas:
+            return
+        said = subprocess.run(["gcov", "--json-format", "--stdout", *gcdas], cwd=run, stdout=subprocess.PIPE,
+                              stderr=subprocess.DEVNULL).stdout.decode(errors="replace")
+        for row in said.splitlines():
+            if not row.startswith("{"):
+                continue
+            doc = json.loads(row)
+            for entry in doc.get("files", []):
+                full = os.path.normpath(os.path.join(doc.get("current_working_directory", ""), entry["file"]))
+                rel = os.path.relpath(full, self.src)
+                if rel not in touched:
+                    continue
+                yield rel, None, any(line["count"] for line in entry.get("lines", []))
+                for line in entry.get("lines", []):
+                    if line["line_number"] in touched[rel]:
+                        yield rel, line["line_number"], line["count"]
 
     def restore(self):
         if self.planted:
             path, original = self.planted
-            with open(os.path.join(self.real, path), "wb") as f:
-                f.write(original)
+            write_newer(os.path.join(self.real, path), original)
             self.planted = None
 
 
@@ -699,9 +779,9 @@ class Test:
     def program(self):
         return os.path.normpath(self.command[0])
 
-    def passes(self, limit):
-        """Runs the test as CTest would; returns (passed, why not)."""
-        env = dict(os.environ)
+    def passes(self, limit, env=None, wrap=()):
+        """Runs the test as CTest would, its command after `wrap`; returns (passed, why not)."""
+        env = dict(env or os.environ)
         if self.worker.unshare:
             # Temporary files beside the build, in the copy's mount: a hard link from the system's
             # temporary folder into the build crosses mounts there, where the tests expect it to work.
@@ -715,7 +795,7 @@ class Test:
             limit = min(limit, float(own)) if limit else float(own)
         cwd = self.props.get("WORKING_DIRECTORY") or os.path.dirname(self.program())
         started = time.monotonic()
-        process = subprocess.Popen(self.worker.command(self.command, cwd), cwd=self.worker.actual(cwd), env=env,
+        process = subprocess.Popen(self.worker.command([*wrap, *self.command], cwd), cwd=self.worker.actual(cwd), env=env,
                                    stdout=subprocess.PIPE, stderr=subprocess.STDOUT, start_new_session=True)
         try:
             output, _ = process.communicate(timeout=limit)
@@ -744,6 +824,188 @@ class Test:
         return False, "ended by signal %d" % -process.returncode if process.returncode < 0 else "failed"
 
 
+# --- which tests reach which line -----------------------------------------------------------------
+
+# Put before the compiler by the coverage build: the objects it lists get gcc's line counters, built
+# without optimisation so that every line of code keeps its own counter.
+INSTRUMENT = """import os, sys
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "instrumented")) as f:
+    listed = set(f.read().split("\\n"))
+args = sys.argv[1:]
+if "-c" in args and "-o" in args and args[args.index("-o") + 1] in listed:
+    args += ["-O0", "--coverage"]
+os.execvp(args[0], args)
+"""
+# Linked into every program of the coverage build: a program that leaves by _Exit (the tests' main
+# does, to skip the libraries' exit-time destructors) writes its counters first.
+DUMP_AT_EXIT = """extern void __gcov_dump(void);
+extern void __real__Exit(int) __attribute__((noreturn));
+extern void __real__exit(int) __attribute__((noreturn));
+void __wrap__Exit(int status) { __gcov_dump(); __real__Exit(status); }
+void __wrap__exit(int status) { __gcov_dump(); __real__exit(status); }
+"""
+OPENED = re.compile(r'^\d+\s+open(?:at)?\((?:AT_FDCWD, )?"([^"]+)".*= \d+', re.M)
+
+
+MAP_FORMAT = 2  # counted up when what the map holds changes
+
+
+class Coverage:
+    """Which tests execute each touched line, and whether the build's own generators do: from one
+    build of the unchanged code whose touched files' objects (and those that include a touched
+    header) count their lines, every test run once with counters of its own. It is kept in the
+    cache folder and made again only when the code differs from what it was made of."""
+
+    def __init__(self, data):
+        self.lines = {}  # (file, line) -> the tests that executed it, "" for the build
+        for key, tests in data["lines"].items():
+            path, number = key.rsplit(":", 1)
+            self.lines[(path, int(number))] = set(tests)
+        self.executable = {(f, n) for f, n in data["executable"]}  # the lines that hold code
+        self.linked = {f: set(v) for f, v in data["linked"].items()}  # file -> tests whose program holds it
+        self.ran = {f: set(v) for f, v in data["ran"].items()}  # file -> tests that executed some line of it
+        self.objects = data["objects"]  # file -> the objects that compile it, or include it
+        self.seconds = data["seconds"]  # test -> seconds, on the unchanged code
+        self.failed = set(data["failed"])  # tests that fail on the unchanged code
+        self.reads = None if data["reads"] is None else {t: set(v) for t, v in data["reads"].items()}
+
+    def reach(self, slip):
+        """The tests that execute a slip's line, and whether the build runs it; None where the
+        map knows nothing of the file (the Python generators the build runs)."""
+        if slip.file.endswith(".py"):
+            return None
+        if (slip.file, slip.line) in self.executable:
+            tests = self.lines.get((slip.file, slip.line), set())
+        else:
+            # A line of no code (a table's row, a constant, a template never instantiated) is
+            # read by the file's code: the tests that ran some of it, or else whoever holds it.
+            tests = self.ran.get(slip.file) or self.linked.get(slip.file, set())
+        return tests - {""}, "" in tests
+
+    def readers(self, changed):
+        """The tests that opened one of the generated files given, or their folder; None where
+        what the tests open was not recorded."""
+        if self.reads is None:
+            return None
+        return {t for t, opened in self.reads.items()
+                if any(c == o or c.startswith(o + "/") for c in changed for o in opened)}
+
+    @staticmethod
+    def make(root, unshare, seen_at, files, touched, jobs, parallel, say):
+        """The map of the code as it stands: the one kept, or one made now."""
+        # This tool and its equivalents are no part of the code the map is made of.
+        code = sorted((p, blob_id(d)) for p, (d, _) in files.items() if not p.startswith("tools/plant-faults"))
+        key = hashlib.sha1(json.dumps([MAP_FORMAT, code, sorted((p, sorted(v)) for p, v in touched.items())]).encode()).hexdigest()
+        saved = os.path.join(root, "coverage.json")
+        if os.path.exists(saved):
+            with open(saved) as f:
+                data = json.load(f)
+            if data.get("key") == key:
+                return Coverage(data)
+        started = time.monotonic()
+        cov = Worker("coverage", root, unshare, seen_at)
+        cov.sync(files)
+        runs = os.path.join(root, "coverage-runs")
+        objects = Coverage.build(cov, root, runs, touched, jobs, say)
+        tests = cov.tests()
+        say("coverage map: running %d tests once each" % len(tests))
+        counts = {"": list(cov.counted(os.path.join(runs, "build"), touched))}  # test -> its counted lines
+        seconds, failed, reads = Coverage.run_tests(cov, tests, runs, touched, parallel, counts)
+        lines, executable, linked, ran = {}, set(), {}, {}
+        for test, counted in counts.items():
+            for path, number, count in counted:
+                if number is None:
+                    linked.setdefault(path, set()).add(test)
+                    if count:
+                        ran.setdefault(path, set()).add(test)
+                    continue
+                executable.add((path, number))
+                if count:
+                    lines.setdefault("%s:%d" % (path, number), set()).add(test)
+        data = {"key": key, "seconds_taken": round(time.monotonic() - started, 1),
+                "lines": {k: sorted(v) for k, v in lines.items()}, "executable": sorted(executable),
+                "linked": {k: sorted(v) for k, v in linked.items()}, "ran": {k: sorted(v) for k, v in ran.items()},
+                "objects": objects,
+                "seconds": seconds, "failed": sorted(failed), "reads": reads}
+        with open(saved, "w") as f:
+            json.dump(data, f)
+        say("coverage map made in %.0f s" % data["seconds_taken"])
+        return Coverage(data)
+
+    @staticmethod
+    def build(cov, root, runs, touched, jobs, say):
+        """Builds the copy with counters in the objects of the touched files and in those that
+        include a touched header; returns file -> those objects. What the build's generators
+        execute is counted under runs/build."""
+        tool, listing = os.path.join(root, "instrument.py"), os.path.join(root, "instrumented")
+        with open(tool, "w") as f:
+            f.write(INSTRUMENT)
+        before = set()
+        if os.path.exists(listing):
+            with open(listing) as f:
+                before = set(f.read().split("\n")) - {""}
+        else:
+            open(listing, "w").close()
+        dump = os.path.join(root, "dumpatexit.o")
+        done = subprocess.run(["cc", "-x", "c", "-c", "-O2", "-fPIC", "-o", dump, "-"], input=DUMP_AT_EXIT.encode(),
+                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        if done.returncode:
+            sys.exit("cc failed on the coverage build's exit hook:\n" + done.stdout.decode(errors="replace"))
+        cov.configure(launcher=[sys.executable, tool], link="--coverage -Wl,--wrap=_Exit,--wrap=_exit " + dump)
+        say("coverage map: building the unchanged code in %s" % cov.real)
+        built, _, output = cov.ninja([], jobs)
+        if not built:
+            sys.exit("the unchanged code does not build in %s:\n%s" % (cov.real, output[-3000:]))
+        objects = cov.includers(touched)  # known once the objects' dependencies are
+        instrumented = {o for objs in objects.values() for o in objs}
+        with open(listing, "w") as f:
+            f.write("\n".join(sorted(instrumented)) + "\n")
+        for obj in instrumented | before:
+            with contextlib.suppress(FileNotFoundError):
+                os.remove(cov.actual(os.path.join(cov.build, obj)))
+        shutil.rmtree(runs, ignore_errors=True)
+        os.makedirs(runs)
+        say("coverage map: counting the lines of %d objects" % len(instrumented))
+        # The generators relinked with counters run again here.
+        built, _, output = cov.ninja([], jobs, env=dict(os.environ, GCOV_PREFIX=os.path.join(runs, "build")))
+        if not built:
+            sys.exit("the unchanged code does not build with counters in %s:\n%s" % (cov.real, output[-3000:]))
+        return objects
+
+    @staticmethod
+    def run_tests(cov, tests, runs, touched, parallel, counts):
+        """Runs each test once, its counters apart, into counts; returns each test's seconds, the
+        tests that failed, and the build's files each opened (None without strace)."""
+        strace = shutil.which("strace")
+        seconds, failed, reads = {}, [], {} if strace else None
+
+        def one(number):
+            t = tests[number]
+            prefix = os.path.join(runs, str(number))
+            wrap = ["strace", "--seccomp-bpf", "-f", "-qq", "-e", "trace=open,openat", "-o", prefix + ".opened"] \
+                if strace else []
+            began = time.monotonic()
+            passed, _ = t.passes(float(t.props.get("TIMEOUT") or 600), env=dict(os.environ, GCOV_PREFIX=prefix),
+                                 wrap=wrap)
+            seconds[t.name] = round(time.monotonic() - began, 2)
+            if not passed:
+                failed.append(t.name)
+            if strace and os.path.exists(prefix + ".opened"):
+                with open(prefix + ".opened", errors="replace") as f:
+                    cwd = t.props.get("WORKING_DIRECTORY") or os.path.dirname(t.program())
+                    opened = {os.path.normpath(os.path.join(cwd, p)) for p in OPENED.findall(f.read())}
+                reads[t.name] = sorted(p for p in opened if p.startswith(cov.build + os.sep))
+            counts[t.name] = list(cov.counted(prefix, touched))
+            shutil.rmtree(prefix, ignore_errors=True)
+
+        alone = {i for i, t in enumerate(tests) if t.props.get("RUN_SERIAL")}
+        with ThreadPoolExecutor(max(1, parallel)) as pool:
+            list(pool.map(one, [i for i in range(len(tests)) if i not in alone]))
+        for i in sorted(alone):
+            one(i)
+        return seconds, failed, reads
+
+
 # --- the run --------------------------------------------------------------------------------------
 
 class Run:
@@ -761,6 +1023,7 @@ class Run:
         self.tests = {}  # test name -> Test, of worker 0 (names are the same in every worker)
         self.unsure = set()  # tests that failed on the unchanged code: they catch nothing
         self.stopping = False  # asked to stop (an interrupt, SIGTERM): no slip more, then the report
+        self.coverage = None  # which tests reach which line, when there is a map
 
     def say(self, text):
         with self.lock:
@@ -786,12 +1049,19 @@ class Run:
         text = original.decode("utf-8")
         mutated = plant(text, slip)
         worker.planted = (slip.file, original)
+        reach = self.coverage.reach(slip) if self.coverage else None
+        # The build's data are made with every slip: one an earlier slip changed is made again.
+        data_targets = worker.data_targets
+        if reach is not None:
+            tests = [t for t in tests if t.name in reach[0]]
         try:
-            with open(path, "wb") as f:
-                f.write(mutated.encode("utf-8"))
+            write_newer(path, mutated.encode("utf-8"))
+            if reach is not None and not tests and not reach[1]:
+                self.compile_only(worker, slip, jobs)
+                return
             programs = sorted({t.program() for t in tests})
             since = time.time_ns() - 1_000_000_000  # the file system's clock may lag a little
-            built, rebuilt, output = worker.ninja(programs + worker.data_targets, jobs)
+            built, rebuilt, output = worker.ninja(programs + data_targets, jobs)
             if not built:
                 failed = re.findall(r"^FAILED: (.*)$", output, re.M)
                 if failed and all(re.search(r"\.(o|obj)(\s|$)", f) for f in failed):
@@ -801,14 +1071,20 @@ class Run:
                     slip.note = "; ".join(failed)[:200]
                 return
             relinked = {p for p in programs if p in rebuilt}
-            generated = bool(rebuilt & set(worker.data_targets))
+            generated = bool(rebuilt & set(data_targets))
             chosen = [t for t in tests if t.program() in relinked]
-            if generated and worker.data_changed(since):
-                chosen = list(everything)
+            changed = worker.data_changed(since) if generated else []
+            if changed:
+                readers = self.coverage.readers(changed) if self.coverage else None
+                more = [t for t in everything if (readers is None or t.name in readers) and t not in chosen]
+                # Programs this slip did not relink may hold an earlier slip of the batch.
+                worker.ninja(sorted({t.program() for t in more} - relinked), jobs)
+                chosen += more
                 slip.note = "the build's generated data changed"
             if not chosen:
                 slip.outcome = "survived"
-                slip.note = "the build's outputs came out the same" if generated else "no test program uses this code"
+                slip.note = "no test opens the data it changed" if changed else \
+                    "the build's outputs came out the same" if generated else "no test program uses this code"
                 return
             ran = 0
             for t in self.order(slip, chosen):
@@ -816,6 +1092,7 @@ class Run:
                                               else 300.0)
                 passed, why = t.passes(limit)
                 ran += 1
+                slip.tried.append(t.name)
                 if passed:
                     with self.lock:
                         self.durations.setdefault(t.name, t.seconds)
@@ -832,6 +1109,16 @@ class Run:
         finally:
             worker.restore()
             slip.seconds = time.monotonic() - started
+
+    def compile_only(self, worker, slip, jobs):
+        """A slip no test reaches: its object compiled, to tell a survivor from code that does not
+        build, and no test run."""
+        objects = [os.path.join(worker.build, o) for o in self.coverage.objects.get(slip.file, [])[:1]]
+        built, _, _ = worker.ninja(objects, jobs) if objects else (True, set(), "")
+        if built:
+            slip.outcome, slip.note = "survived", "reached by no test"
+        else:
+            slip.outcome, slip.note = "unbuilt", "does not compile"
 
     def late(self):
         return self.stopping or (self.args.minutes is not None and
@@ -875,7 +1162,10 @@ class Run:
         for t in threads:
             t.start()
         for t in threads:
-            t.join()
+            # In short waits: the kernel may hand a SIGTERM to a worker's thread, and Python runs
+            # its handler only once the main thread wakes.
+            while t.is_alive():
+                t.join(0.2)
         self.check_killers(workers[0], jobs)
 
     def check_killers(self, worker, jobs):
@@ -891,7 +1181,7 @@ class Run:
         self.unsure |= unsure
         again = [s for s in self.slips if s.outcome == "caught" and s.caught_by in unsure]
         for s in again:
-            s.outcome, s.caught_by = "planned", ""
+            s.outcome, s.caught_by, s.tried = "planned", "", []
         self.queue = [[s] for s in again]
         self.done, self.total = 0, len(again)
         self.work(worker, jobs)
@@ -930,7 +1220,7 @@ def report(args, base, touched, slips, seconds, out):
             "seconds": round(seconds, 1),
             "slips": [{"file": s.file, "line": s.line, "text": s.text, "slip": s.slip,
                        "outcome": s.outcome, "caught_by": s.caught_by, "note": s.note,
-                       "seconds": round(s.seconds, 1)} for s in slips]}
+                       "seconds": round(s.seconds, 1), "tests": s.tried} for s in slips]}
 
 
 def main():
@@ -1006,10 +1296,14 @@ def main():
             sys.exit("another run of this checkout holds %s" % root)
         cpus = os.cpu_count() or 2
         unshare = namespace(root, args.seen_at)
-        workers = [Worker(i, root, unshare, args.seen_at) for i in range(max(1, args.jobs))]
+        workers = [Worker("w%d" % i, root, unshare, args.seen_at) for i in range(max(1, args.jobs))]
         jobs = max(1, cpus // len(workers))
         run = Run(args, files, slips, root)
         if any(s.outcome == "planned" for s in slips):
+            if shutil.which("gcov"):
+                run.coverage = Coverage.make(root, unshare, args.seen_at, files, touched, max(jobs, min(cpus, args.jobs)),
+                                             max(1, args.jobs), run.say)
+                run.durations.update({t: s for t, s in run.coverage.seconds.items() if t not in run.coverage.failed})
             for w in workers:
                 w.sync(files)
                 w.configure()

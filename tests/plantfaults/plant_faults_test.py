@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """The planted-fault run (tools/plant-faults.py) on a checkout of its own: a tiny C++ library whose
 change holds a slip its test catches, one it does not, one argued equivalent, and lines that are
-no place for a slip; and the slips it plans on lines of the kinds the suite is written in."""
+no place for a slip, linked by two test programs of which only one runs most of it, so that each
+slip is seen tried on the tests that execute its line alone; and the slips it plans on lines of
+the kinds the suite is written in."""
 import importlib.util
 import json
 import os
@@ -9,6 +11,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 TOOL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "plant-faults.py")
@@ -18,10 +21,11 @@ found.loader.exec_module(plant_faults)
 
 CMAKE = """cmake_minimum_required(VERSION 3.20)
 project(fixture CXX)
-add_library(calc STATIC calc.cpp limit.cpp)
-add_executable(calc_test calc_test.cpp)
+add_library(calc STATIC calc.cpp limit.cpp table.cpp)
+add_executable(calc_test tests/calc_test.cpp)
 target_link_libraries(calc_test calc)
-add_executable(other_test other_test.cpp)
+add_executable(other_test tests/other_test.cpp)
+target_link_libraries(other_test calc)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/table.txt
   COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/gen.py ${CMAKE_BINARY_DIR}/table.txt DEPENDS tools/gen.py)
 add_custom_target(table ALL DEPENDS ${CMAKE_BINARY_DIR}/table.txt)
@@ -30,28 +34,45 @@ add_test(NAME calc:Clamp COMMAND calc_test ${CMAKE_BINARY_DIR}/table.txt)
 add_test(NAME other:Nothing COMMAND other_test)
 """
 HEADER = "int clamp(int v, int hi);\nint twice(int v);\nint limit();\n"
+# Reached by the test only through the objects that include it.
+HALF = "inline int half(int v) { return v / 2; }\n"
 CALC_BEFORE = '#include "calc.h"\n\nint clamp(int v, int hi) { return v < hi ? v : hi; }\n'
 CALC_AFTER = """#include "calc.h"
 #include <cstdio>
 
 // Values above the bound are brought down to it.
+static int calls;
+
 int clamp(int v, int hi) {
     if (v > hi)
         return hi;
     std::fprintf(stderr, "clamp %d\\n", v);
+    calls++;
     return v;
 }
 """
 # Left uncommitted in the checkout, as a change in progress is.
 TWICE = "\nint twice(int v) { return v + v; }\n"
 LIMIT = '#include "calc.h"\n\nint limit() { return 10; }\n'  # a new file, not yet added
-TEST = """#include "calc.h"
+# A table's row is no line of code: it is tried on the tests that ran some of its file.
+TABLE = "int step(int i);\n\nstatic const int kSteps[] = {1, 2};\n\nint step(int i) { return kSteps[i]; }\n"
+TEST = """#include "../calc.h"
 #include <fstream>
+#include <cstdlib>
+int step(int i);
 int main(int, char** argv) {
     int n = 0;
     std::ifstream(argv[1]) >> n;
-    return n == 14 && clamp(5, 3) == 3 && clamp(2, 3) == 2 && twice(2) == 4 ? 0 : 1;
+    // Left as the suite's tests leave, past the exit-time handlers.
+    std::_Exit(n == 14 && clamp(5, 3) == 3 && clamp(2, 3) == 2 && twice(2) == 4 && half(8) == 4 && step(1) == 2 ? 0 : 1);
 }
+"""
+# Links the library and runs twice() alone: clamp()'s lines are no business of its, and it holds
+# step() without running it.
+OTHER_TEST = """#include "../calc.h"
+int step(int i);
+int (*volatile held)(int) = step;
+int main() { return twice(1) == 2 ? 0 : 1; }
 """
 # A generator the build runs, whose table the test reads: a slip there reaches the test through
 # the data, not through a program the build relinks.
@@ -60,11 +81,13 @@ GEN_AFTER = """import sys
 
 ROWS = 7
 UNUSED = 3  # nothing reads it
+NOTE = 5  # written where no test looks
 
 
 def main():
     print("writing", sys.argv[1], file=sys.stderr)
     open(sys.argv[1], "w").write(str(ROWS * 2))
+    open(sys.argv[1] + ".note", "w").write(str(NOTE))
 
 
 main()
@@ -112,7 +135,7 @@ class PlantFaults(unittest.TestCase):
         sh(cls.repo, "git", "config", "user.email", "fixture@example.org")
         sh(cls.repo, "git", "config", "user.name", "Fixture")
         for name, text in (("CMakeLists.txt", CMAKE), ("calc.h", HEADER), ("calc.cpp", CALC_BEFORE),
-                           ("calc_test.cpp", TEST), ("other_test.cpp", "int main() { return 0; }\n"),
+                           ("tests/calc_test.cpp", TEST), ("tests/other_test.cpp", "int main() { return 0; }\n"),
                            ("tools/gen.py", GEN_BEFORE)):
             write(cls.repo, name, text)
         write(cls.repo, ".gitignore", "/build/\n")
@@ -120,6 +143,9 @@ class PlantFaults(unittest.TestCase):
         sh(cls.repo, "git", "commit", "-q", "-m", "base")
         sh(cls.repo, "git", "checkout", "-q", "-b", "change")
         write(cls.repo, "calc.cpp", CALC_AFTER)
+        write(cls.repo, "calc.h", HEADER + HALF)
+        write(cls.repo, "tests/other_test.cpp", OTHER_TEST)
+        write(cls.repo, "table.cpp", TABLE)
         write(cls.repo, "tools/plant-faults-equivalents.txt", EQUIVALENTS)
         write(cls.repo, "tools/gen.py", GEN_AFTER)
         sh(cls.repo, "git", "add", ".")
@@ -153,43 +179,81 @@ class PlantFaults(unittest.TestCase):
     def test_dry_run_lists_the_slips_of_the_touched_lines_committed_or_not(self):
         listed = self.tool("--dry-run").splitlines()
         self.assertEqual(listed[:-1], [
-            "calc.cpp:6: '>' -> '>='    | if (v > hi)  equivalent: at v == hi both branches give hi.",
-            "calc.cpp:6: if condition inverted    | if (v > hi)",
-            "calc.cpp:6: if branch dropped    | if (v > hi)",
-            "calc.cpp:12: '+' -> '-'    | int twice(int v) { return v + v; }",
+            "calc.cpp:8: '>' -> '>='    | if (v > hi)  equivalent: at v == hi both branches give hi.",
+            "calc.cpp:8: if condition inverted    | if (v > hi)",
+            "calc.cpp:8: if branch dropped    | if (v > hi)",
+            "calc.cpp:11: statement dropped    | calls++;",
+            "calc.cpp:15: '+' -> '-'    | int twice(int v) { return v + v; }",
+            "calc.h:4: 2 -> 3    | inline int half(int v) { return v / 2; }",
             "limit.cpp:3: 10 -> 11    | int limit() { return 10; }",
+            "table.cpp:3: 1 -> 2    | static const int kSteps[] = {1, 2};",
+            "table.cpp:3: 2 -> 3    | static const int kSteps[] = {1, 2};",
             "tools/gen.py:3: 7 -> 8    | ROWS = 7",
             "tools/gen.py:4: 3 -> 4    | UNUSED = 3  # nothing reads it",
-            "tools/gen.py:9: 1 -> 2    | open(sys.argv[1], \"w\").write(str(ROWS * 2))",
-            "tools/gen.py:9: 2 -> 3    | open(sys.argv[1], \"w\").write(str(ROWS * 2))",
-            "tools/gen.py:9: statement dropped    | open(sys.argv[1], \"w\").write(str(ROWS * 2))",
+            "tools/gen.py:5: 5 -> 6    | NOTE = 5  # written where no test looks",
+            "tools/gen.py:10: 1 -> 2    | open(sys.argv[1], \"w\").write(str(ROWS * 2))",
+            "tools/gen.py:10: 2 -> 3    | open(sys.argv[1], \"w\").write(str(ROWS * 2))",
+            "tools/gen.py:10: statement dropped    | open(sys.argv[1], \"w\").write(str(ROWS * 2))",
+            "tools/gen.py:11: 1 -> 2    | open(sys.argv[1] + \".note\", \"w\").write(str(NOTE))",
+            "tools/gen.py:11: statement dropped    | open(sys.argv[1] + \".note\", \"w\").write(str(NOTE))",
         ])
-        self.assertEqual(listed[-1], "9 slips to plant, 1 argued equivalent, in 23 lines of 3 files")
+        self.assertEqual(listed[-1], "16 slips to plant, 1 argued equivalent, in 34 lines of 5 files")
 
     def test_each_slip_is_caught_survives_or_stands_apart_as_equivalent(self):
         self.assertEqual(self.outcomes(), [
-            ("calc.cpp", 6, "'>' -> '>='", "equivalent", ""),
-            ("calc.cpp", 6, "if branch dropped", "caught", "calc:Clamp"),
-            ("calc.cpp", 6, "if condition inverted", "caught", "calc:Clamp"),
-            ("calc.cpp", 12, "'+' -> '-'", "caught", "calc:Clamp"),
+            ("calc.cpp", 8, "'>' -> '>='", "equivalent", ""),
+            ("calc.cpp", 8, "if branch dropped", "caught", "calc:Clamp"),
+            ("calc.cpp", 8, "if condition inverted", "caught", "calc:Clamp"),
+            ("calc.cpp", 11, "statement dropped", "survived", ""),
+            ("calc.cpp", 15, "'+' -> '-'", "caught", "calc:Clamp"),
+            ("calc.h", 4, "2 -> 3", "caught", "calc:Clamp"),
             ("limit.cpp", 3, "10 -> 11", "survived", ""),
+            ("table.cpp", 3, "1 -> 2", "survived", ""),
+            ("table.cpp", 3, "2 -> 3", "caught", "calc:Clamp"),
             ("tools/gen.py", 3, "7 -> 8", "caught", "calc:Clamp"),
             ("tools/gen.py", 4, "3 -> 4", "survived", ""),
-            ("tools/gen.py", 9, "1 -> 2", "caught", "the build"),
-            ("tools/gen.py", 9, "2 -> 3", "caught", "calc:Clamp"),
-            ("tools/gen.py", 9, "statement dropped", "caught", "calc:Clamp"),
+            ("tools/gen.py", 5, "5 -> 6", "survived", ""),
+            ("tools/gen.py", 10, "1 -> 2", "caught", "the build"),
+            ("tools/gen.py", 10, "2 -> 3", "caught", "calc:Clamp"),
+            ("tools/gen.py", 10, "statement dropped", "caught", "calc:Clamp"),
+            ("tools/gen.py", 11, "1 -> 2", "caught", "the build"),
+            ("tools/gen.py", 11, "statement dropped", "survived", ""),
         ])
-        self.assertEqual((self.result["caught"], self.result["planted"], self.result["percent"]), (7, 9, 77.8))
+        self.assertEqual((self.result["caught"], self.result["planted"], self.result["percent"]), (10, 16, 62.5))
+
+    def test_each_slip_is_tried_on_the_tests_that_execute_its_line_alone(self):
+        # Both test programs link the library; only calc_test runs clamp(), only through the
+        # header's inline code does it reach half(), no program holds limit(), only calc_test
+        # runs step() that reads the table, and only calc_test opens the generator's table, not
+        # its note.
+        tried = {(s["file"], s["line"], s["slip"]): (s["outcome"], s["note"], s["tests"]) for s in self.result["slips"]}
+        for slip, expected in [
+            (("calc.cpp", 8, "if condition inverted"), ("caught", "", ["calc:Clamp"])),
+            (("calc.cpp", 11, "statement dropped"), ("survived", "1 tests of calc_test", ["calc:Clamp"])),
+            (("calc.h", 4, "2 -> 3"), ("caught", "", ["calc:Clamp"])),
+            (("limit.cpp", 3, "10 -> 11"), ("survived", "reached by no test", [])),
+            (("table.cpp", 3, "1 -> 2"), ("survived", "1 tests of calc_test", ["calc:Clamp"])),
+            (("tools/gen.py", 3, "7 -> 8"), ("caught", "", ["calc:Clamp"])),
+            (("tools/gen.py", 5, "5 -> 6"), ("survived", "no test opens the data it changed", [])),
+        ]:
+            with self.subTest(slip=slip):
+                self.assertEqual(tried[slip], expected)
 
     def test_the_plain_report_names_the_survivor_and_gives_the_figure(self):
-        self.assertIn("Slips that left every test green (2):\n"
+        self.assertIn("Slips that left every test green (6):\n"
+                      "  calc.cpp:11: statement dropped    | calls++;\n"
+                      "      (1 tests of calc_test)\n"
                       "  limit.cpp:3: 10 -> 11    | int limit() { return 10; }\n"
+                      "      (reached by no test)\n"
+                      "  table.cpp:3: 1 -> 2    | static const int kSteps[] = {1, 2};\n"
                       "      (1 tests of calc_test)\n"
                       "  tools/gen.py:4: 3 -> 4    | UNUSED = 3  # nothing reads it\n"
-                      "      (the build's outputs came out the same)\n", self.run_output)
-        self.assertIn("calc.cpp:6: '>' -> '>='    | if (v > hi)\n"
+                      "      (the build's outputs came out the same)\n"
+                      "  tools/gen.py:5: 5 -> 6    | NOTE = 5  # written where no test looks\n"
+                      "      (no test opens the data it changed)\n", self.run_output)
+        self.assertIn("calc.cpp:8: '>' -> '>='    | if (v > hi)\n"
                       "      why: at v == hi both branches give hi.", self.run_output)
-        self.assertIn("Caught 7 of 9 slips planted (77.8 %)", self.run_output)
+        self.assertIn("Caught 10 of 16 slips planted (62.5 %)", self.run_output)
 
     def test_the_checkout_is_left_as_it_was_and_the_copies_whole(self):
         self.assertEqual(state(self.repo), self.before)
@@ -202,8 +266,8 @@ class PlantFaults(unittest.TestCase):
 
     def test_slips_past_the_time_given_are_not_tried_nor_counted(self):
         said = self.tool("--minutes", "0")
-        self.assertNotIn(" 1/9 ", said)
-        self.assertIn("Slips not tried in the time given, not counted: 9\n", said)
+        self.assertNotIn(" 1/16 ", said)
+        self.assertIn("Slips not tried in the time given, not counted: 16\n", said)
         self.assertIn("Caught 0 of 0 slips planted", said)
 
     def test_asked_to_stop_it_ends_the_slips_under_way_and_reports(self):
@@ -213,13 +277,13 @@ class PlantFaults(unittest.TestCase):
         with run.stdout:
             for line in run.stdout:
                 said.append(line)
-                if " 1/9 " in line:
+                if " 1/16 " in line:
                     run.send_signal(signal.SIGTERM)
         self.assertEqual(run.wait(), 0, "".join(said))
         said = "".join(said)
         self.assertIn("stopping after the slips under way", said)
-        self.assertNotIn(" 3/9 ", said)
-        self.assertRegex(said, r"Slips not tried in the time given, not counted: [78]\n")
+        self.assertNotIn(" 3/16 ", said)
+        self.assertRegex(said, r"Slips not tried in the time given, not counted: (14|15)\n")
         self.assertEqual(state(self.repo), self.before)
         copy = os.path.join(self.cache, os.listdir(self.cache)[0], "w0")
         for name in ("calc.cpp", "limit.cpp", "tools/gen.py"):
@@ -229,8 +293,30 @@ class PlantFaults(unittest.TestCase):
     def test_a_sample_is_the_same_for_a_seed(self):
         first = self.tool("--dry-run", "--max-slips", "2", "--seed", "7")
         self.assertEqual(first, self.tool("--dry-run", "--max-slips", "2", "--seed", "7"))
-        self.assertIn("A sample of 2 of the 9 slips planned (seed 7)", first)
-        self.assertTrue(first.rstrip().endswith("2 slips to plant, 1 argued equivalent, in 23 lines of 3 files"))
+        self.assertIn("A sample of 2 of the 16 slips planned (seed 7)", first)
+        self.assertTrue(first.rstrip().endswith("2 slips to plant, 1 argued equivalent, in 34 lines of 5 files"))
+
+
+class Building(unittest.TestCase):
+    def test_a_target_rebuilt_is_known_though_ninja_compacts_its_log(self):
+        # ninja rewrites a log grown long with repeated rows as it starts a build: what it then
+        # appends no longer starts where the log ended before.
+        with tempfile.TemporaryDirectory() as root:
+            worker = plant_faults.Worker("w", root, None, root)
+            write(worker.build, "build.ninja", "rule cp\n  command = cp $in $out\nbuild out: cp in\n")
+            write(worker.build, "in", "1")
+            sh(worker.build, "ninja")
+            log = os.path.join(worker.build, ".ninja_log")
+            with open(log) as f:
+                row = f.read().splitlines()[1]
+            with open(log, "a") as f:
+                f.write((row + "\n") * 400)
+            os.utime(os.path.join(worker.build, "in"), ns=(time.time_ns() + 10**9,) * 2)
+            built, rebuilt, _ = worker.ninja([os.path.join(worker.build, "out")], 1)
+            self.assertTrue(built)
+            self.assertEqual(rebuilt, {os.path.join(worker.build, "out")})
+            with open(log) as f:
+                self.assertLess(len(f.read().splitlines()), 10, "the log was not compacted")
 
 
 class Planning(unittest.TestCase):
