@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QObject>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -239,6 +241,10 @@ inline void timeOnce(Application& app, Interaction& i, double gap) {
 // and the interaction's median as a ratio to the yardstick's.
 inline void sideBySide(Application& app, Interaction& measured, Interaction& yardstick, int samples,
                        int block, double gap) {
+    // The real pointer out of every window, so that no window system's crossing or hover event paints
+    // a control during a measure.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        QCursor::setPos(screen, screen->geometry().bottomLeft());
     std::printf("%s beside %s, load %.1f at the start\n", measured.name, yardstick.name, loadAverage());
     std::fflush(stdout);
     for (int done = 0; done < samples; done += block) {
