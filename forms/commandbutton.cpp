@@ -1,7 +1,9 @@
 #include "forms/commandbutton.h"
 #include "forms/detail/widgets.h"
 #include "forms/form.h"
+#include <QEvent>
 #include <QKeySequence>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyleOptionButton>
@@ -22,6 +24,11 @@ class ButtonWidget : public QPushButton {
     bool graphical = false;
     QPixmap picture;
     QColor captionColour, disabledColour;
+    // Forgets the face drawn: its caption, picture or look changed.
+    void changeFace() {
+        face_ = QPixmap();
+        update();
+    }
 
   protected:
     void paintEvent(QPaintEvent* e) override {
@@ -29,7 +36,38 @@ class ButtonWidget : public QPushButton {
             QPushButton::paintEvent(e);
             return;
         }
-        QStylePainter p(this);
+        // The face (the style sheet's bevel, the picture and the wrapped caption) is drawn once for
+        // each state it shows: a page button pressed and let go at every page turn paints a copy.
+        const FaceKey key{size(), devicePixelRatio(), isDown(), isEnabled()};
+        if (face_.isNull() || !(key == faceKey_)) {
+            face_ = QPixmap(size() * key.ratio);
+            face_.setDevicePixelRatio(key.ratio);
+            face_.fill(Qt::transparent);
+            QStylePainter painter(&face_, this);
+            painter.setFont(font()); // a painter on a picture starts from the application's font
+            drawFace(painter);
+            faceKey_ = key;
+        }
+        QPainter p(this);
+        p.drawPixmap(0, 0, face_);
+        // The face is the button's own: the style's focus mark is not drawn on it.
+        if (hasFocus()) detail::drawFocusRing(p, rect().adjusted(4, 4, -5, -5), palette());
+    }
+    void changeEvent(QEvent* e) override {
+        if (e->type() == QEvent::FontChange || e->type() == QEvent::PaletteChange ||
+            e->type() == QEvent::StyleChange)
+            face_ = QPixmap();
+        QPushButton::changeEvent(e);
+    }
+
+  private:
+    struct FaceKey {
+        QSize size;
+        qreal ratio = 1;
+        bool down = false, enabled = true;
+        bool operator==(const FaceKey&) const = default;
+    };
+    void drawFace(QStylePainter& p) {
         QStyleOptionButton opt;
         initStyleOption(&opt);
         opt.text.clear();
@@ -59,9 +97,9 @@ class ButtonWidget : public QPushButton {
             p.setPen(isEnabled() ? captionColour : disabledColour);
             p.drawText(r, flags, caption);
         }
-        // The face is the button's own: the style's focus mark is not drawn on it.
-        if (hasFocus()) detail::drawFocusRing(p, rect().adjusted(4, 4, -5, -5), palette());
     }
+    QPixmap face_;
+    FaceKey faceKey_;
 };
 
 } // namespace
@@ -82,6 +120,7 @@ void CommandButton::setCaption(const QString& c) {
     caption_ = c;
     if (auto* b = static_cast<QPushButton*>(detail::widgetOf(*this))) {
         b->setText(c);
+        static_cast<ButtonWidget*>(b)->changeFace();
         // The window handles the access keys of all its captions (Form's key dispatch), in tab
         // order; Qt's own mnemonic would press this button alone, and later.
         b->setShortcut(QKeySequence());
@@ -136,7 +175,7 @@ void CommandButton::applyLook() {
     if (style_ == ButtonStyle::Standard) {
         b->setStyleSheet({});
         b->picture = QPixmap();
-        b->update();
+        b->changeFace();
         return;
     }
     const Color c = BackColor(), fore = ForeColor(), grey = systemColor(SystemColor::GrayText);
@@ -157,7 +196,7 @@ void CommandButton::applyLook() {
     b->captionColour = detail::toQColor(fore);
     b->disabledColour = detail::toQColor(grey);
     b->picture = picture_.isNull() ? QPixmap() : QPixmap::fromImage(detail::imageOf(picture_));
-    b->update();
+    b->changeFace();
 }
 
 void CommandButton::press() {
