@@ -9,6 +9,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <algorithm>
+#include <array>
 
 namespace forms {
 
@@ -24,9 +25,9 @@ class ButtonWidget : public QPushButton {
     bool graphical = false;
     QPixmap picture;
     QColor captionColour, disabledColour;
-    // Forgets the face drawn: its caption, picture or look changed.
+    // Forgets the faces drawn: its caption, picture or look changed.
     void changeFace() {
-        face_ = QPixmap();
+        faces_ = {};
         update();
     }
 
@@ -37,36 +38,31 @@ class ButtonWidget : public QPushButton {
             return;
         }
         // The face (the style sheet's bevel, the picture and the wrapped caption) is drawn once for
-        // each state it shows: a page button pressed and let go at every page turn paints a copy.
-        const FaceKey key{size(), devicePixelRatio(), isDown(), isEnabled()};
-        if (face_.isNull() || !(key == faceKey_)) {
-            face_ = QPixmap(size() * key.ratio);
-            face_.setDevicePixelRatio(key.ratio);
-            face_.fill(Qt::transparent);
-            QStylePainter painter(&face_, this);
+        // each state it shows, up or down, enabled or not: a page button pressed and let go at every
+        // page turn paints copies.
+        QPixmap& face = faces_[(isDown() ? 1 : 0) + (isEnabled() ? 2 : 0)];
+        const qreal ratio = devicePixelRatio();
+        if (face.isNull() || face.size() != size() * ratio || face.devicePixelRatio() != ratio) {
+            face = QPixmap(size() * ratio);
+            face.setDevicePixelRatio(ratio);
+            face.fill(Qt::transparent);
+            QStylePainter painter(&face, this);
             painter.setFont(font()); // a painter on a picture starts from the application's font
             drawFace(painter);
-            faceKey_ = key;
         }
         QPainter p(this);
-        p.drawPixmap(0, 0, face_);
+        p.drawPixmap(0, 0, face);
         // The face is the button's own: the style's focus mark is not drawn on it.
         if (hasFocus()) detail::drawFocusRing(p, rect().adjusted(4, 4, -5, -5), palette());
     }
     void changeEvent(QEvent* e) override {
         if (e->type() == QEvent::FontChange || e->type() == QEvent::PaletteChange ||
             e->type() == QEvent::StyleChange)
-            face_ = QPixmap();
+            faces_ = {};
         QPushButton::changeEvent(e);
     }
 
   private:
-    struct FaceKey {
-        QSize size;
-        qreal ratio = 1;
-        bool down = false, enabled = true;
-        bool operator==(const FaceKey&) const = default;
-    };
     void drawFace(QStylePainter& p) {
         QStyleOptionButton opt;
         initStyleOption(&opt);
@@ -98,8 +94,7 @@ class ButtonWidget : public QPushButton {
             p.drawText(r, flags, caption);
         }
     }
-    QPixmap face_;
-    FaceKey faceKey_;
+    std::array<QPixmap, 4> faces_; // up and down, disabled then enabled
 };
 
 } // namespace
