@@ -207,7 +207,10 @@ int main(int argc, char** argv) {
         // so the walk steps over the exercises' pages.
         Pager course{"course", forms::testing::widget(cours.B_Pag_S), forms::testing::widget(cours.Picture1),
                      [&] { return cours.Label1.Caption(); }};
+        // Each side's window over the other's before its turns, so that each paints a page wholly on
+        // screen.
         course.ready = [&] {
+            forms::testing::window(main)->raise();
             int page = cours.PageCours;
             if (page < refrigerants::course::kPages && !refrigerants::course::exerciseAt(page + 1)) return;
             do
@@ -221,6 +224,7 @@ int main(int argc, char** argv) {
             return refrigerants::course::page(next).picture.endsWith(QStringLiteral(".EMF"));
         };
         Pager yardstick{"yardstick", &next, &label, [&] { return QString::number(swaps); }};
+        yardstick.ready = [&] { plain.raise(); };
         std::printf("load %.1f at the start\n", benchkit::loadAverage());
         pageTurns(course, yardstick, turns, 0.5);
         pageTurns(course, yardstick, turns, 0.3); // within the double-click time

@@ -9,14 +9,13 @@
 #include "forms/screen.h"
 #include "forms/shape.h"
 #include "forms/testing.h"
+#include "support/paintcount.h"
 #include "support/pixels.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPaintEvent>
 #include <QPixmap>
-#include <QRegion>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
@@ -205,28 +204,19 @@ struct TwoBoxes : Form {
         Second.Move(150, 750, 2900, 420);
     }
 };
-// What a widget has painted again, and how many times.
-struct Repainted : QObject {
-    QRegion region;
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(e)->region(), ++paints;
-        return false;
-    }
-};
 } // namespace
 
-// A check box that takes or loses the focus has its focus mark painted again, not the whole box with
-// its wrapped caption: nothing at all while no mark shows (the focus moved by the mouse or by code),
-// only where its caption stands once the keyboard moves the focus; and the screen then holds what a
-// fresh painting would, no mark left behind when the mouse takes the focus back.
-TEST(KernelRepaint, AChangeOfFocusRepaintsOnlyTheFocusMark) {
+// A check box that takes or loses the focus while no focus mark shows (the focus moved by the mouse or
+// by code, the keyboard not used yet) is not painted again, its wrapped caption with it; once the
+// keyboard moves the focus, the mark shows, and the screen holds what a fresh painting would, no mark
+// left behind when the mouse takes the focus back.
+TEST(KernelRepaint, AChangeOfFocusThatShowsNoMarkRepaintsNothing) {
     forms::testing::Session session;
     TwoBoxes f;
     f.Show();
     forms::testing::click(f.First);
     QCoreApplication::processEvents();
-    Repainted first, second;
+    PaintCount first, second;
     forms::testing::widget(f.First)->installEventFilter(&first);
     forms::testing::widget(f.Second)->installEventFilter(&second);
 
@@ -234,8 +224,8 @@ TEST(KernelRepaint, AChangeOfFocusRepaintsOnlyTheFocusMark) {
     QCoreApplication::processEvents();
     f.First.SetFocus();
     QCoreApplication::processEvents();
-    EXPECT_EQ(first.paints, 0);
-    EXPECT_EQ(second.paints, 0);
+    EXPECT_EQ(first.n, 0);
+    EXPECT_EQ(second.n, 0);
     EXPECT_EQ(onScreen(f), paintedAfresh(f));
 
     const QImage unmarked = pixels::grab(f.Second);
