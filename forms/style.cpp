@@ -32,6 +32,8 @@ class LayerStyle : public QProxyStyle {
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 
+    // A focus mark shows only once the keyboard has moved the focus in the window, whatever the style
+    // underneath would do: the controls rely on it to paint nothing again when the mouse moves it.
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
         if (element == PE_FrameFocusRect && option && !focusMarkShown(*option)) return;
