@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QObject>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -29,6 +31,17 @@
 #include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
+
+// Under valgrind --tool=callgrind --collect-atstart=no, an interaction's instructions are collected
+// from its input to its paint alone (repeatable whatever the machine's load), each timed input's in
+// a dump of its own named after the interaction; elsewhere these do nothing.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_DUMP_STATS_AT(what)
+#define RUNNING_ON_VALGRIND 0
+#endif
 
 namespace benchkit {
 
@@ -178,7 +191,7 @@ class Application : public QApplication {
 // An interaction as a user meets it: readied (outside the time), then the input sent, and timed
 // from the input to the end of the first paint of `painted` (or of what it holds) once `done`
 // holds, in elapsed time and in the interface thread's processor time. An input that paints
-// nothing within a second is counted apart.
+// nothing within a second (a minute under valgrind) is counted apart.
 struct Interaction {
     const char* name;
     std::function<void()> ready = [] {};
@@ -202,14 +215,19 @@ inline void timeOnce(Application& app, Interaction& i, double gap) {
         if ((w == target || target->isAncestorOf(w)) && i.done()) {
             ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
             cpu = threadCpuMs() - cpu0;
+            CALLGRIND_TOGGLE_COLLECT;
         }
     };
+    const qint64 giveUp = RUNNING_ON_VALGRIND ? 60000 : 1000;
     t.start();
     cpu0 = threadCpuMs();
+    CALLGRIND_TOGGLE_COLLECT;
     i.input();
-    while (ms < 0 && t.elapsed() < 1000)
+    while (ms < 0 && t.elapsed() < giveUp)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     app.handled = nullptr;
+    if (ms < 0) CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_DUMP_STATS_AT(i.name);
     if (ms < 0) {
         ++i.unpainted;
         return;
@@ -223,6 +241,10 @@ inline void timeOnce(Application& app, Interaction& i, double gap) {
 // and the interaction's median as a ratio to the yardstick's.
 inline void sideBySide(Application& app, Interaction& measured, Interaction& yardstick, int samples,
                        int block, double gap) {
+    // The real pointer out of every window, so that no window system's crossing or hover event paints
+    // a control during a measure.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        QCursor::setPos(screen, screen->geometry().bottomLeft());
     std::printf("%s beside %s, load %.1f at the start\n", measured.name, yardstick.name, loadAverage());
     std::fflush(stdout);
     for (int done = 0; done < samples; done += block) {

@@ -3,7 +3,8 @@
 // it (with its time stamp, so that the toolkit sees the second click of a pair within the
 // double-click time as the platform would), and the time from the press to the next page painted.
 // Beside it, in the same run and in alternate blocks of turns, the yardstick: a plain Qt window whose
-// button swaps a label's pixmap of the page's size, clicked and timed the same way.
+// button swaps a label's pixmap of the page's size and shows the page's number and chapter title
+// beside it, clicked and timed the same way.
 // Usage: cours_bench PROGRAM_FOLDER [TURNS]   (under a display with a window manager)
 #include "bench/benchkit.h"
 #include "bench/modulecopy.h"
@@ -16,9 +17,11 @@
 #include "refrigerants/course/cours.h"
 #include "refrigerants/course/coursebook.h"
 #include "refrigerants/frame/departtv.h"
+#include "refrigerants/frame/textes.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFrame>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -78,9 +81,13 @@ void turn(Pager& p, Paints& paints, double gap) {
     QElapsedTimer t;
     t.start();
     const double cpu0 = benchkit::threadCpuMs();
+    CALLGRIND_TOGGLE_COLLECT;
     benchkit::clickAsTheSystem(p.button);
-    while ((p.shown() == before || paints.count == 0) && t.elapsed() < kGiveUp)
+    const double giveUp = RUNNING_ON_VALGRIND ? 60 * kGiveUp : kGiveUp;
+    while ((p.shown() == before || paints.count == 0) && t.elapsed() < giveUp)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_DUMP_STATS_AT(p.name);
     const double ms = t.nsecsElapsed() / 1e6;
     if (p.shown() == before || paints.count == 0) {
         ++p.unpainted; // the click reached nothing (no window manager?): not a page turn
@@ -160,10 +167,33 @@ int main(int argc, char** argv) {
     label.setPixmap(pixmaps[0]);
     label.setGeometry(3, 3, pixmaps[0].width(), pixmaps[0].height());
     QPushButton next(QStringLiteral("►"), &plain);
-    next.setGeometry(label.geometry().right() + 10, 60, 41, 41);
+    next.setGeometry(label.geometry().right() + 150, 60, 41, 41);
+    // The column's visible work at each turn: the page number under the button, and the chapter's
+    // title beside it, the course's own, page after page.
+    QFont bold(QStringLiteral("Liberation Sans"));
+    bold.setPixelSize(forms::pixelSize(9.75));
+    bold.setBold(true);
+    QLabel number(&plain), title(&plain);
+    number.setFont(bold);
+    number.setAlignment(Qt::AlignCenter);
+    number.setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    number.setAutoFillBackground(true);
+    number.setStyleSheet(QStringLiteral("background: #ffffc0; color: #ff0000"));
+    number.setGeometry(next.x(), next.geometry().bottom() + 1, 41, 22);
+    title.setFont(bold);
+    title.setWordWrap(true);
+    title.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    title.setStyleSheet(QStringLiteral("color: #0000ff"));
+    title.setGeometry(label.geometry().right() + 5, 60, 140, 80);
     plain.resize(next.geometry().right() + 10, label.height() + 6);
     int swaps = 0;
-    QObject::connect(&next, &QPushButton::clicked, [&] { label.setPixmap(pixmaps[++swaps % 2]); });
+    QObject::connect(&next, &QPushButton::clicked, [&] {
+        label.setPixmap(pixmaps[++swaps % 2]);
+        const int page = swaps % refrigerants::course::kPages + 1;
+        number.setText(QString::number(page));
+        const int chapter = refrigerants::course::page(page).title;
+        title.setText(chapter ? refrigerants::Texte(chapter) : QString());
+    });
 
     forms::clock().schedule(2, [&] {
         main.Menu_Cours.choose();
@@ -177,7 +207,10 @@ int main(int argc, char** argv) {
         // so the walk steps over the exercises' pages.
         Pager course{"course", forms::testing::widget(cours.B_Pag_S), forms::testing::widget(cours.Picture1),
                      [&] { return cours.Label1.Caption(); }};
+        // Each side's window over the other's before its turns, so that each paints a page wholly on
+        // screen.
         course.ready = [&] {
+            forms::testing::window(main)->raise();
             int page = cours.PageCours;
             if (page < refrigerants::course::kPages && !refrigerants::course::exerciseAt(page + 1)) return;
             do
@@ -191,6 +224,7 @@ int main(int argc, char** argv) {
             return refrigerants::course::page(next).picture.endsWith(QStringLiteral(".EMF"));
         };
         Pager yardstick{"yardstick", &next, &label, [&] { return QString::number(swaps); }};
+        yardstick.ready = [&] { plain.raise(); };
         std::printf("load %.1f at the start\n", benchkit::loadAverage());
         pageTurns(course, yardstick, turns, 0.5);
         pageTurns(course, yardstick, turns, 0.3); // within the double-click time

@@ -13,6 +13,7 @@
 #include "forms/app.h"
 #include "forms/clock.h"
 #include "forms/form.h"
+#include "forms/menu.h"
 #include "forms/screen.h"
 #include "forms/testing.h"
 #include "refrigerants/diagrams/diag410a.h"
@@ -35,6 +36,16 @@ namespace {
 using benchkit::Interaction;
 using refrigerants::etat;
 
+// Opens an exercise from the main window's menu. The main window enables the menu at its menu
+// refresh, a second after the exercise closed: chosen before, the menu opened nothing and the
+// input that followed went to a closed window.
+void openFrom(forms::Menu& menu) {
+    for (int wait = 0; wait < 30 && !menu.Enabled(); ++wait)
+        benchkit::run(0.1);
+    menu.choose();
+    benchkit::run(0.5);
+}
+
 // The quiz's questions 1 to 6, which the trainee answers by reading the chart: the change from
 // each to the next, the quiz opened again after the sixth.
 Interaction quizQuestions(refrigerants::DepartTV& main) {
@@ -47,8 +58,7 @@ Interaction quizQuestions(refrigerants::DepartTV& main) {
             benchkit::run(0.5);
         }
         if (!open()) {
-            main.Menu_Diag410A.choose();
-            benchkit::run(0.5);
+            openFrom(main.Menu_Diag410A);
         }
         Diag410A& q = forms::form<Diag410A>();
         q.Text1.setEnabled(true);
@@ -146,10 +156,7 @@ Interaction gridDrops(refrigerants::DepartTV& main) {
             else
                 forms::form<Fluide>().MenuFluide_Continuer.choose();
         }
-        if (!open()) {
-            main.Menu_fluides.choose();
-            benchkit::run(0.5);
-        }
+        if (!open()) openFrom(main.Menu_fluides);
         Fluide& g = forms::form<Fluide>();
         g.Timer1.setEnabled(false); // its reminder to go on would wait over the yardstick's turn
         const int serie = g.SerieCourante;

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 
 namespace forms {
 
@@ -32,14 +33,29 @@ void ChoiceWidget::paintEvent(QPaintEvent*) {
     const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     p.setClipRect(rect());
-    const QRect used = p.boundingRect(text, flags, caption);
-    p.drawText(text, flags, caption);
-    if (hasFocus() && !caption.isEmpty()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = used.adjusted(-1, 0, 1, 0).intersected(rect());
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
-    }
+    // The caption's place comes with its drawing: laying the wrapped caption out once more to find it
+    // would double the cost of every paint.
+    QRect used;
+    p.drawText(text, flags, caption, &used);
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = used.adjusted(-1, 0, 1, 0).intersected(rect());
+    markShown_ = hasFocus() && !caption.isEmpty() && detail::focusMarkShown(focus);
+    if (markShown_) style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+}
+
+void ChoiceWidget::focusInEvent(QFocusEvent*) {
+    repaintFocusMark();
+}
+
+void ChoiceWidget::focusOutEvent(QFocusEvent*) {
+    repaintFocusMark();
+}
+
+void ChoiceWidget::repaintFocusMark() {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    if (markShown_ || detail::focusMarkShown(focus)) update();
 }
 
 void ChoiceWidget::mousePressEvent(QMouseEvent* e) {

@@ -1,12 +1,15 @@
 #include "forms/commandbutton.h"
 #include "forms/detail/widgets.h"
 #include "forms/form.h"
+#include <QEvent>
 #include <QKeySequence>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <algorithm>
+#include <array>
 
 namespace forms {
 
@@ -22,6 +25,11 @@ class ButtonWidget : public QPushButton {
     bool graphical = false;
     QPixmap picture;
     QColor captionColour, disabledColour;
+    // Forgets the faces drawn: its caption, picture or look changed.
+    void changeFace() {
+        faces_ = {};
+        update();
+    }
 
   protected:
     void paintEvent(QPaintEvent* e) override {
@@ -29,7 +37,33 @@ class ButtonWidget : public QPushButton {
             QPushButton::paintEvent(e);
             return;
         }
-        QStylePainter p(this);
+        // The face (the style sheet's bevel, the picture and the wrapped caption) is drawn once for
+        // each state it shows, up or down, enabled or not: a page button pressed and let go at every
+        // page turn paints copies.
+        QPixmap& face = faces_[(isDown() ? 1 : 0) + (isEnabled() ? 2 : 0)];
+        const qreal ratio = devicePixelRatio();
+        if (face.isNull() || face.size() != size() * ratio || face.devicePixelRatio() != ratio) {
+            face = QPixmap(size() * ratio);
+            face.setDevicePixelRatio(ratio);
+            face.fill(Qt::transparent);
+            QStylePainter painter(&face, this);
+            painter.setFont(font()); // a painter on a picture starts from the application's font
+            drawFace(painter);
+        }
+        QPainter p(this);
+        p.drawPixmap(0, 0, face);
+        // The face is the button's own: the style's focus mark is not drawn on it.
+        if (hasFocus()) detail::drawFocusRing(p, rect().adjusted(4, 4, -5, -5), palette());
+    }
+    void changeEvent(QEvent* e) override {
+        if (e->type() == QEvent::FontChange || e->type() == QEvent::PaletteChange ||
+            e->type() == QEvent::StyleChange)
+            faces_ = {};
+        QPushButton::changeEvent(e);
+    }
+
+  private:
+    void drawFace(QStylePainter& p) {
         QStyleOptionButton opt;
         initStyleOption(&opt);
         opt.text.clear();
@@ -59,9 +93,8 @@ class ButtonWidget : public QPushButton {
             p.setPen(isEnabled() ? captionColour : disabledColour);
             p.drawText(r, flags, caption);
         }
-        // The face is the button's own: the style's focus mark is not drawn on it.
-        if (hasFocus()) detail::drawFocusRing(p, rect().adjusted(4, 4, -5, -5), palette());
     }
+    std::array<QPixmap, 4> faces_; // up and down, disabled then enabled
 };
 
 } // namespace
@@ -82,6 +115,7 @@ void CommandButton::setCaption(const QString& c) {
     caption_ = c;
     if (auto* b = static_cast<QPushButton*>(detail::widgetOf(*this))) {
         b->setText(c);
+        static_cast<ButtonWidget*>(b)->changeFace();
         // The window handles the access keys of all its captions (Form's key dispatch), in tab
         // order; Qt's own mnemonic would press this button alone, and later.
         b->setShortcut(QKeySequence());
@@ -136,7 +170,7 @@ void CommandButton::applyLook() {
     if (style_ == ButtonStyle::Standard) {
         b->setStyleSheet({});
         b->picture = QPixmap();
-        b->update();
+        b->changeFace();
         return;
     }
     const Color c = BackColor(), fore = ForeColor(), grey = systemColor(SystemColor::GrayText);
@@ -157,7 +191,7 @@ void CommandButton::applyLook() {
     b->captionColour = detail::toQColor(fore);
     b->disabledColour = detail::toQColor(grey);
     b->picture = picture_.isNull() ? QPixmap() : QPixmap::fromImage(detail::imageOf(picture_));
-    b->update();
+    b->changeFace();
 }
 
 void CommandButton::press() {

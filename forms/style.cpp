@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
+#include <QStyleOption>
 #include <QStyleOptionMenuItem>
 
 namespace forms::detail {
@@ -29,6 +30,14 @@ class LayerStyle : public QProxyStyle {
         if (hint == SH_Slider_AbsoluteSetButtons) return Qt::NoButton;
         if (hint == SH_Slider_PageSetButtons) return Qt::LeftButton;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    // A focus mark shows only once the keyboard has moved the focus in the window, whatever the style
+    // underneath would do: the controls rely on it to paint nothing again when the mouse moves it.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element == PE_FrameFocusRect && option && !focusMarkShown(*option)) return;
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 
     // The title selected from the keyboard shows as one under the pointer does on the platform:
@@ -70,6 +79,10 @@ void installLayerStyle() {
     if (done || !qobject_cast<QApplication*>(QCoreApplication::instance())) return;
     done = true;
     QApplication::setStyle(new LayerStyle); // the application owns it
+}
+
+bool focusMarkShown(const QStyleOption& option) {
+    return option.state & QStyle::State_KeyboardFocusChange;
 }
 
 // On a bar of a few pixels (a setting screw) or a button drawn with its own face there is no thumb

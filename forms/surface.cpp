@@ -236,14 +236,18 @@ void Surface::printLines(const QString& text, bool newline) {
     const ScaleUnits s = surfaceContainer().scale();
     const double lineHeight = s.lengthFromTwipsY(fm.height() * screen().TwipsPerPixelY());
     const QStringList lines = splitLines(text);
-    // Where the lines land, so that the drawing is large enough to hold them.
+    // Each line is measured once: where it lands, so that the drawing is large enough to hold it, then
+    // where it is drawn and where the print position moves.
+    std::vector<int> advances;
+    advances.reserve(static_cast<std::size_t>(lines.size()));
     QRectF drawn;
     {
         double x = cx_, y = cy_;
         for (qsizetype i = 0; i < lines.size(); ++i) {
             if (i > 0) x = s.left, y += lineHeight;
+            advances.push_back(lines[i].isEmpty() ? 0 : fm.horizontalAdvance(lines[i]));
             const double px = screen().toPixelsX(s.toTwipsX(x)), py = screen().toPixelsY(s.toTwipsY(y));
-            drawn |= QRectF(px, py, fm.horizontalAdvance(lines[i]), fm.height());
+            drawn |= QRectF(px, py, advances.back(), fm.height());
         }
     }
     QImage& img = store_->canvas(detail::surfaceWidgetOf(*this), drawn);
@@ -252,6 +256,7 @@ void Surface::printLines(const QString& text, bool newline) {
     p.setPen(detail::toQColor(surfaceStyle().ForeColor()));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString& line = lines[i];
+        const int advance = advances[static_cast<std::size_t>(i)];
         if (i > 0) {
             cx_ = s.left;
             cy_ += lineHeight;
@@ -262,13 +267,12 @@ void Surface::printLines(const QString& text, bool newline) {
             p.drawText(QPointF(px, py + fm.ascent()), line);
             // Its glyphs may reach past its advance (an italic's slant, a descender).
             const QRect extent = fm.boundingRect(line).translated(int(px), int(py) + fm.ascent()) |
-                                 QRect(int(px), int(py), fm.horizontalAdvance(line), fm.height());
+                                 QRect(int(px), int(py), advance, fm.height());
             record({SurfaceItem::Text, cx_, cy_, cx_, cy_, line, surfaceStyle().Font(),
                     surfaceStyle().ForeColor(), false, 1},
                    extent);
         }
-        if (i + 1 == lines.size() && !newline)
-            cx_ += s.lengthFromTwipsX(fm.horizontalAdvance(line) * screen().TwipsPerPixelX());
+        if (i + 1 == lines.size() && !newline) cx_ += s.lengthFromTwipsX(advance * screen().TwipsPerPixelX());
     }
     if (newline) {
         cx_ = s.left;

@@ -19,9 +19,15 @@ class ChoiceWidget : public QWidget {
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent*) override;
+    void focusOutEvent(QFocusEvent*) override;
 
   private:
+    // A change of focus changes nothing to see unless a focus mark was shown or is to be (the keyboard
+    // moved the focus in the window): the box, with its wrapped caption, is painted again only then.
+    void repaintFocusMark();
     bool radio_, pressed_ = false;
+    bool markShown_ = false; // whether the last paint drew the focus mark
     std::function<void()> toggle_;
 };
 } // namespace detail

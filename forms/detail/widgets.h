@@ -21,6 +21,7 @@ class QPainter;
 class QPalette;
 class QPagedPaintDevice;
 class QRect;
+class QStyleOption;
 class QToolButton;
 class QWidget;
 
@@ -134,6 +135,9 @@ double averageCharWidth(const QFontMetricsF& metrics);
 // The mark of the control that takes the keys, where the style draws none of its own: a dotted ring
 // of alternate dark and light pixels along `r`, which shows over any background.
 void drawFocusRing(QPainter& p, const QRect& r, const QPalette& palette);
+// Whether the style marks the focus of a control drawn with `option`: once the keyboard has moved
+// the focus in its window, as the platform hides its focus marks until the keyboard is used.
+bool focusMarkShown(const QStyleOption& option);
 
 } // namespace detail
 

@@ -14,7 +14,10 @@
 #include <QPushButton>
 #include <QWidget>
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 using namespace forms;
 using namespace Qt::StringLiterals;
@@ -254,6 +257,39 @@ TEST(CommandButton, AGraphicalButtonShowsThatItHasTheFocus) {
     EXPECT_GT(best, with.width() / 3) << "no focus ring inside the button";
     forms::testing::keyForm(f, 9);
     EXPECT_EQ(grab(f.B_Annuler), without);
+}
+
+// A graphical button draws its face once for each state it shows (pressed at each page turn, it
+// paints a copy), and draws it again whenever what it shows changes: after each change, it looks as
+// a button given the same settings from the start does.
+TEST(CommandButton, AGraphicalFaceFollowsEveryChangeOfWhatItShows) {
+    QImage pic(16, 12, QImage::Format_RGB32);
+    pic.fill(QColor(255, 0, 255));
+    const std::vector<std::pair<const char*, std::function<void(CommandButton&)>>> changes = {
+        {"caption", [](CommandButton& b) { b.setCaption(u"&Suite"_s); }},
+        {"picture", [&pic](CommandButton& b) { b.setPicture(Picture::fromImage(pic)); }},
+        {"font", [](CommandButton& b) { b.setFontSize(14); }},
+        {"back colour", [](CommandButton& b) { b.setBackColor(QBColor(10)); }},
+        {"fore colour", [](CommandButton& b) { b.setForeColor(QBColor(12)); }},
+        {"disabled", [](CommandButton& b) { b.setEnabled(false); }},
+        {"size", [](CommandButton& b) { b.Move(3100, 2000, 1500, 600); }},
+    };
+    forms::testing::Session session;
+    Dialog f;
+    f.B_Aide.setStyle(ButtonStyle::Graphical);
+    f.Show();
+    for (std::size_t n = 0; n < changes.size(); ++n) {
+        SCOPED_TRACE(changes[n].first);
+        (void)grab(f.B_Aide); // its face as it stands, drawn
+        changes[n].second(f.B_Aide);
+        CommandButton fresh{&f};
+        fresh.Move(3100, 2000, 1200, 450);
+        fresh.setCaption(u"Ai&de"_s);
+        fresh.setStyle(ButtonStyle::Graphical);
+        for (std::size_t k = 0; k <= n; ++k)
+            changes[k].second(fresh);
+        EXPECT_EQ(grab(f.B_Aide), grab(fresh));
+    }
 }
 
 TEST(CommandButton, ControlArrayShareOneHandlerByIndex) {

@@ -2,18 +2,22 @@
 // it would show painted afresh: no trail left behind, no part of the picture put at a wrong place.
 // The screen's copy of the window (the offscreen platform's backing store) is compared with a fresh
 // painting of the whole window.
+#include "forms/checkbox.h"
 #include "forms/form.h"
 #include "forms/image.h"
 #include "forms/label.h"
 #include "forms/screen.h"
 #include "forms/shape.h"
 #include "forms/testing.h"
+#include "support/paintcount.h"
+#include "support/pixels.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -184,4 +188,60 @@ TEST(KernelRepaint, WhatIsDrawnOnAShownWindowReachesTheScreenWhole) {
         QCoreApplication::processEvents();
         EXPECT_EQ(onScreen(f), paintedAfresh(f));
     }
+}
+
+namespace {
+// Two answer boxes with captions of one and two lines, as on a question window.
+struct TwoBoxes : Form {
+    CheckBox First{this};
+    CheckBox Second{this};
+    TwoBoxes() {
+        setClientSize(6000, 1500);
+        First.setCaption(u"Avec des éliminateurs de vibration sur le tube d'aspiration"_s);
+        First.Move(150, 150, 5700, 420);
+        Second.setCaption(u"Avec un pressostat HP et un pressostat BP raccordés sur la tête de culasse, "
+                          u"au plus près du compresseur"_s);
+        Second.Move(150, 750, 2900, 420);
+    }
+};
+} // namespace
+
+// A check box that takes or loses the focus while no focus mark shows (the focus moved by the mouse or
+// by code, the keyboard not used yet) is not painted again, its wrapped caption with it; once the
+// keyboard moves the focus, the mark shows, and the screen holds what a fresh painting would, no mark
+// left behind when the mouse takes the focus back.
+TEST(KernelRepaint, AChangeOfFocusThatShowsNoMarkRepaintsNothing) {
+    forms::testing::Session session;
+    TwoBoxes f;
+    f.Show();
+    forms::testing::click(f.First);
+    QCoreApplication::processEvents();
+    PaintCount first, second;
+    forms::testing::widget(f.First)->installEventFilter(&first);
+    forms::testing::widget(f.Second)->installEventFilter(&second);
+
+    f.Second.SetFocus();
+    QCoreApplication::processEvents();
+    f.First.SetFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(first.n, 0);
+    EXPECT_EQ(second.n, 0);
+    EXPECT_EQ(onScreen(f), paintedAfresh(f));
+
+    const QImage unmarked = pixels::grab(f.Second);
+    forms::testing::keyForm(f, 9); // Tab: from the first box to the second
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(forms::testing::widget(f.Second)->hasFocus());
+    EXPECT_NE(pixels::grab(f.Second), unmarked); // the mark shows
+    pixels::grab(f.Second).save("/tmp/perf3-shots/t_marked.png");
+    EXPECT_EQ(onScreen(f), paintedAfresh(f));
+
+    // A click as the window system sends it, which gives the focus and hides the marks again.
+    QWidget* box = forms::testing::widget(f.First);
+    const QPoint at = box->mapTo(box->window(), box->rect().center());
+    QTest::mouseClick(box->window()->windowHandle(), Qt::LeftButton, {}, at);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(box->hasFocus());
+    EXPECT_EQ(pixels::grab(f.Second), unmarked);
+    EXPECT_EQ(onScreen(f), paintedAfresh(f));
 }

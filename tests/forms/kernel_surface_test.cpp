@@ -64,8 +64,8 @@ TEST(KernelSurface, PrintsAtTheCurrentPositionAndMovesDownALine) {
     f.Print();
     f.Print(u""_s);
     EXPECT_EQ(f.CurrentY(), 150 + 6 * line);
-    // Printing "inline" keeps the position after the text.
-    f.PrintInline(u"P = "_s);
+    // Printing "inline" keeps the position after the text: after its last line.
+    f.PrintInline(u"Sonde\nP = "_s);
     EXPECT_EQ(f.CurrentX(), fm.horizontalAdvance(u"P = "_s) * 15.0);
     f.Print(u"12 bar"_s);
 
@@ -77,8 +77,9 @@ TEST(KernelSurface, PrintsAtTheCurrentPositionAndMovesDownALine) {
                                       {u"BP"_s, 600, 150 + line},
                                       {u"HP"_s, 0, 150 + 2 * line},
                                       {u"Temp."_s, 0, 150 + 3 * line},
-                                      {u"P = "_s, 0, 150 + 6 * line},
-                                      {u"12 bar"_s, fm.horizontalAdvance(u"P = "_s) * 15.0, 150 + 6 * line}};
+                                      {u"Sonde"_s, 0, 150 + 6 * line},
+                                      {u"P = "_s, 0, 150 + 7 * line},
+                                      {u"12 bar"_s, fm.horizontalAdvance(u"P = "_s) * 15.0, 150 + 7 * line}};
     ASSERT_EQ(f.items().size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(i);
@@ -86,7 +87,7 @@ TEST(KernelSurface, PrintsAtTheCurrentPositionAndMovesDownALine) {
         EXPECT_DOUBLE_EQ(f.items()[i].x, expected[i].x);
         EXPECT_DOUBLE_EQ(f.items()[i].y, expected[i].y);
     }
-    EXPECT_EQ(f.printedTexts().size(), 6);
+    EXPECT_EQ(f.printedTexts().size(), 7);
 }
 
 TEST(KernelSurface, TextTakesTheWindowsFontAndColourAsTheyAreWhenPrinted) {
