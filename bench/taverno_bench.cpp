@@ -2,7 +2,9 @@
 // yardstick doing the same visible work, in alternate blocks of the same run:
 // - the R410A quiz's question change: the Down key once an answer is scored, to the next question's
 //   word-wrapped label painted; the yardstick a word-wrapped QLabel of the same font and width given
-//   the same questions, its answer box emptied and its unit changed;
+//   the same questions, its answer box emptied and enabled again, its unit changed, a menu bar's
+//   Valider and Continuer enabled and disabled, a status panel's number changed and the first
+//   questions' picture hidden from the third;
 // - the fluid grid's drop: a tile dragged onto its cell and let go, to the cell painted with the
 //   tile's value and colour; the yardstick a QLabel tile pressed and let go over a QLabel cell,
 //   which takes its text and colour while the tile hides and a score label changes.
@@ -23,12 +25,16 @@
 #include "refrigerants/grid/fluide.h"
 #include "refrigerants/grid/grillefluide.h"
 
+#include <QAction>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QPixmap>
 #include <QTemporaryDir>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -61,6 +67,7 @@ Interaction quizQuestions(refrigerants::DepartTV& main) {
             openFrom(main.Menu_Diag410A);
         }
         Diag410A& q = forms::form<Diag410A>();
+        forms::testing::widget(q.L_question)->window()->raise(); // over the yardstick's window
         q.Text1.setEnabled(true);
         q.Text1.SetFocus();
         q.Text1.setText(QStringLiteral("10"));
@@ -76,17 +83,41 @@ Interaction quizQuestions(refrigerants::DepartTV& main) {
     return i;
 }
 
-// The yardstick's question window: the question in a word-wrapped label as wide as the quiz's, the
-// answer box beside it and its unit.
+// The yardstick's question window, doing what the quiz shows at a question change: the question in
+// a word-wrapped label as wide as the quiz's for that question, the answer box beside it emptied,
+// enabled again and given the focus, its unit, the menu bar's Valider enabled and Continuer
+// disabled, the question's number in a status panel, and the first questions' picture over the
+// chart hidden from the third question on.
 struct PlainQuiz {
     QWidget window;
-    QLabel question{&window};
-    QLineEdit answer{&window};
-    QLabel unit{&window};
+    QLabel chart{&window};
+    QLabel picture{&window};
+    QMenuBar bar{&window};
+    QAction* valider = nullptr;
+    QAction* continuer = nullptr;
+    QWidget client{&window};
+    QLabel question{&client};
+    QLineEdit answer{&client};
+    QLabel unit{&client};
+    QLabel status{&window};
     int shown = 2;
-    int width = 0;
-    explicit PlainQuiz(int questionWidth) : width(questionWidth) {
+    double pixelsPerUnit = 0;
+    PlainQuiz(int firstWidth, const QString& chartFile, const QString& pictureFile, QRect picturePlace)
+        : pixelsPerUnit(double(firstWidth) / refrigerants::largeurQuestion410A(1)) {
         window.setWindowTitle(QStringLiteral("Qt"));
+        for (const char* title : {"Fermer", "Calculatrice", "Effacer", "Valider", "Continuer", "Aide"})
+            bar.addAction(QString::fromUtf8(title));
+        valider = bar.actions()[3];
+        continuer = bar.actions()[4];
+        const int top = bar.sizeHint().height();
+        bar.setGeometry(0, 0, 760, top);
+        client.setGeometry(0, top, 760, 380);
+        chart.setPixmap(QPixmap(chartFile));
+        chart.setGeometry(client.geometry());
+        chart.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        picture.setPixmap(QPixmap(pictureFile));
+        picture.setGeometry(picturePlace.translated(0, top));
+        client.raise();
         QFont f(QStringLiteral("Liberation Sans"));
         f.setPixelSize(forms::pixelSize(9.75));
         f.setBold(true);
@@ -97,24 +128,41 @@ struct PlainQuiz {
         question.setAutoFillBackground(true);
         question.setStyleSheet(QStringLiteral("background: #ffffc0; color: #0000ff"));
         question.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        window.resize(width + 200, 400);
+        status.setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        status.setGeometry(0, top + 380, 60, 20);
+        window.resize(760, top + 400);
         put();
         answer.installEventFilter(&keys);
+        window.installEventFilter(&keys);
         keys.quiz = this;
     }
     void put() {
+        const int width = int(std::lround(refrigerants::largeurQuestion410A(shown) * pixelsPerUnit));
         question.setText(refrigerants::texteQuestion410A(shown, 1));
         question.setGeometry(0, 0, width, question.heightForWidth(width));
         answer.setGeometry(width, 0, 80, 20);
         answer.clear();
+        answer.setEnabled(true);
+        answer.setFocus();
         unit.setText(refrigerants::uniteQuestion410A(shown));
         unit.adjustSize();
         unit.move(width + 80, 0);
+        valider->setEnabled(true);
+        continuer->setEnabled(false);
+        status.setText(QString::number(shown));
+        picture.setVisible(shown < 3);
+    }
+    // The answer scored: the box disabled, Valider disabled and Continuer enabled until the Down key.
+    void score() {
+        answer.setEnabled(false);
+        valider->setEnabled(false);
+        continuer->setEnabled(true);
     }
     struct Keys : QObject {
         PlainQuiz* quiz = nullptr;
         bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_Down)
+            if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_Down ||
+                !quiz->continuer->isEnabled())
                 return false;
             quiz->shown = quiz->shown % 6 + 1;
             quiz->put();
@@ -127,8 +175,10 @@ Interaction plainQuiz(PlainQuiz& p) {
     Interaction i{"yardstick, question change"};
     auto before = std::make_shared<int>(0);
     i.ready = [&p, before] {
+        p.window.raise();
         p.answer.setFocus();
         p.answer.setText(QStringLiteral("10"));
+        p.score();
         *before = p.shown;
     };
     i.input = [&p] { benchkit::keyAsTheSystem(&p.answer, Qt::Key_Down); };
@@ -288,7 +338,11 @@ int main(int argc, char** argv) {
     forms::clock().schedule(2, [&] {
         main.Menu_Diag410A.choose();
         benchkit::run(0.5);
-        PlainQuiz quiz(forms::testing::widget(forms::form<refrigerants::Diag410A>().L_question)->width());
+        refrigerants::Diag410A& diag = forms::form<refrigerants::Diag410A>();
+        PlainQuiz quiz(forms::testing::widget(diag.L_question)->width(),
+                       copy.filePath(QStringLiteral("ImTaverno/") + etat().NomDiagramme),
+                       copy.filePath(QStringLiteral("ImTaverno/Diag410A_1.gif")),
+                       forms::testing::widget(diag.Image1)->geometry());
         quiz.window.move(forms::screen().widthPixels() - quiz.window.width(), 0);
         quiz.window.show();
         Interaction questions = quizQuestions(main), plainQuestions = plainQuiz(quiz);

@@ -89,6 +89,9 @@ void TextBox::setLocked(bool on) {
 }
 
 void TextBox::setAlignment(forms::Alignment a) {
+    // Given again (a window that sets it at each step), the box stays the one the user types in:
+    // made anew, it would lose its focus, caret and selection, and be painted whole again.
+    if (a == align_) return;
     align_ = a;
     if (!multiLine_) build();
 }

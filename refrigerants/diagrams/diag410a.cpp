@@ -248,7 +248,12 @@ void Diag410A::question(int k) {
         cas[static_cast<std::size_t>(k)] = e.NumeroTirage;
     }
     const int leCas = k == 11 ? 0 : cas[static_cast<std::size_t>(k == 12 ? 10 : k)];
-    if (k > 1) L_question.setWidth(largeurQuestion410A(k));
+    if (k > 1) {
+        // The question grows to its height at each change of width: emptied first, it is not cut
+        // into lines at the new width with the last question's text, only with its own.
+        L_question.setCaption({});
+        L_question.setWidth(largeurQuestion410A(k));
+    }
     L_question.setCaption(texteQuestion410A(k, leCas));
     // A help still shown stays under the question, which may now take two lines.
     if (L_aide.Visible()) placerAide();

@@ -61,6 +61,29 @@ TEST(TextBox, MaxLengthPasswordSelectionAndEvents) {
               forms::testing::widget(f.txtPassword));
 }
 
+TEST(TextBox, AlignmentGivenAgainLeavesTheBoxAsTheUserLeftIt) {
+    forms::testing::Session session;
+    Login f;
+    f.Show();
+    f.txtName.setAlignment(Alignment::Center);
+    f.txtName.SetFocus();
+    forms::testing::type(f.txtName, u"12,5"_s);
+    f.txtName.setSelStart(1);
+    f.txtName.setSelLength(2);
+    QWidget* box = forms::testing::widget(f.txtName);
+    ASSERT_EQ(box->window()->focusWidget(), box);
+    f.txtName.setAlignment(Alignment::Center);
+    EXPECT_EQ(forms::testing::widget(f.txtName), box);
+    EXPECT_EQ(box->window()->focusWidget(), box);
+    EXPECT_EQ(f.txtName.SelText(), u"2,"_s);
+    // A change still takes effect.
+    f.txtName.setAlignment(Alignment::Right);
+    auto* e = qobject_cast<QLineEdit*>(forms::testing::widget(f.txtName));
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(f.txtName.Text(), u"12,5"_s);
+}
+
 TEST(TextBox, TextAndListBoxesStandOnTheWindowColourUnlessGivenOne) {
     forms::testing::Session session;
     Login f;
