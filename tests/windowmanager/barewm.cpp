@@ -1,8 +1,9 @@
 // A window manager that does only what the ICCCM leaves to every window manager, and nothing of its
 // own: it shows a window mapped or restored on top of the others, minimises a window asked to
 // (WM_CHANGE_STATE), alone, and moves and restacks windows as they ask. It brings nothing back and
-// keeps no dialog above its owner: under it, the layer's own requests alone restore a dialog and keep
-// it above its main window, where openbox would do both by itself and hide a slip of the layer.
+// keeps no dialog above its owner, and on the tests' asking it completes a minimise late: under it,
+// the layer's own requests alone restore a dialog and keep it above its main window, where openbox
+// would do both by itself and hide a slip of the layer.
 #include <cstdlib>
 #include <cstring>
 #include <set>
@@ -13,6 +14,9 @@ namespace {
 xcb_connection_t* c = nullptr;
 xcb_atom_t wmState = XCB_ATOM_NONE, wmChangeState = XCB_ATOM_NONE;
 std::set<xcb_window_t> minimising; // unmapped by this manager, not withdrawn by their program
+// Marked iconic, and unmapped only once their program next asks something of them: a window manager
+// completing its minimise late, after the program saw the window iconic and asked it back.
+std::set<xcb_window_t> late;
 
 xcb_atom_t atom(const char* name) {
     xcb_intern_atom_reply_t* r =
@@ -25,6 +29,15 @@ xcb_atom_t atom(const char* name) {
 void setState(xcb_window_t w, uint32_t state) {
     const uint32_t value[2] = {state, XCB_NONE};
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, wmState, wmState, 32, 2, value);
+}
+
+void unmapMinimised(xcb_window_t w) {
+    minimising.insert(w);
+    xcb_unmap_window(c, w);
+}
+
+void completeLateMinimise(xcb_window_t w) {
+    if (late.erase(w)) unmapMinimised(w);
 }
 
 } // namespace
@@ -76,14 +89,20 @@ int main() {
             if (m & XCB_CONFIG_WINDOW_SIBLING) values[n++] = r->sibling;
             if (m & XCB_CONFIG_WINDOW_STACK_MODE) values[n++] = r->stack_mode;
             xcb_configure_window(c, r->window, m, values);
+            completeLateMinimise(r->window);
             break;
         }
         case XCB_CLIENT_MESSAGE: {
             const auto* m = reinterpret_cast<xcb_client_message_event_t*>(e);
             if (m->type == wmChangeState && m->data.data32[0] == 3) { // IconicState
                 setState(m->window, 3);
-                minimising.insert(m->window);
-                xcb_unmap_window(c, m->window);
+                // The tests' own mark in the request's second field, which the ICCCM leaves unused.
+                if (m->data.data32[1] == 1)
+                    late.insert(m->window);
+                else
+                    unmapMinimised(m->window);
+            } else {
+                completeLateMinimise(m->window);
             }
             break;
         }

@@ -44,7 +44,10 @@ xcb_window_t id(QWidget* w) {
 }
 
 // "_" as the window manager's button sends it: WM_CHANGE_STATE to IconicState, to the root window.
-void minimise(QWidget* w) {
+// `late` asks the bare window manager to mark the window iconic at once and to unmap it only after the
+// program next asks something of it (openbox ignores the mark): its unmapping crosses the program's
+// request to have the window back, which found the window still mapped.
+void minimise(QWidget* w, bool late = false) {
     xcb_connection_t* c = connection();
     xcb_client_message_event_t m{};
     m.response_type = XCB_CLIENT_MESSAGE;
@@ -52,6 +55,7 @@ void minimise(QWidget* w) {
     m.window = id(w);
     m.type = atom("WM_CHANGE_STATE");
     m.data.data32[0] = 3; // IconicState
+    m.data.data32[1] = late ? 1 : 0;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&m));
@@ -123,14 +127,14 @@ struct StateChanges : QAbstractNativeEventFilter {
 
 // Minimises `w` as "_" does and checks that the window manager took it away, and that it and the
 // main window are back on screen within a few seconds.
-void minimiseAndExpectBack(QWidget* w, QWidget* main, const char* what) {
+void minimiseAndExpectBack(QWidget* w, QWidget* main, const char* what, bool late = false) {
     SCOPED_TRACE(what);
     ASSERT_TRUE(QTest::qWaitFor([&] { return onScreen(w) && onScreen(main); }, 10000))
         << "never shown (on screen: the window " << onScreen(w) << ", the main window " << onScreen(main)
         << ")";
     StateChanges changes;
     qApp->installNativeEventFilter(&changes);
-    minimise(w);
+    minimise(w, late);
     const bool taken = QTest::qWaitFor([&] { return changes.seen.count(id(w)) > 0; }, 10000);
     const bool back = taken && QTest::qWaitFor([&] { return onScreen(w) && onScreen(main); }, 10000);
     qApp->removeNativeEventFilter(&changes);
@@ -190,6 +194,13 @@ TEST_F(WindowManager, ADialogMinimisedComesBackWithItsMainWindow) {
         dialog.Unload();
         main.setEnabled(true);
     }
+}
+
+// Qt reports a minimise once: a window manager whose unmapping comes after the program asked the window
+// back leaves it minimised unless the layer watches the window system itself.
+TEST_F(WindowManager, ADialogMinimisedLateByTheWindowManagerComesBack) {
+    dialog.Show();
+    minimiseAndExpectBack(forms::testing::window(dialog), forms::testing::window(main), "the log-in", true);
 }
 
 // The main window minimised by its own button while its dialog is up: the dialog never stands over
