@@ -67,6 +67,9 @@ TEST(KernelSurface, PrintsAtTheCurrentPositionAndMovesDownALine) {
     // Printing "inline" keeps the position after the text: after its last line.
     f.PrintInline(u"Sonde\nP = "_s);
     EXPECT_EQ(f.CurrentX(), fm.horizontalAdvance(u"P = "_s) * 15.0);
+    // Nothing printed inline moves nothing.
+    f.PrintInline(u""_s);
+    EXPECT_EQ(f.CurrentX(), fm.horizontalAdvance(u"P = "_s) * 15.0);
     f.Print(u"12 bar"_s);
 
     struct Where {
@@ -400,6 +403,13 @@ TEST(KernelSurface, ADrawingIsAsLargeAsItsBoxGrownOnlyForWhatIsDrawnBeyond) {
     lamps[0]->setScaleMode(ScaleMode::Pixels);
     lamps[0]->PSet(60, 10, colors::Blue);
     EXPECT_EQ(lamps[0]->drawingSizePixels(), std::make_pair(62, 16));
+    // A text printed across the edge: grown to hold the whole of it.
+    lamps[1]->setScaleMode(ScaleMode::Pixels);
+    lamps[1]->setCurrentX(10);
+    lamps[1]->setCurrentY(2);
+    lamps[1]->PrintInline(u"Pression HP"_s);
+    EXPECT_GE(lamps[1]->drawingSizePixels().first, 10 + lamps[1]->TextWidth(u"Pression HP"_s));
+    EXPECT_GE(lamps[1]->drawingSizePixels().second, 2 + lamps[1]->TextHeight(u"Pression HP"_s));
     // Erased: nothing kept.
     lamps[0]->Cls();
     EXPECT_EQ(lamps[0]->drawingSizePixels(), std::make_pair(0, 0));
