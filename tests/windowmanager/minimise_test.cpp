@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -140,6 +141,9 @@ void minimiseAndExpectBack(QWidget* w, QWidget* main, const char* what, bool lat
     qApp->removeNativeEventFilter(&changes);
     ASSERT_TRUE(taken) << "the window manager did not minimise it";
     EXPECT_TRUE(back) << "still minimised: the trainee sees the program vanish";
+    // Back on screen, it is drawn again: the program still hears the window system.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->windowHandle() && w->windowHandle()->isExposed(); }, 5000))
+        << "back but never drawn again";
     if (w != main) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return stacksAbove(w, main); }, 5000))
             << "back beneath its main window";
