@@ -16,6 +16,7 @@
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -290,6 +291,93 @@ TEST(CommandButton, AGraphicalFaceFollowsEveryChangeOfWhatItShows) {
             changes[k].second(fresh);
         EXPECT_EQ(grab(f.B_Aide), grab(fresh));
     }
+}
+
+// A graphical button held down shows its pressed face and, let go, its raised one, as a button that
+// never showed the other state does; and the window shows it at once, as a fresh painting would.
+TEST(CommandButton, AGraphicalFaceShowsTheStateItIsIn) {
+    forms::testing::Session session;
+    Dialog f;
+    f.B_Aide.setStyle(ButtonStyle::Graphical);
+    f.Show();
+    auto button = [](CommandButton& b) { return static_cast<QPushButton*>(forms::testing::widget(b)); };
+    auto freshButton = [&f](bool down) {
+        auto b = std::make_unique<CommandButton>(&f);
+        b->Move(3100, 2000, 1200, 450);
+        b->setCaption(u"Ai&de"_s);
+        b->setStyle(ButtonStyle::Graphical);
+        static_cast<QPushButton*>(forms::testing::widget(*b))->setDown(down);
+        return b;
+    };
+    for (bool down : {true, false}) {
+        SCOPED_TRACE(down ? "held down" : "let go");
+        (void)grab(f.B_Aide); // the face of the state before, drawn
+        button(f.B_Aide)->setDown(down);
+        const QImage shown = grab(f.B_Aide);
+        const auto fresh = freshButton(down);
+        EXPECT_EQ(shown, grab(*fresh));
+        fresh->setVisible(false);
+        EXPECT_EQ(pixels::onScreen(f), pixels::paintedAfresh(f));
+    }
+    ASSERT_NE(grab(*freshButton(true)), grab(*freshButton(false))); // the two faces differ
+}
+
+// Each change that a graphical button shows reaches the window at once: the window holds what a
+// fresh painting of it would.
+TEST(CommandButton, AChangedGraphicalFaceReachesTheWindow) {
+    QImage pic(16, 12, QImage::Format_RGB32);
+    pic.fill(QColor(255, 0, 255));
+    const std::vector<std::pair<const char*, std::function<void(CommandButton&)>>> changes = {
+        {"caption", [](CommandButton& b) { b.setCaption(u"&Suite"_s); }},
+        {"picture", [&pic](CommandButton& b) { b.setPicture(Picture::fromImage(pic)); }},
+        {"font", [](CommandButton& b) { b.setFontSize(14); }},
+        {"fore colour", [](CommandButton& b) { b.setForeColor(QBColor(12)); }},
+        {"disabled", [](CommandButton& b) { b.setEnabled(false); }},
+        {"enabled", [](CommandButton& b) { b.setEnabled(true); }},
+        {"standard", [](CommandButton& b) { b.setStyle(ButtonStyle::Standard); }},
+        {"graphical", [](CommandButton& b) { b.setStyle(ButtonStyle::Graphical); }},
+    };
+    forms::testing::Session session;
+    Dialog f;
+    f.B_Aide.setStyle(ButtonStyle::Graphical);
+    f.Show();
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(pixels::onScreen(f), pixels::paintedAfresh(f));
+        change(f.B_Aide);
+        EXPECT_EQ(pixels::onScreen(f), pixels::paintedAfresh(f));
+    }
+}
+
+// The face covers the whole button, its border at the edges as the platform draws it, and the
+// focus ring stands inside that border with 2 pixels between them on the top and the left sides.
+TEST(CommandButton, AGraphicalFaceLiesOnTheButtonAndTheFocusRingInsideItsBorder) {
+    forms::testing::Session session;
+    Dialog f;
+    f.B_Aide.setBackColor(RGB(128, 128, 255));
+    f.B_Aide.setStyle(ButtonStyle::Graphical);
+    f.Show();
+    QWidget* w = forms::testing::widget(f.B_Aide);
+    const QImage face = grab(f.B_Aide);
+    QPushButton plain; // Qt's own button with the same look and no caption: the border alone
+    plain.setStyleSheet(w->styleSheet());
+    plain.resize(w->size());
+    const QImage border = plain.grab().toImage();
+    ASSERT_EQ(face.size(), border.size());
+    for (int x = 0; x < face.width(); ++x)
+        for (int y = 0; y < face.height(); ++y)
+            if (x < 2 || y < 2 || x >= face.width() - 2 || y >= face.height() - 2) {
+                ASSERT_EQ(face.pixel(x, y), border.pixel(x, y)) << x << "," << y;
+            }
+    for (int i = 0; i < 4 && QApplication::focusWidget() != w; ++i)
+        forms::testing::keyForm(f, 9);
+    ASSERT_EQ(QApplication::focusWidget(), w);
+    const QImage focused = grab(f.B_Aide);
+    QRect ring;
+    for (int x = 0; x < face.width(); ++x)
+        for (int y = 0; y < face.height(); ++y)
+            if (focused.pixel(x, y) != face.pixel(x, y)) ring |= QRect(x, y, 1, 1);
+    EXPECT_EQ(ring, QRect(QPoint(4, 4), QPoint(face.width() - 6, face.height() - 6)));
 }
 
 TEST(CommandButton, ControlArrayShareOneHandlerByIndex) {

@@ -62,20 +62,8 @@ struct Circuit : Form {
     }
 };
 
-// What the screen holds of the window's client area.
-QImage onScreen(Form& f) {
-    QCoreApplication::processEvents();
-    QWidget* top = forms::testing::window(f)->window();
-    const QPoint at = forms::testing::clientArea(f)->mapTo(top, QPoint(0, 0));
-    const QSize size = forms::testing::clientArea(f)->size();
-    return top->screen()
-        ->grabWindow(top->winId(), at.x(), at.y(), size.width(), size.height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
-QImage paintedAfresh(Form& f) {
-    return forms::testing::clientArea(f)->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
+using pixels::onScreen;
+using pixels::paintedAfresh;
 
 } // namespace
 

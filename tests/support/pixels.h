@@ -3,7 +3,10 @@
 #include "forms/control.h"
 #include "forms/form.h"
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <QWidget>
 
 namespace pixels {
@@ -13,6 +16,22 @@ inline QImage grab(forms::Form& f) {
 }
 inline QImage grab(forms::Control& c) {
     return forms::testing::widget(c)->grab().toImage();
+}
+
+// What the window system holds of the window's client area, after the pending repaints: a control
+// that forgets to repaint what changed leaves a difference from a fresh painting of the same area.
+inline QImage onScreen(forms::Form& f) {
+    QCoreApplication::processEvents();
+    QWidget* top = forms::testing::window(f)->window();
+    const QPoint at = forms::testing::clientArea(f)->mapTo(top, QPoint(0, 0));
+    const QSize size = forms::testing::clientArea(f)->size();
+    return top->screen()
+        ->grabWindow(top->winId(), at.x(), at.y(), size.width(), size.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+inline QImage paintedAfresh(forms::Form& f) {
+    return forms::testing::clientArea(f)->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // How many pixels of the rectangle (the whole image when it is null) satisfy the test.
