@@ -221,7 +221,6 @@ TEST(KernelRepaint, AChangeOfFocusThatShowsNoMarkRepaintsNothing) {
     QCoreApplication::processEvents();
     ASSERT_TRUE(forms::testing::widget(f.Second)->hasFocus());
     EXPECT_NE(pixels::grab(f.Second), unmarked); // the mark shows
-    pixels::grab(f.Second).save("/tmp/perf3-shots/t_marked.png");
     EXPECT_EQ(onScreen(f), paintedAfresh(f));
 
     // A click as the window system sends it, which gives the focus and hides the marks again.
