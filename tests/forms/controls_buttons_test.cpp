@@ -260,21 +260,29 @@ TEST(CommandButton, AGraphicalButtonShowsThatItHasTheFocus) {
     EXPECT_EQ(grab(f.B_Annuler), without);
 }
 
-// A graphical button draws its face once for each state it shows (pressed at each page turn, it
-// paints a copy), and draws it again whenever what it shows changes: after each change, it looks as
-// a button given the same settings from the start does.
-TEST(CommandButton, AGraphicalFaceFollowsEveryChangeOfWhatItShows) {
+// Each change of what a graphical button shows, in turn.
+static std::vector<std::pair<const char*, std::function<void(CommandButton&)>>> faceChanges() {
     QImage pic(16, 12, QImage::Format_RGB32);
     pic.fill(QColor(255, 0, 255));
-    const std::vector<std::pair<const char*, std::function<void(CommandButton&)>>> changes = {
+    return {
         {"caption", [](CommandButton& b) { b.setCaption(u"&Suite"_s); }},
-        {"picture", [&pic](CommandButton& b) { b.setPicture(Picture::fromImage(pic)); }},
+        {"picture", [pic](CommandButton& b) { b.setPicture(Picture::fromImage(pic)); }},
         {"font", [](CommandButton& b) { b.setFontSize(14); }},
         {"back colour", [](CommandButton& b) { b.setBackColor(QBColor(10)); }},
         {"fore colour", [](CommandButton& b) { b.setForeColor(QBColor(12)); }},
         {"disabled", [](CommandButton& b) { b.setEnabled(false); }},
+        {"enabled", [](CommandButton& b) { b.setEnabled(true); }},
+        {"standard", [](CommandButton& b) { b.setStyle(ButtonStyle::Standard); }},
+        {"graphical", [](CommandButton& b) { b.setStyle(ButtonStyle::Graphical); }},
         {"size", [](CommandButton& b) { b.Move(3100, 2000, 1500, 600); }},
     };
+}
+
+// A graphical button draws its face once for each state it shows (pressed at each page turn, it
+// paints a copy), and draws it again whenever what it shows changes: after each change, it looks as
+// a button given the same settings from the start does.
+TEST(CommandButton, AGraphicalFaceFollowsEveryChangeOfWhatItShows) {
+    const auto changes = faceChanges();
     forms::testing::Session session;
     Dialog f;
     f.B_Aide.setStyle(ButtonStyle::Graphical);
@@ -325,18 +333,7 @@ TEST(CommandButton, AGraphicalFaceShowsTheStateItIsIn) {
 // Each change that a graphical button shows reaches the window at once: the window holds what a
 // fresh painting of it would.
 TEST(CommandButton, AChangedGraphicalFaceReachesTheWindow) {
-    QImage pic(16, 12, QImage::Format_RGB32);
-    pic.fill(QColor(255, 0, 255));
-    const std::vector<std::pair<const char*, std::function<void(CommandButton&)>>> changes = {
-        {"caption", [](CommandButton& b) { b.setCaption(u"&Suite"_s); }},
-        {"picture", [&pic](CommandButton& b) { b.setPicture(Picture::fromImage(pic)); }},
-        {"font", [](CommandButton& b) { b.setFontSize(14); }},
-        {"fore colour", [](CommandButton& b) { b.setForeColor(QBColor(12)); }},
-        {"disabled", [](CommandButton& b) { b.setEnabled(false); }},
-        {"enabled", [](CommandButton& b) { b.setEnabled(true); }},
-        {"standard", [](CommandButton& b) { b.setStyle(ButtonStyle::Standard); }},
-        {"graphical", [](CommandButton& b) { b.setStyle(ButtonStyle::Graphical); }},
-    };
+    const auto changes = faceChanges();
     forms::testing::Session session;
     Dialog f;
     f.B_Aide.setStyle(ButtonStyle::Graphical);
