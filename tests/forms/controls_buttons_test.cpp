@@ -11,7 +11,9 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QWidget>
 #include <deque>
 #include <functional>
@@ -375,6 +377,37 @@ TEST(CommandButton, AGraphicalFaceLiesOnTheButtonAndTheFocusRingInsideItsBorder)
         for (int y = 0; y < face.height(); ++y)
             if (focused.pixel(x, y) != face.pixel(x, y)) ring |= QRect(x, y, 1, 1);
     EXPECT_EQ(ring, QRect(QPoint(4, 4), QPoint(face.width() - 6, face.height() - 6)));
+}
+
+// A desktop's style may draw a focus mark on any focused button, as the Windows style does. The
+// platform shows none after a mouse click while the keyboard has not moved the focus in the window;
+// once it has, the focused button shows its mark.
+TEST(CommandButton, AFocusMarkWaitsForTheKeyboardWhateverTheDesktopsStyle) {
+    forms::testing::Session session;
+    Dialog f; // not shown yet: its controls take their look from the style at the first show
+    auto* layer = qobject_cast<QProxyStyle*>(QApplication::style());
+    ASSERT_NE(layer, nullptr);
+    struct BaseStyle { // the desktop's style given back, whatever the test's end
+        QProxyStyle* layer;
+        QString was;
+        ~BaseStyle() { layer->setBaseStyle(QStyleFactory::create(was)); }
+    } restore{layer, layer->baseStyle()->name()};
+    layer->setBaseStyle(QStyleFactory::create(u"Windows"_s));
+    f.Show();
+    const QImage plain = grab(f.B_Aide);
+    SystemMouse mouse;
+    QWidget* w = forms::testing::widget(f.B_Aide);
+    mouse.click(w, w->rect().center());
+    ASSERT_TRUE(w->hasFocus());
+    ASSERT_EQ(f.clicks, QStringList{u"Aide"_s});
+    EXPECT_TRUE(grab(f.B_Aide) == plain) << "a mark after a mouse click";
+    for (int i = 0; i < 4 && !w->hasFocus(); ++i)
+        forms::testing::keyForm(f, 9);
+    forms::testing::keyForm(f, 9);
+    for (int i = 0; i < 4 && !w->hasFocus(); ++i)
+        forms::testing::keyForm(f, 9);
+    ASSERT_TRUE(w->hasFocus());
+    EXPECT_FALSE(grab(f.B_Aide) == plain) << "no mark once the keyboard moved the focus";
 }
 
 TEST(CommandButton, ControlArrayShareOneHandlerByIndex) {
