@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QWidget>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
@@ -377,6 +379,55 @@ TEST(CommandButton, AGraphicalFaceLiesOnTheButtonAndTheFocusRingInsideItsBorder)
         for (int y = 0; y < face.height(); ++y)
             if (focused.pixel(x, y) != face.pixel(x, y)) ring |= QRect(x, y, 1, 1);
     EXPECT_EQ(ring, QRect(QPoint(4, 4), QPoint(face.width() - 6, face.height() - 6)));
+}
+
+// On a screen of two device pixels a point (a high-resolution screen the desktop scales by 2), the
+// face is drawn with the screen's pixels, as the platform's button is: its border as Qt's own button
+// with the same look draws it, its caption sharp rather than blown up from a face of half the
+// resolution. Checked in a process of its own, started at that scale.
+TEST(CommandButton, AGraphicalFaceIsDrawnAtTheScreensResolution) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const bool wasSet = qEnvironmentVariableIsSet("QT_SCALE_FACTOR");
+    const QByteArray was = qgetenv("QT_SCALE_FACTOR");
+    qputenv("QT_SCALE_FACTOR", "2");
+    EXPECT_EXIT(
+        {
+            forms::testing::Session session;
+            Dialog f;
+            f.B_Aide.setBackColor(RGB(128, 128, 255));
+            f.B_Aide.setStyle(ButtonStyle::Graphical);
+            f.Show();
+            QWidget* w = forms::testing::widget(f.B_Aide);
+            const QImage face = grab(f.B_Aide);
+            QPushButton plain; // Qt's own button with the same look and no caption
+            plain.setStyleSheet(w->styleSheet());
+            plain.resize(w->size());
+            const QImage qt = plain.grab().toImage();
+            const int ratio = qRound(w->devicePixelRatio());
+            // The border: 2 points at each edge.
+            bool sameBorder = face.size() == qt.size();
+            const QRect inside = face.rect().adjusted(2 * ratio, 2 * ratio, -2 * ratio, -2 * ratio);
+            for (int y = 0; sameBorder && y < face.height(); ++y)
+                for (int x = 0; x < face.width(); ++x)
+                    if (!inside.contains(x, y) && face.pixel(x, y) != qt.pixel(x, y)) sameBorder = false;
+            // The caption: blown up from half the resolution, every square of 2 x 2 pixels would be
+            // of one colour.
+            int finer = 0;
+            for (int y = inside.top(); y + 1 <= inside.bottom(); y += 2)
+                for (int x = inside.left(); x + 1 <= inside.right(); x += 2) {
+                    const QRgb p = face.pixel(x, y);
+                    finer += face.pixel(x + 1, y) != p || face.pixel(x, y + 1) != p ||
+                             face.pixel(x + 1, y + 1) != p;
+                }
+            std::fprintf(stderr, "device pixels a point: %d\nborder: %s\ncaption: %s\n", ratio,
+                         sameBorder ? "as Qt's" : "unlike Qt's",
+                         finer > 10 ? "at the screen's resolution" : "blown up");
+            std::fflush(stderr);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0),
+        "device pixels a point: 2\nborder: as Qt's\ncaption: at the screen's resolution\n");
+    wasSet ? (void)qputenv("QT_SCALE_FACTOR", was) : (void)qunsetenv("QT_SCALE_FACTOR");
 }
 
 // A desktop's style may draw a focus mark on any focused button, as the Windows style does. The
