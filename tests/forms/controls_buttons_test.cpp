@@ -52,6 +52,30 @@ struct Dialog : Form {
     }
 };
 
+// The help button in the graphical style, with a back colour of its own, on the dialog shown.
+void showGraphicalHelp(Dialog& f) {
+    f.B_Aide.setBackColor(RGB(128, 128, 255));
+    f.B_Aide.setStyle(ButtonStyle::Graphical);
+    f.Show();
+}
+
+// Whether two faces of one size show the same pixels along their edges, `width` pixels deep.
+bool sameBorder(const QImage& a, const QImage& b, int width) {
+    if (a.size() != b.size()) return false;
+    const QRect inside = a.rect().adjusted(width, width, -width, -width);
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (!inside.contains(x, y) && a.pixel(x, y) != b.pixel(x, y)) return false;
+    return true;
+}
+// Qt's own button with the look of `w` and no caption: the border alone, as the platform draws it.
+QImage qtsButtonLike(QWidget* w) {
+    QPushButton plain;
+    plain.setStyleSheet(w->styleSheet());
+    plain.resize(w->size());
+    return plain.grab().toImage();
+}
+
 } // namespace
 
 TEST(CommandButton, EnterAndEscPressTheDefaultAndCancelButtons) {
@@ -355,29 +379,14 @@ TEST(CommandButton, AChangedGraphicalFaceReachesTheWindow) {
 TEST(CommandButton, AGraphicalFaceLiesOnTheButtonAndTheFocusRingInsideItsBorder) {
     forms::testing::Session session;
     Dialog f;
-    f.B_Aide.setBackColor(RGB(128, 128, 255));
-    f.B_Aide.setStyle(ButtonStyle::Graphical);
-    f.Show();
+    showGraphicalHelp(f);
     QWidget* w = forms::testing::widget(f.B_Aide);
     const QImage face = grab(f.B_Aide);
-    QPushButton plain; // Qt's own button with the same look and no caption: the border alone
-    plain.setStyleSheet(w->styleSheet());
-    plain.resize(w->size());
-    const QImage border = plain.grab().toImage();
-    ASSERT_EQ(face.size(), border.size());
-    for (int x = 0; x < face.width(); ++x)
-        for (int y = 0; y < face.height(); ++y)
-            if (x < 2 || y < 2 || x >= face.width() - 2 || y >= face.height() - 2) {
-                ASSERT_EQ(face.pixel(x, y), border.pixel(x, y)) << x << "," << y;
-            }
+    EXPECT_TRUE(sameBorder(face, qtsButtonLike(w), 2));
     for (int i = 0; i < 4 && QApplication::focusWidget() != w; ++i)
         forms::testing::keyForm(f, 9);
     ASSERT_EQ(QApplication::focusWidget(), w);
-    const QImage focused = grab(f.B_Aide);
-    QRect ring;
-    for (int x = 0; x < face.width(); ++x)
-        for (int y = 0; y < face.height(); ++y)
-            if (focused.pixel(x, y) != face.pixel(x, y)) ring |= QRect(x, y, 1, 1);
+    const QRect ring = pixels::differences(grab(f.B_Aide), face);
     EXPECT_EQ(ring, QRect(QPoint(4, 4), QPoint(face.width() - 6, face.height() - 6)));
 }
 
@@ -394,22 +403,12 @@ TEST(CommandButton, AGraphicalFaceIsDrawnAtTheScreensResolution) {
         {
             forms::testing::Session session;
             Dialog f;
-            f.B_Aide.setBackColor(RGB(128, 128, 255));
-            f.B_Aide.setStyle(ButtonStyle::Graphical);
-            f.Show();
+            showGraphicalHelp(f);
             QWidget* w = forms::testing::widget(f.B_Aide);
             const QImage face = grab(f.B_Aide);
-            QPushButton plain; // Qt's own button with the same look and no caption
-            plain.setStyleSheet(w->styleSheet());
-            plain.resize(w->size());
-            const QImage qt = plain.grab().toImage();
             const int ratio = qRound(w->devicePixelRatio());
-            // The border: 2 points at each edge.
-            bool sameBorder = face.size() == qt.size();
+            const bool border = sameBorder(face, qtsButtonLike(w), 2 * ratio); // 2 points at each edge
             const QRect inside = face.rect().adjusted(2 * ratio, 2 * ratio, -2 * ratio, -2 * ratio);
-            for (int y = 0; sameBorder && y < face.height(); ++y)
-                for (int x = 0; x < face.width(); ++x)
-                    if (!inside.contains(x, y) && face.pixel(x, y) != qt.pixel(x, y)) sameBorder = false;
             // The caption: blown up from half the resolution, every square of 2 x 2 pixels would be
             // of one colour.
             int finer = 0;
@@ -420,7 +419,7 @@ TEST(CommandButton, AGraphicalFaceIsDrawnAtTheScreensResolution) {
                              face.pixel(x + 1, y + 1) != p;
                 }
             std::fprintf(stderr, "device pixels a point: %d\nborder: %s\ncaption: %s\n", ratio,
-                         sameBorder ? "as Qt's" : "unlike Qt's",
+                         border ? "as Qt's" : "unlike Qt's",
                          finer > 10 ? "at the screen's resolution" : "blown up");
             std::fflush(stderr);
             std::_Exit(0);

@@ -3,6 +3,7 @@
 #include "forms/frame.h"
 #include "forms/optionbutton.h"
 #include "forms/testing.h"
+#include "support/pixels.h"
 #include "support/systemmouse.h"
 
 #include <QImage>
@@ -129,11 +130,8 @@ TEST(CheckBox, AFocusMarkShowsAroundTheCaptionOnlyOnceTheKeyboardMovesTheFocus) 
             return at->hasFocus();
         };
         const QImage plain = captionPart(box);
-        QRect ink; // the caption's letters
-        for (int y = 0; y < plain.height(); ++y)
-            for (int x = 0; x < plain.width(); ++x)
-                if (plain.pixelColor(x, y).lightness() < 100) ink |= QRect(x, y, 1, 1);
-        ASSERT_FALSE(ink.isEmpty());
+        const QRect ink = pixels::extentIf(plain, {}, [](QColor p) { return p.lightness() < 100; });
+        ASSERT_FALSE(ink.isEmpty()); // the caption's letters
 
         ASSERT_TRUE(clickOn(box));
         EXPECT_TRUE(captionPart(box) == plain) << "a mark after a mouse click";
@@ -144,11 +142,7 @@ TEST(CheckBox, AFocusMarkShowsAroundTheCaptionOnlyOnceTheKeyboardMovesTheFocus) 
         for (int i = 0; i < 8 && !w->hasFocus(); ++i)
             forms::testing::keyForm(f, 9);
         ASSERT_TRUE(w->hasFocus());
-        const QImage marked = captionPart(box);
-        QRect mark;
-        for (int y = 0; y < plain.height(); ++y)
-            for (int x = 0; x < plain.width(); ++x)
-                if (marked.pixel(x, y) != plain.pixel(x, y)) mark |= QRect(x, y, 1, 1);
+        const QRect mark = pixels::differences(captionPart(box), plain);
         EXPECT_FALSE(mark.isEmpty()) << "no mark once the keyboard moved the focus";
         EXPECT_TRUE(mark.contains(ink)) << "the mark does not go round the caption";
 
