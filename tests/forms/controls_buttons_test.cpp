@@ -11,8 +11,12 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QWidget>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
@@ -47,6 +51,30 @@ struct Dialog : Form {
         B_Aide.Click = [this] { clicks << u"Aide"_s; };
     }
 };
+
+// The help button in the graphical style, with a back colour of its own, on the dialog shown.
+void showGraphicalHelp(Dialog& f) {
+    f.B_Aide.setBackColor(RGB(128, 128, 255));
+    f.B_Aide.setStyle(ButtonStyle::Graphical);
+    f.Show();
+}
+
+// Whether two faces of one size show the same pixels along their edges, `width` pixels deep.
+bool sameBorder(const QImage& a, const QImage& b, int width) {
+    if (a.size() != b.size()) return false;
+    const QRect inside = a.rect().adjusted(width, width, -width, -width);
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (!inside.contains(x, y) && a.pixel(x, y) != b.pixel(x, y)) return false;
+    return true;
+}
+// Qt's own button with the look of `w` and no caption: the border alone, as the platform draws it.
+QImage qtsButtonLike(QWidget* w) {
+    QPushButton plain;
+    plain.setStyleSheet(w->styleSheet());
+    plain.resize(w->size());
+    return plain.grab().toImage();
+}
 
 } // namespace
 
@@ -351,30 +379,85 @@ TEST(CommandButton, AChangedGraphicalFaceReachesTheWindow) {
 TEST(CommandButton, AGraphicalFaceLiesOnTheButtonAndTheFocusRingInsideItsBorder) {
     forms::testing::Session session;
     Dialog f;
-    f.B_Aide.setBackColor(RGB(128, 128, 255));
-    f.B_Aide.setStyle(ButtonStyle::Graphical);
-    f.Show();
+    showGraphicalHelp(f);
     QWidget* w = forms::testing::widget(f.B_Aide);
     const QImage face = grab(f.B_Aide);
-    QPushButton plain; // Qt's own button with the same look and no caption: the border alone
-    plain.setStyleSheet(w->styleSheet());
-    plain.resize(w->size());
-    const QImage border = plain.grab().toImage();
-    ASSERT_EQ(face.size(), border.size());
-    for (int x = 0; x < face.width(); ++x)
-        for (int y = 0; y < face.height(); ++y)
-            if (x < 2 || y < 2 || x >= face.width() - 2 || y >= face.height() - 2) {
-                ASSERT_EQ(face.pixel(x, y), border.pixel(x, y)) << x << "," << y;
-            }
+    EXPECT_TRUE(sameBorder(face, qtsButtonLike(w), 2));
     for (int i = 0; i < 4 && QApplication::focusWidget() != w; ++i)
         forms::testing::keyForm(f, 9);
     ASSERT_EQ(QApplication::focusWidget(), w);
-    const QImage focused = grab(f.B_Aide);
-    QRect ring;
-    for (int x = 0; x < face.width(); ++x)
-        for (int y = 0; y < face.height(); ++y)
-            if (focused.pixel(x, y) != face.pixel(x, y)) ring |= QRect(x, y, 1, 1);
+    const QRect ring = pixels::differences(grab(f.B_Aide), face);
     EXPECT_EQ(ring, QRect(QPoint(4, 4), QPoint(face.width() - 6, face.height() - 6)));
+}
+
+// On a screen of two device pixels a point (a high-resolution screen the desktop scales by 2), the
+// face is drawn with the screen's pixels, as the platform's button is: its border as Qt's own button
+// with the same look draws it, its caption sharp rather than blown up from a face of half the
+// resolution. Checked in a process of its own, started at that scale.
+TEST(CommandButton, AGraphicalFaceIsDrawnAtTheScreensResolution) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const bool wasSet = qEnvironmentVariableIsSet("QT_SCALE_FACTOR");
+    const QByteArray was = qgetenv("QT_SCALE_FACTOR");
+    qputenv("QT_SCALE_FACTOR", "2");
+    EXPECT_EXIT(
+        {
+            forms::testing::Session session;
+            Dialog f;
+            showGraphicalHelp(f);
+            QWidget* w = forms::testing::widget(f.B_Aide);
+            const QImage face = grab(f.B_Aide);
+            const int ratio = qRound(w->devicePixelRatio());
+            const bool border = sameBorder(face, qtsButtonLike(w), 2 * ratio); // 2 points at each edge
+            const QRect inside = face.rect().adjusted(2 * ratio, 2 * ratio, -2 * ratio, -2 * ratio);
+            // The caption: blown up from half the resolution, every square of 2 x 2 pixels would be
+            // of one colour.
+            int finer = 0;
+            for (int y = inside.top(); y + 1 <= inside.bottom(); y += 2)
+                for (int x = inside.left(); x + 1 <= inside.right(); x += 2) {
+                    const QRgb p = face.pixel(x, y);
+                    finer += face.pixel(x + 1, y) != p || face.pixel(x, y + 1) != p ||
+                             face.pixel(x + 1, y + 1) != p;
+                }
+            std::fprintf(stderr, "device pixels a point: %d\nborder: %s\ncaption: %s\n", ratio,
+                         border ? "as Qt's" : "unlike Qt's",
+                         finer > 10 ? "at the screen's resolution" : "blown up");
+            std::fflush(stderr);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0),
+        "device pixels a point: 2\nborder: as Qt's\ncaption: at the screen's resolution\n");
+    wasSet ? (void)qputenv("QT_SCALE_FACTOR", was) : (void)qunsetenv("QT_SCALE_FACTOR");
+}
+
+// A desktop's style may draw a focus mark on any focused button, as the Windows style does. The
+// platform shows none after a mouse click while the keyboard has not moved the focus in the window;
+// once it has, the focused button shows its mark.
+TEST(CommandButton, AFocusMarkWaitsForTheKeyboardWhateverTheDesktopsStyle) {
+    forms::testing::Session session;
+    Dialog f; // not shown yet: its controls take their look from the style at the first show
+    auto* layer = qobject_cast<QProxyStyle*>(QApplication::style());
+    ASSERT_NE(layer, nullptr);
+    struct BaseStyle { // the desktop's style given back, whatever the test's end
+        QProxyStyle* layer;
+        QString was;
+        ~BaseStyle() { layer->setBaseStyle(QStyleFactory::create(was)); }
+    } restore{layer, layer->baseStyle()->name()};
+    layer->setBaseStyle(QStyleFactory::create(u"Windows"_s));
+    f.Show();
+    const QImage plain = grab(f.B_Aide);
+    SystemMouse mouse;
+    QWidget* w = forms::testing::widget(f.B_Aide);
+    mouse.click(w, w->rect().center());
+    ASSERT_TRUE(w->hasFocus());
+    ASSERT_EQ(f.clicks, QStringList{u"Aide"_s});
+    EXPECT_TRUE(grab(f.B_Aide) == plain) << "a mark after a mouse click";
+    for (int i = 0; i < 4 && !w->hasFocus(); ++i)
+        forms::testing::keyForm(f, 9);
+    forms::testing::keyForm(f, 9);
+    for (int i = 0; i < 4 && !w->hasFocus(); ++i)
+        forms::testing::keyForm(f, 9);
+    ASSERT_TRUE(w->hasFocus());
+    EXPECT_FALSE(grab(f.B_Aide) == plain) << "no mark once the keyboard moved the focus";
 }
 
 TEST(CommandButton, ControlArrayShareOneHandlerByIndex) {

@@ -3,10 +3,15 @@
 #include "forms/frame.h"
 #include "forms/optionbutton.h"
 #include "forms/testing.h"
+#include "support/pixels.h"
+#include "support/systemmouse.h"
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 using namespace forms;
 using namespace Qt::StringLiterals;
@@ -86,4 +91,62 @@ TEST(OptionButton, ExclusiveInItsContainerAndClearedByCode) {
     f.A.setValue(true);
     f.A.setValue(true);
     EXPECT_EQ(f.clicks, (QStringList{u"A"_s, u"B"_s, u"Outside"_s, u"A"_s}));
+}
+
+namespace {
+// The part of a check box or option button right of its 13-pixel indicator: its caption, and the
+// focus mark around it.
+QImage captionPart(forms::Control& c) {
+    const QImage img = forms::testing::widget(c)->grab().toImage();
+    return img.copy(img.rect().adjusted(14, 0, 0, 0));
+}
+} // namespace
+
+// As on the platform, a box that the mouse gave the focus shows no mark while the keyboard has not
+// moved the focus in its window; once it has, the focused box shows a mark around its caption, gone
+// when the focus leaves it.
+TEST(CheckBox, AFocusMarkShowsAroundTheCaptionOnlyOnceTheKeyboardMovesTheFocus) {
+    const std::vector<std::pair<const char*, std::function<forms::Control&(Choices&)>>> boxes = {
+        {"check box", [](Choices& f) -> forms::Control& { return f.Check1; }},
+        {"option button", [](Choices& f) -> forms::Control& { return f.Outside; }},
+        {"option button in a frame", [](Choices& f) -> forms::Control& { return f.B; }},
+    };
+    for (const auto& [name, pick] : boxes) {
+        SCOPED_TRACE(name);
+        forms::testing::Session session;
+        Choices f;
+        f.Check1.setCaption(u"Pressostat &HP"_s);
+        f.A.setCaption(u"Vanne &A"_s);
+        f.B.setCaption(u"Vanne &B"_s);
+        f.Outside.setCaption(u"&Détendeur"_s);
+        f.Show();
+        forms::Control& box = pick(f);
+        QWidget* w = forms::testing::widget(box);
+        SystemMouse mouse;
+        auto clickOn = [&mouse](forms::Control& c) {
+            QWidget* at = forms::testing::widget(c);
+            mouse.pause(1000);
+            mouse.click(at, QPoint(5, at->height() / 2));
+            return at->hasFocus();
+        };
+        const QImage plain = captionPart(box);
+        const QRect ink = pixels::extentIf(plain, {}, [](QColor p) { return p.lightness() < 100; });
+        ASSERT_FALSE(ink.isEmpty()); // the caption's letters
+
+        ASSERT_TRUE(clickOn(box));
+        EXPECT_TRUE(captionPart(box) == plain) << "a mark after a mouse click";
+
+        // Tab brings the focus round the window and back to the box.
+        forms::testing::keyForm(f, 9);
+        ASSERT_FALSE(w->hasFocus());
+        for (int i = 0; i < 8 && !w->hasFocus(); ++i)
+            forms::testing::keyForm(f, 9);
+        ASSERT_TRUE(w->hasFocus());
+        const QRect mark = pixels::differences(captionPart(box), plain);
+        EXPECT_FALSE(mark.isEmpty()) << "no mark once the keyboard moved the focus";
+        EXPECT_TRUE(mark.contains(ink)) << "the mark does not go round the caption";
+
+        ASSERT_TRUE(clickOn(&box == &f.Check1 ? static_cast<forms::Control&>(f.Outside) : f.Check1));
+        EXPECT_TRUE(captionPart(box) == plain) << "the mark left behind";
+    }
 }

@@ -52,13 +52,26 @@ inline bool any(const QImage& img, QRect within, QColor c) {
 inline bool anyDark(const QImage& img, QRect within) {
     return countIf(img, within, [](QColor p) { return p.lightness() < 128; }) > 0;
 }
-// The smallest rectangle holding every pixel of this colour, empty when there is none.
-inline QRect extent(const QImage& img, QColor c, QRect within = {}) {
+// The smallest rectangle holding every pixel of the rectangle (the whole image when it is null) that
+// satisfies the test, empty when there is none.
+template <class Test> QRect extentIf(const QImage& img, QRect within, Test test) {
     if (within.isNull()) within = img.rect();
     QRect r;
     for (int y = within.top(); y <= within.bottom(); ++y)
         for (int x = within.left(); x <= within.right(); ++x)
-            if (img.pixelColor(x, y) == c) r |= QRect(x, y, 1, 1);
+            if (test(img.pixelColor(x, y))) r |= QRect(x, y, 1, 1);
+    return r;
+}
+// The smallest rectangle holding every pixel of this colour, empty when there is none.
+inline QRect extent(const QImage& img, QColor c, QRect within = {}) {
+    return extentIf(img, within, [c](QColor p) { return p == c; });
+}
+// The smallest rectangle holding every pixel where two images of one size differ.
+inline QRect differences(const QImage& a, const QImage& b) {
+    QRect r;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) r |= QRect(x, y, 1, 1);
     return r;
 }
 
