@@ -21,7 +21,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <set>
 #include <vector>
 #include <xcb/xcb.h>
@@ -90,43 +89,6 @@ void minimise(QWidget* w, Completion completion = Completion::atOnce) {
 
 void windowManagerStep(QWidget* w, Step step) {
     tellWindowManager(connection(), id(w), "BAREWM_STEP", static_cast<uint32_t>(step));
-}
-
-// Waits until the window manager has handled every request the program made so far, and the program
-// the events that came of them, a few rounds deep: a window that should stay as it is has had every
-// chance to change. The window manager's answer to a request for the frame extents (EWMH) of a window
-// of the test's own marks where it has got to.
-void settle() {
-    static xcb_connection_t* const own = xcb_connect(nullptr, nullptr);
-    static const xcb_window_t marker = [] {
-        const xcb_window_t w = xcb_generate_id(own);
-        xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(own)).data;
-        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-        xcb_create_window(own, 0, w, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
-                          XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
-        return w;
-    }();
-    const xcb_atom_t extents = atom("_NET_FRAME_EXTENTS");
-    for (int round = 0; round < 3; ++round) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-        xcb_connection_t* c = connection(); // the program's requests have reached the X server
-        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
-        tellWindowManager(own, marker, "_NET_REQUEST_FRAME_EXTENTS", 0);
-        bool answered = false;
-        pollfd p{xcb_get_file_descriptor(own), POLLIN, 0};
-        do {
-            while (xcb_generic_event_t* e = xcb_poll_for_event(own)) {
-                const auto* n = reinterpret_cast<const xcb_property_notify_event_t*>(e);
-                answered |= (e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && n->window == marker &&
-                            n->atom == extents;
-                std::free(e);
-            }
-        } while (!answered && ::poll(&p, 1, 5000) > 0);
-        ASSERT_TRUE(answered) << "the window manager never answered";
-    }
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
 }
 
 // Mapped, with every window it stands in: shown by the X server.
@@ -199,6 +161,32 @@ struct StateChanges : QAbstractNativeEventFilter {
         return false;
     }
 };
+
+// Waits until the window manager has handled every request the program made so far, and the program
+// the events that came of them, a few rounds deep: a window that should stay as it is has had every
+// chance to change. The window manager's answer to a request for the frame extents (EWMH) of a window
+// of the test's own marks where it has got to; the program hears it after all that came before.
+void settle() {
+    static const xcb_window_t marker = [] {
+        xcb_connection_t* c = connection();
+        const xcb_window_t w = xcb_generate_id(c);
+        xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(c, 0, w, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                          XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
+        return w;
+    }();
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents();
+        StateChanges answers(atom("_NET_FRAME_EXTENTS"));
+        qApp->installNativeEventFilter(&answers);
+        tellWindowManager(connection(), marker, "_NET_REQUEST_FRAME_EXTENTS", 0);
+        const bool answered = QTest::qWaitFor([&] { return answers.seen.count(marker) > 0; }, 5000);
+        qApp->removeNativeEventFilter(&answers);
+        ASSERT_TRUE(answered) << "the window manager never answered";
+    }
+    QCoreApplication::sendPostedEvents();
+}
 
 // Minimises `w` as "_" does; whether the window manager took it (wrote its state) within a few seconds.
 bool minimiseAndWaitTaken(QWidget* w, Completion completion) {
