@@ -174,10 +174,15 @@ void comeBack(QWidget* win) {
     win->activateWindow();
 }
 
+xcb_atom_t wmStateAtom(xcb_connection_t* connection) {
+    static const xcb_atom_t wmState = internAtom(connection, "WM_STATE");
+    return wmState;
+}
+
 // Whether the window manager holds the window minimised (its WM_STATE iconic), as the window system
 // says it now.
 bool iconic(xcb_connection_t* connection, xcb_window_t window) {
-    static const xcb_atom_t wmState = internAtom(connection, "WM_STATE");
+    const xcb_atom_t wmState = wmStateAtom(connection);
     xcb_get_property_reply_t* p = xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, window, wmState, wmState, 0, 1), nullptr);
     const bool minimised = p && xcb_get_property_value_length(p) >= 4 &&
@@ -190,17 +195,21 @@ bool iconic(xcb_connection_t* connection, xcb_window_t window) {
 // too. Qt reports a minimise once: a window manager that completes its minimise after the window was
 // asked back (its unmapping crossing the request to map) leaves the window minimised while Qt thinks
 // it shown, and nothing more would come from Qt. The window's unmapping or its WM_STATE changed to
-// iconic asks it back again.
+// iconic asks it back again. Only those: coming back changes other properties of the window (its user
+// time), and a window manager that holds the window minimised a while would have it asked back in a
+// loop.
 struct ComeBackWatch : QAbstractNativeEventFilter {
     std::vector<QPointer<QWidget>> windows;
+    xcb_atom_t wmState = XCB_ATOM_NONE;
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         if (type != "xcb_generic_event_t") return false;
         const auto* e = static_cast<const xcb_generic_event_t*>(message);
         xcb_window_t window = XCB_NONE;
         if ((e->response_type & 0x7f) == XCB_UNMAP_NOTIFY)
             window = reinterpret_cast<const xcb_unmap_notify_event_t*>(e)->window;
-        else if ((e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY)
-            window = reinterpret_cast<const xcb_property_notify_event_t*>(e)->window;
+        else if (const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
+                 (e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && p->atom == wmState)
+            window = p->window;
         else
             return false;
         std::erase_if(windows, [](const QPointer<QWidget>& w) { return !w; });
@@ -219,8 +228,10 @@ struct ComeBackWatch : QAbstractNativeEventFilter {
 };
 
 void watchComingBack(QWidget* win) {
-    if (!x11()) return;
+    xcb_connection_t* connection = x11();
+    if (!connection) return;
     static ComeBackWatch watch;
+    watch.wmState = wmStateAtom(connection);
     static QCoreApplication* filtered = nullptr; // the application it was given to
     if (filtered != qApp) {
         qApp->installNativeEventFilter(&watch);

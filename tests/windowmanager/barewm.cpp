@@ -3,7 +3,12 @@
 // (WM_CHANGE_STATE), alone, and moves and restacks windows as they ask. It brings nothing back and
 // keeps no dialog above its owner, and on the tests' asking it completes a minimise late: under it,
 // the layer's own requests alone restore a dialog and keep it above its main window, where openbox
-// would do both by itself and hide a slip of the layer.
+// would do both by itself and hide a slip of the layer. A minimise may also be held, marked iconic
+// and completed only on the tests' word, one step at a time (BAREWM_STEP to the root window), so that
+// a test knows which single change of the window the program is left to answer; and a window may be
+// taken away without being minimised. It answers a request for frame extents (EWMH) at once, which
+// tells the tests it has handled all that was asked before.
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <set>
@@ -17,6 +22,17 @@ std::set<xcb_window_t> minimising; // unmapped by this manager, not withdrawn by
 // Marked iconic, and unmapped only once their program next asks something of them: a window manager
 // completing its minimise late, after the program saw the window iconic and asked it back.
 std::set<xcb_window_t> late;
+// Marked iconic, and left mapped until the tests' word.
+std::set<xcb_window_t> held;
+xcb_atom_t step = XCB_ATOM_NONE, requestFrameExtents = XCB_ATOM_NONE, frameExtents = XCB_ATOM_NONE;
+
+// The tests' word, in its first field: a step of a held minimise, or a window taken away.
+enum Step : uint32_t {
+    unmapIt = 1,        // unmapped, its state left iconic
+    unmapWithdrawn = 2, // unmapped, its state taken away until it is marked
+    markIconic = 3,     // its state written iconic
+    takeAway = 4,       // any window unmapped, its state left normal, as those of another desktop
+};
 
 xcb_atom_t atom(const char* name) {
     xcb_intern_atom_reply_t* r =
@@ -40,6 +56,20 @@ void completeLateMinimise(xcb_window_t w) {
     if (late.erase(w)) unmapMinimised(w);
 }
 
+void completeHeldMinimise(xcb_window_t w, uint32_t step) {
+    if (!held.count(w)) return;
+    if (step == markIconic) {
+        held.erase(w);
+        setState(w, 3);
+        return;
+    }
+    if (step == unmapWithdrawn)
+        xcb_delete_property(c, w, wmState);
+    else
+        held.erase(w);
+    unmapMinimised(w);
+}
+
 } // namespace
 
 int main() {
@@ -54,6 +84,9 @@ int main() {
     }
     wmState = atom("WM_STATE");
     wmChangeState = atom("WM_CHANGE_STATE");
+    step = atom("BAREWM_STEP");
+    requestFrameExtents = atom("_NET_REQUEST_FRAME_EXTENTS");
+    frameExtents = atom("_NET_FRAME_EXTENTS");
     // The windows mapped before it started are managed as they stand.
     if (xcb_query_tree_reply_t* t = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr)) {
         const xcb_window_t* children = xcb_query_tree_children(t);
@@ -70,6 +103,7 @@ int main() {
         switch (e->response_type & 0x7f) {
         case XCB_MAP_REQUEST: {
             const xcb_window_t w = reinterpret_cast<xcb_map_request_event_t*>(e)->window;
+            held.erase(w);
             setState(w, 1); // NormalState
             const uint32_t top = XCB_STACK_MODE_ABOVE;
             xcb_configure_window(c, w, XCB_CONFIG_WINDOW_STACK_MODE, &top);
@@ -99,8 +133,19 @@ int main() {
                 // The tests' own mark in the request's second field, which the ICCCM leaves unused.
                 if (m->data.data32[1] == 1)
                     late.insert(m->window);
+                else if (m->data.data32[1] == 2)
+                    held.insert(m->window);
                 else
                     unmapMinimised(m->window);
+            } else if (m->type == step) {
+                if (m->data.data32[0] == takeAway)
+                    unmapMinimised(m->window);
+                else
+                    completeHeldMinimise(m->window, m->data.data32[0]);
+            } else if (m->type == requestFrameExtents) { // it frames nothing
+                const uint32_t none[4] = {0, 0, 0, 0};
+                xcb_change_property(c, XCB_PROP_MODE_REPLACE, m->window, frameExtents, XCB_ATOM_CARDINAL, 32,
+                                    4, none);
             } else {
                 completeLateMinimise(m->window);
             }

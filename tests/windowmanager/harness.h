@@ -99,4 +99,7 @@ struct Helper {
 // in SESSION_MANAGER, and the test process itself registered with it.
 Helper& sessionManager();
 
+// Whether the tests run under their own bare window manager (--bare-window-manager), not openbox.
+bool bareWindowManager();
+
 } // namespace harness

@@ -69,6 +69,7 @@ bool windowManagerRuns(const std::string& display, int ms) {
 }
 
 harness::Helper theSessionManager;
+bool bare = false;
 
 // Takes `flag` out of the arguments; whether it was there.
 bool takeFlag(int& argc, char** argv, const char* flag) {
@@ -87,9 +88,13 @@ harness::Helper& harness::sessionManager() {
     return theSessionManager;
 }
 
+bool harness::bareWindowManager() {
+    return bare;
+}
+
 int main(int argc, char** argv) {
     // Under openbox, or under the bare window manager; with a session manager of the tests' own or none.
-    const bool bare = takeFlag(argc, argv, "--bare-window-manager");
+    bare = takeFlag(argc, argv, "--bare-window-manager");
     const bool withSessionManager = takeFlag(argc, argv, "--session-manager");
     // The X server picks a free display and tells its number.
     int pipeFds[2];
