@@ -590,29 +590,47 @@ class Worker:
         return subprocess.run(self.command(command, cwd or self.src), env=env, stdout=subprocess.PIPE,
                               stderr=subprocess.STDOUT, start_new_session=True)
 
-    def configure(self, launcher=(), link=""):
-        # The programs linked by lld (or gold) and without their debugging sections: a slip in a
-        # library every test program links relinks them all, and GNU ld writing their debugging
-        # information took most of a slip's time. The objects, and so ccache's entries, are those
-        # of an ordinary build.
+    def configure(self, launcher=(), link="", shared=True):
+        # The suite's libraries built shared, and the test programs not relinked when one changes
+        # (they load the new one): a slip in a library relinks that library alone, where a static
+        # build relinked every program that holds it. The programs linked by lld (or gold) and
+        # without their debugging sections, which GNU ld took most of a relink writing.
         linker = "lld" if shutil.which("ld.lld") else "gold"
         flags = ("-fuse-ld=%s -Wl,--strip-debug " % linker + link).strip()
+        options = ["-DCMAKE_BUILD_TYPE=RelWithDebInfo", "-DCMAKE_EXE_LINKER_FLAGS=" + flags,
+                   "-DCMAKE_SHARED_LINKER_FLAGS=" + flags, "-DBUILD_SHARED_LIBS=" + ("ON" if shared else "OFF")]
+        if shared:
+            # Objects without debugging information, which no slip's test reads: a slip's compile is
+            # most of what its build costs.
+            options += ["-DCMAKE_POSITION_INDEPENDENT_CODE=ON", "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG"]
         cache = os.path.join(self.real, "build", "CMakeCache.txt")
         if os.path.exists(cache):
             with open(cache, errors="replace") as f:
                 text = f.read()
             if "CMAKE_CACHEFILE_DIR:INTERNAL=%s\n" % self.build not in text:
                 shutil.rmtree(os.path.join(self.real, "build"))  # made where the copy was seen elsewhere
-            elif "CMAKE_EXE_LINKER_FLAGS:STRING=%s\n" % flags in text:
+            elif all(re.search(r"^%s:\w+=%s$" % tuple(map(re.escape, o[2:].split("=", 1))), text, re.M)
+                     for o in options[1:]):
                 return
-        command = ["cmake", "-S", self.src, "-B", self.build, "-G", "Ninja",
-                   "-DCMAKE_BUILD_TYPE=RelWithDebInfo", "-DCMAKE_EXE_LINKER_FLAGS=" + flags]
+        command = ["cmake", "-S", self.src, "-B", self.build, "-G", "Ninja", *options]
         launcher = list(launcher) + (["ccache"] if shutil.which("ccache") else [])
         if launcher:
             command.append("-DCMAKE_CXX_COMPILER_LAUNCHER=" + ";".join(launcher))
         done = self.run(command)
         if done.returncode:
             raise SystemExit("cmake failed in %s:\n%s" % (self.real, done.stdout.decode(errors="replace")))
+
+    def inputs(self, programs):
+        """Each program -> every output of the build it is made of or loads (its objects, the
+        libraries and the programs it depends on), as ninja knows them; kept once asked."""
+        known = getattr(self, "_inputs", {})
+        for program in programs:
+            if program not in known:
+                said = self.run(["ninja", "-C", self.build, "-t", "inputs", os.path.relpath(program, self.build)])
+                known[program] = {os.path.normpath(os.path.join(self.build, row.strip()))
+                                  for row in said.stdout.decode(errors="replace").splitlines() if row.strip()}
+        self._inputs = known
+        return {p: known[p] for p in programs}
 
     def ninja(self, targets, jobs, env=None):
         """Builds, and says which outputs were rebuilt (from ninja's log) and what it printed."""
@@ -951,7 +969,9 @@ class Coverage:
                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         if done.returncode:
             sys.exit("cc failed on the coverage build's exit hook:\n" + done.stdout.decode(errors="replace"))
-        cov.configure(launcher=[sys.executable, tool], link="--coverage -Wl,--wrap=_Exit,--wrap=_exit " + dump)
+        # Static, as an ordinary build: the counters of a shared library would need their own runtime.
+        cov.configure(launcher=[sys.executable, tool], link="--coverage -Wl,--wrap=_Exit,--wrap=_exit " + dump,
+                      shared=False)
         say("coverage map: building the unchanged code in %s" % cov.real)
         built, _, output = cov.ninja([], jobs)
         if not built:
@@ -1070,7 +1090,8 @@ class Run:
                     slip.outcome, slip.caught_by = "caught", "the build"
                     slip.note = "; ".join(failed)[:200]
                 return
-            relinked = {p for p in programs if p in rebuilt}
+            # A program is touched when it, or anything it is made of or loads, was made again.
+            relinked = {p for p, made_of in worker.inputs(programs).items() if p in rebuilt or made_of & rebuilt}
             generated = bool(rebuilt & set(data_targets))
             chosen = [t for t in tests if t.program() in relinked]
             changed = worker.data_changed(since) if generated else []

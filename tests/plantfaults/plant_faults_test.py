@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The planted-fault run (tools/plant-faults.py) on a checkout of its own: a tiny C++ library whose
 change holds a slip its test catches, one it does not, one argued equivalent, and lines that are
-no place for a slip, linked by two test programs of which only one runs most of it, so that each
+no place for a slip, built shared as the suite's libraries are under the run and loaded by two test
+programs that are not linked again when it changes, of which only one runs most of it, so that each
 slip is seen tried on the tests that execute its line alone; and the slips it plans on lines of
 the kinds the suite is written in."""
 import importlib.util
@@ -21,11 +22,12 @@ found.loader.exec_module(plant_faults)
 
 CMAKE = """cmake_minimum_required(VERSION 3.20)
 project(fixture CXX)
-add_library(calc STATIC calc.cpp limit.cpp table.cpp)
+add_library(calc calc.cpp limit.cpp table.cpp)
 add_executable(calc_test tests/calc_test.cpp)
 target_link_libraries(calc_test calc)
 add_executable(other_test tests/other_test.cpp)
 target_link_libraries(other_test calc)
+set_target_properties(calc_test other_test PROPERTIES LINK_DEPENDS_NO_SHARED ON)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/table.txt
   COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/gen.py ${CMAKE_BINARY_DIR}/table.txt DEPENDS tools/gen.py)
 add_custom_target(table ALL DEPENDS ${CMAKE_BINARY_DIR}/table.txt)
