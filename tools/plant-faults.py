@@ -165,6 +165,7 @@ class Slip:
     caught_by: str = ""
     note: str = ""
     seconds: float = 0.0
+    building: float = 0.0  # of its seconds, those its builds took
     tried: list = field(default_factory=list)  # the tests run on it, in order
 
     def key(self):
@@ -542,6 +543,7 @@ class Worker:
         self.planted = None  # (path, original bytes) while a slip is in the copy
         self.data_targets = []  # what the build's own commands make, from generated()
         self.data = {}  # the build's generated files, unchanged code: path -> (size, mtime, hash)
+        self.stale = set()  # generated files last written by a generator that ran a slip
 
     def actual(self, seen):
         """The path in the copy of a path as the builds see it."""
@@ -591,9 +593,10 @@ class Worker:
                               stderr=subprocess.STDOUT, start_new_session=True)
 
     def configure(self, launcher=(), link="", shared=True):
-        # The suite's libraries built shared, and the test programs not relinked when one changes
-        # (they load the new one): a slip in a library relinks that library alone, where a static
-        # build relinked every program that holds it. The programs linked by lld (or gold) and
+        # The suite's libraries built shared, and no program relinked when one changes (it loads
+        # the new one): a slip in a library relinks that library alone, where a static build
+        # relinked every program that holds it. The build's generators, not relinked either, are
+        # run again by the run itself where a slip may change what they write (remake()). The programs linked by lld (or gold) and
         # without their debugging sections, which GNU ld took most of a relink writing.
         linker = "lld" if shutil.which("ld.lld") else "gold"
         flags = ("-fuse-ld=%s -Wl,--strip-debug " % linker + link).strip()
@@ -602,7 +605,8 @@ class Worker:
         if shared:
             # Objects without debugging information, which no slip's test reads: a slip's compile is
             # most of what its build costs.
-            options += ["-DCMAKE_POSITION_INDEPENDENT_CODE=ON", "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG"]
+            options += ["-DCMAKE_POSITION_INDEPENDENT_CODE=ON", "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG",
+                        "-DCMAKE_LINK_DEPENDS_NO_SHARED=ON"]
         cache = os.path.join(self.real, "build", "CMakeCache.txt")
         if os.path.exists(cache):
             with open(cache, errors="replace") as f:
@@ -632,11 +636,30 @@ class Worker:
         self._inputs = known
         return {p: known[p] for p in programs}
 
+    def remake(self, rebuilt, jobs):
+        """Makes again the generated data whose generator loads a library just rebuilt (no program
+        is relinked for it, so ninja would keep the data the unchanged code wrote); returns what
+        the build said, as ninja() does. The data stay stale until the next build."""
+        outputs = [t for t, made_of in self.inputs(self.data_targets).items() if made_of & rebuilt]
+        if not outputs:
+            return True, set(), ""
+        for output in outputs:
+            with contextlib.suppress(FileNotFoundError):
+                os.remove(self.actual(output))
+        done = self.ninja(outputs, jobs)
+        self.stale = set(outputs)
+        return done
+
     def ninja(self, targets, jobs, env=None):
         """Builds, and says which outputs were rebuilt (from ninja's log) and what it printed."""
         log = self.actual(os.path.join(self.build, ".ninja_log"))
         size = os.path.getsize(log) if os.path.exists(log) else 0
         targets = [os.path.relpath(t, self.build) for t in targets]
+        # Data a generator wrote with a slip since taken out are made again from the code as it is.
+        for output in sorted(self.stale):
+            with contextlib.suppress(FileNotFoundError):
+                os.remove(self.actual(output))
+        self.stale = set()
         if self.data_targets:
             # What the build's commands will write again is removed first: a slip that makes a
             # generator write nothing must not leave the file of the unchanged code in place.
@@ -763,7 +786,10 @@ class Worker:
                     gcdas.append(gcda)
         if not gcdas:
             return
-        said = subprocess.run(["gcov", "--json-format", "--stdout", *gcdas], cwd=run, stdout=subprocess.PIPE,
+        # Only the tree's own sources (-r keeps relative names, -s makes the tree's absolute ones
+        # count as such): the system's headers were most of the output to read.
+        said = subprocess.run(["gcov", "--json-format", "--stdout", "-r", "-s", self.src, *gcdas], cwd=run,
+                              stdout=subprocess.PIPE,
                               stderr=subprocess.DEVNULL).stdout.decode(errors="replace")
         for row in said.splitlines():
             if not row.startswith("{"):
@@ -1081,7 +1107,13 @@ class Run:
                 return
             programs = sorted({t.program() for t in tests})
             since = time.time_ns() - 1_000_000_000  # the file system's clock may lag a little
+            began = time.monotonic()
             built, rebuilt, output = worker.ninja(programs + data_targets, jobs)
+            if built and (reach is None or reach[1]):
+                # A line the build's generators run: what they write is made again.
+                built, remade, output = worker.remake(rebuilt, jobs)
+                rebuilt |= remade
+            slip.building = time.monotonic() - began
             if not built:
                 failed = re.findall(r"^FAILED: (.*)$", output, re.M)
                 if failed and all(re.search(r"\.(o|obj)(\s|$)", f) for f in failed):
@@ -1241,7 +1273,8 @@ def report(args, base, touched, slips, seconds, out):
             "seconds": round(seconds, 1),
             "slips": [{"file": s.file, "line": s.line, "text": s.text, "slip": s.slip,
                        "outcome": s.outcome, "caught_by": s.caught_by, "note": s.note,
-                       "seconds": round(s.seconds, 1), "tests": s.tried} for s in slips]}
+                       "seconds": round(s.seconds, 1), "building": round(s.building, 1), "tests": s.tried}
+                      for s in slips]}
 
 
 def main():
@@ -1322,16 +1355,24 @@ def main():
         run = Run(args, files, slips, root)
         if any(s.outcome == "planned" for s in slips):
             if shutil.which("gcov"):
-                run.coverage = Coverage.make(root, unshare, args.seen_at, files, touched, max(jobs, min(cpus, args.jobs)),
-                                             max(1, args.jobs), run.say)
+                # Nothing else runs while the map is made, nor while the copies are first built:
+                # every processor serves them.
+                run.coverage = Coverage.make(root, unshare, args.seen_at, files, touched, cpus, cpus, run.say)
                 run.durations.update({t: s for t, s in run.coverage.seconds.items() if t not in run.coverage.failed})
+            # Every copy made the snapshot before the first is built, so that its sources are older
+            # than that build: seen at one path, each other copy takes that build as it stands.
             for w in workers:
                 w.sync(files)
-                w.configure()
-                run.say("building the unchanged code in %s" % w.real)
-                built, _, output = w.ninja([], max(jobs, min(cpus, args.jobs)))
-                if not built:
-                    sys.exit("the unchanged code does not build in %s:\n%s" % (w.real, output[-3000:]))
+            for w in workers:
+                if w is workers[0] or not unshare:
+                    w.configure()
+                    run.say("building the unchanged code in %s" % w.real)
+                    built, _, output = w.ninja([], cpus)
+                    if not built:
+                        sys.exit("the unchanged code does not build in %s:\n%s" % (w.real, output[-3000:]))
+                else:
+                    shutil.rmtree(os.path.join(w.real, "build"), ignore_errors=True)
+                    shutil.copytree(os.path.join(workers[0].real, "build"), os.path.join(w.real, "build"), symlinks=True)
                 w.remember_data()
                 w.data_targets = w.generated()
             def stop(number, frame):
