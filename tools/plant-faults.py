@@ -1227,7 +1227,13 @@ class Run:
         worker.ninja(sorted({t.program() for t in worker.tests()}) + worker.data_targets, jobs)
         tests = {t.name: t for t in worker.tests()}
         names = sorted({s.caught_by for s in self.slips if s.outcome == "caught" and s.caught_by in tests})
-        unsure = {n for n in names if not tests[n].passes(self.args.timeout or 600)[0]}
+        # Side by side, as CTest runs them; those that run alone, after.
+        alone = [n for n in names if tests[n].props.get("RUN_SERIAL")]
+        together = [n for n in names if n not in alone]
+        with ThreadPoolExecutor(os.cpu_count() or 2) as pool:
+            passed = dict(zip(together, pool.map(lambda n: tests[n].passes(self.args.timeout or 600)[0], together)))
+        passed.update({n: tests[n].passes(self.args.timeout or 600)[0] for n in alone})
+        unsure = {n for n in names if not passed[n]}
         if not unsure:
             return
         self.say("failing on the unchanged code, set aside: " + ", ".join(sorted(unsure)))
@@ -1351,7 +1357,10 @@ def main():
         cpus = os.cpu_count() or 2
         unshare = namespace(root, args.seen_at)
         workers = [Worker("w%d" % i, root, unshare, args.seen_at) for i in range(max(1, args.jobs))]
-        jobs = max(1, cpus // len(workers))
+        # Every worker's build may use every processor: most slips compile one file, and a slip in a
+        # header, or in a generator's code, would otherwise rebuild its many outputs one at a time
+        # while the other workers run tests.
+        jobs = cpus
         run = Run(args, files, slips, root)
         if any(s.outcome == "planned" for s in slips):
             if shutil.which("gcov"):
