@@ -773,8 +773,7 @@ class Worker:
 
     def counted(self, run, touched):
         """(file, line, count) for each touched line that the counters written under a run's
-        folder know, and (file, None, whether any of its lines ran) for each touched file they
-        hold."""
+        folder know, and (file, None, the lines of it that ran) for each touched file they hold."""
         gcdas = []
         for top, _, names in os.walk(run):
             for name in names:
@@ -800,7 +799,7 @@ class Worker:
                 rel = os.path.relpath(full, self.src)
                 if rel not in touched:
                     continue
-                yield rel, None, any(line["count"] for line in entry.get("lines", []))
+                yield rel, None, {line["line_number"] for line in entry.get("lines", []) if line["count"]}
                 for line in entry.get("lines", []):
                     if line["line_number"] in touched[rel]:
                         yield rel, line["line_number"], line["count"]
@@ -891,8 +890,7 @@ void __wrap__exit(int status) { __gcov_dump(); __real__exit(status); }
 OPENED = re.compile(r'^\d+\s+open(?:at)?\((?:AT_FDCWD, )?"([^"]+)".*= \d+', re.M)
 
 
-MAP_FORMAT = 2  # counted up when what the map holds changes
-
+MAP_FORMAT = 3  # counted up when what the map holds changes
 
 class Coverage:
     """Which tests execute each touched line, and whether the build's own generators do: from one
@@ -907,7 +905,7 @@ class Coverage:
             self.lines[(path, int(number))] = set(tests)
         self.executable = {(f, n) for f, n in data["executable"]}  # the lines that hold code
         self.linked = {f: set(v) for f, v in data["linked"].items()}  # file -> tests whose program holds it
-        self.ran = {f: set(v) for f, v in data["ran"].items()}  # file -> tests that executed some line of it
+        self.ran = {f: set(v) for f, v in data["ran"].items()}  # file -> tests that ran its code past its loading
         self.objects = data["objects"]  # file -> the objects that compile it, or include it
         self.seconds = data["seconds"]  # test -> seconds, on the unchanged code
         self.failed = set(data["failed"])  # tests that fail on the unchanged code
@@ -955,17 +953,22 @@ class Coverage:
         say("coverage map: running %d tests once each" % len(tests))
         counts = {"": list(cov.counted(os.path.join(runs, "build"), touched))}  # test -> its counted lines
         seconds, failed, reads = Coverage.run_tests(cov, tests, runs, touched, parallel, counts)
-        lines, executable, linked, ran = {}, set(), {}, {}
+        lines, executable, linked, executed = {}, set(), {}, {}
         for test, counted in counts.items():
             for path, number, count in counted:
                 if number is None:
                     linked.setdefault(path, set()).add(test)
-                    if count:
-                        ran.setdefault(path, set()).add(test)
+                    executed.setdefault(path, {}).setdefault(test, set()).update(count)
                     continue
                 executable.add((path, number))
                 if count:
                     lines.setdefault("%s:%d" % (path, number), set()).add(test)
+        # The tests that ran a file's code beyond what every program holding it runs as it loads
+        # (its tables' building): a slip in a table's rows can only be seen by those.
+        ran = {}
+        for path, by_test in executed.items():
+            loading = set.intersection(*by_test.values())
+            ran[path] = {t for t, numbers in by_test.items() if numbers - loading}
         data = {"key": key, "seconds_taken": round(time.monotonic() - started, 1),
                 "lines": {k: sorted(v) for k, v in lines.items()}, "executable": sorted(executable),
                 "linked": {k: sorted(v) for k, v in linked.items()}, "ran": {k: sorted(v) for k, v in ran.items()},

@@ -60,8 +60,15 @@ int clamp(int v, int hi) {
 # Left uncommitted in the checkout, as a change in progress is.
 TWICE = "\nint twice(int v) { return v + v; }\n"
 LIMIT = '#include "calc.h"\n\nint limit() { return 10; }\n'  # a new file, not yet added
-# A table's row is no line of code: it is tried on the tests that ran some of its file.
-TABLE = "int step(int i);\n\nstatic const int kSteps[] = {1, 2};\n\nint step(int i) { return kSteps[i]; }\n"
+# A table's row is no line of code: it is tried on the tests that ran some of its file's code past
+# what every program holding it runs as it loads.
+TABLE = """#include <cstdlib>
+
+static const int kSteps[] = {1, 2};
+static const char* const kHome = [] { return std::getenv("HOME"); }();
+
+int step(int i) { return kHome ? kSteps[i] : kSteps[i]; }
+"""
 # A line of the library that only a generator of the build runs: under the run no program is
 # relinked for it, so the run itself has the generator write its file again.
 SCALE_BEFORE = "int scale() { return 1; }\n"
@@ -215,7 +222,7 @@ class PlantFaults(unittest.TestCase):
             "tools/gen.py:11: 1 -> 2    | open(sys.argv[1] + \".note\", \"w\").write(str(NOTE))",
             "tools/gen.py:11: statement dropped    | open(sys.argv[1] + \".note\", \"w\").write(str(NOTE))",
         ])
-        self.assertEqual(listed[-1], "17 slips to plant, 1 argued equivalent, in 35 lines of 6 files")
+        self.assertEqual(listed[-1], "17 slips to plant, 1 argued equivalent, in 36 lines of 6 files")
 
     def test_each_slip_is_caught_survives_or_stands_apart_as_equivalent(self):
         self.assertEqual(self.outcomes(), [
@@ -314,7 +321,7 @@ class PlantFaults(unittest.TestCase):
         first = self.tool("--dry-run", "--max-slips", "2", "--seed", "7")
         self.assertEqual(first, self.tool("--dry-run", "--max-slips", "2", "--seed", "7"))
         self.assertIn("A sample of 2 of the 17 slips planned (seed 7)", first)
-        self.assertTrue(first.rstrip().endswith("2 slips to plant, 1 argued equivalent, in 35 lines of 6 files"))
+        self.assertTrue(first.rstrip().endswith("2 slips to plant, 1 argued equivalent, in 36 lines of 6 files"))
 
 
 class Building(unittest.TestCase):
