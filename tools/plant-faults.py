@@ -165,6 +165,7 @@ class Slip:
     caught_by: str = ""
     note: str = ""
     seconds: float = 0.0
+    building: float = 0.0  # of its seconds, those its builds took
     tried: list = field(default_factory=list)  # the tests run on it, in order
 
     def key(self):
@@ -542,6 +543,7 @@ class Worker:
         self.planted = None  # (path, original bytes) while a slip is in the copy
         self.data_targets = []  # what the build's own commands make, from generated()
         self.data = {}  # the build's generated files, unchanged code: path -> (size, mtime, hash)
+        self.stale = set()  # generated files last written by a generator that ran a slip
 
     def actual(self, seen):
         """The path in the copy of a path as the builds see it."""
@@ -590,23 +592,31 @@ class Worker:
         return subprocess.run(self.command(command, cwd or self.src), env=env, stdout=subprocess.PIPE,
                               stderr=subprocess.STDOUT, start_new_session=True)
 
-    def configure(self, launcher=(), link=""):
-        # The programs linked by lld (or gold) and without their debugging sections: a slip in a
-        # library every test program links relinks them all, and GNU ld writing their debugging
-        # information took most of a slip's time. The objects, and so ccache's entries, are those
-        # of an ordinary build.
+    def configure(self, launcher=(), link="", shared=True):
+        # The suite's libraries built shared, and no program relinked when one changes (it loads
+        # the new one): a slip in a library relinks that library alone, where a static build
+        # relinked every program that holds it. The build's generators, not relinked either, are
+        # run again by the run itself where a slip may change what they write (remake()). The programs linked by lld (or gold) and
+        # without their debugging sections, which GNU ld took most of a relink writing.
         linker = "lld" if shutil.which("ld.lld") else "gold"
         flags = ("-fuse-ld=%s -Wl,--strip-debug " % linker + link).strip()
+        options = ["-DCMAKE_BUILD_TYPE=RelWithDebInfo", "-DCMAKE_EXE_LINKER_FLAGS=" + flags,
+                   "-DCMAKE_SHARED_LINKER_FLAGS=" + flags, "-DBUILD_SHARED_LIBS=" + ("ON" if shared else "OFF")]
+        if shared:
+            # Objects without debugging information, which no slip's test reads: a slip's compile is
+            # most of what its build costs.
+            options += ["-DCMAKE_POSITION_INDEPENDENT_CODE=ON", "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG",
+                        "-DCMAKE_LINK_DEPENDS_NO_SHARED=ON"]
         cache = os.path.join(self.real, "build", "CMakeCache.txt")
         if os.path.exists(cache):
             with open(cache, errors="replace") as f:
                 text = f.read()
             if "CMAKE_CACHEFILE_DIR:INTERNAL=%s\n" % self.build not in text:
                 shutil.rmtree(os.path.join(self.real, "build"))  # made where the copy was seen elsewhere
-            elif "CMAKE_EXE_LINKER_FLAGS:STRING=%s\n" % flags in text:
+            elif all(re.search(r"^%s:\w+=%s$" % tuple(map(re.escape, o[2:].split("=", 1))), text, re.M)
+                     for o in options[1:]):
                 return
-        command = ["cmake", "-S", self.src, "-B", self.build, "-G", "Ninja",
-                   "-DCMAKE_BUILD_TYPE=RelWithDebInfo", "-DCMAKE_EXE_LINKER_FLAGS=" + flags]
+        command = ["cmake", "-S", self.src, "-B", self.build, "-G", "Ninja", *options]
         launcher = list(launcher) + (["ccache"] if shutil.which("ccache") else [])
         if launcher:
             command.append("-DCMAKE_CXX_COMPILER_LAUNCHER=" + ";".join(launcher))
@@ -614,11 +624,42 @@ class Worker:
         if done.returncode:
             raise SystemExit("cmake failed in %s:\n%s" % (self.real, done.stdout.decode(errors="replace")))
 
+    def inputs(self, programs):
+        """Each program -> every output of the build it is made of or loads (its objects, the
+        libraries and the programs it depends on), as ninja knows them; kept once asked."""
+        known = getattr(self, "_inputs", {})
+        for program in programs:
+            if program not in known:
+                said = self.run(["ninja", "-C", self.build, "-t", "inputs", os.path.relpath(program, self.build)])
+                known[program] = {os.path.normpath(os.path.join(self.build, row.strip()))
+                                  for row in said.stdout.decode(errors="replace").splitlines() if row.strip()}
+        self._inputs = known
+        return {p: known[p] for p in programs}
+
+    def remake(self, rebuilt, jobs):
+        """Makes again the generated data whose generator loads a library just rebuilt (no program
+        is relinked for it, so ninja would keep the data the unchanged code wrote); returns what
+        the build said, as ninja() does. The data stay stale until the next build."""
+        outputs = [t for t, made_of in self.inputs(self.data_targets).items() if made_of & rebuilt]
+        if not outputs:
+            return True, set(), ""
+        for output in outputs:
+            with contextlib.suppress(FileNotFoundError):
+                os.remove(self.actual(output))
+        done = self.ninja(outputs, jobs)
+        self.stale = set(outputs)
+        return done
+
     def ninja(self, targets, jobs, env=None):
         """Builds, and says which outputs were rebuilt (from ninja's log) and what it printed."""
         log = self.actual(os.path.join(self.build, ".ninja_log"))
         size = os.path.getsize(log) if os.path.exists(log) else 0
         targets = [os.path.relpath(t, self.build) for t in targets]
+        # Data a generator wrote with a slip since taken out are made again from the code as it is.
+        for output in sorted(self.stale):
+            with contextlib.suppress(FileNotFoundError):
+                os.remove(self.actual(output))
+        self.stale = set()
         if self.data_targets:
             # What the build's commands will write again is removed first: a slip that makes a
             # generator write nothing must not leave the file of the unchanged code in place.
@@ -732,8 +773,7 @@ class Worker:
 
     def counted(self, run, touched):
         """(file, line, count) for each touched line that the counters written under a run's
-        folder know, and (file, None, whether any of its lines ran) for each touched file they
-        hold."""
+        folder know, and (file, None, the lines of it that ran) for each touched file they hold."""
         gcdas = []
         for top, _, names in os.walk(run):
             for name in names:
@@ -745,7 +785,10 @@ class Worker:
                     gcdas.append(gcda)
         if not gcdas:
             return
-        said = subprocess.run(["gcov", "--json-format", "--stdout", *gcdas], cwd=run, stdout=subprocess.PIPE,
+        # Only the tree's own sources (-r keeps relative names, -s makes the tree's absolute ones
+        # count as such): the system's headers were most of the output to read.
+        said = subprocess.run(["gcov", "--json-format", "--stdout", "-r", "-s", self.src, *gcdas], cwd=run,
+                              stdout=subprocess.PIPE,
                               stderr=subprocess.DEVNULL).stdout.decode(errors="replace")
         for row in said.splitlines():
             if not row.startswith("{"):
@@ -756,7 +799,7 @@ class Worker:
                 rel = os.path.relpath(full, self.src)
                 if rel not in touched:
                     continue
-                yield rel, None, any(line["count"] for line in entry.get("lines", []))
+                yield rel, None, {line["line_number"] for line in entry.get("lines", []) if line["count"]}
                 for line in entry.get("lines", []):
                     if line["line_number"] in touched[rel]:
                         yield rel, line["line_number"], line["count"]
@@ -847,8 +890,7 @@ void __wrap__exit(int status) { __gcov_dump(); __real__exit(status); }
 OPENED = re.compile(r'^\d+\s+open(?:at)?\((?:AT_FDCWD, )?"([^"]+)".*= \d+', re.M)
 
 
-MAP_FORMAT = 2  # counted up when what the map holds changes
-
+MAP_FORMAT = 3  # counted up when what the map holds changes
 
 class Coverage:
     """Which tests execute each touched line, and whether the build's own generators do: from one
@@ -863,7 +905,7 @@ class Coverage:
             self.lines[(path, int(number))] = set(tests)
         self.executable = {(f, n) for f, n in data["executable"]}  # the lines that hold code
         self.linked = {f: set(v) for f, v in data["linked"].items()}  # file -> tests whose program holds it
-        self.ran = {f: set(v) for f, v in data["ran"].items()}  # file -> tests that executed some line of it
+        self.ran = {f: set(v) for f, v in data["ran"].items()}  # file -> tests that ran its code past its loading
         self.objects = data["objects"]  # file -> the objects that compile it, or include it
         self.seconds = data["seconds"]  # test -> seconds, on the unchanged code
         self.failed = set(data["failed"])  # tests that fail on the unchanged code
@@ -911,17 +953,22 @@ class Coverage:
         say("coverage map: running %d tests once each" % len(tests))
         counts = {"": list(cov.counted(os.path.join(runs, "build"), touched))}  # test -> its counted lines
         seconds, failed, reads = Coverage.run_tests(cov, tests, runs, touched, parallel, counts)
-        lines, executable, linked, ran = {}, set(), {}, {}
+        lines, executable, linked, executed = {}, set(), {}, {}
         for test, counted in counts.items():
             for path, number, count in counted:
                 if number is None:
                     linked.setdefault(path, set()).add(test)
-                    if count:
-                        ran.setdefault(path, set()).add(test)
+                    executed.setdefault(path, {}).setdefault(test, set()).update(count)
                     continue
                 executable.add((path, number))
                 if count:
                     lines.setdefault("%s:%d" % (path, number), set()).add(test)
+        # The tests that ran a file's code beyond what every program holding it runs as it loads
+        # (its tables' building): a slip in a table's rows can only be seen by those.
+        ran = {}
+        for path, by_test in executed.items():
+            loading = set.intersection(*by_test.values())
+            ran[path] = {t for t, numbers in by_test.items() if numbers - loading}
         data = {"key": key, "seconds_taken": round(time.monotonic() - started, 1),
                 "lines": {k: sorted(v) for k, v in lines.items()}, "executable": sorted(executable),
                 "linked": {k: sorted(v) for k, v in linked.items()}, "ran": {k: sorted(v) for k, v in ran.items()},
@@ -951,7 +998,9 @@ class Coverage:
                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         if done.returncode:
             sys.exit("cc failed on the coverage build's exit hook:\n" + done.stdout.decode(errors="replace"))
-        cov.configure(launcher=[sys.executable, tool], link="--coverage -Wl,--wrap=_Exit,--wrap=_exit " + dump)
+        # Static, as an ordinary build: the counters of a shared library would need their own runtime.
+        cov.configure(launcher=[sys.executable, tool], link="--coverage -Wl,--wrap=_Exit,--wrap=_exit " + dump,
+                      shared=False)
         say("coverage map: building the unchanged code in %s" % cov.real)
         built, _, output = cov.ninja([], jobs)
         if not built:
@@ -1061,7 +1110,13 @@ class Run:
                 return
             programs = sorted({t.program() for t in tests})
             since = time.time_ns() - 1_000_000_000  # the file system's clock may lag a little
+            began = time.monotonic()
             built, rebuilt, output = worker.ninja(programs + data_targets, jobs)
+            if built and (reach is None or reach[1]):
+                # A line the build's generators run: what they write is made again.
+                built, remade, output = worker.remake(rebuilt, jobs)
+                rebuilt |= remade
+            slip.building = time.monotonic() - began
             if not built:
                 failed = re.findall(r"^FAILED: (.*)$", output, re.M)
                 if failed and all(re.search(r"\.(o|obj)(\s|$)", f) for f in failed):
@@ -1070,7 +1125,8 @@ class Run:
                     slip.outcome, slip.caught_by = "caught", "the build"
                     slip.note = "; ".join(failed)[:200]
                 return
-            relinked = {p for p in programs if p in rebuilt}
+            # A program is touched when it, or anything it is made of or loads, was made again.
+            relinked = {p for p, made_of in worker.inputs(programs).items() if p in rebuilt or made_of & rebuilt}
             generated = bool(rebuilt & set(data_targets))
             chosen = [t for t in tests if t.program() in relinked]
             changed = worker.data_changed(since) if generated else []
@@ -1174,7 +1230,13 @@ class Run:
         worker.ninja(sorted({t.program() for t in worker.tests()}) + worker.data_targets, jobs)
         tests = {t.name: t for t in worker.tests()}
         names = sorted({s.caught_by for s in self.slips if s.outcome == "caught" and s.caught_by in tests})
-        unsure = {n for n in names if not tests[n].passes(self.args.timeout or 600)[0]}
+        # Side by side, as CTest runs them; those that run alone, after.
+        alone = [n for n in names if tests[n].props.get("RUN_SERIAL")]
+        together = [n for n in names if n not in alone]
+        with ThreadPoolExecutor(os.cpu_count() or 2) as pool:
+            passed = dict(zip(together, pool.map(lambda n: tests[n].passes(self.args.timeout or 600)[0], together)))
+        passed.update({n: tests[n].passes(self.args.timeout or 600)[0] for n in alone})
+        unsure = {n for n in names if not passed[n]}
         if not unsure:
             return
         self.say("failing on the unchanged code, set aside: " + ", ".join(sorted(unsure)))
@@ -1220,7 +1282,8 @@ def report(args, base, touched, slips, seconds, out):
             "seconds": round(seconds, 1),
             "slips": [{"file": s.file, "line": s.line, "text": s.text, "slip": s.slip,
                        "outcome": s.outcome, "caught_by": s.caught_by, "note": s.note,
-                       "seconds": round(s.seconds, 1), "tests": s.tried} for s in slips]}
+                       "seconds": round(s.seconds, 1), "building": round(s.building, 1), "tests": s.tried}
+                      for s in slips]}
 
 
 def main():
@@ -1297,20 +1360,31 @@ def main():
         cpus = os.cpu_count() or 2
         unshare = namespace(root, args.seen_at)
         workers = [Worker("w%d" % i, root, unshare, args.seen_at) for i in range(max(1, args.jobs))]
-        jobs = max(1, cpus // len(workers))
+        # Every worker's build may use every processor: most slips compile one file, and a slip in a
+        # header, or in a generator's code, would otherwise rebuild its many outputs one at a time
+        # while the other workers run tests.
+        jobs = cpus
         run = Run(args, files, slips, root)
         if any(s.outcome == "planned" for s in slips):
             if shutil.which("gcov"):
-                run.coverage = Coverage.make(root, unshare, args.seen_at, files, touched, max(jobs, min(cpus, args.jobs)),
-                                             max(1, args.jobs), run.say)
+                # Nothing else runs while the map is made, nor while the copies are first built:
+                # every processor serves them.
+                run.coverage = Coverage.make(root, unshare, args.seen_at, files, touched, cpus, cpus, run.say)
                 run.durations.update({t: s for t, s in run.coverage.seconds.items() if t not in run.coverage.failed})
+            # Every copy made the snapshot before the first is built, so that its sources are older
+            # than that build: seen at one path, each other copy takes that build as it stands.
             for w in workers:
                 w.sync(files)
-                w.configure()
-                run.say("building the unchanged code in %s" % w.real)
-                built, _, output = w.ninja([], max(jobs, min(cpus, args.jobs)))
-                if not built:
-                    sys.exit("the unchanged code does not build in %s:\n%s" % (w.real, output[-3000:]))
+            for w in workers:
+                if w is workers[0] or not unshare:
+                    w.configure()
+                    run.say("building the unchanged code in %s" % w.real)
+                    built, _, output = w.ninja([], cpus)
+                    if not built:
+                        sys.exit("the unchanged code does not build in %s:\n%s" % (w.real, output[-3000:]))
+                else:
+                    shutil.rmtree(os.path.join(w.real, "build"), ignore_errors=True)
+                    shutil.copytree(os.path.join(workers[0].real, "build"), os.path.join(w.real, "build"), symlinks=True)
                 w.remember_data()
                 w.data_targets = w.generated()
             def stop(number, frame):

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The planted-fault run (tools/plant-faults.py) on a checkout of its own: a tiny C++ library whose
 change holds a slip its test catches, one it does not, one argued equivalent, and lines that are
-no place for a slip, linked by two test programs of which only one runs most of it, so that each
+no place for a slip, built shared as the suite's libraries are under the run and loaded by two test
+programs that are not linked again when it changes, of which only one runs most of it, so that each
 slip is seen tried on the tests that execute its line alone; and the slips it plans on lines of
 the kinds the suite is written in."""
 import importlib.util
@@ -21,16 +22,21 @@ found.loader.exec_module(plant_faults)
 
 CMAKE = """cmake_minimum_required(VERSION 3.20)
 project(fixture CXX)
-add_library(calc STATIC calc.cpp limit.cpp table.cpp)
+add_library(calc calc.cpp limit.cpp table.cpp scale.cpp)
 add_executable(calc_test tests/calc_test.cpp)
 target_link_libraries(calc_test calc)
 add_executable(other_test tests/other_test.cpp)
 target_link_libraries(other_test calc)
+set_target_properties(calc_test other_test PROPERTIES LINK_DEPENDS_NO_SHARED ON)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/table.txt
   COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/gen.py ${CMAKE_BINARY_DIR}/table.txt DEPENDS tools/gen.py)
 add_custom_target(table ALL DEPENDS ${CMAKE_BINARY_DIR}/table.txt)
+add_executable(scale tools/scale.cpp)
+target_link_libraries(scale calc)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/scale.txt COMMAND scale ${CMAKE_BINARY_DIR}/scale.txt DEPENDS scale)
+add_custom_target(scaled ALL DEPENDS ${CMAKE_BINARY_DIR}/scale.txt)
 enable_testing()
-add_test(NAME calc:Clamp COMMAND calc_test ${CMAKE_BINARY_DIR}/table.txt)
+add_test(NAME calc:Clamp COMMAND calc_test ${CMAKE_BINARY_DIR}/table.txt ${CMAKE_BINARY_DIR}/scale.txt)
 add_test(NAME other:Nothing COMMAND other_test)
 """
 HEADER = "int clamp(int v, int hi);\nint twice(int v);\nint limit();\n"
@@ -54,17 +60,33 @@ int clamp(int v, int hi) {
 # Left uncommitted in the checkout, as a change in progress is.
 TWICE = "\nint twice(int v) { return v + v; }\n"
 LIMIT = '#include "calc.h"\n\nint limit() { return 10; }\n'  # a new file, not yet added
-# A table's row is no line of code: it is tried on the tests that ran some of its file.
-TABLE = "int step(int i);\n\nstatic const int kSteps[] = {1, 2};\n\nint step(int i) { return kSteps[i]; }\n"
+# A table's row is no line of code: it is tried on the tests that ran some of its file's code past
+# what every program holding it runs as it loads.
+TABLE = """#include <cstdlib>
+
+static const int kSteps[] = {1, 2};
+static const char* const kHome = [] { return std::getenv("HOME"); }();
+
+int step(int i) { return kHome ? kSteps[i] : kSteps[i]; }
+"""
+# A line of the library that only a generator of the build runs: under the run no program is
+# relinked for it, so the run itself has the generator write its file again.
+SCALE_BEFORE = "int scale() { return 1; }\n"
+SCALE_AFTER = "int scale() { return 3; }\n"
+SCALE_GENERATOR = """#include <fstream>
+int scale();
+int main(int, char** argv) { std::ofstream(argv[1]) << scale(); }
+"""
 TEST = """#include "../calc.h"
 #include <fstream>
 #include <cstdlib>
 int step(int i);
 int main(int, char** argv) {
-    int n = 0;
+    int n = 0, scaled = 0;
     std::ifstream(argv[1]) >> n;
+    std::ifstream(argv[2]) >> scaled;
     // Left as the suite's tests leave, past the exit-time handlers.
-    std::_Exit(n == 14 && clamp(5, 3) == 3 && clamp(2, 3) == 2 && twice(2) == 4 && half(8) == 4 && step(1) == 2 ? 0 : 1);
+    std::_Exit(n == 14 && scaled == 3 && clamp(5, 3) == 3 && clamp(2, 3) == 2 && twice(2) == 4 && half(8) == 4 && step(1) == 2 ? 0 : 1);
 }
 """
 # Links the library and runs twice() alone: clamp()'s lines are no business of its, and it holds
@@ -136,7 +158,8 @@ class PlantFaults(unittest.TestCase):
         sh(cls.repo, "git", "config", "user.name", "Fixture")
         for name, text in (("CMakeLists.txt", CMAKE), ("calc.h", HEADER), ("calc.cpp", CALC_BEFORE),
                            ("tests/calc_test.cpp", TEST), ("tests/other_test.cpp", "int main() { return 0; }\n"),
-                           ("tools/gen.py", GEN_BEFORE)):
+                           ("tools/gen.py", GEN_BEFORE), ("scale.cpp", SCALE_BEFORE),
+                           ("tools/scale.cpp", SCALE_GENERATOR)):
             write(cls.repo, name, text)
         write(cls.repo, ".gitignore", "/build/\n")
         sh(cls.repo, "git", "add", ".")
@@ -148,6 +171,7 @@ class PlantFaults(unittest.TestCase):
         write(cls.repo, "table.cpp", TABLE)
         write(cls.repo, "tools/plant-faults-equivalents.txt", EQUIVALENTS)
         write(cls.repo, "tools/gen.py", GEN_AFTER)
+        write(cls.repo, "scale.cpp", SCALE_AFTER)
         sh(cls.repo, "git", "add", ".")
         sh(cls.repo, "git", "commit", "-q", "-m", "change")
         write(cls.repo, "calc.cpp", CALC_AFTER + TWICE)
@@ -186,6 +210,7 @@ class PlantFaults(unittest.TestCase):
             "calc.cpp:15: '+' -> '-'    | int twice(int v) { return v + v; }",
             "calc.h:4: 2 -> 3    | inline int half(int v) { return v / 2; }",
             "limit.cpp:3: 10 -> 11    | int limit() { return 10; }",
+            "scale.cpp:1: 3 -> 4    | int scale() { return 3; }",
             "table.cpp:3: 1 -> 2    | static const int kSteps[] = {1, 2};",
             "table.cpp:3: 2 -> 3    | static const int kSteps[] = {1, 2};",
             "tools/gen.py:3: 7 -> 8    | ROWS = 7",
@@ -197,7 +222,7 @@ class PlantFaults(unittest.TestCase):
             "tools/gen.py:11: 1 -> 2    | open(sys.argv[1] + \".note\", \"w\").write(str(NOTE))",
             "tools/gen.py:11: statement dropped    | open(sys.argv[1] + \".note\", \"w\").write(str(NOTE))",
         ])
-        self.assertEqual(listed[-1], "16 slips to plant, 1 argued equivalent, in 34 lines of 5 files")
+        self.assertEqual(listed[-1], "17 slips to plant, 1 argued equivalent, in 36 lines of 6 files")
 
     def test_each_slip_is_caught_survives_or_stands_apart_as_equivalent(self):
         self.assertEqual(self.outcomes(), [
@@ -208,6 +233,7 @@ class PlantFaults(unittest.TestCase):
             ("calc.cpp", 15, "'+' -> '-'", "caught", "calc:Clamp"),
             ("calc.h", 4, "2 -> 3", "caught", "calc:Clamp"),
             ("limit.cpp", 3, "10 -> 11", "survived", ""),
+            ("scale.cpp", 1, "3 -> 4", "caught", "calc:Clamp"),
             ("table.cpp", 3, "1 -> 2", "survived", ""),
             ("table.cpp", 3, "2 -> 3", "caught", "calc:Clamp"),
             ("tools/gen.py", 3, "7 -> 8", "caught", "calc:Clamp"),
@@ -219,7 +245,7 @@ class PlantFaults(unittest.TestCase):
             ("tools/gen.py", 11, "1 -> 2", "caught", "the build"),
             ("tools/gen.py", 11, "statement dropped", "survived", ""),
         ])
-        self.assertEqual((self.result["caught"], self.result["planted"], self.result["percent"]), (10, 16, 62.5))
+        self.assertEqual((self.result["caught"], self.result["planted"], self.result["percent"]), (11, 17, 64.7))
 
     def test_each_slip_is_tried_on_the_tests_that_execute_its_line_alone(self):
         # Both test programs link the library; only calc_test runs clamp(), only through the
@@ -232,6 +258,7 @@ class PlantFaults(unittest.TestCase):
             (("calc.cpp", 11, "statement dropped"), ("survived", "1 tests of calc_test", ["calc:Clamp"])),
             (("calc.h", 4, "2 -> 3"), ("caught", "", ["calc:Clamp"])),
             (("limit.cpp", 3, "10 -> 11"), ("survived", "reached by no test", [])),
+            (("scale.cpp", 1, "3 -> 4"), ("caught", "", ["calc:Clamp"])),
             (("table.cpp", 3, "1 -> 2"), ("survived", "1 tests of calc_test", ["calc:Clamp"])),
             (("tools/gen.py", 3, "7 -> 8"), ("caught", "", ["calc:Clamp"])),
             (("tools/gen.py", 5, "5 -> 6"), ("survived", "no test opens the data it changed", [])),
@@ -253,7 +280,7 @@ class PlantFaults(unittest.TestCase):
                       "      (no test opens the data it changed)\n", self.run_output)
         self.assertIn("calc.cpp:8: '>' -> '>='    | if (v > hi)\n"
                       "      why: at v == hi both branches give hi.", self.run_output)
-        self.assertIn("Caught 10 of 16 slips planted (62.5 %)", self.run_output)
+        self.assertIn("Caught 11 of 17 slips planted (64.7 %)", self.run_output)
 
     def test_the_checkout_is_left_as_it_was_and_the_copies_whole(self):
         self.assertEqual(state(self.repo), self.before)
@@ -266,8 +293,8 @@ class PlantFaults(unittest.TestCase):
 
     def test_slips_past_the_time_given_are_not_tried_nor_counted(self):
         said = self.tool("--minutes", "0")
-        self.assertNotIn(" 1/16 ", said)
-        self.assertIn("Slips not tried in the time given, not counted: 16\n", said)
+        self.assertNotIn(" 1/17 ", said)
+        self.assertIn("Slips not tried in the time given, not counted: 17\n", said)
         self.assertIn("Caught 0 of 0 slips planted", said)
 
     def test_asked_to_stop_it_ends_the_slips_under_way_and_reports(self):
@@ -277,13 +304,13 @@ class PlantFaults(unittest.TestCase):
         with run.stdout:
             for line in run.stdout:
                 said.append(line)
-                if " 1/16 " in line:
+                if " 1/17 " in line:
                     run.send_signal(signal.SIGTERM)
         self.assertEqual(run.wait(), 0, "".join(said))
         said = "".join(said)
         self.assertIn("stopping after the slips under way", said)
-        self.assertNotIn(" 3/16 ", said)
-        self.assertRegex(said, r"Slips not tried in the time given, not counted: (14|15)\n")
+        self.assertNotIn(" 3/17 ", said)
+        self.assertRegex(said, r"Slips not tried in the time given, not counted: (15|16)\n")
         self.assertEqual(state(self.repo), self.before)
         copy = os.path.join(self.cache, os.listdir(self.cache)[0], "w0")
         for name in ("calc.cpp", "limit.cpp", "tools/gen.py"):
@@ -293,8 +320,8 @@ class PlantFaults(unittest.TestCase):
     def test_a_sample_is_the_same_for_a_seed(self):
         first = self.tool("--dry-run", "--max-slips", "2", "--seed", "7")
         self.assertEqual(first, self.tool("--dry-run", "--max-slips", "2", "--seed", "7"))
-        self.assertIn("A sample of 2 of the 16 slips planned (seed 7)", first)
-        self.assertTrue(first.rstrip().endswith("2 slips to plant, 1 argued equivalent, in 34 lines of 5 files"))
+        self.assertIn("A sample of 2 of the 17 slips planned (seed 7)", first)
+        self.assertTrue(first.rstrip().endswith("2 slips to plant, 1 argued equivalent, in 36 lines of 6 files"))
 
 
 class Building(unittest.TestCase):
