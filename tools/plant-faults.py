@@ -37,15 +37,17 @@ Which tests a slip is tried on comes from a coverage map, made once per change a
 cache folder: the unchanged code built with gcc's line counters in the objects of the touched files
 (and of those that include a touched header), every test run once with counters of its own (and,
 under strace where it is installed, a record of the files it opens). A slip is tried on the tests
-that executed its line (a line of no code: those whose program holds the file), and builds only
-their programs; a slip no test reaches has its object compiled and is counted a survivor "reached
+that executed its line (a line of no code, a table's row: those that ran the file's code beyond
+what every program holding it runs as it loads, or else those whose program holds it), and builds
+only their programs, the suite's libraries built shared so that a slip in one relinks it alone; a
+slip no test reaches has its object compiled and is counted a survivor "reached
 by no test". Where the build's generators run the line (or for a Python generator), the build's
 data are made again: unchanged, no test can see the slip; changed, it is tried on the tests that
 opened a changed file (every test without that record). Tests run from the most likely to catch
 the slip (those that caught another slip of the file, those of the folder, the fastest), and the
 first failure ends the slip. A slip that does not compile is not counted; one that breaks a
 generator of the build is caught by the build. The figure is slips caught over slips planted,
-those argued equivalent set apart. Without gcov, every test of the programs a slip relinks.
+those argued equivalent set apart. Without gcov, every test of the programs a slip touches.
 
 The equivalents file holds blocks of four lines (file:, line:, slip:, why:), a slip keyed by its
 file, the text of its line (trimmed) and the slip as the report writes it, so that a moved line
