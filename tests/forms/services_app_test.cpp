@@ -79,6 +79,7 @@ TEST_F(ProgramFolder, StartProgramFindsTheProgramInItsFolder) {
                  {"palundre.exe", "PALUNDRE"},
                  {"Palundre", "PALUNDRE"},
                  {" \"Taverno.Exe\" ", "Taverno"},
+                 {"\"PALUNDREX", ""}, // half quoted: no quote to take off, no such program
                  {"QcmEdit.exe", ""}, // a folder of that name is no program
                  {"Absent.exe", ""},
                  {"", ""},
