@@ -12,8 +12,10 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace forms;
@@ -100,10 +102,17 @@ TEST_F(ProgramFolder, StartProgramFailsWhenNothingCanBeStarted) {
     EXPECT_FALSE(app().StartProgram(u"Absent.exe"_s));
 }
 
-// Outside a test session the program is really started: a tiny one runs and is known to run, and a
-// file that the system cannot start (not executable) is reported failed, not started.
+// Outside a test session the program is really started: a tiny one runs and is known to run, ended
+// it is known ended though nobody has reaped it yet, and a file that the system cannot start (not
+// executable) is reported failed, not started.
 TEST_F(ProgramFolder, StartProgramStartsARealProgramAndReportsOneThatCannotStart) {
     session.reset();
+    // The started program, detached, becomes this process's child when its starter leaves: ended, it
+    // stays a zombie until this test reaps it, as under a parent that reaps late.
+    ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    struct Reaper {
+        ~Reaper() { prctl(PR_SET_CHILD_SUBREAPER, 0); }
+    } reaper;
     const QByteArray signal = at(u"signal"_s).toLocal8Bit();
     ASSERT_EQ(mkfifo(signal.constData(), 0600), 0);
     {
@@ -125,6 +134,10 @@ TEST_F(ProgramFolder, StartProgramStartsARealProgramAndReportsOneThatCannotStart
     ASSERT_GT(pid, 0);
     EXPECT_TRUE(ProgramRunning(u"SONDE"_s));
     kill(pid, SIGTERM);
+    siginfo_t ended{};
+    ASSERT_EQ(waitid(P_PID, static_cast<id_t>(pid), &ended, WEXITED | WNOWAIT), 0); // ended, not reaped
+    EXPECT_FALSE(ProgramRunning(u"SONDE"_s)) << "an ended program waiting to be reaped still runs";
+    waitpid(pid, nullptr, 0);
 
     touch(u"Inerte"_s); // not executable
     EXPECT_FALSE(app().StartProgram(u"Inerte.exe"_s));
