@@ -513,6 +513,16 @@ def write_newer(path, data):
     os.utime(path, ns=(now, now))
 
 
+def side_by_side(items, run, alone, workers):
+    """run(item) for each item, side by side as CTest runs tests, those `alone` says run alone after
+    the others; returns item -> what run gave."""
+    together = [i for i in items if not alone(i)]
+    with ThreadPoolExecutor(max(1, workers)) as pool:
+        results = dict(zip(together, pool.map(run, together)))
+    results.update({i: run(i) for i in items if alone(i)})
+    return results
+
+
 # Every copy is built and tested as seen at one path, each in a mount namespace of its own, so that
 # the paths the build writes into the programs (the tests' SOURCE_DIR...) are the same in every copy
 # and every checkout, and the compiler cache serves one copy's objects to all the others.
@@ -546,6 +556,7 @@ class Worker:
         self.data_targets = []  # what the build's own commands make, from generated()
         self.data = {}  # the build's generated files, unchanged code: path -> (size, mtime, hash)
         self.stale = set()  # generated files last written by a generator that ran a slip
+        self.made_of = {}  # program or generated file -> what ninja says it is made of, once asked
 
     def actual(self, seen):
         """The path in the copy of a path as the builds see it."""
@@ -629,14 +640,12 @@ class Worker:
     def inputs(self, programs):
         """Each program -> every output of the build it is made of or loads (its objects, the
         libraries and the programs it depends on), as ninja knows them; kept once asked."""
-        known = getattr(self, "_inputs", {})
         for program in programs:
-            if program not in known:
+            if program not in self.made_of:
                 said = self.run(["ninja", "-C", self.build, "-t", "inputs", os.path.relpath(program, self.build)])
-                known[program] = {os.path.normpath(os.path.join(self.build, row.strip()))
-                                  for row in said.stdout.decode(errors="replace").splitlines() if row.strip()}
-        self._inputs = known
-        return {p: known[p] for p in programs}
+                self.made_of[program] = {os.path.normpath(os.path.join(self.build, row.strip()))
+                                         for row in said.stdout.decode(errors="replace").splitlines() if row.strip()}
+        return {p: self.made_of[p] for p in programs}
 
     def remake(self, rebuilt, jobs):
         """Makes again the generated data whose generator loads a library just rebuilt (no program
@@ -1049,11 +1058,7 @@ class Coverage:
             counts[t.name] = list(cov.counted(prefix, touched))
             shutil.rmtree(prefix, ignore_errors=True)
 
-        alone = {i for i, t in enumerate(tests) if t.props.get("RUN_SERIAL")}
-        with ThreadPoolExecutor(max(1, parallel)) as pool:
-            list(pool.map(one, [i for i in range(len(tests)) if i not in alone]))
-        for i in sorted(alone):
-            one(i)
+        side_by_side(range(len(tests)), one, lambda i: tests[i].props.get("RUN_SERIAL"), parallel)
         return seconds, failed, reads
 
 
@@ -1232,12 +1237,8 @@ class Run:
         worker.ninja(sorted({t.program() for t in worker.tests()}) + worker.data_targets, jobs)
         tests = {t.name: t for t in worker.tests()}
         names = sorted({s.caught_by for s in self.slips if s.outcome == "caught" and s.caught_by in tests})
-        # Side by side, as CTest runs them; those that run alone, after.
-        alone = [n for n in names if tests[n].props.get("RUN_SERIAL")]
-        together = [n for n in names if n not in alone]
-        with ThreadPoolExecutor(os.cpu_count() or 2) as pool:
-            passed = dict(zip(together, pool.map(lambda n: tests[n].passes(self.args.timeout or 600)[0], together)))
-        passed.update({n: tests[n].passes(self.args.timeout or 600)[0] for n in alone})
+        passed = side_by_side(names, lambda n: tests[n].passes(self.args.timeout or 600)[0],
+                              lambda n: tests[n].props.get("RUN_SERIAL"), os.cpu_count() or 2)
         unsure = {n for n in names if not passed[n]}
         if not unsure:
             return

@@ -59,6 +59,16 @@ void showGraphicalHelp(Dialog& f) {
     f.Show();
 }
 
+// A graphical button made afresh on the dialog where its help button stands, with the same caption:
+// what the help button shows when it keeps no face drawn before.
+std::unique_ptr<CommandButton> freshGraphicalHelp(Dialog& f) {
+    auto b = std::make_unique<CommandButton>(&f);
+    b->Move(3100, 2000, 1200, 450);
+    b->setCaption(u"Ai&de"_s);
+    b->setStyle(ButtonStyle::Graphical);
+    return b;
+}
+
 // Whether two faces of one size show the same pixels along their edges, `width` pixels deep.
 bool sameBorder(const QImage& a, const QImage& b, int width) {
     if (a.size() != b.size()) return false;
@@ -319,13 +329,10 @@ TEST(CommandButton, AGraphicalFaceFollowsEveryChangeOfWhatItShows) {
         SCOPED_TRACE(changes[n].first);
         (void)grab(f.B_Aide); // its face as it stands, drawn
         changes[n].second(f.B_Aide);
-        CommandButton fresh{&f};
-        fresh.Move(3100, 2000, 1200, 450);
-        fresh.setCaption(u"Ai&de"_s);
-        fresh.setStyle(ButtonStyle::Graphical);
+        const auto fresh = freshGraphicalHelp(f);
         for (std::size_t k = 0; k <= n; ++k)
-            changes[k].second(fresh);
-        EXPECT_EQ(grab(f.B_Aide), grab(fresh));
+            changes[k].second(*fresh);
+        EXPECT_EQ(grab(f.B_Aide), grab(*fresh));
     }
 }
 
@@ -338,10 +345,7 @@ TEST(CommandButton, AGraphicalFaceShowsTheStateItIsIn) {
     f.Show();
     auto button = [](CommandButton& b) { return static_cast<QPushButton*>(forms::testing::widget(b)); };
     auto freshButton = [&f](bool down) {
-        auto b = std::make_unique<CommandButton>(&f);
-        b->Move(3100, 2000, 1200, 450);
-        b->setCaption(u"Ai&de"_s);
-        b->setStyle(ButtonStyle::Graphical);
+        auto b = freshGraphicalHelp(f);
         static_cast<QPushButton*>(forms::testing::widget(*b))->setDown(down);
         return b;
     };
