@@ -1060,10 +1060,11 @@ class Coverage:
         def one(number):
             t = tests[number]
             prefix = os.path.join(runs, str(number))
-            # Every call that names a file (opened, looked at, linked...), with the folder an
-            # openat() is relative to (-y): a copy of the program folder made of hard links reads
-            # its files through the links, and a folder's listing alone reads none of them.
-            wrap = ["strace", "--seccomp-bpf", "-f", "-qq", "-y", "-e", "trace=%file", "-o", prefix + ".opened"] \
+            # The files opened, with the folder an openat() is relative to (-y), and those linked: a
+            # copy of the program folder made of hard links reads its files through the links. Not
+            # the calls that only look at a file (stat, access): ten times as many, and as slow.
+            wrap = ["strace", "--seccomp-bpf", "-f", "-qq", "-y", "-e", "trace=open,openat,link,linkat", "-o",
+                    prefix + ".opened"] \
                 if strace else []
             began = time.monotonic()
             passed, _ = t.passes(float(t.props.get("TIMEOUT") or 600), env=dict(os.environ, GCOV_PREFIX=prefix),

@@ -77,18 +77,23 @@ SCALE_GENERATOR = """#include <fstream>
 int scale();
 int main(int, char** argv) { std::ofstream(argv[1]) << scale(); }
 """
-# Reads the generator's scale through the build folder's descriptor, as a program that opens the
+# Reads the generator's table through a hard link of its own, as the suite's tests copy the
+# program folder, and its scale through the build folder's descriptor, as a program that opens the
 # folder once and its files by name within it.
 TEST = """#include "../calc.h"
 #include <fcntl.h>
 #include <unistd.h>
 #include <fstream>
 #include <cstdlib>
+#include <string>
 int step(int i);
 int main(int, char** argv) {
     int n = 0;
     char scaled = 0;
-    std::ifstream(argv[1]) >> n;
+    const std::string linked = std::string(getenv("TMPDIR") ? getenv("TMPDIR") : "/tmp") + "/table.link";
+    unlink(linked.c_str());
+    std::ifstream(link(argv[1], linked.c_str()) == 0 ? linked : std::string(argv[1])) >> n;
+    unlink(linked.c_str());
     const int build = open(argv[2], O_RDONLY | O_DIRECTORY);
     if (read(openat(build, "scale.txt", O_RDONLY), &scaled, 1) == 1) scaled -= '0';
     // Left as the suite's tests leave, past the exit-time handlers.
