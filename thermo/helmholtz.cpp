@@ -11,13 +11,15 @@ namespace thermo {
 
 namespace {
 
-// delta^d * exp(f(delta)) and its first two derivatives, or the same in tau.
+// delta^d * exp(f(delta)) and its first two derivatives, or the same in tau, from ln(x) (x > 0):
+// one exponential where a power and an exponential were, the powers being most of what a state
+// costs.
 struct Factor {
     double v, d1, d2;
 };
 
-Factor factor(double x, double power, double f, double f1, double f2) {
-    const double v = std::pow(x, power) * std::exp(f);
+Factor factor(double x, double lnX, double power, double f, double f1, double f2) {
+    const double v = std::exp(power * lnX + f);
     const double k = power / x + f1;
     return {v, v * k, v * (k * k - power / (x * x) + f2)};
 }
@@ -54,6 +56,7 @@ double Ancillary::operator()(double T) const {
 }
 
 double residualSum(const std::vector<Term>& terms, double delta, double tau, Derivs& out) {
+    const double lnDelta = std::log(delta), lnTau = std::log(tau);
     for (const Term& k : terms) {
         double f = 0, f1 = 0, f2 = 0, g = 0, g1 = 0, g2 = 0;
         switch (k.kind) {
@@ -61,11 +64,11 @@ double residualSum(const std::vector<Term>& terms, double delta, double tau, Der
         case Term::Kind::Departure:
         case Term::Kind::Lemmon:
             if (k.l > 0) {
-                const double dl = std::pow(delta, k.l);
+                const double dl = std::exp(k.l * lnDelta);
                 f = -dl, f1 = -k.l * dl / delta, f2 = -k.l * (k.l - 1) * dl / (delta * delta);
             }
             if (k.kind == Term::Kind::Lemmon && k.m > 0) {
-                const double tm = std::pow(tau, k.m);
+                const double tm = std::exp(k.m * lnTau);
                 g = -tm, g1 = -k.m * tm / tau, g2 = -k.m * (k.m - 1) * tm / (tau * tau);
             }
             break;
@@ -84,8 +87,8 @@ double residualSum(const std::vector<Term>& terms, double delta, double tau, Der
             break;
         }
         }
-        const Factor D = factor(delta, k.d, f, f1, f2);
-        const Factor U = factor(tau, k.t, g, g1, g2);
+        const Factor D = factor(delta, lnDelta, k.d, f, f1, f2);
+        const Factor U = factor(tau, lnTau, k.t, g, g1, g2);
         out.a += k.n * D.v * U.v;
         out.d += k.n * D.d1 * U.v;
         out.dd += k.n * D.d2 * U.v;

@@ -43,7 +43,8 @@ only their programs, the suite's libraries built shared so that a slip in one re
 slip no test reaches has its object compiled and is counted a survivor "reached
 by no test". Where the build's generators run the line (or for a Python generator), the build's
 data are made again: unchanged, no test can see the slip; changed, it is tried on the tests that
-opened a changed file (every test without that record). Tests run from the most likely to catch
+opened, looked at or linked a changed file (or, for a file written anew or no more, its folder;
+every test without that record). Tests run from the most likely to catch
 the slip (those that caught another slip of the file, those of the folder, the fastest), and the
 first failure ends the slip. A slip that does not compile is not counted; one that breaks a
 generator of the build is caught by the build. The figure is slips caught over slips planted,
@@ -57,6 +58,7 @@ Needs Python 3, git, CMake, ninja, gcov and unshare (util-linux); where no mount
 each copy is built at its own path, and its first build compiles the tests anew.
 """
 import argparse
+import codecs
 import contextlib
 import difflib
 import fcntl
@@ -554,6 +556,7 @@ class Worker:
         self.build = os.path.join(self.src, "build")
         self.planted = None  # (path, original bytes) while a slip is in the copy
         self.data_targets = []  # what the build's own commands make, from generated()
+        self.written_with = {}  # each of them -> all that its command writes
         self.data = {}  # the build's generated files, unchanged code: path -> (size, mtime, hash)
         self.stale = set()  # generated files last written by a generator that ran a slip
         self.made_of = {}  # program or generated file -> what ninja says it is made of, once asked
@@ -680,8 +683,10 @@ class Worker:
                                      said, re.M):
                 output = output[0] or output[1]
                 full = os.path.normpath(os.path.join(self.build, output))
-                if full in made and os.path.isfile(self.actual(full)):
-                    os.remove(self.actual(full))
+                # ninja names one output of a command: all it writes goes.
+                for written in self.written_with.get(full, {full}) if full in made else ():
+                    if os.path.isfile(self.actual(written)):
+                        os.remove(self.actual(written))
         # ninja may compact its log as it starts, so that what it appends no longer starts where
         # the log ended: the targets' own times say what was made again whatever the log did.
         before = {t: self.mtime(t) for t in targets}
@@ -735,21 +740,26 @@ class Worker:
 
     def generated(self):
         """The outputs of the build's own commands that the default build makes (the data the
-        generators write), built with the test programs for each slip."""
+        generators write), built with the test programs for each slip; each command's outputs
+        kept together in written_with."""
         graph = self.run(["ninja", "-C", self.build, "-t", "graph", "all"]).stdout.decode(errors="replace")
-        labels, rules, made = {}, {}, []
+        labels, rules, by_command = {}, {}, {}
         for node, label, shape in re.findall(r'^"(\w+)" \[label="([^"]*)"(, shape=ellipse)?\]', graph, re.M):
             (rules if shape else labels)[node] = label
         for source, target, rule in re.findall(r'^"(\w+)" -> "(\w+)"(?: \[label=" (\w+)"\])?$', graph, re.M):
             if (rule or rules.get(source)) == "CUSTOM_COMMAND" and target in labels:
-                made.append(os.path.join(self.build, labels[target]))
-        return sorted(t for t in set(made) if "_autogen" not in t and "/.rcc/" not in t)
+                full = os.path.join(self.build, labels[target])
+                if "_autogen" not in full and "/.rcc/" not in full:
+                    # A command of several outputs is a node of its own; one of one output, an edge.
+                    by_command.setdefault(source if not rule else target, set()).add(full)
+        self.written_with = {t: outputs for outputs in by_command.values() for t in outputs}
+        return sorted(self.written_with)
 
     def data_changed(self, since):
         """The generated files (as the builds see them) that the build, since the time given (ns),
-        wrote other than the unchanged code's, or left out. What the tests wrote into the build
-        before is no part of it."""
-        changed = []
+        wrote other than the unchanged code's, and those it wrote anew or left out: two lists. What
+        the tests wrote into the build before is no part of it."""
+        changed, moved = [], []
         for full in self.data_files():
             st = os.stat(full)
             if st.st_mtime_ns < since:
@@ -757,13 +767,13 @@ class Worker:
             old = self.data.get(full)
             if old is None:
                 if not is_elf(full):
-                    changed.append(full)
+                    moved.append(full)
             elif (st.st_size, st.st_mtime_ns) != old[:2] and file_hash(full) != old[2]:
                 changed.append(full)
-        changed += [self.actual(t) for t in self.data_targets
-                    if self.actual(t) in self.data and not os.path.exists(self.actual(t))]
+        moved += [self.actual(t) for t in self.data_targets
+                  if self.actual(t) in self.data and not os.path.exists(self.actual(t))]
         real = self.actual(self.build)
-        return [self.build + full[len(real):] for full in changed]
+        return [self.build + full[len(real):] for full in changed], [self.build + full[len(real):] for full in moved]
 
     def includers(self, touched):
         """Each touched C++ file -> the objects (as ninja names them) that compile it, or else
@@ -898,10 +908,17 @@ extern void __real__exit(int) __attribute__((noreturn));
 void __wrap__Exit(int status) { __gcov_dump(); __real__Exit(status); }
 void __wrap__exit(int status) { __gcov_dump(); __real__exit(status); }
 """
-OPENED = re.compile(r'^\d+\s+open(?:at)?\((?:AT_FDCWD, )?"([^"]+)".*= \d+', re.M)
+# A call's file as strace -y writes it: the folder of a descriptor it is relative to, then the name
+# (an empty name: the descriptor's own file).
+NAMED = re.compile(r'^\d+\s+\w+\((?:(?:AT_FDCWD|\d+)<((?:[^>\\]|\\.)*)>, )?"((?:[^"\\]|\\.)*)"', re.M)
 
 
-MAP_FORMAT = 3  # counted up when what the map holds changes
+def unescaped(text):
+    """A path as strace escapes it (octal or hexadecimal bytes, quotes), as the file system has it."""
+    return codecs.escape_decode(text.encode("latin-1"))[0].decode("utf-8", errors="replace")
+
+
+MAP_FORMAT = 4  # counted up when what the map holds changes
 
 class Coverage:
     """Which tests execute each touched line, and whether the build's own generators do: from one
@@ -920,7 +937,7 @@ class Coverage:
         self.objects = data["objects"]  # file -> the objects that compile it, or include it
         self.seconds = data["seconds"]  # test -> seconds, on the unchanged code
         self.failed = set(data["failed"])  # tests that fail on the unchanged code
-        self.reads = None if data["reads"] is None else {t: set(v) for t, v in data["reads"].items()}
+        self.reads = None if data["reads"] is None else {t: set(v) for t, v in data["reads"].items()}  # the build's files each opened
 
     def reach(self, slip):
         """The tests that execute a slip's line, and whether the build runs it; None where the
@@ -935,13 +952,14 @@ class Coverage:
             tests = self.ran.get(slip.file) or self.linked.get(slip.file, set())
         return tests - {""}, "" in tests
 
-    def readers(self, changed):
-        """The tests that opened one of the generated files given, or their folder; None where
-        what the tests open was not recorded."""
+    def readers(self, changed, moved):
+        """The tests that opened one of the generated files given (a test that only lists their
+        folder sees no file's content), or, for the files written anew or no more, their folder;
+        None where what the tests open was not recorded."""
         if self.reads is None:
             return None
         return {t for t, opened in self.reads.items()
-                if any(c == o or c.startswith(o + "/") for c in changed for o in opened)}
+                if any(c in opened for c in changed) or any(m == o or m.startswith(o + "/") for m in moved for o in opened)}
 
     @staticmethod
     def make(root, unshare, seen_at, files, touched, jobs, parallel, say):
@@ -1042,7 +1060,11 @@ class Coverage:
         def one(number):
             t = tests[number]
             prefix = os.path.join(runs, str(number))
-            wrap = ["strace", "--seccomp-bpf", "-f", "-qq", "-e", "trace=open,openat", "-o", prefix + ".opened"] \
+            # The files opened, with the folder an openat() is relative to (-y), and those linked: a
+            # copy of the program folder made of hard links reads its files through the links. Not
+            # the calls that only look at a file (stat, access): ten times as many, and as slow.
+            wrap = ["strace", "--seccomp-bpf", "-f", "-qq", "-y", "-e", "trace=open,openat,link,linkat", "-o",
+                    prefix + ".opened"] \
                 if strace else []
             began = time.monotonic()
             passed, _ = t.passes(float(t.props.get("TIMEOUT") or 600), env=dict(os.environ, GCOV_PREFIX=prefix),
@@ -1051,10 +1073,11 @@ class Coverage:
             if not passed:
                 failed.append(t.name)
             if strace and os.path.exists(prefix + ".opened"):
-                with open(prefix + ".opened", errors="replace") as f:
+                with open(prefix + ".opened", encoding="latin-1") as f:
                     cwd = t.props.get("WORKING_DIRECTORY") or os.path.dirname(t.program())
-                    opened = {os.path.normpath(os.path.join(cwd, p)) for p in OPENED.findall(f.read())}
-                reads[t.name] = sorted(p for p in opened if p.startswith(cov.build + os.sep))
+                    opened = {os.path.normpath(os.path.join(cwd, unescaped(folder), unescaped(name)))
+                              for folder, name in NAMED.findall(f.read())}
+                reads[t.name] = sorted(p for p in opened if p == cov.build or p.startswith(cov.build + os.sep))
             counts[t.name] = list(cov.counted(prefix, touched))
             shutil.rmtree(prefix, ignore_errors=True)
 
@@ -1136,9 +1159,9 @@ class Run:
             relinked = {p for p, made_of in worker.inputs(programs).items() if p in rebuilt or made_of & rebuilt}
             generated = bool(rebuilt & set(data_targets))
             chosen = [t for t in tests if t.program() in relinked]
-            changed = worker.data_changed(since) if generated else []
-            if changed:
-                readers = self.coverage.readers(changed) if self.coverage else None
+            changed, moved = worker.data_changed(since) if generated else ([], [])
+            if changed or moved:
+                readers = self.coverage.readers(changed, moved) if self.coverage else None
                 more = [t for t in everything if (readers is None or t.name in readers) and t not in chosen]
                 # Programs this slip did not relink may hold an earlier slip of the batch.
                 worker.ninja(sorted({t.program() for t in more} - relinked), jobs)
@@ -1146,7 +1169,7 @@ class Run:
                 slip.note = "the build's generated data changed"
             if not chosen:
                 slip.outcome = "survived"
-                slip.note = "no test opens the data it changed" if changed else \
+                slip.note = "no test opens the data it changed" if changed or moved else \
                     "the build's outputs came out the same" if generated else "no test program uses this code"
                 return
             ran = 0

@@ -28,7 +28,7 @@ target_link_libraries(calc_test calc)
 add_executable(other_test tests/other_test.cpp)
 target_link_libraries(other_test calc)
 set_target_properties(calc_test other_test PROPERTIES LINK_DEPENDS_NO_SHARED ON)
-add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/table.txt
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/table.txt ${CMAKE_BINARY_DIR}/table.txt.note
   COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/gen.py ${CMAKE_BINARY_DIR}/table.txt DEPENDS tools/gen.py)
 add_custom_target(table ALL DEPENDS ${CMAKE_BINARY_DIR}/table.txt)
 add_executable(scale tools/scale.cpp)
@@ -36,8 +36,8 @@ target_link_libraries(scale calc)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/scale.txt COMMAND scale ${CMAKE_BINARY_DIR}/scale.txt DEPENDS scale)
 add_custom_target(scaled ALL DEPENDS ${CMAKE_BINARY_DIR}/scale.txt)
 enable_testing()
-add_test(NAME calc:Clamp COMMAND calc_test ${CMAKE_BINARY_DIR}/table.txt ${CMAKE_BINARY_DIR}/scale.txt)
-add_test(NAME other:Nothing COMMAND other_test)
+add_test(NAME calc:Clamp COMMAND calc_test ${CMAKE_BINARY_DIR}/table.txt ${CMAKE_BINARY_DIR})
+add_test(NAME other:Nothing COMMAND other_test ${CMAKE_BINARY_DIR})
 """
 HEADER = "int clamp(int v, int hi);\nint twice(int v);\nint limit();\n"
 # Reached by the test only through the objects that include it.
@@ -77,24 +77,41 @@ SCALE_GENERATOR = """#include <fstream>
 int scale();
 int main(int, char** argv) { std::ofstream(argv[1]) << scale(); }
 """
+# Reads the generator's table through a hard link of its own, as the suite's tests copy the
+# program folder, and its scale through the build folder's descriptor, as a program that opens the
+# folder once and its files by name within it.
 TEST = """#include "../calc.h"
+#include <fcntl.h>
+#include <unistd.h>
 #include <fstream>
 #include <cstdlib>
+#include <string>
 int step(int i);
 int main(int, char** argv) {
-    int n = 0, scaled = 0;
-    std::ifstream(argv[1]) >> n;
-    std::ifstream(argv[2]) >> scaled;
+    int n = 0;
+    char scaled = 0;
+    const std::string linked = std::string(getenv("TMPDIR") ? getenv("TMPDIR") : "/tmp") + "/table.link";
+    unlink(linked.c_str());
+    std::ifstream(link(argv[1], linked.c_str()) == 0 ? linked : std::string(argv[1])) >> n;
+    unlink(linked.c_str());
+    const int build = open(argv[2], O_RDONLY | O_DIRECTORY);
+    if (read(openat(build, "scale.txt", O_RDONLY), &scaled, 1) == 1) scaled -= '0';
     // Left as the suite's tests leave, past the exit-time handlers.
     std::_Exit(n == 14 && scaled == 3 && clamp(5, 3) == 3 && clamp(2, 3) == 2 && twice(2) == 4 && half(8) == 4 && step(1) == 2 ? 0 : 1);
 }
 """
 # Links the library and runs twice() alone: clamp()'s lines are no business of its, and it holds
-# step() without running it.
+# step() without running it. It lists the build folder, reading none of the files there.
 OTHER_TEST = """#include "../calc.h"
+#include <dirent.h>
 int step(int i);
 int (*volatile held)(int) = step;
-int main() { return twice(1) == 2 ? 0 : 1; }
+int main(int, char** argv) {
+    DIR* build = opendir(argv[1]);
+    while (readdir(build)) {}
+    closedir(build);
+    return twice(1) == 2 ? 0 : 1;
+}
 """
 # A generator the build runs, whose table the test reads: a slip there reaches the test through
 # the data, not through a program the build relinks.
@@ -250,8 +267,9 @@ class PlantFaults(unittest.TestCase):
     def test_each_slip_is_tried_on_the_tests_that_execute_its_line_alone(self):
         # Both test programs link the library; only calc_test runs clamp(), only through the
         # header's inline code does it reach half(), no program holds limit(), only calc_test
-        # runs step() that reads the table, and only calc_test opens the generator's table, not
-        # its note.
+        # runs step() that reads the table, and only calc_test opens the generator's table (and
+        # scale, by the folder's descriptor), not its note: listing their folder, other_test reads
+        # neither, but it sees a note no longer written.
         tried = {(s["file"], s["line"], s["slip"]): (s["outcome"], s["note"], s["tests"]) for s in self.result["slips"]}
         for slip, expected in [
             (("calc.cpp", 8, "if condition inverted"), ("caught", "", ["calc:Clamp"])),
@@ -262,6 +280,8 @@ class PlantFaults(unittest.TestCase):
             (("table.cpp", 3, "1 -> 2"), ("survived", "1 tests of calc_test", ["calc:Clamp"])),
             (("tools/gen.py", 3, "7 -> 8"), ("caught", "", ["calc:Clamp"])),
             (("tools/gen.py", 5, "5 -> 6"), ("survived", "no test opens the data it changed", [])),
+            (("tools/gen.py", 11, "statement dropped"),
+             ("survived", "2 tests of calc_test, other_test", ["calc:Clamp", "other:Nothing"])),
         ]:
             with self.subTest(slip=slip):
                 self.assertEqual(tried[slip], expected)
