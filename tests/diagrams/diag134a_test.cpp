@@ -5,6 +5,7 @@
 #include "refrigerants/diagrams/diag134a.h"
 
 #include "fluids/scale.h"
+#include "forms/numbers.h"
 #include "forms/screen.h"
 #include "forms/testing.h"
 #include "refrigerants/frame/modfluide.h"
@@ -16,6 +17,8 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <set>
@@ -294,6 +297,39 @@ TEST_F(Diag134aTest, CloseEndsTheSequenceAndNothingIsWrittenWithoutAnswers) {
     EXPECT_TRUE(w.Img_aspiration.Enabled());
 }
 
+// The readout reads the pixel under the pointer at its centre, at both sizes: along a row and down
+// a column of the box, every pixel shows the reading of the point half a pixel right of and below
+// its corner (from a third of a pixel, or from the corner, some pixels read as the one beside them).
+TEST_F(Diag134aTest, TheReadoutReadsEveryPixelAtItsCentre) {
+    for (const double tpp : {15.0, 12.0}) {
+        SCOPED_TRACE(testing::Message() << tpp << " twips a pixel");
+        forms::screen().setTwipsPerPixel(tpp);
+        ouvrir(1);
+        Diag134a& w = fenetre();
+        const QWidget* area = forms::testing::clientArea(w.Picture1);
+        const forms::ScaleUnits s = w.Picture1.scale();
+        auto centre = [&](int x, int y) {
+            return LireDiagramme(s.fromTwipsX((x + 0.5) * tpp), s.fromTwipsY((y + 0.5) * tpp));
+        };
+        const int ligne = area->height() / 2, colonne = area->width() / 2;
+        // The box's lowest rows lie below the window's edge, where no pointer reaches.
+        const int rangees =
+            std::min(area->height(), area->window()->height() - area->mapTo(area->window(), QPoint()).y());
+        for (int x = 0; x < area->width(); ++x) {
+            survoler(w.Picture1, {x, ligne});
+            ASSERT_EQ(w.L_Enthalpie.Caption(),
+                      "h = " + QString::number(centre(x, ligne).enthalpie) + " kJ/kg")
+                << "pixel " << x;
+        }
+        for (int y = 0; y < rangees; ++y) {
+            survoler(w.Picture1, {colonne, y});
+            ASSERT_EQ(w.L_Pression.Caption(), "P = " + forms::StrSingle(centre(colonne, y).pression) + " bar")
+                << "row " << y;
+        }
+        w.Unload();
+    }
+}
+
 // ---- The chart at the pixel ----
 
 using Pixels = std::set<std::pair<int, int>>; // (x, y) in the diagram box's client area
@@ -387,6 +423,13 @@ class Diag134aPixels : public Diag134aTest {
                 verts = maintenant;
                 dessin = vue;
                 EXPECT_GE(points[k - 1].size(), 20u) << "the corrected dot of point " << k;
+                // Drawn 6 pixels wide: 6 across and 6 down.
+                int gauche = INT_MAX, droite = INT_MIN, haut = INT_MAX, bas = INT_MIN;
+                for (const auto& [xi, yi] : points[k - 1])
+                    gauche = std::min(gauche, xi), droite = std::max(droite, xi), haut = std::min(haut, yi),
+                    bas = std::max(bas, yi);
+                EXPECT_EQ(droite - gauche + 1, 6) << "the corrected dot of point " << k;
+                EXPECT_EQ(bas - haut + 1, 6) << "the corrected dot of point " << k;
             }
             forms::testing::choose(fenetre().MenuDiag134a_Fermer);
             // The isotherm where it crosses the isobar, on the rows the isobar's line touches; and
