@@ -1,6 +1,7 @@
 // The R134a diagram exercise on the virtual clock: the measuring phase, the four traced points,
 // their judging and corrections, the help, the close that ends the sequence, and the attempt
 // stored in the trainee's record.
+#include "diagrams/chart_pixels.h"
 #include "diagrams/etats134a.h"
 #include "refrigerants/diagrams/diag134a.h"
 
@@ -334,26 +335,10 @@ TEST_F(Diag134aTest, TheReadoutReadsEveryPixelAtItsCentre) {
 
 using Pixels = std::set<std::pair<int, int>>; // (x, y) in the diagram box's client area
 
-bool rouge(const QColor& c) { // an isotherm, antialiased and through the picture's compression
-    return c.red() - c.green() > 30 && c.red() - c.blue() > 30;
-}
-bool dome(const QColor& c) {
-    return c.blue() > 100 && c.red() < 90 && c.green() < 90;
-}
-
 // The pixels of the run of `couleur` on row y nearest to x (within `portee` pixels), or none.
-Pixels course(const QImage& img, int y, double x, int portee, bool (*couleur)(const QColor&)) {
-    int meilleur = -1;
-    for (int d = 0; d <= portee && meilleur < 0; ++d)
-        for (int xi : {int(std::floor(x)) - d, int(std::floor(x)) + d})
-            if (meilleur < 0 && xi >= 0 && xi < img.width() && couleur(img.pixelColor(xi, y))) meilleur = xi;
+Pixels surLaLigne(const QImage& img, int y, double x, int portee, bool (*couleur)(const QColor&)) {
+    const auto [a, b] = course(img, y, x, portee, couleur);
     Pixels r;
-    if (meilleur < 0) return r;
-    int a = meilleur, b = meilleur;
-    while (a > 0 && couleur(img.pixelColor(a - 1, y)))
-        --a;
-    while (b + 1 < img.width() && couleur(img.pixelColor(b + 1, y)))
-        ++b;
     for (int xi = a; xi <= b; ++xi)
         r.insert({xi, y});
     return r;
@@ -440,7 +425,7 @@ class Diag134aPixels : public Diag134aTest {
                 const double t = temperatures[k - 1];
                 if (std::fmod(t, 10) == 0) // the chart draws an isotherm every 10 K
                     for (int r = int(std::floor(yi - 0.5)); r <= int(std::floor(yi + 0.5)); ++r) {
-                        const Pixels c = course(chart, r, px(e.points[k - 1]), 4, rouge);
+                        const Pixels c = surLaLigne(chart, r, px(e.points[k - 1]), 4, rougeIsotherme);
                         EXPECT_FALSE(c.empty()) << "no isotherm drawn at point " << k << ", row " << r;
                         isothermes[k - 1].insert(c.begin(), c.end());
                     }
@@ -449,7 +434,7 @@ class Diag134aPixels : public Diag134aTest {
                     const double p = echelle.pressureAt(echelle.hy - (r + 0.5) / hauteur * echelle.hy);
                     const thermo::Saturation sat = r134a.saturationP(p);
                     const double h = k == 3 ? sat.liquid.h : sat.vapour.h;
-                    const Pixels c = course(chart, r, px(h), 4, dome);
+                    const Pixels c = surLaLigne(chart, r, px(h), 4, bleuDome);
                     saturation[k - 1].insert(c.begin(), c.end());
                 }
                 EXPECT_FALSE(saturation[k - 1].empty()) << "no saturation line beside point " << k;

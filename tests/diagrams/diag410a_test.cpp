@@ -2,6 +2,7 @@
 // answers scored by their tolerances, the keys, the reminder, the marks and the attempt stored.
 #include "refrigerants/diagrams/diag410a.h"
 
+#include "diagrams/chart_pixels.h"
 #include "fluids/scale.h"
 #include "forms/screen.h"
 #include "forms/testing.h"
@@ -315,30 +316,13 @@ std::vector<Etat> etatsLus(int q, int c) {
     }
 }
 
-// Whether a pixel of the picture shows the line, smoothed and through the picture's compression:
-// the dome's dark blue (its pale edges left out), or an isotherm's red.
-bool montre(const QImage& image, int x, int y, Ligne ligne) {
-    if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) return false;
-    const QColor c = image.pixelColor(x, y);
-    if (ligne == Ligne::Dome)
-        return c.blue() - std::max(c.red(), c.green()) > 30 && std::max(c.red(), c.green()) < 120;
-    return c.red() - c.green() > 30 && c.red() - c.blue() > 30;
-}
-
 // The pixels of the state's row that the chart draws for it: the run of the line's pixels through
-// the one that holds the state (or through the nearest of the line's pixels, two at most away, the
-// state lying on the smoothed edge of its line); that one alone where no line leads to the state.
+// the one that holds it (or through the nearest of the line's pixels, two at most away, the state
+// lying on the smoothed edge of its line); that one alone where no line leads to the state.
 std::vector<int> pixelsDe(const QImage& image, QPoint p, Ligne ligne) {
     if (ligne == Ligne::Aucune) return {p.x()};
-    int x = -1;
-    for (int d : {0, -1, 1, -2, 2})
-        if (x < 0 && montre(image, p.x() + d, p.y(), ligne)) x = p.x() + d;
-    if (x < 0) return {};
-    int gauche = x, droite = x;
-    while (montre(image, gauche - 1, p.y(), ligne))
-        --gauche;
-    while (montre(image, droite + 1, p.y(), ligne))
-        ++droite;
+    const auto [gauche, droite] =
+        course(image, p.y(), p.x(), 2, ligne == Ligne::Dome ? bleuDome : rougeIsotherme);
     std::vector<int> r;
     for (int i = gauche; i <= droite; ++i)
         r.push_back(i);
