@@ -28,10 +28,11 @@ struct Cas {
     // rather than the diagram's +1 bar: a trainee who converts as the course teaches is right too
     // (0: none).
     float physiqueCours = 0;
-    // Where the question reads a value off the chart: the state the chart draws, read through the
-    // readout on the pixel that holds it, at 100 % and at 125 % (for two states, the difference of
-    // their readings). A trainee who reads the drawn state is right: the window spans from these
-    // readings to the answer (0: none).
+    // Where the question reads a value off the chart: the lowest and the highest reading of the
+    // pixels that the chart draws for the state on its pressure's row (the line through it, or the
+    // pixel that holds it where no line leads there), at 100 % and at 125 % alike; for two states,
+    // the differences of their pixels' readings. A trainee who reads any pixel of the drawn state is
+    // right: the window spans from these readings to the answer (0: none).
     std::array<float, 2> lue = {};
 };
 
@@ -41,28 +42,28 @@ struct Cas {
 // panels' states of questions 7 to 9), it takes the reading, the tolerance unchanged.
 const std::vector<std::vector<Cas>> cas = {
     // 1: T -> liquid enthalpy
-    {{-20, 0, 170.6f, 0, 0, {170, 170}},
-     {-10, 0, 185.2f, 0, 0, {184, 185}},
-     {0, 0, 200, 0, 0, {199, 199}},
-     {10, 0, 215.4f, 0, 0, {215, 215}},
-     {20, 0, 231.2f, 0, 0, {231, 231}},
-     {30, 0, 247.8f, 0, 0, {248, 247}}},
+    {{-20, 0, 170.6f, 0, 0, {169, 170}},
+     {-10, 0, 185.2f, 0, 0, {183, 185}},
+     {0, 0, 200, 0, 0, {199, 200}},
+     {10, 0, 215.4f, 0, 0, {214, 215}},
+     {20, 0, 231.2f, 0, 0, {229, 231}},
+     {30, 0, 247.8f, 0, 0, {246, 248}}},
     // 2: T -> saturated vapour enthalpy
-    {{-20, 0, 415, 0, 0, {413, 413}},
-     {-10, 0, 420, 0, 0, {418, 417}},
-     {0, 0, 423, 0, 0, {420, 420}},
-     {10, 0, 426, 0, 0, {423, 423}},
-     {20, 0, 425, 0, 0, {425, 425}},
+    {{-20, 0, 415, 0, 0, {413, 414}},
+     {-10, 0, 420, 0, 0, {417, 418}},
+     {0, 0, 423, 0, 0, {420, 421}},
+     {10, 0, 426, 0, 0, {422, 424}},
+     {20, 0, 425, 0, 0, {424, 426}},
      {30, 0, 426, 0, 0, {425, 426}}},
     // 3: (T, P) -> superheated vapour enthalpy
-    {{-20, 3, 418.8f, 0, 0, {417, 417}},
+    {{-20, 3, 418.8f, 0, 0, {417, 418}},
      {-10, 3, 427.4f, 0, 0, {425, 426}},
-     {0, 4, 433.6f, 0, 0, {432, 432}},
-     {10, 4, 442.4f, 0, 0, {441, 441}},
+     {0, 4, 433.6f, 0, 0, {431, 432}},
+     {10, 4, 442.4f, 0, 0, {440, 442}},
      {20, 5, 449.4f, 0, 0, {447, 448}},
      {30, 5, 458.5f, 0, 0, {456, 457}},
-     {40, 6, 466, 0, 0, {464, 464}},
-     {50, 6, 475.3f, 0, 0, {473, 473}}},
+     {40, 6, 466, 0, 0, {463, 465}},
+     {50, 6, 475.3f, 0, 0, {473, 474}}},
     // 4: (X, T) -> two-phase enthalpy, X in percent
     [] {
         const float enthalpies[] = {181, 219, 254, 289, 319, 348, 373, 393};
@@ -76,14 +77,14 @@ const std::vector<std::vector<Cas>> cas = {
         return r;
     }(),
     // 5: T -> latent heat
-    {{-30, 0, 253, 0, 0, {254, 253}},
-     {-20, 0, 245, 0, 0, {243, 243}},
-     {-10, 0, 233, 0, 0, {234, 232}},
-     {0, 0, 221, 0, 0, {221, 221}},
-     {10, 0, 209, 0, 0, {208, 208}},
-     {20, 0, 194, 0, 0, {194, 194}},
-     {30, 0, 178, 0, 0, {177, 179}},
-     {40, 0, 159, 0, 0, {160, 159}}},
+    {{-30, 0, 253, 0, 0, {252, 254}},
+     {-20, 0, 245, 0, 0, {243, 245}},
+     {-10, 0, 233, 0, 0, {232, 235}},
+     {0, 0, 221, 0, 0, {220, 222}},
+     {10, 0, 209, 0, 0, {207, 210}},
+     {20, 0, 194, 0, 0, {193, 197}},
+     {30, 0, 178, 0, 0, {177, 180}},
+     {40, 0, 159, 0, 0, {158, 160}}},
     // 6: (T, P) -> specific volume
     {{-30, 2.2, 0.12f, 0.1182f},
      {-20, 3, 0.09f, 0.0892f},
@@ -95,18 +96,18 @@ const std::vector<std::vector<Cas>> cas = {
      {40, 10.5, 0.03f, 0.0300f},
      {50, 15.3, 0.02f, 0.0202f}},
     // 7 to 9: the difference of the panel's two states.
-    {{0, 0, 180, 0, 0, {180, 180}},
-     {0, 0, 164, 0, 0, {164, 163}},
+    {{0, 0, 180, 0, 0, {179, 180}},
+     {0, 0, 164, 0, 0, {163, 165}},
      {0, 0, 172, 0, 0, {171, 172}},
-     {0, 0, 203, 0, 0, {203, 204}}},
+     {0, 0, 203, 0, 0, {202, 204}}},
     {{0, 0, 28, 0, 0, {27, 27}},
-     {0, 0, 34, 0, 0, {34, 34}},
-     {0, 0, 62, 0, 0, {63, 63}},
+     {0, 0, 34, 0, 0, {33, 34}},
+     {0, 0, 62, 0, 0, {62, 64}},
      {0, 0, 16, 0, 0, {15, 16}}},
-    {{0, 0, 195, 0, 0, {195, 195}},
-     {0, 0, 204, 0, 0, {203, 204}},
-     {0, 0, 211, 0, 0, {211, 211}},
-     {0, 0, 215, 0, 0, {215, 215}}},
+    {{0, 0, 195, 0, 0, {194, 196}},
+     {0, 0, 204, 0, 0, {203, 205}},
+     {0, 0, 211, 0, 0, {211, 212}},
+     {0, 0, 215, 0, 0, {214, 215}}},
     // 10: the two-phase state after the valve, at the low pressure (gauge + 1 bar, and gauge +
     // 1.013 bar) and the vapour fraction the expansion of the panel's liquid gives.
     {{0, 0, -5, -4.58f, -4.52f},

@@ -1,10 +1,12 @@
 // The R134a diagram exercise on the virtual clock: the measuring phase, the four traced points,
 // their judging and corrections, the help, the close that ends the sequence, and the attempt
 // stored in the trainee's record.
+#include "diagrams/chart_pixels.h"
 #include "diagrams/etats134a.h"
 #include "refrigerants/diagrams/diag134a.h"
 
 #include "fluids/scale.h"
+#include "forms/numbers.h"
 #include "forms/screen.h"
 #include "forms/testing.h"
 #include "refrigerants/frame/modfluide.h"
@@ -16,6 +18,8 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <set>
@@ -294,30 +298,47 @@ TEST_F(Diag134aTest, CloseEndsTheSequenceAndNothingIsWrittenWithoutAnswers) {
     EXPECT_TRUE(w.Img_aspiration.Enabled());
 }
 
+// The readout reads the pixel under the pointer at its centre, at both sizes: along a row and down
+// a column of the box, every pixel shows the reading of the point half a pixel right of and below
+// its corner (from a third of a pixel, or from the corner, some pixels read as the one beside them).
+TEST_F(Diag134aTest, TheReadoutReadsEveryPixelAtItsCentre) {
+    for (const double tpp : {15.0, 12.0}) {
+        SCOPED_TRACE(testing::Message() << tpp << " twips a pixel");
+        forms::screen().setTwipsPerPixel(tpp);
+        ouvrir(1);
+        Diag134a& w = fenetre();
+        const QWidget* area = forms::testing::clientArea(w.Picture1);
+        const forms::ScaleUnits s = w.Picture1.scale();
+        auto centre = [&](int x, int y) {
+            return LireDiagramme(s.fromTwipsX((x + 0.5) * tpp), s.fromTwipsY((y + 0.5) * tpp));
+        };
+        const int ligne = area->height() / 2, colonne = area->width() / 2;
+        // The box's lowest rows lie below the window's edge, where no pointer reaches.
+        const int rangees =
+            std::min(area->height(), area->window()->height() - area->mapTo(area->window(), QPoint()).y());
+        for (int x = 0; x < area->width(); ++x) {
+            survoler(w.Picture1, {x, ligne});
+            ASSERT_EQ(w.L_Enthalpie.Caption(),
+                      "h = " + QString::number(centre(x, ligne).enthalpie) + " kJ/kg")
+                << "pixel " << x;
+        }
+        for (int y = 0; y < rangees; ++y) {
+            survoler(w.Picture1, {colonne, y});
+            ASSERT_EQ(w.L_Pression.Caption(), "P = " + forms::StrSingle(centre(colonne, y).pression) + " bar")
+                << "row " << y;
+        }
+        w.Unload();
+    }
+}
+
 // ---- The chart at the pixel ----
 
 using Pixels = std::set<std::pair<int, int>>; // (x, y) in the diagram box's client area
 
-bool rouge(const QColor& c) { // an isotherm, antialiased and through the picture's compression
-    return c.red() - c.green() > 30 && c.red() - c.blue() > 30;
-}
-bool dome(const QColor& c) {
-    return c.blue() > 100 && c.red() < 90 && c.green() < 90;
-}
-
 // The pixels of the run of `couleur` on row y nearest to x (within `portee` pixels), or none.
-Pixels course(const QImage& img, int y, double x, int portee, bool (*couleur)(const QColor&)) {
-    int meilleur = -1;
-    for (int d = 0; d <= portee && meilleur < 0; ++d)
-        for (int xi : {int(std::floor(x)) - d, int(std::floor(x)) + d})
-            if (meilleur < 0 && xi >= 0 && xi < img.width() && couleur(img.pixelColor(xi, y))) meilleur = xi;
+Pixels surLaLigne(const QImage& img, int y, double x, int portee, bool (*couleur)(const QColor&)) {
+    const auto [a, b] = course(img, y, x, portee, couleur);
     Pixels r;
-    if (meilleur < 0) return r;
-    int a = meilleur, b = meilleur;
-    while (a > 0 && couleur(img.pixelColor(a - 1, y)))
-        --a;
-    while (b + 1 < img.width() && couleur(img.pixelColor(b + 1, y)))
-        ++b;
     for (int xi = a; xi <= b; ++xi)
         r.insert({xi, y});
     return r;
@@ -387,6 +408,13 @@ class Diag134aPixels : public Diag134aTest {
                 verts = maintenant;
                 dessin = vue;
                 EXPECT_GE(points[k - 1].size(), 20u) << "the corrected dot of point " << k;
+                // Drawn 6 pixels wide: 6 across and 6 down.
+                int gauche = INT_MAX, droite = INT_MIN, haut = INT_MAX, bas = INT_MIN;
+                for (const auto& [xi, yi] : points[k - 1])
+                    gauche = std::min(gauche, xi), droite = std::max(droite, xi), haut = std::min(haut, yi),
+                    bas = std::max(bas, yi);
+                EXPECT_EQ(droite - gauche + 1, 6) << "the corrected dot of point " << k;
+                EXPECT_EQ(bas - haut + 1, 6) << "the corrected dot of point " << k;
             }
             forms::testing::choose(fenetre().MenuDiag134a_Fermer);
             // The isotherm where it crosses the isobar, on the rows the isobar's line touches; and
@@ -397,7 +425,7 @@ class Diag134aPixels : public Diag134aTest {
                 const double t = temperatures[k - 1];
                 if (std::fmod(t, 10) == 0) // the chart draws an isotherm every 10 K
                     for (int r = int(std::floor(yi - 0.5)); r <= int(std::floor(yi + 0.5)); ++r) {
-                        const Pixels c = course(chart, r, px(e.points[k - 1]), 4, rouge);
+                        const Pixels c = surLaLigne(chart, r, px(e.points[k - 1]), 4, rougeIsotherme);
                         EXPECT_FALSE(c.empty()) << "no isotherm drawn at point " << k << ", row " << r;
                         isothermes[k - 1].insert(c.begin(), c.end());
                     }
@@ -406,7 +434,7 @@ class Diag134aPixels : public Diag134aTest {
                     const double p = echelle.pressureAt(echelle.hy - (r + 0.5) / hauteur * echelle.hy);
                     const thermo::Saturation sat = r134a.saturationP(p);
                     const double h = k == 3 ? sat.liquid.h : sat.vapour.h;
-                    const Pixels c = course(chart, r, px(h), 4, dome);
+                    const Pixels c = surLaLigne(chart, r, px(h), 4, bleuDome);
                     saturation[k - 1].insert(c.begin(), c.end());
                 }
                 EXPECT_FALSE(saturation[k - 1].empty()) << "no saturation line beside point " << k;

@@ -2,6 +2,7 @@
 // answers scored by their tolerances, the keys, the reminder, the marks and the attempt stored.
 #include "refrigerants/diagrams/diag410a.h"
 
+#include "diagrams/chart_pixels.h"
 #include "fluids/scale.h"
 #include "forms/screen.h"
 #include "forms/testing.h"
@@ -10,10 +11,12 @@
 #include "refrigerants/refrigerants_fixture.h"
 #include "support/refprops.h"
 
+#include <QImage>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <map>
@@ -254,9 +257,15 @@ TEST_F(Diag410ATest, ClosingBeforeAnyAnswerWritesNothing) {
 
 // ---- Readings off the chart ----
 
+// The line that the chart draws through a state: the saturation dome, an isotherm (one every
+// 10 degC), or none that a trainee can follow to it (a state between two drawn lines, or on a
+// dashed vapour-fraction line that the plateau covers at the state's own row).
+enum class Ligne { Dome, Isotherme, Aucune };
+
 // A state of R410A where the quiz's chart draws it: enthalpy, kJ/kg, and absolute pressure, bar.
 struct Etat {
     double h, p;
+    Ligne ligne;
 };
 
 // The states a question asks a trainee to read, case by case: one (its enthalpy is the answer) or
@@ -266,15 +275,15 @@ std::vector<Etat> etatsLus(int q, int c) {
     const thermo::Fluid& f = fluid("R410A");
     auto pt = [&](double p, double t) {
         const thermo::State s = f.atPT(p, t + kZeroC);
-        return Etat{s.h, p};
+        return Etat{s.h, p, std::fmod(t, 10) == 0 ? Ligne::Isotherme : Ligne::Aucune};
     };
     auto bulle = [&](double t) {
         const thermo::State s = f.saturationT(t + kZeroC).liquid;
-        return Etat{s.h, s.p};
+        return Etat{s.h, s.p, Ligne::Dome};
     };
     auto rosee = [&](double t) {
         const thermo::State s = f.saturationT(t + kZeroC).vapour;
-        return Etat{s.h, s.p};
+        return Etat{s.h, s.p, Ligne::Dome};
     };
     // The panels of questions 7 to 9: (p1, t1, p2, t2), gauge bar and degC.
     const double panneaux[3][4][4] = {
@@ -295,7 +304,7 @@ std::vector<Etat> etatsLus(int q, int c) {
     case 4: {
         const double x = q4[c - 1][0] / 100;
         const Etat l = bulle(q4[c - 1][1]), v = rosee(q4[c - 1][1]);
-        return {{l.h + x * (v.h - l.h), l.p + x * (v.p - l.p)}};
+        return {{l.h + x * (v.h - l.h), l.p + x * (v.p - l.p), Ligne::Aucune}};
     }
     case 5:
         return {rosee(t5[c - 1]), bulle(t5[c - 1])};
@@ -307,65 +316,109 @@ std::vector<Etat> etatsLus(int q, int c) {
     }
 }
 
-// Every question that reads a value off the chart, every case, at both sizes: the pointer on the
-// pixel that holds each state as the chart draws it (the picture fills the window's client extent
-// on the exercise's scale), the readout's enthalpy typed as the answer. It scores: the window runs
-// from the state the chart draws, read through the readout, to the question's answer. A value
-// beyond that span by more than the question's tolerance does not.
-TEST_F(Diag410ATest, EveryStateReadWhereTheChartDrawsItScores) {
+// The pixels of the state's row that the chart draws for it: the run of the line's pixels through
+// the one that holds it (or through the nearest of the line's pixels, two at most away, the state
+// lying on the smoothed edge of its line); that one alone where no line leads to the state.
+std::vector<int> pixelsDe(const QImage& image, QPoint p, Ligne ligne) {
+    if (ligne == Ligne::Aucune) return {p.x()};
+    const auto [gauche, droite] =
+        course(image, p.y(), p.x(), 2, ligne == Ligne::Dome ? bleuDome : rougeIsotherme);
+    std::vector<int> r;
+    for (int i = gauche; i <= droite; ++i)
+        r.push_back(i);
+    return r;
+}
+
+// The answers the questions expect, as the course publishes them, by question (6 and 10 to 12 are
+// not read off the chart).
+const std::vector<std::vector<double>> publies = {
+    {170.6, 185.2, 200, 215.4, 231.2, 247.8},
+    {415, 420, 423, 426, 429, 430},
+    {418.8, 427.4, 433.6, 442.4, 449.4, 458.5, 466, 475.3},
+    {182, 219, 256, 289, 321, 350, 376, 398},
+    {255, 245, 235, 223, 211, 197, 182, 162},
+    {},
+    {184, 165, 174, 205},
+    {28, 36, 65, 17},
+    {199, 205, 213, 218},
+};
+// Lower bound E x mb + ab, upper E x mh + ah, by question.
+const double tolerancesPubliees[9][4] = {
+    {0.995, 0, 1.005, 0},      {0.995, 0, 1.005, 0},      {0.995, 0, 1.005, 0},
+    {0.995, 0, 1.005, 0.1},    {0.995, -0.2, 1.005, 0.2}, {},
+    {0.995, -0.1, 1.005, 0.1}, {0.995, -1, 1.005, 1},     {0.995, -0.1, 1.005, 0.1}};
+
+// Every question that reads a value off the chart, every case, at both sizes: on the chart's own
+// picture, the row of the asked state's pressure and, along it, every pixel of the line drawn
+// through the state, each read by the window's readout with the pointer on it (the picture fills
+// the window's client extent on the exercise's scale; for two states, every difference of their
+// pixels' readings). The window runs from the lowest of the readings and the answer to the
+// highest, with the question's tolerance beyond each end: every drawn pixel scores, and a
+// hundredth beyond either edge does not. The answer is the published one, or where that lay beyond
+// its tolerance of the physical value, the readout's reading of the state itself (the whole
+// kJ/kg under it; for two states, the difference of the two).
+TEST_F(Diag410ATest, EveryPixelTheChartDrawsForTheAnswerScores) {
     const fluids::DiagramScale echelle = fluids::r410aScale();
-    // The answers the questions expect (the physical reading where the first answer lay beyond
-    // its own tolerance of the right diagram).
-    const std::vector<std::vector<double>> attendus = {
-        {170.6, 185.2, 200, 215.4, 231.2, 247.8},
-        {415, 420, 423, 426, 425, 426},
-        {418.8, 427.4, 433.6, 442.4, 449.4, 458.5, 466, 475.3},
-        {181, 219, 254, 289, 319, 348, 373, 393},
-        {253, 245, 233, 221, 209, 194, 178, 159},
-        {},
-        {180, 164, 172, 203},
-        {28, 34, 62, 16},
-        {195, 204, 211, 215},
+    struct Lectures {
+        int bas = INT_MAX, haut = INT_MIN; // of the drawn pixels, at both sizes
+        double releve = 0;                 // the readout's reading of the exact state(s)
     };
-    // Lower bound E x mb + ab, upper E x mh + ah, by question.
-    const double tolerances[9][4] = {
-        {0.995, 0, 1.005, 0},      {0.995, 0, 1.005, 0},      {0.995, 0, 1.005, 0},
-        {0.995, 0, 1.005, 0.1},    {0.995, -0.2, 1.005, 0.2}, {},
-        {0.995, -0.1, 1.005, 0.1}, {0.995, -1, 1.005, 1},     {0.995, -0.1, 1.005, 0.1}};
-    std::map<std::pair<int, int>, std::vector<int>> lectures; // (question, case) -> readings
+    std::map<std::pair<int, int>, Lectures> lectures; // by (question, case)
     for (const double tpp : {15.0, 12.0}) {
+        SCOPED_TRACE(testing::Message() << tpp << " twips a pixel");
         forms::screen().setTwipsPerPixel(tpp);
+        const QImage image(QStringLiteral(PROGRAM_DIR "/ImTaverno/") +
+                           (tpp == 12 ? "DiagR410A_125.JPG" : "DiagR410A.JPG"));
+        ASSERT_EQ(image.width(), std::lround(11987 / tpp));
         ouvrir({tirage(1, 6)});
         QWidget* client = forms::testing::clientArea(quiz());
+        auto lire = [&](QPoint px) {
+            QTest::mouseMove(client->window()->windowHandle(), client->mapTo(client->window(), px));
+            const QString t = quiz().L_Enthalpie.Caption();
+            return t.mid(4, t.indexOf(QStringLiteral(" kJ")) - 4).toInt();
+        };
         for (int q : {1, 2, 3, 4, 5, 7, 8, 9})
             for (int c = 1; c <= nombreCas410A(q); ++c) {
-                int lue = 0, signe = 1;
+                SCOPED_TRACE(testing::Message() << "Q" << q << " case " << c);
+                int bas = 0, haut = 0, signe = 1;
+                double releve = 0;
                 for (const Etat& e : etatsLus(q, c)) {
                     const QPoint px(
                         int(std::floor((echelle.xFor(e.h) - echelle.x0) / echelle.wx * 11987 / tpp)),
                         int(std::floor((echelle.hy - echelle.heightFor(e.p)) / echelle.hy * 7990 / tpp)));
-                    QTest::mouseMove(client->window()->windowHandle(), client->mapTo(client->window(), px));
-                    const QString t = quiz().L_Enthalpie.Caption();
-                    lue += signe * t.mid(4, t.indexOf(QStringLiteral(" kJ")) - 4).toInt();
+                    const std::vector<int> xs = pixelsDe(image, px, e.ligne);
+                    ASSERT_FALSE(xs.empty()) << "no line drawn by " << px.x() << ", " << px.y();
+                    int mini = INT_MAX, maxi = INT_MIN;
+                    for (int x : xs) {
+                        const int l = lire({x, px.y()});
+                        mini = std::min(mini, l), maxi = std::max(maxi, l);
+                    }
+                    bas += signe > 0 ? mini : -maxi;
+                    haut += signe > 0 ? maxi : -mini;
+                    releve += signe * std::floor(e.h);
                     signe = -1;
                 }
-                lectures[{q, c}].push_back(lue);
+                Lectures& l = lectures[{q, c}];
+                l.bas = std::min(l.bas, bas), l.haut = std::max(l.haut, haut), l.releve = releve;
             }
         quiz().Unload();
     }
-    for (const auto& [qc, lues] : lectures) {
+    for (const auto& [qc, l] : lectures) {
         const auto [q, c] = qc;
-        SCOPED_TRACE(testing::Message() << "Q" << q << " case " << c);
-        const double e = attendus[q - 1][c - 1];
-        const double* t = tolerances[q - 1];
-        double bas = e, haut = e;
-        for (int l : lues) {
-            EXPECT_TRUE(reponseJuste410A(q, c, float(l))) << "read " << l;
-            bas = std::min<double>(bas, l), haut = std::max<double>(haut, l);
-        }
-        EXPECT_TRUE(reponseJuste410A(q, c, float(e)));
-        EXPECT_FALSE(reponseJuste410A(q, c, float(bas * t[0] + t[1] - 0.02)));
-        EXPECT_FALSE(reponseJuste410A(q, c, float(haut * t[2] + t[3] + 0.02)));
+        SCOPED_TRACE(testing::Message()
+                     << "Q" << q << " case " << c << ": the drawn pixels read " << l.bas << " to " << l.haut);
+        const double* t = tolerancesPubliees[q - 1];
+        const float e = attendu410A(q, c).attendu;
+        EXPECT_TRUE(e == float(publies[q - 1][c - 1]) || e == float(l.releve))
+            << e << ": neither " << publies[q - 1][c - 1] << " nor " << l.releve;
+        for (int v = l.bas; v <= l.haut; ++v)
+            EXPECT_TRUE(reponseJuste410A(q, c, float(v))) << "read " << v;
+        const float bas = std::min(e, float(l.bas)), haut = std::max(e, float(l.haut));
+        const float basse = bas * float(t[0]) + float(t[1]), haute = haut * float(t[2]) + float(t[3]);
+        EXPECT_TRUE(reponseJuste410A(q, c, basse + 0.01f)) << "lower edge " << basse;
+        EXPECT_FALSE(reponseJuste410A(q, c, basse - 0.01f)) << "lower edge " << basse;
+        EXPECT_TRUE(reponseJuste410A(q, c, haute - 0.01f)) << "upper edge " << haute;
+        EXPECT_FALSE(reponseJuste410A(q, c, haute + 0.01f)) << "upper edge " << haute;
     }
 }
 
