@@ -108,8 +108,8 @@ bool App::StartProgram(const QString& command) {
 }
 
 bool ProgramRunning(const QString& command) {
+    // A command that names no program gives no file, and no file was started under that name.
     const QString file = programFile(command, app().Path());
-    if (file.isEmpty()) return false;
     if (auto* test = detail::testHooks())
         return test->recorded(QStringLiteral("started")).count(file) >
                test->recorded(QStringLiteral("exited")).count(file);

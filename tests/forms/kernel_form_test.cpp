@@ -290,3 +290,22 @@ TEST_F(KernelForm, ThePixelScaleFollowsTheScreensTwipsPerPixel) {
     l.Move(10, 20, 30, 40);
     EXPECT_EQ(forms::testing::widget(l)->geometry(), QRect(10, 20, 30, 40));
 }
+
+// A size below zero, given by code that computes it (a window made smaller than its margins), is no
+// size: the control measures zero that way and takes no pixel, the other way as given.
+TEST_F(KernelForm, ASizeBelowZeroMeasuresZero) {
+    A f;
+    f.setClientSize(6000, 4800);
+    Label l(&f);
+    const struct {
+        double width, height, shownWidth, shownHeight;
+    } cases[] = {
+        {-150, 300, 0, 300}, {300, -150, 300, 0}, {-0.5, -0.5, 0, 0}, {0, 0, 0, 0}, {150, 150, 150, 150}};
+    for (const auto& c : cases) {
+        l.Move(150, 150, c.width, c.height);
+        EXPECT_EQ(l.Width(), c.shownWidth) << c.width << " x " << c.height;
+        EXPECT_EQ(l.Height(), c.shownHeight) << c.width << " x " << c.height;
+        EXPECT_EQ(forms::testing::widget(l)->size(), QSize(int(c.shownWidth / 15), int(c.shownHeight / 15)))
+            << c.width << " x " << c.height;
+    }
+}

@@ -93,6 +93,7 @@ TEST_F(ProgramFolder, StartProgramFindsTheProgramInItsFolder) {
         EXPECT_EQ(ok, !expected.isEmpty()) << c.command;
         EXPECT_EQ(forms::testing::started(), expected.isEmpty() ? QStringList{} : QStringList{at(expected)})
             << c.command;
+        EXPECT_EQ(ProgramRunning(QString::fromUtf8(c.command)), ok) << c.command;
     }
     EXPECT_TRUE(app().StartProgram(dir.path() + u"\\palundre.exe"_s));
 }

@@ -119,27 +119,38 @@ TEST(Printer, PrintsIntoThePdfFileTheEnvironmentNamesLoadingThePrintLibrariesThe
         "loaded at the start: none\nprinted: a PDF file\nafter the print: loaded\n");
 }
 
+// Column 1 begins at the page's left edge whatever the scale: in twips, and in user scales whose
+// left edge is 0 or another number.
 TEST(Printer, ColumnsAreAsWideAsTheFontsAverageCharacter) {
-    forms::testing::Session session;
-    Printer p;
-    p.Scale(0, 0, 200, 300);
-    p.setFontName(u"Arial"_s);
-    p.setFontSize(10);
-    p.setCurrentY(15);
-    p.PrintColumn(1, u"un"_s);
-    p.setCurrentY(15);
-    p.PrintColumn(18, u"dix-huit"_s);
-    p.setCurrentY(15);
-    p.PrintColumn(35, u"trente-cinq"_s);
-    EXPECT_NEAR(p.CurrentY(), 15 + p.TextHeight(), 1e-9);
-    ASSERT_TRUE(p.EndDoc());
-    const auto& page = forms::testing::printedPages().at(0);
-    ASSERT_EQ(page.size(), 3u);
-    EXPECT_EQ(page[0].x, 0);
-    EXPECT_GT(page[1].x, 0);
-    // Equal steps of whole columns, on the line they were given.
-    EXPECT_NEAR(page[2].x, 2 * page[1].x, 1e-9);
-    EXPECT_EQ(page[2].y, 15);
+    const struct {
+        const char* scale;
+        double left, top; // the page's corner in the scale; no user scale: twips from 0
+        bool user;
+    } cases[] = {{"twips", 0, 0, false}, {"200 x 300", 0, 0, true}, {"from -11, 5", -11, 5, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scale);
+        forms::testing::Session session;
+        Printer p;
+        if (c.user) p.Scale(c.left, c.top, c.left + 200, c.top + 300);
+        p.setFontName(u"Arial"_s);
+        p.setFontSize(10);
+        const double y = c.top + 15;
+        p.setCurrentY(y);
+        p.PrintColumn(1, u"un"_s);
+        p.setCurrentY(y);
+        p.PrintColumn(18, u"dix-huit"_s);
+        p.setCurrentY(y);
+        p.PrintColumn(35, u"trente-cinq"_s);
+        EXPECT_NEAR(p.CurrentY(), y + p.TextHeight(), 1e-9);
+        ASSERT_TRUE(p.EndDoc());
+        const auto& page = forms::testing::printedPages().at(0);
+        ASSERT_EQ(page.size(), 3u);
+        EXPECT_EQ(page[0].x, c.left);
+        EXPECT_GT(page[1].x, c.left);
+        // Equal steps of whole columns, on the line they were given.
+        EXPECT_NEAR(page[2].x - c.left, 2 * (page[1].x - c.left), 1e-9);
+        EXPECT_EQ(page[2].y, y);
+    }
 }
 
 // Where no printer is set up the program names a PDF file; in a test session the document goes

@@ -294,12 +294,23 @@ TEST_F(GroupResults, EveryNameStandsWholeInItsColumn) {
                 if (item.kind == forms::SurfaceItem::Text && item.x > name->x &&
                     std::abs(item.y - name->y) < 2)
                     next = std::min(next, item.x);
-            v.setFontSize(name->font.size);
-            const double width = v.TextWidth(names[i]);
-            v.setFontSize(tableSize);
-            EXPECT_LT(name->x + width, next);
+            const auto widthAt = [&](double size) {
+                v.setFontSize(size);
+                const double width = v.TextWidth(names[i]);
+                v.setFontSize(tableSize);
+                return width;
+            };
+            EXPECT_LT(name->x + widthAt(name->font.size), next);
+            // Its room ends a column before the basics module's pairs (column 34, six further right).
+            const double room = forms::ColumnX(v, v, 34 + 6 - 1) - name->x;
+            EXPECT_LE(widthAt(name->font.size), room);
             if (i < kOrdinary) {
                 EXPECT_EQ(name->font.size, tableSize);
+            } else {
+                // Shrunk by quarter points to the largest that fits: a quarter larger does not.
+                const double quarters = (tableSize - name->font.size) / 0.25;
+                EXPECT_NEAR(quarters, std::round(quarters), 1e-9) << name->font.size;
+                EXPECT_GT(widthAt(name->font.size + 0.25), room) << name->font.size;
             }
         }
         expectMsgBox(forms::vbOK);
@@ -364,6 +375,15 @@ TEST_F(GroupResults, EveryTextStandsAtItsColumn) {
         for (int c = 0; c < 7; ++c)
             EXPECT_NEAR(xs[c], forms::ColumnX(v, v, ecran[c] + 6), 1e-9)
                 << "screen, row " << n << ", column " << c + 1;
+    }
+    // Row k's top lies one line below 14 + 5 (k - 1) mm, so that row 1 stands between the rules at 17
+    // and 23 mm.
+    const double ligne = v.TextHeight(QStringLiteral("A"));
+    for (int n = 1; n <= 20; ++n) {
+        const auto number = std::find_if(v.items().begin(), v.items().end(),
+                                         [&](const auto& item) { return item.text == launcher::nombre(n); });
+        ASSERT_NE(number, v.items().end()) << n;
+        EXPECT_NEAR(number->y, 14 + 5 * (n - 1) + ligne, 1e-9) << "row " << n;
     }
     expectMsgBox(forms::vbOK);
     choose(v.Menu_Imprimer);
