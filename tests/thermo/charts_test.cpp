@@ -5,7 +5,8 @@
 // top; the exercise charts' enthalpy figures stand whole; every chart draws its 90 % vapour-fraction line and
 // its cold isotherms; the R427A chart's isotherms are whole to its top; R502's dome has no flat lid;
 // no isotherm runs along the bottom edge of an exercise chart's scale; every chart carries its title
-// in bold and the names of its axes; every volume stands on its own isochore.
+// in bold and the names of its axes; every volume stands on its own isochore; every chart draws its
+// grid inside its frame and nothing outside it.
 // The label boxes are those the generator lists beside the build.
 #include "fluids/fluids.h"
 #include "fluids/scale.h"
