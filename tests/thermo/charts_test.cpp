@@ -5,7 +5,8 @@
 // top; the exercise charts' enthalpy figures stand whole; every chart draws its 90 % vapour-fraction line and
 // its cold isotherms; the R427A chart's isotherms are whole to its top; R502's dome has no flat lid;
 // no isotherm runs along the bottom edge of an exercise chart's scale; every chart carries its title
-// in bold and the names of its axes; every volume stands on its own isochore.
+// in bold and the names of its axes; every volume stands on its own isochore; every chart draws its
+// grid inside its frame and nothing outside it.
 // The label boxes are those the generator lists beside the build.
 #include "fluids/fluids.h"
 #include "fluids/scale.h"
@@ -29,6 +30,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -491,15 +493,20 @@ TEST(Charts, EveryVolumeStandsOnItsOwnIsochore) {
 }
 
 // Every number a chart writes uses the French decimal comma: the vapour fractions "x=0,1" to
-// "x=0,9", the entropies "s=1,75", the volumes "v=0,05"; no label holds a point.
+// "x=0,9", the entropies "s=1,75", the volumes "v=0,05"; no label holds a point. A volume has two
+// significant figures ("v=0,015", "v=0,10"), as its neighbours on the chart; the entropies of a
+// chart all have the same count of decimals, no more than one of them needs (a last 0 on every
+// one is a figure that says nothing: "s=5,20", "s=5,40").
 TEST(Charts, NumbersAreWrittenWithTheDecimalComma) {
     const QRegularExpression forms[] = {
         QRegularExpression("^x=0,[1-9]$"), QRegularExpression("^s=[0-9]+,[0-9]{1,2}$"),
-        QRegularExpression("^v=0,[0-9]{2,3}$"), QRegularExpression("^-?[0-9]+( °C)?$"),
+        QRegularExpression("^v=0,(0[1-9]|[1-9])[0-9]$"), QRegularExpression("^-?[0-9]+( °C)?$"),
         QRegularExpression("^Point critique : [0-9]+(,[0-9])? °C ; [0-9]+(,[0-9])? bar$")};
     for (const Chart& c : charts()) {
         SCOPED_TRACE(c.file);
         int withComma = 0;
+        std::set<qsizetype> entropyDecimals;
+        bool entropyNeedsLast = false;
         for (const Label& l : labels(c.file)) {
             EXPECT_FALSE(l.text.contains('.')) << l.text.toStdString();
             const bool known =
@@ -507,8 +514,15 @@ TEST(Charts, NumbersAreWrittenWithTheDecimalComma) {
                             [&](const QRegularExpression& f) { return f.match(l.text).hasMatch(); });
             EXPECT_TRUE(known) << l.text.toStdString();
             withComma += l.text.contains(',');
+            if (l.kind == "s" && l.text.contains(',')) {
+                entropyDecimals.insert(l.text.size() - l.text.indexOf(',') - 1);
+                entropyNeedsLast = entropyNeedsLast || !l.text.endsWith('0');
+            }
         }
         EXPECT_GE(withComma, 5);
+        ASSERT_FALSE(entropyDecimals.empty()) << "no entropy written";
+        EXPECT_EQ(entropyDecimals.size(), 1u) << "entropies with different counts of decimals";
+        EXPECT_TRUE(entropyNeedsLast) << "every entropy ends in a 0 that says nothing";
     }
 }
 
@@ -635,7 +649,7 @@ TEST(Charts, ExerciseChartsEnthalpyFiguresStandWhole) {
 
 // Every chart carries its title, written whole in bold (a regular rendering of the same text matches
 // it worse), and the names of its axes: an exercise chart in its title block, a grid chart in its
-// margins; at both sizes.
+// margins, its enthalpy caption centred under its frame; at both sizes.
 TEST(Charts, EveryChartCarriesItsBoldTitleAndItsAxes) {
     const std::map<std::string, QString> titles = {{"DiagR134a", "R134a - diagramme enthalpique"},
                                                    {"R427A", "R427A - diagramme enthalpique"},
@@ -660,6 +674,18 @@ TEST(Charts, EveryChartCarriesItsBoldTitleAndItsAxes) {
             c.exercise ? QStringLiteral("p : Pression absolue (bar)   h : Enthalpie massique h (kJ/kg)")
                        : QStringLiteral("Enthalpie massique h (kJ/kg)");
         EXPECT_GT(bestMatch(img, axes, chartFont(10, c.k)), 0.85) << "the axes";
+        if (c.exercise) continue;
+        // A grid chart's enthalpy caption stands centred under its frame, below the figures (their
+        // ink ends 13 pixels under the frame at 100 %), within the picture.
+        const double left = 62 * c.k, right = img.width() - 12 * c.k, bottom = img.height() - 36 * c.k;
+        int first = img.width(), last = -1;
+        for (int y = int(bottom + 13 * c.k); y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixelColor(x, y).lightness() < 128)
+                    first = std::min(first, x), last = std::max(last, x);
+        ASSERT_LT(first, last) << "no caption under the figures";
+        EXPECT_NEAR((first + last) / 2.0, (left + right) / 2, 2 * c.k) << "the caption's middle";
+        EXPECT_LT(last, img.width() - 1) << "the caption runs off the picture";
     }
 }
 
@@ -699,5 +725,72 @@ TEST(Charts, IsothermsLeavingTheScaleAreCutAtItsEdge) {
             }
             EXPECT_LT(longest, 12 * c.k) << "row " << y << ", run ending at x = " << at;
         }
+    }
+}
+
+// Every chart draws its grid inside its frame, and nothing of it outside: the enthalpy lines every
+// 50 kJ/kg and the pressure lines at the round values 1, 2, 5, 10, 20 and 50 bar stand light grey
+// along most of their length (curves and labels cross a few of their pixels); an exercise chart's
+// frame is the whole picture, its grid running into its first row and column; a grid chart's
+// margins, where its figures and titles stand, carry none of the curves' colours. At both sizes.
+TEST(Charts, EveryChartDrawsItsGridInsideItsFrame) {
+    auto gridGrey = [](QColor q) {
+        return std::max({q.red(), q.green(), q.blue()}) - std::min({q.red(), q.green(), q.blue()}) < 12 &&
+               q.lightness() > 140 && q.lightness() < 246;
+    };
+    auto coloured = [](QColor q) {
+        return std::max({q.red(), q.green(), q.blue()}) - std::min({q.red(), q.green(), q.blue()}) > 60;
+    };
+    const double roundPressures[] = {1, 2, 5, 10, 20, 50};
+    for (const Chart& c : charts()) {
+        SCOPED_TRACE(c.file);
+        const QImage img(QString(PROGRAM_DIR) + "/ImTaverno/" + QString::fromStdString(c.file));
+        ASSERT_FALSE(img.isNull());
+        const double k = c.k;
+        const QRectF frame = c.exercise ? QRectF(0, 0, img.width(), img.height())
+                                        : QRectF(QPointF(62 * k, 30 * k),
+                                                 QPointF(img.width() - 12 * k, img.height() - 36 * k));
+        // Whether a grid line crosses the pixel (x, y), drawn on the column or row x or y falls in.
+        auto greyAt = [&](double x, double y, bool vertical) {
+            for (int d = -1; d <= 1; ++d) {
+                const int px = int(std::lround(x)) + (vertical ? d : 0),
+                          py = int(std::lround(y)) + (vertical ? 0 : d);
+                if (img.rect().contains(px, py) && gridGrey(img.pixelColor(px, py))) return true;
+            }
+            return false;
+        };
+        int lines = 0;
+        int columns = 0, toTop = 0, rows = 0, toLeft = 0; // an exercise's lines, and those reaching its edge
+        for (double h = 0; h <= 2000; h += 50) {
+            const double x = c.x(h);
+            if (!(x > frame.left() + 3 && x < frame.right() - 3)) continue;
+            ++lines;
+            int sampled = 0, grey = 0;
+            for (double y = frame.top() + 2; y < frame.bottom() - 2; y += 3)
+                ++sampled, grey += greyAt(x, y, true);
+            EXPECT_GE(grey, sampled / 4) << h << " kJ/kg: " << grey << " of " << sampled;
+            if (c.exercise) ++columns, toTop += greyAt(x, 0, true);
+        }
+        for (const double p : roundPressures) {
+            const double y = c.y(p);
+            if (std::isnan(y) || !(y > frame.top() + 3 && y < frame.bottom() - 3)) continue;
+            ++lines;
+            int sampled = 0, grey = 0;
+            for (double x = frame.left() + 40 * k; x < frame.right() - 2; x += 3)
+                ++sampled, grey += greyAt(x, y, false);
+            EXPECT_GE(grey, sampled / 4) << p << " bar: " << grey << " of " << sampled;
+            if (c.exercise) ++rows, toLeft += greyAt(0, y, false);
+        }
+        EXPECT_GE(lines, 10);
+        EXPECT_GE(toTop, columns * 2 / 3) << "enthalpy lines reaching the first row";
+        EXPECT_GE(toLeft, rows * 2 / 3) << "pressure lines reaching the first column";
+        if (c.exercise) continue;
+        // The margins, the frame's own line and a JPEG block's bleed about it set apart.
+        const QRectF about = frame.adjusted(-4, -4, 4, 4);
+        int strays = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (!about.contains(x + 0.5, y + 0.5)) strays += coloured(img.pixelColor(x, y));
+        EXPECT_EQ(strays, 0) << "coloured pixels in the margins";
     }
 }

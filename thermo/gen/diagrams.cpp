@@ -4,6 +4,7 @@
 #include "fluids/scale.h"
 #include "thermo/error.h"
 #include "thermo/gen/chart.h"
+#include "thermo/gen/gap.h"
 #include "thermo/gen/outputs.h"
 #include "thermo/refrigerant.h"
 
@@ -24,15 +25,6 @@
 namespace thermogen {
 
 namespace {
-
-// Where a state lands on a picture, in pixels from its top-left corner.
-struct Mapping {
-    std::function<double(double)> x; // from h
-    std::function<double(double)> y; // from p; NaN where the scale cannot show p
-    // What the scale reads where p is drawn: p itself, or at the edge of a gap of the scale the
-    // reading there.
-    std::function<double(double)> reading = [](double p) { return p; };
-};
 
 struct Picture {
     const char* file;
@@ -109,16 +101,6 @@ void drawPolyline(QPainter& g, const Mapping& m, const Polyline& line) {
     g.drawPath(path);
 }
 
-// A gap of an exercise's pressure scale that swallows the top of the dome (R427A's: the scale reads
-// nothing from 41.5 to 49.9 bar, the top stands at 44 bar). Every state in it would be drawn on the
-// one row at its edge, which reads 49.9 bar (a flat lid where the dome has no state). No line is
-// drawn there: lines from under the gap end at `below`, those from over it at `above` (pixel
-// heights), each a pen's reach from the row at the gap's edge, so that every pixel of a line reads
-// the side of the gap its state lies on.
-struct Gap {
-    double above, below;
-};
-
 std::optional<Gap> topGap(const Picture& pic, const Curves& c) {
     // The bands of a scale may meet a little apart (R410A's): a top drawn a hundredth off its
     // pressure is read as it is.
@@ -129,48 +111,6 @@ std::optional<Gap> topGap(const Picture& pic, const Curves& c) {
     if (std::isnan(edge)) return std::nullopt;
     const double reach = 2.5 * pic.scale; // the dome's pen, its square cap and a fringe
     return Gap{std::floor(edge) - reach, std::ceil(edge) + reach};
-}
-
-// A point of no state in a line: the pen lifts there.
-constexpr Point kBreak{std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()};
-
-// The pressure between those of a and b that the picture draws at height y (its scale is monotonic).
-double pressureAt(const Mapping& m, const Point& a, const Point& b, double y) {
-    double lo = std::min(a.p, b.p), hi = std::max(a.p, b.p);
-    for (int i = 0; i < 60; ++i) {
-        const double mid = (lo + hi) / 2;
-        (m.y(mid) > y ? lo : hi) = mid;
-    }
-    return (lo + hi) / 2;
-}
-
-// The line without its part inside the gap's rows: it ends exactly at their edge on either side, and
-// a break stands between its two sides.
-Polyline clearOf(const Mapping& m, const Polyline& line, const Gap& gap) {
-    // -1 over the gap's rows, 0 inside them, 1 under them, 2 off the scale.
-    auto side = [&](const Point& p) {
-        const double y = m.y(p.p);
-        return std::isnan(y) ? 2 : y <= gap.above ? -1 : y >= gap.below ? 1 : 0;
-    };
-    auto at = [&](const Point& a, const Point& b, double y) {
-        const double p = pressureAt(m, a, b, y);
-        return Point{a.h + (b.h - a.h) * (p - a.p) / (b.p - a.p), p};
-    };
-    Polyline out;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const int s = side(line[i]);
-        if (i > 0) {
-            const Point& a = line[i - 1];
-            const int from = side(a);
-            if (from != 2 && s != 2 && from != s) {
-                if (from != 0) out.push_back(at(a, line[i], from < 0 ? gap.above : gap.below));
-                out.push_back(kBreak);
-                if (s != 0) out.push_back(at(a, line[i], s < 0 ? gap.above : gap.below));
-            }
-        }
-        if (s != 0) out.push_back(line[i]);
-    }
-    return out;
 }
 
 // The curves as the picture draws them about the gap.
