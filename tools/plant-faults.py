@@ -839,9 +839,26 @@ class Test:
     props: dict
     worker: Worker
     seconds: float = 0.0  # as long as it took on the unchanged code, or at its first pass
+    output: str = ""  # what it printed when last run
 
     def program(self):
         return os.path.normpath(self.command[0])
+
+    def cases(self):
+        """The GoogleTest cases the test runs by name (its command a program and a filter of
+        names), or None."""
+        if len(self.command) != 2 or not self.command[1].startswith("--gtest_filter="):
+            return None
+        names = self.command[1][len("--gtest_filter="):]
+        return None if not names or re.search(r"[-*?]", names) else names.split(":")
+
+    def together(self):
+        """What tests must share to run in one process: program and every property but a
+        timeout (None for a test that cannot)."""
+        if self.cases() is None or {"PASS_REGULAR_EXPRESSION", "WILL_FAIL"} & set(self.props):
+            return None
+        return self.program(), json.dumps({k: v for k, v in self.props.items() if k != "TIMEOUT" and
+                                           not k.startswith("_")}, sort_keys=True)
 
     def passes(self, limit, env=None, wrap=()):
         """Runs the test as CTest would, its command after `wrap`; returns (passed, why not)."""
@@ -872,7 +889,7 @@ class Test:
             with contextlib.suppress(ProcessLookupError):
                 os.killpg(process.pid, signal.SIGKILL)  # what the test left running
         took = time.monotonic() - started
-        text = output.decode(errors="replace")
+        text = self.output = output.decode(errors="replace")
         passed = process.returncode == 0
         if self.props.get("PASS_REGULAR_EXPRESSION"):
             passed = any(re.search(p, text) for p in self.props["PASS_REGULAR_EXPRESSION"])
@@ -1173,15 +1190,11 @@ class Run:
                     "the build's outputs came out the same" if generated else "no test program uses this code"
                 return
             ran = 0
-            for t in self.order(slip, chosen):
-                limit = self.args.timeout or (max(20.0, 5 * self.durations[t.name]) if t.name in self.durations
-                                              else 300.0)
-                passed, why = t.passes(limit)
-                ran += 1
-                slip.tried.append(t.name)
-                if passed:
-                    with self.lock:
-                        self.durations.setdefault(t.name, t.seconds)
+            for batch in self.batches(slip, self.order(slip, chosen)):
+                t, why = self.failing(batch)
+                ran += len(batch)
+                slip.tried += [b.name for b in batch]
+                if t is None:
                     continue
                 slip.outcome, slip.caught_by = "caught", t.name
                 slip.note = why if why != "failed" else ""
@@ -1195,6 +1208,59 @@ class Run:
         finally:
             worker.restore()
             slip.seconds = time.monotonic() - started
+
+    def limit(self, tests):
+        """How long a process running these tests may take: five times what they took on the
+        unchanged code, 20 s at least; 300 s before that is known."""
+        if self.args.timeout:
+            return self.args.timeout
+        if any(t.name not in self.durations for t in tests):
+            return 300.0
+        return max(20.0, 5 * sum(self.durations[t.name] for t in tests))
+
+    def batches(self, slip, ordered):
+        """The tests in the order given, in runs: one that caught a slip of the file before runs
+        alone; the others of its program that can, in one process with it, whose start (a good
+        part of a short test's time) is paid once."""
+        killers = self.killers.get(slip.file, {})
+        left = list(ordered)
+        while left:
+            first = left.pop(0)
+            key = first.together()
+            if key is None or killers.get(first.name):
+                yield [first]
+                continue
+            batch = [first] + [t for t in left if t.together() == key]
+            left = [t for t in left if t not in batch]
+            yield batch
+
+    def failing(self, batch):
+        """Runs a run of tests; returns the one that fails, as CTest runs it alone, and why, or
+        (None, "") when every one passes."""
+        if len(batch) == 1:
+            t = batch[0]
+            passed, why = t.passes(self.limit(batch))
+            if passed:
+                with self.lock:
+                    self.durations.setdefault(t.name, t.seconds)
+                return None, ""
+            return t, why
+        first = batch[0]
+        together = Test("+".join(t.name for t in batch),
+                        [first.command[0], "--gtest_fail_fast",
+                         "--gtest_filter=" + ":".join(c for t in batch for c in t.cases())],
+                        {k: v for k, v in first.props.items() if k != "TIMEOUT"}, first.worker)
+        if together.passes(self.limit(batch))[0]:
+            return None, ""
+        # A failure counts once the test that holds the failing case fails alone, as CTest runs
+        # it; else (a crash, a time out, cases that fail only together) each is run alone.
+        failed = set(re.findall(r"^\[  FAILED  \] (\S+)", together.output, re.M))
+        suspects = [t for t in batch if failed & set(t.cases())]
+        for t in suspects + [t for t in batch if t not in suspects]:
+            passed, why = t.passes(self.limit([t]))
+            if not passed:
+                return t, why
+        return None, ""
 
     def compile_only(self, worker, slip, jobs):
         """A slip no test reaches: its object compiled, to tell a survivor from code that does not

@@ -5,6 +5,7 @@ no place for a slip, built shared as the suite's libraries are under the run and
 programs that are not linked again when it changes, of which only one runs most of it, so that each
 slip is seen tried on the tests that execute its line alone; and the slips it plans on lines of
 the kinds the suite is written in."""
+import contextlib
 import importlib.util
 import json
 import os
@@ -365,6 +366,85 @@ class Building(unittest.TestCase):
             with open(log) as f:
                 self.assertLess(len(f.read().splitlines()), 10, "the log was not compacted")
 
+
+class Batching(unittest.TestCase):
+    """A slip's tests of one program run in one process of it, a test that caught a slip of the
+    file before alone and first, and a failure counts only once its test fails alone, as CTest
+    runs it: here on a stand-in for a GoogleTest program that fails the cases it is told to."""
+
+    CASES = """#!/usr/bin/env python3
+import os, sys
+names = [a.split("=", 1)[1] for a in sys.argv[1:] if a.startswith("--gtest_filter=")]
+names = names[0].split(":") if names else ["Plain.Run"]
+failing = os.environ.get("FAILING", "").split(",")
+for i, name in enumerate(names):
+    # Pair.Two fails after Pair.One in the same process: the two share a state they should not.
+    if name in failing or (name == "Pair.Two" and "Pair.One" in names[:i]):
+        print("[  FAILED  ] " + name + " (1 ms)")
+        sys.exit(1)
+    print("[       OK ] " + name + " (1 ms)")
+with open(os.environ["LOG"], "a") as log:
+    log.write(" ".join(names) + "\\n")
+"""
+
+    class Copy:
+        unshare = None
+
+        def command(self, command, cwd):
+            return command
+
+        def actual(self, path):
+            return path
+
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+        self.addCleanup(self.tmp.cleanup)
+        program = os.path.join(self.tmp.name, "cases")
+        write(self.tmp.name, "cases", self.CASES)
+        os.chmod(program, 0o755)
+        self.log = os.path.join(self.tmp.name, "log")
+        copy = self.Copy()
+
+        def test(name, *filters, props=None):
+            command = [program] + (["--gtest_filter=" + ":".join(filters)] if filters else [])
+            return plant_faults.Test(name, command, dict(props or {}, WORKING_DIRECTORY=self.tmp.name), copy)
+
+        self.a = test("pair:Pair[1/2]", "Pair.One", "Pair.Three")
+        self.b = test("pair:Pair[2/2]", "Pair.Two")
+        self.c = test("pair:Alone", "Pair.Four", props={"PASS_REGULAR_EXPRESSION": ["OK"]})
+        self.plain = test("plain:Run")
+        args = type("Args", (), {"timeout": None})()
+        self.run_ = plant_faults.Run(args, {}, [], self.tmp.name)
+        self.slip = plant_faults.Slip("x.cpp", 1, "", "0 -> 1", [])
+
+    def failing(self, tests, failing=""):
+        """The test found failing and the processes started, by what each ran."""
+        os.environ.update(FAILING=failing, LOG=self.log)
+        found = None
+        for batch in self.run_.batches(self.slip, tests):
+            found, _ = self.run_.failing(batch)
+            if found:
+                break
+        with open(self.log) if os.path.exists(self.log) else contextlib.nullcontext(None) as log:
+            ran = log.read().splitlines() if log else []
+        os.remove(self.log) if os.path.exists(self.log) else None
+        return found.name if found else None, ran
+
+    def test_runs_and_what_they_find(self):
+        a, b, c, plain = self.a, self.b, self.c, self.plain
+        for order, failing, killers, expected in [
+            # Nothing fails: one process for the program's tests that can share one, one for each other.
+            ([a, plain, c], "", {}, (None, ["Pair.One Pair.Three", "Plain.Run", "Pair.Four"])),
+            # The failing case's test, found in the process of all, then seen failing alone.
+            ([a, plain, b], "Pair.Three", {}, ("pair:Pair[1/2]", [])),
+            # Pair.Two fails only after Pair.One in one process: alone, each passes.
+            ([a, b], "", {}, (None, ["Pair.Two", "Pair.One Pair.Three"])),
+            # A test that caught a slip of the file runs alone and first.
+            ([b, a], "", {"pair:Pair[2/2]": 1}, (None, ["Pair.Two", "Pair.One Pair.Three"])),
+        ]:
+            with self.subTest(order=[t.name for t in order], failing=failing):
+                self.run_.killers = {"x.cpp": killers}
+                self.assertEqual(self.failing(order, failing), expected)
 
 class Planning(unittest.TestCase):
     """Which slips a touched line gets: only slips of code, never of a type, a stream or a text."""
