@@ -43,10 +43,11 @@ only their programs, the suite's libraries built shared so that a slip in one re
 slip no test reaches has its object compiled and is counted a survivor "reached
 by no test". Where the build's generators run the line (or for a Python generator), the build's
 data are made again: unchanged, no test can see the slip; changed, it is tried on the tests that
-opened, looked at or linked a changed file (or, for a file written anew or no more, its folder;
-every test without that record). Tests run from the most likely to catch
-the slip (those that caught another slip of the file, those of the folder, the fastest), and the
-first failure ends the slip. A slip that does not compile is not counted; one that breaks a
+opened or linked a changed file (or, for a file written anew or no more, its folder; every test
+without that record). Tests run from the most likely to catch the slip (those that caught another
+slip of the file, those of the folder, the fastest), those of one program in one process of it
+(a test that caught a slip of the file before runs alone), and the first failure ends the slip: a
+failure counts once its test fails alone, as CTest runs it. A slip that does not compile is not counted; one that breaks a
 generator of the build is caught by the build. The figure is slips caught over slips planted,
 those argued equivalent set apart. Without gcov, every test of the programs a slip touches.
 
