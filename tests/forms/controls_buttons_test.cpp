@@ -9,12 +9,15 @@
 #include "support/systemmouse.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFontMetrics>
 #include <QImage>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 #include <QWidget>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -431,6 +434,46 @@ TEST(CommandButton, AGraphicalFaceIsDrawnAtTheScreensResolution) {
         ::testing::ExitedWithCode(0),
         "device pixels a point: 2\nborder: as Qt's\ncaption: at the screen's resolution\n");
     wasSet ? (void)qputenv("QT_SCALE_FACTOR", was) : (void)qunsetenv("QT_SCALE_FACTOR");
+}
+
+// A window taken to a screen of twice the scale as its button is given half its size (the same
+// number of the screen's pixels): the button's face is drawn for that screen, as a button made
+// there shows it, not kept from the screen it came from. Checked in a process of its own, started
+// on two screens.
+TEST(CommandButton, AGraphicalFaceFollowsItsWindowToAScreenOfAnotherScale) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile screens(dir.filePath(u"screens.json"_s));
+    ASSERT_TRUE(screens.open(QIODevice::WriteOnly));
+    screens.write(R"({"screens": [
+        {"name": "one", "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "dpr": 1},
+        {"name": "two", "x": 1024, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "dpr": 2}]})");
+    screens.close();
+    const bool wasSet = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+    const QByteArray was = qgetenv("QT_QPA_PLATFORM");
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
+    EXPECT_EXIT(
+        {
+            forms::testing::Session session;
+            Dialog f;
+            showGraphicalHelp(f);
+            (void)grab(f.B_Aide); // its face on the first screen, drawn
+            // Both between two paints.
+            f.B_Aide.Move(3100, 2000, 600, 225);
+            forms::testing::window(f)->window()->windowHandle()->setScreen(QGuiApplication::screens().at(1));
+            const QImage shown = grab(f.B_Aide);
+            auto fresh = freshGraphicalHelp(f);
+            fresh->setBackColor(RGB(128, 128, 255));
+            fresh->Move(3100, 2000, 600, 225);
+            std::fprintf(stderr, "device pixels a point: %g\nface: %s\n",
+                         forms::testing::widget(f.B_Aide)->devicePixelRatio(),
+                         shown == grab(*fresh) ? "as a fresh button's" : "unlike a fresh button's");
+            std::fflush(stderr);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "device pixels a point: 2\nface: as a fresh button's\n");
+    wasSet ? (void)qputenv("QT_QPA_PLATFORM", was) : (void)qunsetenv("QT_QPA_PLATFORM");
 }
 
 // A desktop's style may draw a focus mark on any focused button, as the Windows style does. The

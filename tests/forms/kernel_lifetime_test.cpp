@@ -17,7 +17,10 @@
 #include <QWidget>
 #include <QWindow>
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 using namespace forms;
 namespace ft = forms::testing;
@@ -337,6 +340,48 @@ TEST_F(KernelLifetime, TheSessionsEndAnswersTheQuestionOfACloseAlreadyUnderWay) 
     EXPECT_EQ(events, QStringList{QStringLiteral("Unload")});
     EXPECT_TRUE(ft::ended());
     EXPECT_EQ(ft::recorded(QStringLiteral("ended")).size(), 1);
+}
+
+// A second order to end the session (the session manager's order to leave after the signal, or a
+// second signal) while the first one's close is still writing the run: that close goes on alone;
+// no other window is asked to close, the run is written once and the program ends once.
+TEST(KernelLifetimeSessionEnd, AnotherEndDuringTheFirstChangesNothing) {
+    const std::vector<std::pair<const char*, std::function<void()>>> again = {
+        {"signal", [] { ASSERT_EQ(std::raise(SIGHUP), 0); }},
+        {"session manager's order to leave",
+         [] {
+             QEvent quit(QEvent::Quit);
+             QCoreApplication::sendEvent(qApp, &quit);
+         }},
+    };
+    for (const auto& [name, endAgain] : again) {
+        SCOPED_TRACE(name);
+        ft::Session session;
+        events.clear();
+        struct Main : Form {
+            void Form_Unload(int&) override {
+                events << QStringLiteral("Unload");
+                forms::Wait(2); // the run written, a while
+                events << QStringLiteral("written");
+            }
+        } main;
+        setMainForm(&main);
+        main.Show();
+        // An exercise under way, which asks before it closes, the main window put aside meanwhile.
+        auto& exercise = form<A>();
+        exercise.onQueryUnload = [] { events << QStringLiteral("exercise asked"); };
+        exercise.Show();
+        main.Hide();
+        events.clear();
+        forms::closeAtSessionEnd();
+        ft::at(1, endAgain);
+        ASSERT_EQ(std::raise(SIGTERM), 0);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(events, (QStringList{QStringLiteral("Unload"), QStringLiteral("written")}));
+        EXPECT_TRUE(ft::ended());
+        EXPECT_EQ(ft::recorded(QStringLiteral("ended")).size(), 1);
+        release<A>();
+    }
 }
 
 // The session manager's request to save, before a logout the user may still cancel: what the
