@@ -11,6 +11,7 @@
 #include "refrigerants/refrigerants_fixture.h"
 #include "support/refprops.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QTest>
 #include <QWidget>
@@ -100,6 +101,55 @@ TEST_F(Diag410ATest, TwelveQuestionsScoredByTheirTolerances) {
     EXPECT_EQ(bytes::get16(r, kDiag410A), 12);
     EXPECT_EQ(bytes::get16(r, kDiag410A + 2), attendu - depart);
     EXPECT_EQ(bytes::get16(r, kDiag410A + 4), 120);
+}
+
+// Each question stands at its own width, its answer box right of it and the unit right of the box,
+// on the question's top, at both sizes: the text whole, on one or two lines, so that it covers no
+// more of the chart than the help and the readout under it leave. The longest case of each.
+TEST_F(Diag410ATest, EachQuestionStandsWholeAtItsWidthWithItsBoxBesideIt) {
+    const int largeurs[12] = {4000, 6000, 5200, 5000, 5000, 6100, 5500, 5400, 5300, 5100, 4400, 5500};
+    for (const double tpp : {15.0, 12.0}) {
+        SCOPED_TRACE(testing::Message() << tpp << " twips a pixel");
+        forms::screen().setTwipsPerPixel(tpp);
+        std::vector<double> tirages;
+        for (int q = 1; q <= 10; ++q)
+            tirages.push_back(tirage(1, nombreCas410A(q)));
+        ouvrir(tirages);
+        Diag410A& w = quiz();
+        for (int q = 1; q <= 12; ++q) {
+            SCOPED_TRACE(testing::Message() << "Q" << q);
+            ASSERT_EQ(etat().QuestionDiag410A, q);
+            EXPECT_NEAR(w.L_question.Width(), largeurs[q - 1], 13000.0 / 800) << "the question's width";
+            EXPECT_EQ(w.L_question.Left(), 0);
+            EXPECT_EQ(w.L_question.Top(), 0);
+            if (q != 11) {
+                EXPECT_NEAR(w.Text1.Left(), largeurs[q - 1], 13000.0 / 800) << "the box beside the question";
+                EXPECT_EQ(w.Text1.Top(), w.L_question.Top());
+                EXPECT_NEAR(w.L_unite.Left(), w.Text1.Left() + w.Text1.Width(), 13000.0 / 800);
+                EXPECT_EQ(w.L_unite.Top(), w.Text1.Top());
+            }
+            const QWidget* label = forms::testing::widget(w.L_question);
+            const QFontMetrics fm(label->font());
+            const QStringList lignes = w.L_question.lines();
+            EXPECT_LE(lignes.size(), 2) << lignes.join(u'|').toStdString();
+            EXPECT_EQ(lignes.join(u' ').simplified(), w.L_question.shownText().simplified());
+            for (const QString& ligne : lignes)
+                EXPECT_LE(fm.horizontalAdvance(ligne.trimmed()),
+                          label->width() - 2 * forms::Label::borderPixels)
+                    << ligne.toStdString();
+            EXPECT_GE(label->height(), lignes.size() * fm.height() + 2 * forms::Label::borderPixels);
+            if (q == 11) {
+                advance(1);
+                forms::testing::click(w.Option1[3]);
+                forms::testing::choose(w.MenuDiag410A_Valider);
+                forms::testing::choose(w.MenuDiag410A_Continuer);
+            } else {
+                repondre(QStringLiteral("1"));
+            }
+        }
+        w.Unload();
+    }
+    forms::screen().setTwipsPerPixel(15);
 }
 
 // Enter needs a value other than 0; Valider takes whatever the box holds; the comma reads as the

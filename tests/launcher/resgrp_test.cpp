@@ -348,11 +348,11 @@ TEST_F(GroupResults, EveryNameStandsWholeInItsColumn) {
     forms::screen().setTwipsPerPixel(15);
 }
 
-// Each text of the table stands at its column, on screen and on paper, and the paper's header puts its
-// titles at their places: as the Part places them, save that the figures stand three columns further
-// right on screen and the basics module's pairs two on paper (with their title's two blanks), so that
-// a name stands whole before the next column. On screen the table is drawn six columns right of its
-// designed place, beside the wider group list.
+// Each text of the table stands at its column and each row at its height, on screen and on paper,
+// and the paper's header puts its titles at their places: as designed, save that the figures stand
+// three columns further right on screen and the basics module's pairs two on paper (with their
+// title's two blanks), so that a name stands whole before the next column. On screen the table is
+// drawn six columns right of its designed place, beside the wider group list.
 TEST_F(GroupResults, EveryTextStandsAtItsColumn) {
     writeResults();
     open();
@@ -387,10 +387,11 @@ TEST_F(GroupResults, EveryTextStandsAtItsColumn) {
     }
     expectMsgBox(forms::vbOK);
     choose(v.Menu_Imprimer);
-    const auto& page = forms::testing::printedPages().at(0);
+    const auto page = forms::testing::printedPages().at(0);
     // The page's columns, from rows 9 and 10, whose numbers begin at columns 18 and 17.
     const double colonne = row(page, 9)[0] - row(page, 10)[0], gauche = row(page, 9)[0] - 17 * colonne;
     ASSERT_GT(colonne, 0);
+    EXPECT_NEAR(gauche, 0, 1e-9) << "column 1 at the left edge of the page's scale";
     for (int n = 1; n <= 20; ++n) {
         const int papier[7] = {n < 10 ? 18 : 17, 23, 40 + 2, 55, 70, 85, 100};
         const std::vector<double> xs = row(page, n);
@@ -398,6 +399,23 @@ TEST_F(GroupResults, EveryTextStandsAtItsColumn) {
         for (int c = 0; c < 7; ++c)
             EXPECT_NEAR(xs[c], gauche + (papier[c] - 1) * colonne, 1e-9)
                 << "paper, row " << n << ", column " << c + 1;
+    }
+    // On paper row k's top lies one line of the table's font (10-point Arial) below 15 + 5 (k - 1), on
+    // the page's scale of 200 x 300; that line measured by the printer on a blank sheet of its own.
+    forms::Printer& p = forms::printer();
+    p.setPdfFile(p.lastPdf() + QStringLiteral(".blank.pdf"));
+    p.setFontName(QStringLiteral("Arial"));
+    p.setFontSize(10);
+    p.setFontBold(false);
+    p.setFontItalic(false);
+    p.Scale(0, 0, 200, 300);
+    const double lignePapier = p.TextHeight();
+    ASSERT_TRUE(p.EndDoc());
+    for (int n = 1; n <= 20; ++n) {
+        const auto number = std::find_if(page.begin(), page.end(),
+                                         [&](const auto& item) { return item.text == launcher::nombre(n); });
+        ASSERT_NE(number, page.end()) << n;
+        EXPECT_NEAR(number->y, 15 + 5 * (n - 1) + lignePapier, 0.1) << "paper, row " << n;
     }
     const int titres[7] = {0, 7, 21 + 2, 35, 52, 67, 78};
     const char* textes[7] = {"N°", "NOM", "P.Palundre", "P.Vestramo", "P.Taverno", "P.Total", "PERFORMANCE"};

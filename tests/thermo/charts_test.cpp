@@ -649,7 +649,8 @@ TEST(Charts, ExerciseChartsEnthalpyFiguresStandWhole) {
 
 // Every chart carries its title, written whole in bold (a regular rendering of the same text matches
 // it worse), and the names of its axes: an exercise chart in its title block, a grid chart in its
-// margins, its enthalpy caption centred under its frame; at both sizes.
+// margins, its enthalpy caption centred under its frame and its pressure title upright, centred
+// beside it; at both sizes.
 TEST(Charts, EveryChartCarriesItsBoldTitleAndItsAxes) {
     const std::map<std::string, QString> titles = {{"DiagR134a", "R134a - diagramme enthalpique"},
                                                    {"R427A", "R427A - diagramme enthalpique"},
@@ -686,6 +687,37 @@ TEST(Charts, EveryChartCarriesItsBoldTitleAndItsAxes) {
         ASSERT_LT(first, last) << "no caption under the figures";
         EXPECT_NEAR((first + last) / 2.0, (left + right) / 2, 2 * c.k) << "the caption's middle";
         EXPECT_LT(last, img.width() - 1) << "the caption runs off the picture";
+        // Its pressure title stands upright in the left margin, whole: the first run of inked columns
+        // from the picture's left edge is as wide as the text's letters are high and as long as the
+        // text is wide, in the charts' small font. It lies within the picture, centred along the
+        // frame's height, and clear of the pressure figures on its right.
+        const double top = 30 * c.k;
+        const QRectF ink =
+            QFontMetricsF(chartFont(10, c.k)).tightBoundingRect(QStringLiteral("Pression absolue (bar)"));
+        auto inked = [&](int x) {
+            for (int y = 0; y < img.height(); ++y)
+                if (img.pixelColor(x, y).lightness() < 128) return true;
+            return false;
+        };
+        int from = 0;
+        while (from < left && !inked(from))
+            ++from;
+        int to = from;
+        while (to + 1 < left && inked(to + 1))
+            ++to;
+        int figures = to + 1;
+        while (figures < left && !inked(figures))
+            ++figures;
+        ASSERT_LT(from, left) << "nothing written left of the frame";
+        EXPECT_GT(from, 0) << "the title runs off the picture";
+        EXPECT_NEAR(to + 1 - from, ink.height(), 2 * c.k) << "the title's letters";
+        EXPECT_GE(figures - to - 1, 10 * c.k) << "the title beside the pressure figures";
+        int high = img.height(), low = -1;
+        for (int x = from; x <= to; ++x)
+            for (int y = 0; y < img.height(); ++y)
+                if (img.pixelColor(x, y).lightness() < 128) high = std::min(high, y), low = std::max(low, y);
+        EXPECT_NEAR(low + 1 - high, ink.width(), 2 * c.k) << "the title's length";
+        EXPECT_NEAR((high + low + 1) / 2.0, (top + bottom) / 2, 2 * c.k) << "the title's middle";
     }
 }
 
