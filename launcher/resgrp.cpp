@@ -59,7 +59,9 @@ template <class Feuille>
 void ecrireNom(Feuille& f, const QString& nom, int colonne, int suivante, double haut) {
     const QString visible = common::withoutPadding(nom);
     const double x = colonneX(f, colonne);
-    const double place = colonneX(f, suivante - 1) - x;
+    // The room measured from the first column, as a text's width is: the difference of two far
+    // columns' places comes out a hair short, and would shrink a name exactly as wide as its room.
+    const double place = colonneX(f, suivante - colonne) - colonneX(f, 1);
     const double taille = f.FontSize(), hauteur = f.TextHeight(nom);
     while (f.TextWidth(visible) > place && f.FontSize() > 1)
         f.setFontSize(f.FontSize() - 0.25);

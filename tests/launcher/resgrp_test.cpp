@@ -12,6 +12,7 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <cctype>
 #include <cmath>
 #include <limits>
 
@@ -303,7 +304,7 @@ TEST_F(GroupResults, EveryNameStandsWholeInItsColumn) {
             EXPECT_LT(name->x + widthAt(name->font.size), next);
             // Its room ends a column before the basics module's pairs (column 34, six further right).
             const double room = forms::ColumnX(v, v, 34 + 6 - 1) - name->x;
-            EXPECT_LE(widthAt(name->font.size), room);
+            EXPECT_LE(widthAt(name->font.size), room + 1e-9); // the room as two columns' places give it
             if (i < kOrdinary) {
                 EXPECT_EQ(name->font.size, tableSize);
             } else {
@@ -344,6 +345,45 @@ TEST_F(GroupResults, EveryNameStandsWholeInItsColumn) {
             EXPECT_LT(name->right, next);
         }
         choose(v.Menu_Fermer);
+    }
+    forms::screen().setTwipsPerPixel(15);
+}
+
+// A name exactly as wide as its room (fifteen columns, up to the one before the basics module's
+// pairs) fits it: it keeps the table's size, at 100 % and at 125 %.
+TEST_F(GroupResults, ANameExactlyAsWideAsItsRoomKeepsTheTablesSize) {
+    start();
+    for (int twips : {15, 12}) {
+        SCOPED_TRACE(twips == 15 ? "100 %" : "125 %");
+        forms::screen().setTwipsPerPixel(twips);
+        const auto openView = [&]() -> launcher::ResGrp& {
+            choose(mainWindow().MenuGestionVoirResultat);
+            click(forms::form<launcher::Login1>().cmdOK);
+            return view();
+        };
+        // Fifteen letters of two kinds whose width is fifteen of the table's columns.
+        launcher::ResGrp& v = openView();
+        const double room = 15 * (forms::ColumnX(v, v, 2) - forms::ColumnX(v, v, 1));
+        QString exact;
+        for (char a = 'A'; a <= 'z' && exact.isEmpty(); ++a)
+            for (char b = a; b <= 'z' && exact.isEmpty(); ++b)
+                for (int k = 0; k <= 15 && exact.isEmpty(); ++k) {
+                    const QString name = QString(k, QLatin1Char(a)) + QString(15 - k, QLatin1Char(b));
+                    if (std::isalpha(a) && std::isalpha(b) && std::abs(v.TextWidth(name) - room) < 1e-9)
+                        exact = name;
+                }
+        ASSERT_FALSE(exact.isEmpty()) << "no name of two letters is exactly fifteen columns wide";
+        choose(v.Menu_Fermer);
+        auto u = record("DEMO.KM4", 1);
+        u.NomUtilisateur = common::fitted(exact, common::FicheUtilisateur::kNameWidth);
+        writeRecord("DEMO.KM4", 1, u);
+        launcher::ResGrp& w = openView();
+        const auto& items = w.items();
+        const auto name = std::find_if(items.begin(), items.end(),
+                                       [&](const auto& item) { return item.text == u.NomUtilisateur; });
+        ASSERT_NE(name, items.end());
+        EXPECT_EQ(name->font.size, w.FontSize()) << exact.toStdString();
+        choose(w.Menu_Fermer);
     }
     forms::screen().setTwipsPerPixel(15);
 }

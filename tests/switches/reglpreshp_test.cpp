@@ -2,10 +2,12 @@
 // fallback count when the table gives nothing, and the screwdriver's frames.
 #include "switches_fixture.h"
 
+#include "forms/screen.h"
 #include "support/wheel.h"
 
 #include <QImage>
 #include <QWidget>
+#include <cmath>
 
 using installation::RéglPresHP;
 
@@ -57,6 +59,45 @@ TEST_F(ReglageTest, WithoutATableThePressureCountsInSteps) {
     r.Form_Activate();
     EXPECT_EQ(r.LaPression.Caption(), QStringLiteral("00,00"));
     EXPECT_FALSE(QFile::exists(path(installation::fichierSaturation(QStringLiteral("R404A")))));
+}
+
+// The prompt is read whole above the switch: at (220, 210) on a 96-dpi screen; at 125 %, whose
+// letters are larger on the same picture, it still ends above everything drawn under it (the
+// switch's housing, the setting's panel). A second activation prints it again at the same place.
+TEST_F(ReglageTest, ThePromptStandsWholeAboveTheSwitchAtEachScale) {
+    const QString prompt = QStringLiteral("Effectuez le réglage.");
+    const QImage picture(path(QStringLiteral("regpreshp.bmp")));
+    ASSERT_FALSE(picture.isNull());
+    const QRgb background = picture.pixel(0, 0);
+    for (int twips : {15, 12}) {
+        SCOPED_TRACE(twips == 15 ? "100 %" : "125 %");
+        forms::screen().setTwipsPerPixel(twips);
+        RéglPresHP& r = ouvrirReglage();
+        r.Form_Activate();
+        std::vector<forms::SurfaceItem> printed;
+        for (const auto& item : r.items())
+            if (item.text == prompt) printed.push_back(item);
+        ASSERT_GE(printed.size(), 2u);
+        for (const auto& item : printed) {
+            EXPECT_EQ(item.x, 220);
+            if (twips == 15) EXPECT_EQ(item.y, 210);
+            EXPECT_EQ(item.y, printed.front().y);
+        }
+        // In pixels of the picture, which is drawn one pixel a pixel from the window's top left.
+        const int left = static_cast<int>(std::lround(220.0 / twips));
+        const int top = static_cast<int>(std::lround(printed.front().y / twips));
+        const int right = left + static_cast<int>(std::ceil(r.TextWidth(prompt) / twips));
+        const int bottom = top + static_cast<int>(std::ceil(r.TextHeight(prompt) / twips));
+        EXPECT_GE(top, 0);
+        int drawn = picture.height();
+        for (int x = left; x < right && x < picture.width(); ++x)
+            for (int y = 0; y < drawn; ++y)
+                if (picture.pixel(x, y) != background) drawn = y;
+        EXPECT_LE(bottom, drawn) << "the prompt's letters reach down to row " << bottom
+                                 << ", the picture is drawn from row " << drawn;
+        r.Unload();
+    }
+    forms::screen().setTwipsPerPixel(15);
 }
 
 // Each change moves the screwdriver one frame at the next tick; the frames' order follows the turn.
