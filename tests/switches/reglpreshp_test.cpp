@@ -80,7 +80,9 @@ TEST_F(ReglageTest, ThePromptStandsWholeAboveTheSwitchAtEachScale) {
         ASSERT_GE(printed.size(), 2u);
         for (const auto& item : printed) {
             EXPECT_EQ(item.x, 220);
-            if (twips == 15) EXPECT_EQ(item.y, 210);
+            if (twips == 15) {
+                EXPECT_EQ(item.y, 210);
+            }
             EXPECT_EQ(item.y, printed.front().y);
         }
         // In pixels of the picture, which is drawn one pixel a pixel from the window's top left.
