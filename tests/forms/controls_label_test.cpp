@@ -442,3 +442,23 @@ TEST(Label, WordWrapFollowsEachChangeOfWhatItDependsOn) {
     EXPECT_EQ(f.Label2.lines(), QStringList{u"Pression d'aspiration"_s});
     EXPECT_EQ(f.Label2.Height(), fm.height() * 15.0);
 }
+
+// A bordered label as narrow as its border has no room inside: each word stands on a line of its
+// own. Made to size itself to one line, it shows its caption whole on one line, as wide as the
+// caption: the lines cut for no room at all are not those of a label that does not wrap.
+TEST(Label, AutoSizeAfterWrappingInNoRoomShowsTheCaptionOnOneLine) {
+    forms::testing::Session session;
+    Window f;
+    const QFontMetrics fm = sansMetrics();
+    const QString caption = u"Pression de refoulement"_s;
+    f.Label2.setBorderStyle(1);
+    f.Label2.Move(600, 1500, 2 * Label::borderPixels * 15.0, 2000);
+    f.Label2.setCaption(caption);
+    f.Show();
+    grab(f);
+    EXPECT_EQ(f.Label2.lines(), (QStringList{u"Pression"_s, u"de"_s, u"refoulement"_s}));
+    f.Label2.setAutoSize(true);
+    EXPECT_EQ(f.Label2.lines(), QStringList{caption});
+    EXPECT_EQ(f.Label2.Width(), (fm.horizontalAdvance(caption) + 2 * Label::borderPixels) * 15.0);
+    EXPECT_EQ(f.Label2.Height(), (fm.height() + 2 * Label::borderPixels) * 15.0);
+}
