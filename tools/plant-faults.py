@@ -1299,18 +1299,34 @@ class Run:
                                                      " by " + slip.caught_by if slip.caught_by else "",
                                                      " (%s)" % slip.note if slip.caught_by and slip.note else ""))
 
-    def execute(self, workers, jobs):
+    def plan(self, workers):
+        """Queues the slips in batches of one file, a few a worker at the least and eight at the
+        most, so that the workers end together."""
         planted = [s for s in self.slips if s.outcome == "planned"]
         self.total = len(planted)
         by_file = {}
         for s in planted:
             by_file.setdefault(s.file, []).append(s)
-        size = max(4, -(-len(planted) // (len(workers) * 3)))  # a few batches a worker, at the least
+        size = min(8, max(1, -(-len(planted) // (workers * 3))))
         for file_slips in by_file.values():
             for i in range(0, len(file_slips), size):
                 self.queue.append(file_slips[i:i + size])
         # In an order drawn with the seed, so that a run cut short by --minutes tried a fair sample.
         random.Random(self.args.seed).shuffle(self.queue)
+        if self.args.minutes is None and self.coverage:
+            # Else the dearest first: a header's slips compile every object that includes it, a
+            # generator's run it again, and one started last kept the run going long after the
+            # other workers had ended.
+            self.queue.sort(key=lambda batch: -sum(self.cost(s) for s in batch))
+
+    def cost(self, slip):
+        """What a slip's build costs, roughly: the objects it compiles, four times over where the
+        build's generators run it."""
+        reach = self.coverage.reach(slip)
+        return max(1, len(self.coverage.objects.get(slip.file, []))) * (4 if reach is None or reach[1] else 1)
+
+    def execute(self, workers, jobs):
+        self.plan(len(workers))
         threads = [threading.Thread(target=self.work, args=(w, jobs)) for w in workers]
         for t in threads:
             t.start()

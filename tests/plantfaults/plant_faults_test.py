@@ -413,7 +413,7 @@ with open(os.environ["LOG"], "a") as log:
         self.b = test("pair:Pair[2/2]", "Pair.Two")
         self.c = test("pair:Alone", "Pair.Four", props={"PASS_REGULAR_EXPRESSION": ["OK"]})
         self.plain = test("plain:Run")
-        args = type("Args", (), {"timeout": None})()
+        args = type("Args", (), {"timeout": None, "minutes": None, "seed": 1})()
         self.run_ = plant_faults.Run(args, {}, [], self.tmp.name)
         self.slip = plant_faults.Slip("x.cpp", 1, "", "0 -> 1", [])
 
@@ -445,6 +445,19 @@ with open(os.environ["LOG"], "a") as log:
             with self.subTest(order=[t.name for t in order], failing=failing):
                 self.run_.killers = {"x.cpp": killers}
                 self.assertEqual(self.failing(order, failing), expected)
+
+    def test_the_dearest_batches_start_first(self):
+        # A header compiled by three objects, a file the build's generator runs, a plain file.
+        coverage = type("Map", (), {})()
+        coverage.objects = {"h.h": ["a.o", "b.o", "c.o"], "g.cpp": ["g.o"], "x.cpp": ["x.o"]}
+        coverage.reach = lambda slip: (set(), slip.file == "g.cpp")
+        self.run_.coverage = coverage
+        self.run_.slips = [plant_faults.Slip(f, n, "", "0 -> 1", [])
+                           for f, k in (("x.cpp", 3), ("h.h", 2), ("g.cpp", 1)) for n in range(k)]
+        self.run_.plan(1)
+        self.assertEqual([[s.file for s in batch] for batch in self.run_.queue],
+                         [["h.h", "h.h"], ["g.cpp"], ["x.cpp", "x.cpp"], ["x.cpp"]])
+
 
 class Planning(unittest.TestCase):
     """Which slips a touched line gets: only slips of code, never of a type, a stream or a text."""
