@@ -774,7 +774,8 @@ class Worker:
         moved += [self.actual(t) for t in self.data_targets
                   if self.actual(t) in self.data and not os.path.exists(self.actual(t))]
         real = self.actual(self.build)
-        return [self.build + full[len(real):] for full in changed], [self.build + full[len(real):] for full in moved]
+        seen = lambda files: [self.build + full[len(real):] for full in files]  # noqa: E731
+        return seen(changed), seen(moved)
 
     def includers(self, touched):
         """Each touched C++ file -> the objects (as ninja names them) that compile it, or else
