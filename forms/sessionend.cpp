@@ -57,11 +57,10 @@ struct QuitAsSessionEnd : QObject {
 extern "C" void onLostSessionManager(IceConn connection) {
     static int silent[2] = {-1, -1};
     if (silent[0] < 0 && ::pipe2(silent, O_CLOEXEC) != 0) return;
-    const int socket = IceConnectionNumber(connection);
-    if (socket >= 0 && socket != silent[0] && socket != silent[1]) ::dup3(silent[0], socket, O_CLOEXEC);
+    // The socket is open still, so the pipe never takes its number.
+    ::dup3(silent[0], IceConnectionNumber(connection), O_CLOEXEC);
     std::fprintf(stderr, "%s : le gestionnaire de session ne répond plus ; le programme continue.\n",
                  qPrintable(QCoreApplication::applicationName()));
-    std::fflush(stderr);
 }
 } // namespace
 

@@ -42,7 +42,8 @@ what every program holding it runs as it loads, or else those whose program hold
 only their programs, the suite's libraries built shared so that a slip in one relinks it alone; a
 slip no test reaches has its object compiled and is counted a survivor "reached
 by no test". Where the build's generators run the line (or for a Python generator), the build's
-data are made again: unchanged, no test can see the slip; changed, it is tried on the tests that
+data are made again: unchanged, no test can see the slip (and where the generators alone hold the
+line, no program can either: the slip is set apart as equivalent); changed, it is tried on the tests that
 opened or linked a changed file (or, for a file written anew or no more, its folder; every test
 without that record). Tests run from the most likely to catch the slip (those that caught another
 slip of the file, those of the folder, the fastest), those of one program in one process of it
@@ -561,6 +562,7 @@ class Worker:
         self.data = {}  # the build's generated files, unchanged code: path -> (size, mtime, hash)
         self.stale = set()  # generated files last written by a generator that ran a slip
         self.made_of = {}  # program or generated file -> what ninja says it is made of, once asked
+        self.feeds = {}  # source -> whether only the build's generators are made of it, once asked
 
     def actual(self, seen):
         """The path in the copy of a path as the builds see it."""
@@ -651,6 +653,38 @@ class Worker:
                                          for row in said.stdout.decode(errors="replace").splitlines() if row.strip()}
         return {p: self.made_of[p] for p in programs}
 
+    def generators_only(self, source):
+        """Whether the build takes `source` into no program but the generators of its data (a
+        script they run, or code linked into them alone): what they write is then all that a slip
+        there can change. Followed from the source through the objects, libraries and programs
+        made of it; a source ninja does not know (a header) is taken as reaching further."""
+        if source not in self.feeds:
+            stops = set(self.data_targets) | {p for made_of in self.inputs(self.data_targets).values()
+                                              for p in made_of if self.program_file(p)}
+            todo, seen, only = [os.path.join(self.src, source)], set(), True
+            while todo and only:
+                said = self.run(["ninja", "-C", self.build, "-t", "query", todo.pop()])
+                text = said.stdout.decode(errors="replace")
+                if said.returncode or "  outputs:\n" not in text:
+                    only = said.returncode == 0
+                    continue
+                for row in text.split("  outputs:\n", 1)[1].splitlines():
+                    out = os.path.normpath(os.path.join(self.build, row.strip()))
+                    if out in seen or out in stops:
+                        continue
+                    seen.add(out)
+                    if self.program_file(out):
+                        only = False
+                    elif re.search(r"\.(o|obj|a|so)$", out):
+                        todo.append(row.strip())  # as ninja names it
+            self.feeds[source] = only
+        return self.feeds[source]
+
+    def program_file(self, path):
+        """Whether the build's output is a program (an executable file, not a library)."""
+        real = self.actual(path)
+        return os.path.isfile(real) and os.access(real, os.X_OK) and not re.search(r"\.(so|a)$", path)
+
     def remake(self, rebuilt, jobs):
         """Makes again the generated data whose generator loads a library just rebuilt (no program
         is relinked for it, so ninja would keep the data the unchanged code wrote); returns what
@@ -667,8 +701,6 @@ class Worker:
 
     def ninja(self, targets, jobs, env=None):
         """Builds, and says which outputs were rebuilt (from ninja's log) and what it printed."""
-        log = self.actual(os.path.join(self.build, ".ninja_log"))
-        size = os.path.getsize(log) if os.path.exists(log) else 0
         targets = [os.path.relpath(t, self.build) for t in targets]
         # Data a generator wrote with a slip since taken out are made again from the code as it is.
         for output in sorted(self.stale):
@@ -688,19 +720,26 @@ class Worker:
                 for written in self.written_with.get(full, {full}) if full in made else ():
                     if os.path.isfile(self.actual(written)):
                         os.remove(self.actual(written))
-        # ninja may compact its log as it starts, so that what it appends no longer starts where
-        # the log ended: the targets' own times say what was made again whatever the log did.
+        # ninja may compact its log as it starts, keeping each output's last row only: an output was
+        # made again when its row is new or no longer the one it was (a command's row holds its
+        # times in the build that ran it). The targets' own times say it too.
+        rows = self.log_rows()
         before = {t: self.mtime(t) for t in targets}
         done = self.run(["ninja", "-C", self.build, "-j", str(jobs), *targets], env=env)
         rebuilt = {os.path.normpath(os.path.join(self.build, t)) for t in targets if self.mtime(t) != before[t]}
-        if os.path.exists(log) and os.path.getsize(log) >= size:
-            with open(log, "rb") as f:
-                f.seek(size)
-                for row in f.read().decode(errors="replace").splitlines():
-                    parts = row.split("\t")
-                    if len(parts) == 5:
-                        rebuilt.add(os.path.normpath(os.path.join(self.build, parts[3])))
+        rebuilt |= {os.path.normpath(os.path.join(self.build, out)) for out, row in self.log_rows().items()
+                    if rows.get(out) != row}
         return done.returncode == 0, rebuilt, done.stdout.decode(errors="replace")
+
+    def log_rows(self):
+        """Each output of ninja's log -> its last row there."""
+        rows = {}
+        with contextlib.suppress(FileNotFoundError), open(self.actual(os.path.join(self.build, ".ninja_log")), "rb") as f:
+            for row in f.read().decode(errors="replace").splitlines():
+                parts = row.split("\t")
+                if len(parts) == 5:
+                    rows[parts[3]] = row
+        return rows
 
     def mtime(self, target):
         """A build output's time of change, None while it does not exist."""
@@ -1186,6 +1225,12 @@ class Run:
                 worker.ninja(sorted({t.program() for t in more} - relinked), jobs)
                 chosen += more
                 slip.note = "the build's generated data changed"
+            if not chosen and generated and not (changed or moved) and worker.generators_only(slip.file):
+                # The slip can change nothing but what the generators write, and that came out
+                # byte for byte as the unchanged code wrote it.
+                slip.outcome = "equivalent"
+                slip.note = "the build's generators alone hold it, and what they write came out the same"
+                return
             if not chosen:
                 slip.outcome = "survived"
                 slip.note = "no test opens the data it changed" if changed or moved else \

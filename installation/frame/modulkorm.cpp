@@ -106,7 +106,6 @@ void AfficherScore() {
     // percent are those found on file.
     const common::ScorePair paire =
         common::flooredTotals({e.PointsActuels, e.PossiblesAutres + u.PossibleVestramo});
-    u.TotalPoints = common::sat16(paire.points);
     u.Performance = common::performance(paire, u.Performance, common::ScoreRule::Capped);
     const auto percent = common::shownPercent(paire, u.Performance, common::ScoreRule::Capped).value_or(0);
 

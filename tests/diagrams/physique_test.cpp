@@ -50,9 +50,9 @@ TEST(Physique, R134aPointsAreJudgedByTheStateTheChartDraws) {
             }
             EXPECT_EQ(JugerPoint(s, k, LireDiagramme(premiers[k - 1], y[k - 1]), pixelX, pixelY).points, 10)
                 << "the point first expected, " << premiers[k - 1];
-            // The corrected point stands at the state, within a tenth of a kJ/kg.
+            // The corrected point stands at the state, rounded to the tenth of a kJ/kg.
             const double corrige[4] = {s.h1, s.h2, s.h3, s.h3};
-            EXPECT_NEAR(corrige[k - 1], h[k - 1], 0.06);
+            EXPECT_NEAR(corrige[k - 1], h[k - 1], 0.05);
         }
         EXPECT_DOUBLE_EQ(s.y1, m.y1);
         EXPECT_DOUBLE_EQ(s.y2, m.y2);

@@ -59,7 +59,8 @@ TEST(Scales, PressuresBeyondTheScalesReadingsAreNotDrawn) {
 // R134a's band over 276 first reads 276.01 x 0.0504 = 13.91 bar, which the readout shows as 13.9:
 // 13.9 bar lies in the gap under it, and is drawn inside that band where the readout shows 13.9,
 // over a pixel (1.2 units at 100 %) clear of the edge whose row under it reads 12.4. A pressure
-// in the gap that no reading of the band shows (13.0) keeps the nearest band limit.
+// in the gap that no reading of the band shows (13.0, or 13.85, which the readout shows 13.8)
+// keeps the nearest band limit.
 TEST(Scales, APressureJustUnderABandsFirstReadingIsDrawnWhereTheReadoutShowsIt) {
     const fluids::DiagramScale r134a = fluids::r134aScale();
     const double y = r134a.heightFor(13.9);
@@ -69,4 +70,5 @@ TEST(Scales, APressureJustUnderABandsFirstReadingIsDrawnWhereTheReadoutShowsIt) 
     EXPECT_NEAR(truncated(r134a.pressureAt(y - 0.6), 0.1), 13.9, 1e-9);
     EXPECT_NEAR(truncated(r134a.pressureAt(y + 0.6), 0.1), 13.9, 1e-9);
     EXPECT_NEAR(r134a.heightFor(13.0), 276, 1e-9);
+    EXPECT_NEAR(r134a.heightFor(13.85), 276.01, 1e-9);
 }

@@ -73,11 +73,14 @@ int step(int i) { return kHome ? kSteps[i] : kSteps[i]; }
 # A line of the library that only a generator of the build runs: under the run no program is
 # relinked for it, so the run itself has the generator write its file again.
 SCALE_BEFORE = "int scale() { return 1; }\n"
-SCALE_AFTER = "int scale() { return 3; }\n"
+SCALE_AFTER = "int scale() { return 3 | 0; }\n"  # its 0 is no business of the scale's
 SCALE_GENERATOR = """#include <fstream>
 int scale();
 int main(int, char** argv) { std::ofstream(argv[1]) << scale(); }
 """
+# The generator's own code, which no other program holds: a slip there that leaves what it writes
+# as it was can change nothing at all.
+SCALE_GENERATOR_AFTER = SCALE_GENERATOR.replace("<< scale();", "<< (scale() | 0);")
 # Reads the generator's table through a hard link of its own, as the suite's tests copy the
 # program folder, and its scale through the build folder's descriptor, as a program that opens the
 # folder once and its files by name within it.
@@ -190,6 +193,7 @@ class PlantFaults(unittest.TestCase):
         write(cls.repo, "tools/plant-faults-equivalents.txt", EQUIVALENTS)
         write(cls.repo, "tools/gen.py", GEN_AFTER)
         write(cls.repo, "scale.cpp", SCALE_AFTER)
+        write(cls.repo, "tools/scale.cpp", SCALE_GENERATOR_AFTER)
         sh(cls.repo, "git", "add", ".")
         sh(cls.repo, "git", "commit", "-q", "-m", "change")
         write(cls.repo, "calc.cpp", CALC_AFTER + TWICE)
@@ -228,7 +232,8 @@ class PlantFaults(unittest.TestCase):
             "calc.cpp:15: '+' -> '-'    | int twice(int v) { return v + v; }",
             "calc.h:4: 2 -> 3    | inline int half(int v) { return v / 2; }",
             "limit.cpp:3: 10 -> 11    | int limit() { return 10; }",
-            "scale.cpp:1: 3 -> 4    | int scale() { return 3; }",
+            "scale.cpp:1: 3 -> 4    | int scale() { return 3 | 0; }",
+            "scale.cpp:1: 0 -> 1    | int scale() { return 3 | 0; }",
             "table.cpp:3: 1 -> 2    | static const int kSteps[] = {1, 2};",
             "table.cpp:3: 2 -> 3    | static const int kSteps[] = {1, 2};",
             "tools/gen.py:3: 7 -> 8    | ROWS = 7",
@@ -239,8 +244,10 @@ class PlantFaults(unittest.TestCase):
             "tools/gen.py:10: statement dropped    | open(sys.argv[1], \"w\").write(str(ROWS * 2))",
             "tools/gen.py:11: 1 -> 2    | open(sys.argv[1] + \".note\", \"w\").write(str(NOTE))",
             "tools/gen.py:11: statement dropped    | open(sys.argv[1] + \".note\", \"w\").write(str(NOTE))",
+            "tools/scale.cpp:3: 1 -> 2    | int main(int, char** argv) { std::ofstream(argv[1]) << (scale() | 0); }",
+            "tools/scale.cpp:3: 0 -> 1    | int main(int, char** argv) { std::ofstream(argv[1]) << (scale() | 0); }",
         ])
-        self.assertEqual(listed[-1], "17 slips to plant, 1 argued equivalent, in 36 lines of 6 files")
+        self.assertEqual(listed[-1], "20 slips to plant, 1 argued equivalent, in 37 lines of 7 files")
 
     def test_each_slip_is_caught_survives_or_stands_apart_as_equivalent(self):
         self.assertEqual(self.outcomes(), [
@@ -251,19 +258,22 @@ class PlantFaults(unittest.TestCase):
             ("calc.cpp", 15, "'+' -> '-'", "caught", "calc:Clamp"),
             ("calc.h", 4, "2 -> 3", "caught", "calc:Clamp"),
             ("limit.cpp", 3, "10 -> 11", "survived", ""),
+            ("scale.cpp", 1, "0 -> 1", "survived", ""),
             ("scale.cpp", 1, "3 -> 4", "caught", "calc:Clamp"),
             ("table.cpp", 3, "1 -> 2", "survived", ""),
             ("table.cpp", 3, "2 -> 3", "caught", "calc:Clamp"),
             ("tools/gen.py", 3, "7 -> 8", "caught", "calc:Clamp"),
-            ("tools/gen.py", 4, "3 -> 4", "survived", ""),
+            ("tools/gen.py", 4, "3 -> 4", "equivalent", ""),
             ("tools/gen.py", 5, "5 -> 6", "survived", ""),
             ("tools/gen.py", 10, "1 -> 2", "caught", "the build"),
             ("tools/gen.py", 10, "2 -> 3", "caught", "calc:Clamp"),
             ("tools/gen.py", 10, "statement dropped", "caught", "calc:Clamp"),
             ("tools/gen.py", 11, "1 -> 2", "caught", "the build"),
             ("tools/gen.py", 11, "statement dropped", "survived", ""),
+            ("tools/scale.cpp", 3, "0 -> 1", "equivalent", ""),
+            ("tools/scale.cpp", 3, "1 -> 2", "caught", "calc:Clamp"),
         ])
-        self.assertEqual((self.result["caught"], self.result["planted"], self.result["percent"]), (11, 17, 64.7))
+        self.assertEqual((self.result["caught"], self.result["planted"], self.result["percent"]), (12, 18, 66.7))
 
     def test_each_slip_is_tried_on_the_tests_that_execute_its_line_alone(self):
         # Both test programs link the library; only calc_test runs clamp(), only through the
@@ -281,6 +291,11 @@ class PlantFaults(unittest.TestCase):
             (("table.cpp", 3, "1 -> 2"), ("survived", "1 tests of calc_test", ["calc:Clamp"])),
             (("tools/gen.py", 3, "7 -> 8"), ("caught", "", ["calc:Clamp"])),
             (("tools/gen.py", 5, "5 -> 6"), ("survived", "no test opens the data it changed", [])),
+            # What the generators wrote came out the same: the library that only the scale's
+            # generator runs is held by the test programs too, the generator's own code by none.
+            (("scale.cpp", 1, "0 -> 1"), ("survived", "the build's outputs came out the same", [])),
+            (("tools/scale.cpp", 3, "0 -> 1"),
+             ("equivalent", "the build's generators alone hold it, and what they write came out the same", [])),
             (("tools/gen.py", 11, "statement dropped"),
              ("survived", "2 tests of calc_test, other_test", ["calc:Clamp", "other:Nothing"])),
         ]:
@@ -293,15 +308,18 @@ class PlantFaults(unittest.TestCase):
                       "      (1 tests of calc_test)\n"
                       "  limit.cpp:3: 10 -> 11    | int limit() { return 10; }\n"
                       "      (reached by no test)\n"
+                      "  scale.cpp:1: 0 -> 1    | int scale() { return 3 | 0; }\n"
+                      "      (the build's outputs came out the same)\n"
                       "  table.cpp:3: 1 -> 2    | static const int kSteps[] = {1, 2};\n"
                       "      (1 tests of calc_test)\n"
-                      "  tools/gen.py:4: 3 -> 4    | UNUSED = 3  # nothing reads it\n"
-                      "      (the build's outputs came out the same)\n"
                       "  tools/gen.py:5: 5 -> 6    | NOTE = 5  # written where no test looks\n"
                       "      (no test opens the data it changed)\n", self.run_output)
         self.assertIn("calc.cpp:8: '>' -> '>='    | if (v > hi)\n"
                       "      why: at v == hi both branches give hi.", self.run_output)
-        self.assertIn("Caught 11 of 17 slips planted (64.7 %)", self.run_output)
+        self.assertIn("tools/gen.py:4: 3 -> 4    | UNUSED = 3  # nothing reads it\n"
+                      "      why: the build's generators alone hold it, and what they write came out the same",
+                      self.run_output)
+        self.assertIn("Caught 12 of 18 slips planted (66.7 %)", self.run_output)
 
     def test_the_checkout_is_left_as_it_was_and_the_copies_whole(self):
         self.assertEqual(state(self.repo), self.before)
@@ -314,8 +332,8 @@ class PlantFaults(unittest.TestCase):
 
     def test_slips_past_the_time_given_are_not_tried_nor_counted(self):
         said = self.tool("--minutes", "0")
-        self.assertNotIn(" 1/17 ", said)
-        self.assertIn("Slips not tried in the time given, not counted: 17\n", said)
+        self.assertNotIn(" 1/20 ", said)
+        self.assertIn("Slips not tried in the time given, not counted: 20\n", said)
         self.assertIn("Caught 0 of 0 slips planted", said)
 
     def test_asked_to_stop_it_ends_the_slips_under_way_and_reports(self):
@@ -325,13 +343,13 @@ class PlantFaults(unittest.TestCase):
         with run.stdout:
             for line in run.stdout:
                 said.append(line)
-                if " 1/17 " in line:
+                if " 1/20 " in line:
                     run.send_signal(signal.SIGTERM)
         self.assertEqual(run.wait(), 0, "".join(said))
         said = "".join(said)
         self.assertIn("stopping after the slips under way", said)
-        self.assertNotIn(" 3/17 ", said)
-        self.assertRegex(said, r"Slips not tried in the time given, not counted: (15|16)\n")
+        self.assertNotIn(" 3/20 ", said)
+        self.assertRegex(said, r"Slips not tried in the time given, not counted: (18|19)\n")
         self.assertEqual(state(self.repo), self.before)
         copy = os.path.join(self.cache, os.listdir(self.cache)[0], "w0")
         for name in ("calc.cpp", "limit.cpp", "tools/gen.py"):
@@ -341,18 +359,21 @@ class PlantFaults(unittest.TestCase):
     def test_a_sample_is_the_same_for_a_seed(self):
         first = self.tool("--dry-run", "--max-slips", "2", "--seed", "7")
         self.assertEqual(first, self.tool("--dry-run", "--max-slips", "2", "--seed", "7"))
-        self.assertIn("A sample of 2 of the 17 slips planned (seed 7)", first)
-        self.assertTrue(first.rstrip().endswith("2 slips to plant, 1 argued equivalent, in 36 lines of 6 files"))
+        self.assertIn("A sample of 2 of the 20 slips planned (seed 7)", first)
+        self.assertTrue(first.rstrip().endswith("2 slips to plant, 1 argued equivalent, in 37 lines of 7 files"))
 
 
 class Building(unittest.TestCase):
     def test_a_target_rebuilt_is_known_though_ninja_compacts_its_log(self):
         # ninja rewrites a log grown long with repeated rows as it starts a build: what it then
-        # appends no longer starts where the log ended before.
+        # appends no longer starts where the log ended before. What was made on the way to the
+        # target asked for (a library a test program loads) is known all the same.
         with tempfile.TemporaryDirectory() as root:
             worker = plant_faults.Worker("w", root, None, root)
-            write(worker.build, "build.ninja", "rule cp\n  command = cp $in $out\nbuild out: cp in\n")
+            write(worker.build, "build.ninja",
+                  "rule cp\n  command = cp $in $out\nbuild mid: cp in\nbuild out: cp mid\nbuild other: cp other.in\n")
             write(worker.build, "in", "1")
+            write(worker.build, "other.in", "1")
             sh(worker.build, "ninja")
             log = os.path.join(worker.build, ".ninja_log")
             with open(log) as f:
@@ -362,7 +383,7 @@ class Building(unittest.TestCase):
             os.utime(os.path.join(worker.build, "in"), ns=(time.time_ns() + 10**9,) * 2)
             built, rebuilt, _ = worker.ninja([os.path.join(worker.build, "out")], 1)
             self.assertTrue(built)
-            self.assertEqual(rebuilt, {os.path.join(worker.build, "out")})
+            self.assertEqual(rebuilt, {os.path.join(worker.build, "mid"), os.path.join(worker.build, "out")})
             with open(log) as f:
                 self.assertLess(len(f.read().splitlines()), 10, "the log was not compacted")
 

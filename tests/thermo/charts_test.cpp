@@ -590,8 +590,10 @@ TEST(Charts, GridChartsDrawTheirColdIsotherms) {
 
 // R427A's exercise scale reads nothing from 41,47 to 49,87 bar, where the blend's critical point
 // lies (85,5 °C, 44 bar): the chart cannot draw the top of its dome, and writes the critical point in
-// figures over the opening instead, at both sizes: one label, centred between the dome's two
-// branches at 80 °C (from the blend's equations), over the readings under the gap, its text drawn.
+// figures over the opening instead, at both sizes: one label, written level, centred between the
+// dome's two branches at 80 °C (from the blend's equations), right over the gap's row (where every
+// state of the gap would be drawn) and clear of it by the reach of the dome's 2-pixel pen and its
+// square cap, its text drawn.
 TEST(Charts, R427AWritesItsCriticalPointOverItsOpenTop) {
     const Model m = model("R427A");
     const thermo::Saturation s80 = m.saturation(kZeroC + 80);
@@ -610,6 +612,10 @@ TEST(Charts, R427AWritesItsCriticalPointOverItsOpenTop) {
         EXPECT_GT(box.center().x(), c.x(s80.liquid.h));
         EXPECT_LT(box.center().x(), c.x(s80.vapour.h));
         EXPECT_LT(box.bottom(), c.y(41.4)) << "over the readings under the gap";
+        const double gapRow = c.y(44);
+        EXPECT_LE(box.bottom(), gapRow - 2 * c.k) << "on the gap's row, at " << gapRow;
+        EXPECT_GE(box.bottom(), gapRow - 6 * c.k) << "away from the gap's row, at " << gapRow;
+        EXPECT_DOUBLE_EQ(l.box[0].y(), l.box[1].y()) << "not written level";
         int ink = 0;
         for (int x = int(box.left()); x < int(box.right()); ++x)
             for (int y = int(box.top()); y < int(box.bottom()); ++y)

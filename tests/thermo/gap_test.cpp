@@ -6,6 +6,7 @@
 // drawn.
 #include "thermo/gen/gap.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
@@ -48,6 +49,19 @@ struct Case {
     std::vector<Polyline> drawn;
 };
 
+// The line as drawn, in pieces, against the pieces expected, state by state.
+void expectPieces(const Polyline& line, const std::vector<Polyline>& expected) {
+    const std::vector<Polyline> drawn = pieces(line);
+    ASSERT_EQ(drawn.size(), expected.size()) << show(drawn);
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        ASSERT_EQ(drawn[i].size(), expected[i].size()) << show(drawn);
+        for (std::size_t j = 0; j < drawn[i].size(); ++j) {
+            EXPECT_NEAR(drawn[i][j].h, expected[i][j].h, 1e-9) << show(drawn);
+            EXPECT_NEAR(drawn[i][j].p, expected[i][j].p, 1e-9) << show(drawn);
+        }
+    }
+}
+
 } // namespace
 
 TEST(ScaleGap, LinesEndOnTheGapsEdgesAndLeaveTheScaleAsTheyAre) {
@@ -69,14 +83,58 @@ TEST(ScaleGap, LinesEndOnTheGapsEdgesAndLeaveTheScaleAsTheyAre) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::vector<Polyline> drawn = pieces(thermogen::clearOf(kScale, c.line, kGap));
-        ASSERT_EQ(drawn.size(), c.drawn.size()) << show(drawn);
-        for (std::size_t i = 0; i < drawn.size(); ++i) {
-            ASSERT_EQ(drawn[i].size(), c.drawn[i].size()) << show(drawn);
-            for (std::size_t j = 0; j < drawn[i].size(); ++j) {
-                EXPECT_NEAR(drawn[i][j].h, c.drawn[i][j].h, 1e-6) << show(drawn);
-                EXPECT_NEAR(drawn[i][j].p, c.drawn[i][j].p, 1e-6) << show(drawn);
-            }
+        expectPieces(thermogen::clearOf(kScale, c.line, kGap), c.drawn);
+    }
+}
+
+// A line leaving the scale (over 100 bar, under 0) ends where its segment crosses the edge, and
+// starts again where a segment comes back; the states beyond are not drawn, nor joined along the
+// edge; a break of the line stays a break.
+TEST(ScaleGap, LinesAreCutWhereTheyLeaveTheScaleAndStartWhereTheyComeBack) {
+    const Case cases[] = {
+        {"over the top and back",
+         {{0, 90}, {20, 110}, {30, 120}, {40, 90}},
+         {{{0, 90}, {10, 100}}, {{40 - 10 * 10.0 / 30, 100}, {40, 90}}}},
+        {"from beyond the top", {{0, 130}, {10, 90}, {20, 80}}, {{{7.5, 100}, {10, 90}, {20, 80}}}},
+        {"through the foot", {{0, 30}, {10, 10}, {20, -10}}, {{{0, 30}, {10, 10}, {15, 0}}}},
+        {"a lone state between two beyond",
+         {{0, 110}, {10, 90}, {20, 110}},
+         {{{5, 100}, {10, 90}, {15, 100}}}},
+        {"a break kept", {{0, 50}, thermogen::kBreak, {10, 60}, {20, 70}}, {{{0, 50}}, {{10, 60}, {20, 70}}}},
+        {"nothing shown", {{0, 110}, {10, 120}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Polyline line = thermogen::onScale(kScale, c.line);
+        EXPECT_EQ(std::count_if(line.begin(), line.end(), [](const Point& p) { return std::isnan(p.h); }),
+                  std::max<std::ptrdiff_t>(0, std::ssize(c.drawn) - 1))
+            << "the pieces are not kept apart: " << show(pieces(line));
+        expectPieces(line, c.drawn);
+    }
+}
+
+// A scale that jumps across both edges of the gap's rows, as one does where a band's first reading
+// is drawn halfway up the band: from row 52 to 45 at 48 bar, from 41 to 37 at 52 bar. A line through
+// the gap still ends on its own side of each edge, at the last state that side draws: every pixel
+// of it reads the side of the gap its states lie on.
+TEST(ScaleGap, AtAJumpOfTheScaleALineEndsOnItsOwnSide) {
+    const thermogen::Mapping jumping{
+        [](double h) { return h; },
+        [](double p) {
+            return p < 0 || p > 100 ? std::nan("") : p < 48 ? 100 - p : p < 52 ? 93 - p : 89 - p;
+        }};
+    const Case cases[] = {
+        {"rising", {{0, 30}, {10, 70}}, {{{0, 30}, {4.5, 48}}, {{5.5, 52}, {10, 70}}}},
+        {"falling", {{10, 70}, {20, 30}}, {{{10, 70}, {14.5, 52}}, {{15.5, 48}, {20, 30}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Polyline line = thermogen::clearOf(jumping, c.line, kGap);
+        for (const Point& p : line) {
+            if (!std::isnan(p.p))
+                EXPECT_TRUE(jumping.y(p.p) <= kGap.above || jumping.y(p.p) >= kGap.below)
+                    << "in the gap: " << p.p;
         }
+        expectPieces(line, c.drawn);
     }
 }

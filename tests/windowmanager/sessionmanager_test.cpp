@@ -13,14 +13,18 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <sys/wait.h>
 
 namespace {
@@ -183,14 +187,53 @@ void eachProgramUnderItsManager(const std::function<void(OwnManager&, Program&)>
     }
 }
 
+// The files a process holds open, by number: what each is ("socket:[…]", "pipe:[…]", a path) and
+// whether it is open for reading.
+struct OpenFile {
+    std::string what;
+    bool reads = false;
+};
+std::map<int, OpenFile> openFiles(qint64 pid) {
+    std::map<int, OpenFile> files;
+    const std::filesystem::path proc = "/proc/" + std::to_string(pid);
+    std::error_code failed;
+    for (const auto& entry : std::filesystem::directory_iterator(proc / "fd", failed)) {
+        const int fd = std::stoi(entry.path().filename().string());
+        OpenFile& file = files[fd];
+        file.what = std::filesystem::read_symlink(entry.path(), failed).string();
+        QFile info(QString::fromStdString((proc / "fdinfo" / entry.path().filename()).string()));
+        if (!info.open(QIODevice::ReadOnly)) continue;
+        for (const QByteArray& line : info.readAll().split('\n'))
+            if (line.startsWith("flags:"))
+                file.reads = (line.mid(6).trimmed().toInt(nullptr, 8) & O_ACCMODE) != O_WRONLY;
+    }
+    return files;
+}
+
+// The manager dies: the program says so and goes on, and the socket it spoke to the manager on
+// becomes the reading end of a pipe whose writing end it holds, so that nothing is ever read there
+// (a socket whose other end is gone would read as ready for ever, the event loop spinning on it).
 TEST(SessionManagerPrograms, EachProgramOutlivesItsSessionManager) {
     eachProgramUnderItsManager([](OwnManager& manager, Program& program) {
+        const std::map<int, OpenFile> before = openFiles(program.process.processId());
         manager.helper.kill();
         QByteArray errors;
         EXPECT_TRUE(program.says(QStringLiteral("le gestionnaire de session ne répond plus"), 30000, errors))
             << errors.toStdString();
         ASSERT_EQ(program.process.state(), QProcess::Running)
             << "ended with the manager: " << errors.toStdString();
+        const std::map<int, OpenFile> after = openFiles(program.process.processId());
+        std::vector<int> silenced;
+        for (const auto& [fd, file] : before)
+            if (file.what.starts_with("socket:") && after.contains(fd) &&
+                after.at(fd).what.starts_with("pipe:"))
+                silenced.push_back(fd);
+        ASSERT_EQ(silenced.size(), 1u) << "the manager's socket left as it was";
+        const OpenFile& silent = after.at(silenced[0]);
+        EXPECT_TRUE(silent.reads) << "put in place of the socket: a pipe's writing end";
+        EXPECT_TRUE(std::any_of(after.begin(), after.end(), [&](const auto& f) {
+            return f.first != silenced[0] && f.second.what == silent.what && !f.second.reads;
+        })) << "the pipe's writing end is not held: it would read as its end for ever";
         // Still answering: the logout's signal ends it as its close box would.
         ::kill(static_cast<pid_t>(program.process.processId()), SIGTERM);
         ASSERT_TRUE(program.process.waitForFinished(30000));

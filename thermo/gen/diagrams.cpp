@@ -65,38 +65,18 @@ QString qs(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-// Where the segment from a, which the scale shows, to b, beyond the scale, leaves it: its last
-// state that the scale shows, found in pressure (the scale is monotonic).
-QPointF scaleEdge(const Mapping& m, const Point& a, const Point& b) {
-    double in = a.p, out = b.p;
-    for (int i = 0; i < 60; ++i) {
-        const double mid = (in + out) / 2;
-        (std::isnan(m.y(mid)) ? out : in) = mid;
-    }
-    return {m.x(a.h + (b.h - a.h) * (in - a.p) / (b.p - a.p)), m.y(in)};
-}
-
-// A line that leaves the scale is cut at its edge and starts again where it comes back: a stroke
-// from where it left to where it returns would run along the edge through states it never has.
+// A line that leaves the scale is cut at its edge and starts again where it comes back.
 void drawPolyline(QPainter& g, const Mapping& m, const Polyline& line) {
     QPainterPath path;
     bool pen = false;
-    const Point* off = nullptr; // the last point beyond the scale, since the pen lifted there
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const Point& pt = line[i];
-        if (std::isnan(pt.h)) { // a break of the line (kBreak)
-            pen = false, off = nullptr;
+    for (const Point& pt : onScale(m, line)) {
+        if (std::isnan(pt.h)) { // between two pieces
+            pen = false;
             continue;
         }
-        const double x = m.x(pt.h), y = m.y(pt.p);
-        if (std::isnan(y)) {
-            if (pen) path.lineTo(scaleEdge(m, line[i - 1], pt));
-            pen = false, off = &pt;
-            continue;
-        }
-        if (!pen) path.moveTo(off ? scaleEdge(m, pt, *off) : QPointF(x, y));
-        if (pen || off) path.lineTo(x, y);
-        pen = true, off = nullptr;
+        const QPointF at(m.x(pt.h), m.y(pt.p));
+        pen ? path.lineTo(at) : path.moveTo(at);
+        pen = true;
     }
     g.drawPath(path);
 }

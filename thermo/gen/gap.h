@@ -29,6 +29,12 @@ struct Gap {
 // A point of no state in a line: the pen lifts there.
 constexpr Point kBreak{std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()};
 
+// The line as the scale shows it: a piece that leaves the scale ends where its segment leaves it,
+// one that comes back starts where its segment comes back, and a break stands between the two; the
+// states beyond the scale are left out (a stroke along the edge would draw states the line never
+// has).
+Polyline onScale(const Mapping& m, const Polyline& line);
+
 // The line without its part inside the gap's rows: it ends exactly at their edge on either side, and
 // a break stands between its two sides. A piece off the scale is left as it is, for the drawing to
 // cut at the scale's edge.
