@@ -131,9 +131,9 @@ TEST(ScaleGap, AtAJumpOfTheScaleALineEndsOnItsOwnSide) {
         SCOPED_TRACE(c.what);
         const Polyline line = thermogen::clearOf(jumping, c.line, kGap);
         for (const Point& p : line) {
-            if (!std::isnan(p.p))
-                EXPECT_TRUE(jumping.y(p.p) <= kGap.above || jumping.y(p.p) >= kGap.below)
-                    << "in the gap: " << p.p;
+            if (std::isnan(p.p)) continue; // a break
+            EXPECT_TRUE(jumping.y(p.p) <= kGap.above || jumping.y(p.p) >= kGap.below)
+                << "in the gap: " << p.p;
         }
         expectPieces(line, c.drawn);
     }
