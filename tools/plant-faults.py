@@ -1539,7 +1539,10 @@ def main():
                         sys.exit("the unchanged code does not build in %s:\n%s" % (w.real, output[-3000:]))
                 else:
                     shutil.rmtree(os.path.join(w.real, "build"), ignore_errors=True)
-                    shutil.copytree(os.path.join(workers[0].real, "build"), os.path.join(w.real, "build"), symlinks=True)
+                    # Not the tests' temporary files: a test stopped at its time limit leaves its
+                    # own there (a named pipe, which no copy can take).
+                    shutil.copytree(os.path.join(workers[0].real, "build"), os.path.join(w.real, "build"), symlinks=True,
+                                    ignore=lambda folder, names: [TEMPORARY] if TEMPORARY in names else [])
                 w.remember_data()
                 w.data_targets = w.generated()
             def stop(number, frame):

@@ -331,7 +331,13 @@ class PlantFaults(unittest.TestCase):
                     self.assertEqual(f.read(), g.read(), worker + "/" + name)
 
     def test_slips_past_the_time_given_are_not_tried_nor_counted(self):
-        said = self.tool("--minutes", "0")
+        # A test stopped at its time limit left its temporary files in the first copy's build,
+        # a named pipe among them, which the other copy takes as it stands.
+        left = os.path.join(self.cache, os.listdir(self.cache)[0], "w0", "build", plant_faults.TEMPORARY, "stopped")
+        os.makedirs(left, exist_ok=True)
+        if not os.path.exists(os.path.join(left, "signal")):
+            os.mkfifo(os.path.join(left, "signal"))
+        said = self.tool("--minutes", "0", "--jobs", "2")
         self.assertNotIn(" 1/20 ", said)
         self.assertIn("Slips not tried in the time given, not counted: 20\n", said)
         self.assertIn("Caught 0 of 0 slips planted", said)
