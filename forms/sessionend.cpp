@@ -9,7 +9,8 @@
 // close, and a window that holds its close (an exercise under way, a main window's question) would
 // keep the program running with its question put to nobody: the order is taken before Qt sees it.
 // A session manager that goes away (killed, crashed) ends nothing: libICE's own handler of a lost
-// connection would exit the process on the spot, the run since the last save lost with it.
+// connection would exit the process on the spot, the run since the last save lost with it. Nor does
+// it leave the program waiting for an interaction it will never give.
 #include "forms/detail/formlayer.h"
 #include "forms/detail/services.h"
 #include "forms/msgbox.h"
@@ -19,10 +20,13 @@
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
+#include <X11/ICE/ICEconn.h>
 #include <X11/ICE/ICElib.h>
+#include <X11/SM/SM.h>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -50,17 +54,41 @@ struct QuitAsSessionEnd : QObject {
     }
 };
 
+// Qt waits for the manager's word that the program may interact in an event loop of its own, which
+// only that word (or the logout cancelled) ends. A manager gone will send neither: the word is handed
+// to libSM's reader of the manager's messages as though it had come, so that Qt's wait ends and the
+// request goes on; whatever Qt then sends back goes nowhere.
+void endWaitForInteraction(IceConn connection) {
+    if (!connection->process_msg_info) return;
+    const int opcodes = static_cast<unsigned char>(connection->his_max_opcode) -
+                        static_cast<unsigned char>(connection->his_min_opcode) + 1;
+    for (int i = 0; i < opcodes; ++i) {
+        const _IceProcessMsgInfo& info = connection->process_msg_info[i];
+        if (!info.in_use || info.accept_flag || !info.protocol || !info.protocol->protocol_name ||
+            std::strcmp(info.protocol->protocol_name, "XSMP") != 0)
+            continue;
+        Bool replyReady = False;
+        info.process_msg_proc.orig_client(connection, info.client_data, SM_Interact, 0, False, nullptr,
+                                          &replyReady);
+        return;
+    }
+}
+
 // The connection to the session manager is lost: the program goes on without one. Qt still watches
 // the connection's socket, which reads as ready for ever once its other end is gone; the socket is
 // put out of the way under the same number, in place of a pipe that never speaks, so that the event
 // loop does not spin on it and the number is never handed to another file.
 extern "C" void onLostSessionManager(IceConn connection) {
+    Layer& l = Layer::get();
+    l.sessionManagerLost = true;
     static int silent[2] = {-1, -1};
-    if (silent[0] < 0 && ::pipe2(silent, O_CLOEXEC) != 0) return;
-    // The socket is open still, so the pipe never takes its number.
-    ::dup3(silent[0], IceConnectionNumber(connection), O_CLOEXEC);
+    if (silent[0] >= 0 || ::pipe2(silent, O_CLOEXEC) == 0)
+        // The socket is open still, so the pipe never takes its number.
+        ::dup3(silent[0], IceConnectionNumber(connection), O_CLOEXEC);
     std::fprintf(stderr, "%s : le gestionnaire de session ne répond plus ; le programme continue.\n",
                  qPrintable(QCoreApplication::applicationName()));
+    if (l.saving.manager && l.saving.interaction == Layer::Interaction::Asking)
+        endWaitForInteraction(connection);
 }
 } // namespace
 
@@ -82,6 +110,7 @@ void closeAtSessionEnd() {
     for (int signal : {SIGTERM, SIGHUP})
         ::sigaction(signal, &action, nullptr);
     IceSetIOErrorHandler(onLostSessionManager);
+    detail::watchDisplayLoss();
     // The desktop's own logout: its request to save comes first, and may be followed by nothing
     // (the logout cancelled); its order to leave comes as the application's Quit.
     QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, qGuiApp,
@@ -105,10 +134,15 @@ void Layer::saveForSession(QSessionManager* manager) {
 }
 
 bool Layer::mayShowBox() {
-    if (!saving.manager) return true;
-    if (saving.interaction == Interaction::NotAsked)
-        saving.interaction =
-            saving.manager->allowsInteraction() ? Interaction::Allowed : Interaction::Refused;
+    if (!saving.manager || sessionManagerLost) return true;
+    if (saving.interaction == Interaction::NotAsked) {
+        // Asked as for an error: a manager that lets its programs interact only to report errors
+        // (the interact style "Errors") lets this one show its failure.
+        saving.interaction = Interaction::Asking;
+        const bool allowed = saving.manager->allowsErrorInteraction();
+        // The manager lost during the wait lets the box be shown as any other.
+        saving.interaction = allowed || sessionManagerLost ? Interaction::Allowed : Interaction::Refused;
+    }
     return saving.interaction == Interaction::Allowed;
 }
 

@@ -16,8 +16,9 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv, const QSt
 
 // Takes SIGTERM, SIGHUP and the session manager's order to leave (Qt's Quit) as a close of the main
 // window by its close box, without a question; runs the hooks of onSessionSave at the manager's
-// request to save; and keeps the program running when the session manager goes away
-// (sessionend.cpp). Once; startApplication calls it.
+// request to save; keeps the program running when the session manager goes away (sessionend.cpp);
+// and, when the connection to the display breaks, runs those hooks before the program ends
+// (displayloss.cpp). Once; startApplication calls it.
 void closeAtSessionEnd();
 
 // Loads the sounds' and printing's libraries on another core once the program's first window is on

@@ -71,6 +71,9 @@ bool selectedByKeys(const QWidget* bar);
 QMenuBar* selectableMenuBar(QWidget* w);
 // Gives every message box on screen the answer it gets while the session ends (msgbox.cpp).
 void answerOpenMessageBoxes();
+// Writes the run when the connection to the display breaks, before Qt ends the program
+// (displayloss.cpp). Once, with the application made.
+void watchDisplayLoss();
 
 // Key and mouse translation (keys.cpp).
 int shiftOf(Qt::KeyboardModifiers m);
@@ -108,6 +111,11 @@ struct Layer {
     bool ended = false;
     // The desktop session ends (sessionend.cpp): the program closes, asking nothing on the way.
     bool sessionEnding = false;
+    // The connection to the display broke (displayloss.cpp): the run is being written, the program
+    // leaves next.
+    bool displayLost = false;
+    // The session manager went away (sessionend.cpp): nobody is left to let the program interact.
+    bool sessionManagerLost = false;
     bool collectPending = false;
     std::vector<std::function<void()>> endHooks;
     std::vector<std::function<void()>> sessionSaveHooks;
@@ -143,14 +151,19 @@ struct Layer {
     // Closes the main window as its close box would (UnloadMode vbAppWindows), no Cancel keeping
     // it, and ends the program; once.
     void endBySession();
+    // Writes the run as the session-save hooks write it, every box told on the error output, and
+    // ends the process with status 1, as Qt's own end at a lost display does; once, unless the
+    // program has ended already.
+    void endByDisplayLoss();
     // Runs the session-save hooks (see onSessionSave) for the manager's request to save; the program
     // goes on.
     void saveForSession(QSessionManager* manager);
     // Whether a message box may be shown now: always, but while the session manager's request to
-    // save runs, only where the manager lets the program interact with the user (asked at the first
-    // box of the request, given back at its end), as its contract asks.
+    // save runs, only where the manager lets the program interact with the user to tell of an error
+    // (asked at the first box of the request, given back at its end), as its contract asks; a box
+    // of the request is a failure to tell. A manager lost meanwhile lets every box be shown.
     bool mayShowBox();
-    enum class Interaction { NotAsked, Allowed, Refused };
+    enum class Interaction { NotAsked, Asking, Allowed, Refused };
     struct Saving {
         QSessionManager* manager = nullptr;
         Interaction interaction = Interaction::NotAsked;

@@ -440,7 +440,7 @@ TEST_F(KernelLifetime, ABoxDuringTheRequestToSaveIsNotShownWithoutTheManagersLea
     forms::closeAtSessionEnd();
     auto* manager = qGuiApp->findChild<QSessionManager*>();
     ASSERT_NE(manager, nullptr);
-    ASSERT_FALSE(manager->allowsInteraction());
+    ASSERT_FALSE(manager->allowsErrorInteraction());
     emit qGuiApp->commitDataRequest(*manager);
     EXPECT_TRUE(ft::msgBoxes().empty());
     EXPECT_EQ(ft::recorded(QStringLiteral("unshown")), QStringList{failure});

@@ -3,7 +3,8 @@
 // one line on its output each:
 //   "listening <network ids>"   the SESSION_MANAGER value that programs connect with
 //   "registered"                a program registered
-//   "interact"                  a program asked to interact with the user (it is let at once)
+//   "interact"                  a program asked to interact with the user (it is let at once,
+//                               unless the manager holds the interaction)
 //   "interact-done"             it gave the interaction back
 //   "saved <0|1>"               a program answered the request to save (1: success)
 //   "closed"                    a program closed its connection
@@ -12,6 +13,8 @@
 //                                    with the logout (1) or without it (0)
 //   "die"                            orders every program to leave (the logout goes on)
 //   "cancel"                         tells every program that the logout was cancelled
+//   "hold"                           lets no program interact from now on, as while another
+//                                    client holds the interaction
 // Killed, it is a session manager that crashed.
 #include <X11/ICE/ICElib.h>
 #include <X11/SM/SMlib.h>
@@ -32,6 +35,7 @@ struct Client {
 };
 std::vector<Client> clients;
 std::vector<IceConn> connections; // every connection accepted and not closed
+bool held = false;                // the interaction is another client's
 
 void tell(const char* line) {
     std::printf("%s\n", line);
@@ -49,7 +53,7 @@ Status registerClient(SmsConn sms, SmPointer, char* previousId) {
 }
 void interactRequest(SmsConn sms, SmPointer, int) {
     tell("interact");
-    SmsInteract(sms);
+    if (!held) SmsInteract(sms);
 }
 void interactDone(SmsConn, SmPointer, Bool) {
     tell("interact-done");
@@ -129,6 +133,8 @@ void order(const std::string& line) {
     } else if (line == "cancel") {
         for (const Client& c : clients)
             SmsShutdownCancelled(c.sms);
+    } else if (line == "hold") {
+        held = true;
     }
 }
 

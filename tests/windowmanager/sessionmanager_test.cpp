@@ -1,8 +1,8 @@
 // The desktop's session manager, as the programs meet it on a trainee's desktop (sessionmanager.cpp
 // plays it): a box that the request to save would show is shown only where the manager lets the
-// program interact with the user, and given back; the programs leave at the manager's order to leave
-// even with a window that holds its close; a manager that dies takes no program with it; and an X
-// server that dies under a program (Qt then ends it through exit()) leaves no crash.
+// program interact with the user, and given back, or once the manager is gone; the programs leave at the
+// manager's order to leave even with a window that holds its close; a manager that dies takes no program with
+// it; and an X server that dies under a program (Qt then ends it through exit()) leaves no crash.
 #include "common/cp1252.h"
 #include "common/fichepilote.h"
 #include "forms/form.h"
@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QMessageBox>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
@@ -54,14 +55,19 @@ struct ErrorOutput {
 };
 
 // The request to save of a logout (this process is the manager's client), while a write fails: the
-// box that tells it is shown only where the manager lets the program interact, and the interaction
-// is given back before the program says it has saved.
+// box that tells it is shown only where the manager lets the program interact, be it only to report
+// errors (XSMP's interact style "Errors"), and the interaction is given back before the program
+// says it has saved.
 TEST(SessionManagerLayer, AFailureDuringTheRequestToSaveIsShownOnlyWhereTheManagerLetsItInteract) {
     harness::Helper& manager = harness::sessionManager();
     ASSERT_NE(manager.pid, -1);
     forms::onSessionSave([] { forms::MsgBox(kFailure, forms::vbExclamation, QStringLiteral("KORMILAN5")); });
-    for (const bool allowed : {true, false}) {
-        SCOPED_TRACE(allowed ? "interaction allowed" : "no interaction");
+    const struct {
+        const char* style;
+        bool allowed;
+    } styles[] = {{"any", true}, {"errors", true}, {"none", false}};
+    for (const auto& [style, allowed] : styles) {
+        SCOPED_TRACE(style);
         bool shown = false;
         QTimer answer;
         QObject::connect(&answer, &QTimer::timeout, [&] {
@@ -72,7 +78,7 @@ TEST(SessionManagerLayer, AFailureDuringTheRequestToSaveIsShownOnlyWhereTheManag
         });
         answer.start(20);
         ErrorOutput errors;
-        manager.order(allowed ? "save any 1" : "save none 1");
+        manager.order(std::string("save ") + style + " 1");
         std::vector<std::string> told;
         bool saved = false;
         // The manager's lines come while this process's event loop answers it.
@@ -96,6 +102,58 @@ TEST(SessionManagerLayer, AFailureDuringTheRequestToSaveIsShownOnlyWhereTheManag
             EXPECT_NE(log.find(kFailure.toStdString()), std::string::npos) << "told nowhere: " << log;
         }
     }
+}
+
+// The request to save, a write failing, and the manager holding the interaction for another client
+// when it dies: the program's wait for the interaction ends with it, the failure is told in a box
+// as any box is once there is no manager, and so is every later box. (It kills the tests' session
+// manager: its own process runs it.)
+TEST(LostSessionManager, AFailureWaitingForTheInteractionIsToldOnceTheManagerIsGone) {
+    harness::Helper& manager = harness::sessionManager();
+    ASSERT_NE(manager.pid, -1);
+    static bool told = false;
+    forms::onSessionSave([] {
+        forms::MsgBox(kFailure, forms::vbExclamation, QStringLiteral("KORMILAN5"));
+        told = true;
+    });
+    // What the boxes on screen said, each answered as a user would; the manager killed once the
+    // program waits for the interaction (the program's own wait runs these).
+    QStringList shown;
+    bool asked = false;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown.append(box->text());
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+        for (std::string l; manager.pid != -1 && !(l = manager.next(0)).empty();)
+            if (l == "interact") asked = true;
+        if (asked && manager.pid != -1) manager.kill();
+    });
+    user.start(20);
+    ErrorOutput errors;
+    // Stuck in the wait, the test could not end by itself.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&errors] {
+        std::fprintf(stderr, "%s", errors.taken().c_str());
+        std::fprintf(stderr, "still waiting for an interaction from a session manager that is gone\n");
+        std::fflush(nullptr);
+        std::_Exit(1);
+    });
+    watchdog.start(40000);
+    manager.order("hold");
+    manager.order("save any 1");
+    EXPECT_TRUE(QTest::qWaitFor([] { return told; }, 30000));
+    const std::string log = errors.taken();
+    EXPECT_TRUE(asked) << "the program never asked to interact";
+    EXPECT_NE(log.find("le gestionnaire de session ne répond plus"), std::string::npos) << log;
+    EXPECT_EQ(shown, QStringList{kFailure}) << log;
+    // A later box of the program.
+    const QString later = QStringLiteral("Le questionnaire est terminé.");
+    forms::MsgBox(later, forms::vbInformation, QStringLiteral("KORMILAN5"));
+    EXPECT_EQ(shown, (QStringList{kFailure, later}));
+    watchdog.stop();
 }
 
 // A program of the suite in a program folder of the test's own, running an evaluation of the demo

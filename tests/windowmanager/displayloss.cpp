@@ -1,0 +1,117 @@
+// A module's run with answers scored, on the X display that DISPLAY names, for the tests of a display
+// that goes away under a run (displayloss_test.cpp): the answers given as the road tests give them,
+// then the run's end as the test asks it. Arguments: the module (VESTRAMO, PALUNDRE or TAVERNO), its
+// program folder, and the end: "signal", the logout's SIGTERM, after which it exits with status 0;
+// "display", a line "scored" on its output, then it waits on its display until the display goes.
+// Status 2: wrong arguments; 3: the display's end did not end it; 4: the drive went wrong.
+#include "basics/circlim.h"
+#include "basics/etatsession.h"
+#include "basics/kmgene.h"
+#include "basics/modgene.h"
+#include "common/paths.h"
+#include "forms/app.h"
+#include "forms/form.h"
+#include "forms/start.h"
+#include "forms/testing.h"
+#include "installation/frame/vestramo.h"
+#include "installation/questions/paluvem.h"
+#include "refrigerants/frame/departtv.h"
+#include "support/gridtiles.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTest>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+namespace ft = forms::testing;
+
+namespace {
+
+bool bySignal = false;
+
+// The run's end, from inside the run, where the program holds it.
+void endRun() {
+    if (bySignal) {
+        std::raise(SIGTERM);
+        QCoreApplication::processEvents();
+        return;
+    }
+    std::printf("scored\n");
+    std::fflush(stdout);
+    QEventLoop().exec();
+    std::fprintf(stderr, "the display's end did not end the program\n");
+    std::fflush(nullptr);
+    std::_Exit(3);
+}
+
+// The solenoid valve's first question in its first variant, answered right: 10 of 10.
+void vestramo() {
+    auto& w = forms::form<installation::Vestramo>();
+    forms::setMainForm(&w);
+    ft::at(2, [&w] {
+        ft::fixRandom({0.1, 0.1, 0.1, 0.1});
+        ft::click(w.ImClicVem);
+        auto& q = forms::form<installation::PaluVem>();
+        ft::click(*q.cases()[3]);
+        ft::click(q.B_OK);
+        endRun();
+    });
+    w.Show();
+}
+
+// The air-conditioning circuit's first measurement read right: 10 of 10.
+void palundre() {
+    auto& w = forms::form<basics::KMgene>();
+    forms::setMainForm(&w);
+    w.Show();
+    basics::etat().EtapeExercice = 1; // the elementary circuit taken as done
+    basics::ModGene::ActiverSuite();
+    ft::fixRandom({0.55});
+    QTest::mouseClick(ft::widget(w.Toolbar1.Buttons(QLatin1String("SUITE"))), Qt::LeftButton);
+    auto& clim = forms::form<basics::CirClim>();
+    for (int i = 0; i < 400 && clim.attente() != basics::CirClim::Attente::Posee; ++i)
+        ft::advance(0.05);
+    const int n = basics::etat().TypeQuestion;
+    ft::type(clim.Reponse(n), QString::number(basics::CirClim::Attendue(n)));
+    ft::key(clim.Reponse(n), 13);
+    ft::advance(2); // its verdict's pause
+    endRun();
+}
+
+// The fluid grid's first two tiles dropped right: 20 of 20.
+void taverno() {
+    auto& w = forms::form<refrigerants::DepartTV>();
+    forms::setMainForm(&w);
+    w.Show();
+    ft::choose(w.Menu_fluides);
+    road::dropRightTiles(0, 2);
+    endRun();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) return 2;
+    const QString module = QString::fromLocal8Bit(argv[1]), folder = QString::fromLocal8Bit(argv[2]);
+    bySignal = std::string(argv[3]) == "signal";
+    void (*drive)() = module == QLatin1String("VESTRAMO")   ? vestramo
+                      : module == QLatin1String("PALUNDRE") ? palundre
+                      : module == QLatin1String("TAVERNO")  ? taverno
+                                                            : nullptr;
+    if (!drive || (!bySignal && std::string(argv[3]) != "display")) return 2;
+    const auto application = forms::startApplication(argc, argv, module);
+    ft::setFailureReporter([](const QString& m) {
+        std::fprintf(stderr, "%s\n", qPrintable(m));
+        std::fflush(nullptr);
+        std::_Exit(4);
+    });
+    ft::Session session;
+    forms::app().setPath(folder);
+    forms::app().setTitle(module);
+    common::setProgramFolder(folder);
+    drive();
+    std::fflush(nullptr);
+    std::_Exit(ft::ended() ? 0 : 4);
+}
