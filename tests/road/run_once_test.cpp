@@ -65,10 +65,11 @@ struct RunOnceRoad : road::ProgramRoad {
         forms::app().setPath(folder.path());
         return forms::ProgramRunning(QStringLiteral("VESTRAMO"));
     }
-    // Waits, at most a minute, for the run to hold its lock and to have taken its launch.
-    bool waitUntilRunning(QProcess& run) const {
+    // Waits, at most a minute, for the run to be under way: its application started (it takes the
+    // logout's signal), and its launch taken.
+    bool waitUntilUnderWay(QProcess& run) const {
         const auto underWay = [&] {
-            return running() &&
+            return catchesSignal(run.processId(), SIGTERM) &&
                    common::FichePilote::fromBytes(readFile(QStringLiteral("pilote.kor"))).Lancement == 0;
         };
         const QDeadlineTimer deadline(60000);
@@ -116,7 +117,7 @@ struct RunOnceRoad : road::ProgramRoad {
 
 TEST_F(RunOnceRoad, AModuleRunningIsNotStartedAgainByALauncherStartedAfterOrByHand) {
     const auto first = startTraining();
-    ASSERT_TRUE(waitUntilRunning(*first)) << first->readAllStandardError().toStdString();
+    ASSERT_TRUE(waitUntilUnderWay(*first)) << first->readAllStandardError().toStdString();
     const QByteArray handOver = readFile(QStringLiteral("pilote.kor"));
 
     // A launcher that never started it.
@@ -215,7 +216,7 @@ TEST_F(RunOnceRoad, AProgramFolderThatCannotBeWrittenStillStartsAndRunsTheModule
     ASSERT_FALSE(QFileInfo(folder.path()).isWritable());
 
     const auto first = startTraining();
-    ASSERT_TRUE(waitUntilRunning(*first)) << first->readAllStandardError().toStdString();
+    ASSERT_TRUE(waitUntilUnderWay(*first)) << first->readAllStandardError().toStdString();
     expectLauncherRefuses();
     end(*first, SIGKILL);
     EXPECT_FALSE(running());
