@@ -3,6 +3,7 @@
 #include "common/cp1252.h"
 #include "common/handover.h"
 #include "forms/clock.h"
+#include "forms/programs.h"
 #include "launcher/grputili.h"
 #include "launcher/login.h"
 #include "launcher/login1.h"
