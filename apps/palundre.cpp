@@ -3,12 +3,17 @@
 #include "forms/app.h"
 #include "forms/form.h"
 #include "forms/pictures.h"
+#include "forms/programs.h"
 #include "forms/start.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     const auto application = forms::startApplication(argc, argv, QStringLiteral("PALUNDRE"));
+    // One run of the module from its folder, whoever starts it: a second would write over the
+    // first's result. Refused, it ends before it reads or writes any record.
+    const auto runLock = forms::RunOnce(QStringLiteral("PALUNDRE"));
+    if (!runLock) return 0;
     // Its title picture is decoded on another core while the window is built.
     forms::preloadPictures({QStringLiteral("\\ImPalundre\\Titre.bmp")});
 

@@ -3,6 +3,7 @@
 #include "forms/app.h"
 #include "forms/form.h"
 #include "forms/pictures.h"
+#include "forms/programs.h"
 #include "forms/start.h"
 #include "refrigerants/frame/departtv.h"
 
@@ -10,6 +11,10 @@
 
 int main(int argc, char** argv) {
     const auto application = forms::startApplication(argc, argv, QStringLiteral("TAVERNO"));
+    // One run of the module from its folder, whoever starts it: a second would write over the
+    // first's result. Refused, it ends before it reads or writes any record.
+    const auto runLock = forms::RunOnce(QStringLiteral("TAVERNO"));
+    if (!runLock) return 0;
     common::setProgramFolder(forms::app().Path());
     // The splash picture and the image list are decoded on another core while the frame is built.
     forms::preloadPictures(refrigerants::DepartTV::PremieresImages());

@@ -3,12 +3,17 @@
 #include "forms/app.h"
 #include "forms/form.h"
 #include "forms/pictures.h"
+#include "forms/programs.h"
 #include "forms/start.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     const auto application = forms::startApplication(argc, argv, QStringLiteral("VESTRAMO"));
+    // One run of the module from its folder, whoever starts it: a second would write over the
+    // first's result. Refused, it ends before it reads or writes any record.
+    const auto runLock = forms::RunOnce(QStringLiteral("VESTRAMO"));
+    if (!runLock) return 0;
     // The installation's pictures are decoded on another core while the window is built.
     forms::preloadPictures(installation::Vestramo::PremieresImages());
     forms::loadServicesSoon();

@@ -136,8 +136,9 @@ void EnregistrerResultats() {
     const common::FileStatus groupe =
         common::writeModuleScore(e.Depart.groupFile, e.Depart.userNumber, common::Module::Basics, u);
     if (!groupe.ok) prevenir(groupe.message);
-    const common::FileStatus pilote =
-        common::writePiloteFields(e.Pilote, common::PiloteField::Lancement | common::PiloteField::BipCoupe);
+    // The launch flag was cleared at start; written again now it could clear the launch of a module
+    // started since.
+    const common::FileStatus pilote = common::writePiloteFields(e.Pilote, common::PiloteField::BipCoupe);
     if (!pilote.ok) prevenir(pilote.message);
 }
 

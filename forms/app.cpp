@@ -3,6 +3,7 @@
 
 #include "common/paths.h"
 
+#include "forms/detail/runlock.h"
 #include "forms/detail/services.h"
 #include "forms/form.h"
 
@@ -10,14 +11,11 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
-#include <optional>
 
 namespace forms {
 
@@ -41,35 +39,6 @@ QString programFile(const QString& command, const QString& folder) {
     const qsizetype slash = full.lastIndexOf(u'/');
     const QString dir = resolvePath(full.left(slash + 1));
     return common::findEntry(dir, full.mid(slash + 1), true);
-}
-
-// A program started: its process and the process's start time, so that a number the system gives
-// again to another process is not taken for it.
-struct Started {
-    qint64 pid = 0;
-    qulonglong since = 0;
-};
-// The programs this run started, by file.
-QHash<QString, Started>& startedPrograms() {
-    static QHash<QString, Started> started;
-    return started;
-}
-
-// When process pid started (clock ticks since the system's start), from the system's process
-// table; nothing when there is no such process or it has ended and waits to be reaped.
-std::optional<qulonglong> processStart(qint64 pid) {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (pid <= 0 || !stat.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray line = stat.readAll();
-    // The command name, in brackets, may hold blanks: the fields are counted after it, from the
-    // state (field 3) to the start time (field 22).
-    const qsizetype name = line.lastIndexOf(')');
-    if (name < 0) return std::nullopt;
-    const QList<QByteArray> fields = line.mid(name + 2).split(' ');
-    if (fields.size() < 20 || fields[0] == "Z" || fields[0] == "X") return std::nullopt;
-    bool ok = false;
-    const qulonglong since = fields[19].toULongLong(&ok);
-    return ok ? std::optional(since) : std::nullopt;
 }
 
 } // namespace
@@ -101,20 +70,18 @@ bool App::StartProgram(const QString& command) {
         test->record(QStringLiteral("started"), file);
         return true;
     }
-    qint64 pid = 0;
-    if (!QProcess::startDetached(file, {}, Path(), &pid)) return false;
-    startedPrograms().insert(file, {pid, processStart(pid).value_or(0)});
-    return true;
+    return QProcess::startDetached(file, {}, Path());
 }
 
 bool ProgramRunning(const QString& command) {
-    // A command that names no program gives no file, and no file was started under that name.
-    const QString file = programFile(command, app().Path());
-    if (auto* test = detail::testHooks())
-        return test->recorded(QStringLiteral("started")).count(file) >
-               test->recorded(QStringLiteral("exited")).count(file);
-    const auto it = startedPrograms().constFind(file);
-    return it != startedPrograms().cend() && processStart(it->pid) == it->since;
+    if (auto* test = detail::testHooks()) {
+        // A command that names no program gives no file, and no file was started under that name.
+        const QString file = programFile(command, app().Path());
+        if (!file.isEmpty() && test->recorded(QStringLiteral("started")).count(file) >
+                                   test->recorded(QStringLiteral("exited")).count(file))
+            return true;
+    }
+    return detail::runLockHeld(command);
 }
 
 void testing::exitProgram(const QString& file) {

@@ -59,6 +59,7 @@ void Bienvenue::Form_Load() {
     setVisible(true);
     Refresh();
     RelirePilote();
+    forms::onEnd(FinDuLanceur);
 }
 
 void Bienvenue::MenuQuitter_Click() {

@@ -19,7 +19,10 @@ struct EtatLanceur {
     int EditionQCM = 0;                        // -1: a right manager password opens the quiz chooser
     QString CheminGroupes;                     // the folder of the group files, with its separator
     bool startPending = false;                 // a module start is waiting for its two seconds
-    qint16 numberBeforeStart = 0; // `NumUtilisateur` on file before the start: a failed start puts it back
+    // `Lancement` and `NumUtilisateur` on file before the start: a start that does not happen puts
+    // them back.
+    qint16 launchBeforeStart = 0;
+    qint16 numberBeforeStart = 0;
 
     // Prompt, buttons, title and answer of the launcher's Yes/No questions.
     QString MsgTexte;

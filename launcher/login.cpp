@@ -220,9 +220,15 @@ void Login::cmdOK_Click() {
         if (quiz) forms::form<QCMkm4>().Show();
         return;
     }
+    // Started meanwhile by other means, the module is not started again, and nobody is handed over.
+    if (moduleDejaOuvert(cible)) return;
     if (!PreparerLancement(e.NumConnecte)) return;
-    // Cancelled during the wait, or the launcher quit: the trainee stays logged in, nothing opens.
-    if (!Visible()) return;
+    // Cancelled during the wait: the trainee stays logged in, nothing opens, and the hand-over is
+    // put back.
+    if (!Visible()) {
+        AnnulerLancement();
+        return;
+    }
     Unload();
     launchProgram(cible);
 }

@@ -16,11 +16,6 @@ namespace {
 QString programFolder() {
     return QDir::toNativeSeparators(forms::app().Path()).replace(u'/', u'\\');
 }
-QString programName(const QString& command) {
-    QString name = command.section(u'\\', -1).section(u'/', -1);
-    if (name.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive)) name.chop(4);
-    return name.toUpper();
-}
 } // namespace
 
 QString trainingCommand(Module m) {
@@ -61,19 +56,25 @@ QString loginCommand(Module m) {
 
 bool launchProgram(const QString& command) {
     common::makeProgramFolderCurrent();
+    // Started by other means during the wait: the start does not happen.
+    if (forms::ProgramRunning(command)) {
+        AnnulerLancement();
+        forms::MsgBox(forms::AlreadyOpen(command), forms::vbInformation);
+        return false;
+    }
     if (forms::app().StartProgram(command)) return true;
     // Left raised, the flag would hand this trainee over to the next module started by hand.
     AnnulerLancement();
     forms::MsgBox(QStringLiteral("Impossible de démarrer le module %1 : son programme est introuvable ou ne "
                                  "peut pas être lancé depuis le dossier du programme.")
-                      .arg(programName(command)),
+                      .arg(forms::ProgramName(command)),
                   forms::vbExclamation);
     return false;
 }
 
 bool moduleDejaOuvert(const QString& command) {
     if (!forms::ProgramRunning(command)) return false;
-    forms::MsgBox(programName(command) + QStringLiteral(" est déjà ouvert."), forms::vbInformation);
+    forms::MsgBox(forms::AlreadyOpen(command), forms::vbInformation);
     return true;
 }
 

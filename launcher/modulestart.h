@@ -17,9 +17,10 @@ QString loginCommand(Module m);
 // user is told and false is returned.
 bool launchProgram(const QString& command);
 
-// Whether the module that command starts is running already, started by this launcher: then the
-// user is told, and nothing may start it again (two runs of one module would write over each
-// other's result). Another module may run beside it.
+// Whether the module that command starts is running already from the program folder, whoever
+// started it (this launcher, a launcher of before, a user by hand): then the user is told, and
+// nothing may start it again (two runs of one module would write over each other's result).
+// Another module may run beside it.
 bool moduleDejaOuvert(const QString& command);
 
 // The three starts of the menus.

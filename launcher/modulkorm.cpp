@@ -29,9 +29,10 @@ bool PreparerLancement(int numUtilisateur) {
     EtatLanceur& e = etat();
     // A second start during the wait of the first would start two modules on one record.
     if (e.startPending) return false;
-    // What the file names before this start, for AnnulerLancement.
+    // What the file holds before this start, for AnnulerLancement.
     common::makeProgramFolderCurrent();
     const auto onFile = common::readPilote();
+    e.launchBeforeStart = onFile.whole() ? onFile.record.Lancement : qint16(0);
     e.numberBeforeStart = onFile.whole() ? onFile.record.NumUtilisateur : qint16(0);
     e.Pilote.NumUtilisateur = static_cast<qint16>(numUtilisateur);
     e.Pilote.Lancement = 1;
@@ -39,16 +40,36 @@ bool PreparerLancement(int numUtilisateur) {
     if (numUtilisateur == 0) return true;
     e.startPending = true;
     forms::Wait(2.0);
+    // The launcher ended during the wait: its end has put the record back (FinDuLanceur), and
+    // nothing is started.
+    if (forms::Ended()) return false;
     e.startPending = false;
-    // The launcher may have been quit during the wait: then nothing is started.
-    return !forms::Ended();
+    return true;
 }
 
 void AnnulerLancement() {
     EtatLanceur& e = etat();
-    e.Pilote.Lancement = 0;
-    e.Pilote.NumUtilisateur = e.numberBeforeStart;
-    ecrire(common::PiloteField::Lancement | common::PiloteField::NumUtilisateur);
+    e.startPending = false;
+    common::makeProgramFolderCurrent();
+    common::FichePilote written;
+    const common::FileStatus status = common::updatePilote(
+        [&e](common::FichePilote& p) {
+            // A module started by hand meanwhile may have taken the flag: then it is its own, and
+            // a flag raised again would be left for nobody.
+            if (p.Lancement != 0) p.Lancement = e.launchBeforeStart;
+            p.NumUtilisateur = e.numberBeforeStart;
+        },
+        &written);
+    if (!status.ok) {
+        forms::MsgBox(status.message, forms::vbExclamation);
+        return;
+    }
+    e.Pilote.Lancement = written.Lancement;
+    e.Pilote.NumUtilisateur = written.NumUtilisateur;
+}
+
+void FinDuLanceur() {
+    if (etat().startPending) AnnulerLancement();
 }
 
 bool EnregistrerConnexion(int numUtilisateur) {

@@ -9,9 +9,13 @@ namespace launcher {
 // the record that names him. Returns false, after telling the user, when the record could not be
 // written or another start is already waiting: the caller then starts nothing.
 bool PreparerLancement(int numUtilisateur);
-// After a start that failed: `Lancement` = 0 and `NumUtilisateur` back to what it was before
+// After a start that does not happen (it failed, the log-in was cancelled during the wait, the
+// module runs already): `Lancement` and `NumUtilisateur` back to what they were before
 // PreparerLancement, so that no module started later by hand runs as this trainee's evaluation.
 void AnnulerLancement();
+// The launcher's end (its close, a signal, a logout), which may come during the wait of a start:
+// that start never happens, and its hand-over is put back.
+void FinDuLanceur();
 // Writes the trainee of a log-in that opens no module (NumUtilisateur only, no wait).
 bool EnregistrerConnexion(int numUtilisateur);
 

@@ -3,6 +3,7 @@
 #include "common/cp1252.h"
 #include "common/handover.h"
 #include "forms/clock.h"
+#include "forms/programs.h"
 #include "launcher/grputili.h"
 #include "launcher/login.h"
 #include "launcher/login1.h"
@@ -131,6 +132,39 @@ TEST_F(LogIn, AFailedStartLeavesTheHandOverRecordAsItWas) {
         EXPECT_EQ(pilote().Lancement, 0);
         EXPECT_EQ(pilote().NumUtilisateur, before.NumUtilisateur);
     }
+}
+
+// The module started by other means while the log-in is open, or during a start's wait: it is not
+// started a second time, the user is told, and the hand-over record stays as it was before the start.
+TEST_F(LogIn, AModuleStartedMeanwhileIsNotStartedAgainAndHandsNobodyOver) {
+    // The record names the group already: the log-in's name lookup writes it again as it is.
+    common::FichePilote earlier = pilote();
+    earlier.NumUtilisateur = 1;
+    earlier.NomGroupe = common::fitted(QStringLiteral("DEMO.KM4"), common::FichePilote::kGroupNameWidth);
+    const QByteArray before = earlier.toBytes();
+    writeFile("pilote.kor", before);
+    start();
+    auto startedByHand = [this] { forms::testing::record(QStringLiteral("started"), path("VESTRAMO")); };
+
+    // While the trainee types his name and code.
+    choose(mainWindow().MenuVestramoEvaluation);
+    startedByHand();
+    expectMsgBox(forms::vbOK);
+    enter(QStringLiteral("Hugo Lefèvre"), QStringLiteral("456"));
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("VESTRAMO est déjà ouvert.")});
+    EXPECT_EQ(forms::testing::msgBoxes()[0].icon, forms::vbInformation);
+    EXPECT_EQ(readFile("pilote.kor"), before);
+    click(login().cmdCancel);
+    forms::testing::exitProgram(path("VESTRAMO"));
+
+    // During the two seconds of the logged-in trainee's start.
+    forms::testing::clearMsgBoxes();
+    forms::testing::at(1.0, startedByHand);
+    expectMsgBox(forms::vbOK);
+    choose(mainWindow().MenuVestramoEvaluation);
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("VESTRAMO est déjà ouvert.")});
+    EXPECT_EQ(started(), QStringList(2, path("VESTRAMO"))); // the two by hand alone
+    EXPECT_EQ(readFile("pilote.kor"), before);
 }
 
 TEST_F(LogIn, APlainLogInAndTheQuizMenuOpenNoModule) {

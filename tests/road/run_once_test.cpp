@@ -1,0 +1,226 @@
+// A module runs once from its program folder, whoever started the first run. The installation
+// module runs as a real program, started by a launcher of before (its training launch written, the
+// program started). A launcher started afterwards, which never started it, says "VESTRAMO est déjà
+// ouvert." and hands nobody over; a second copy started by hand says the same and ends without
+// touching any record. Once the first run is killed without a word, the module starts again; and a
+// program folder that cannot be written still starts, and still runs the module once.
+#include "common/cp1252.h"
+#include "common/fichepilote.h"
+#include "forms/app.h"
+#include "forms/msgbox.h"
+#include "forms/programs.h"
+#include "forms/testing.h"
+#include "installation/frame/etatsession.h"
+#include "launcher/login.h"
+#include "support/caughtsignals.h"
+#include "support/launcherroad.h"
+#include "support/programroad.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace ft = forms::testing;
+
+namespace {
+
+struct RunOnceRoad : road::ProgramRoad {
+    // The stand-in is another module's: the installation module is the real program.
+    QString moduleProgram() const override { return QStringLiteral("PALUNDRE"); }
+    void resetModule() override { installation::reinitialiserEtat(); }
+
+    void SetUp() override {
+        road::ProgramRoad::SetUp();
+        std::error_code failed;
+        const std::filesystem::path source = std::filesystem::path(PROGRAM_DIR) / "VESTRAMO",
+                                    target = path(QStringLiteral("VESTRAMO")).toStdString();
+        std::filesystem::create_hard_link(source, target, failed);
+        if (failed) {
+            ASSERT_TRUE(std::filesystem::copy_file(source, target));
+        }
+    }
+
+    // The module started by hand from the folder, headless.
+    std::unique_ptr<QProcess> startByHand() const {
+        auto run = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        run->setProcessEnvironment(env);
+        run->start(path(QStringLiteral("VESTRAMO")), {});
+        EXPECT_TRUE(run->waitForStarted(30000));
+        return run;
+    }
+    // Whether a run of the module holds its lock for the folder, as a launcher of this folder sees
+    // it (outside any test session: the lock alone).
+    bool running() const {
+        forms::app().setPath(folder.path());
+        return forms::ProgramRunning(QStringLiteral("VESTRAMO"));
+    }
+    // Waits, at most a minute, for the run to be under way: its application started (it takes the
+    // logout's signal), and its launch taken.
+    bool waitUntilUnderWay(QProcess& run) const {
+        const auto underWay = [&] {
+            return catchesSignal(run.processId(), SIGTERM) &&
+                   common::FichePilote::fromBytes(readFile(QStringLiteral("pilote.kor"))).Lancement == 0;
+        };
+        const QDeadlineTimer deadline(60000);
+        while (!deadline.hasExpired() && run.state() == QProcess::Running && !underWay())
+            run.waitForFinished(50);
+        return run.state() == QProcess::Running && underWay();
+    }
+    // A training launch, as the launcher writes it, and the module started on it.
+    std::unique_ptr<QProcess> startTraining() const {
+        auto pilote = common::FichePilote::fromBytes(readFile(QStringLiteral("pilote.kor")));
+        pilote.Lancement = 1;
+        pilote.NumUtilisateur = 0;
+        writeFile(QStringLiteral("pilote.kor"), pilote.toBytes());
+        return startByHand();
+    }
+    // The hand-over of an evaluation of the demo group's second trainee, as a launcher writes it.
+    QByteArray launchFor2() const {
+        auto pilote = common::FichePilote::fromBytes(readFile(QStringLiteral("pilote.kor")));
+        pilote.Lancement = 1;
+        pilote.NumUtilisateur = 2;
+        pilote.NomGroupe = common::fitted(QStringLiteral("DEMO.KM4"), common::FichePilote::kGroupNameWidth);
+        return pilote.toBytes();
+    }
+    // A launcher started now: each of the module's two menus says that it runs, and starts nothing.
+    void expectLauncherRefuses() {
+        program(QStringLiteral("KORMILAN5"), [&] {
+            auto& w = road::showLauncher();
+            for (forms::Menu* menu : {&w.MenuVestramoEvaluation, &w.MenuVestramoEntrainement}) {
+                ft::clearMsgBoxes();
+                ft::expectMsgBox(forms::vbOK);
+                ft::choose(*menu);
+                ASSERT_EQ(ft::msgBoxes().size(), 1u);
+                EXPECT_EQ(ft::msgBoxes()[0].text, QStringLiteral("VESTRAMO est déjà ouvert."));
+                EXPECT_EQ(ft::msgBoxes()[0].icon, forms::vbInformation);
+            }
+            EXPECT_FALSE(forms::exists<launcher::Login>() && forms::form<launcher::Login>().Visible());
+            EXPECT_TRUE(ft::started().isEmpty());
+        });
+    }
+    static void end(QProcess& run, int signal) {
+        ::kill(static_cast<pid_t>(run.processId()), signal);
+        EXPECT_TRUE(run.waitForFinished(30000));
+    }
+};
+
+TEST_F(RunOnceRoad, AModuleRunningIsNotStartedAgainByALauncherStartedAfterOrByHand) {
+    const auto first = startTraining();
+    ASSERT_TRUE(waitUntilUnderWay(*first)) << first->readAllStandardError().toStdString();
+    const QByteArray handOver = readFile(QStringLiteral("pilote.kor"));
+
+    // A launcher that never started it.
+    expectLauncherRefuses();
+    EXPECT_EQ(readFile(QStringLiteral("pilote.kor")), handOver);
+
+    // A second copy, as its start runs in this test's session: told, it goes no further.
+    program(QStringLiteral("VESTRAMO"), [&] {
+        ft::expectMsgBox(forms::vbOK);
+        EXPECT_FALSE(forms::RunOnce(QStringLiteral("VESTRAMO")).has_value());
+        ASSERT_EQ(ft::msgBoxes().size(), 1u);
+        EXPECT_EQ(ft::msgBoxes()[0].text, QStringLiteral("VESTRAMO est déjà ouvert."));
+        EXPECT_EQ(ft::msgBoxes()[0].icon, forms::vbInformation);
+        EXPECT_EQ(ft::msgBoxes()[0].title, QStringLiteral("VESTRAMO"));
+    });
+
+    // A second copy started by hand, on a launch that a launcher of before left for trainee 2: it
+    // takes neither the launch nor the trainee's record, and ends at the logout.
+    const QByteArray launch = launchFor2();
+    writeFile(QStringLiteral("pilote.kor"), launch);
+    const QByteArray group = readFile(groupFile(QStringLiteral("DEMO.KM4")));
+    const auto second = startByHand();
+    const QDeadlineTimer deadline(60000);
+    while (!deadline.hasExpired() && second->state() == QProcess::Running &&
+           !catchesSignal(second->processId(), SIGTERM))
+        second->waitForFinished(50);
+    if (second->state() == QProcess::Running) end(*second, SIGTERM);
+    EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(readFile(QStringLiteral("pilote.kor")), launch);
+    EXPECT_EQ(readFile(groupFile(QStringLiteral("DEMO.KM4"))), group);
+    EXPECT_EQ(first->state(), QProcess::Running);
+    EXPECT_TRUE(running());
+
+    // The first run killed without a word: its lock holds nothing, and the module starts.
+    end(*first, SIGKILL);
+    EXPECT_FALSE(running());
+    program(QStringLiteral("KORMILAN5"), [&] {
+        ft::choose(road::showLauncher().MenuVestramoEntrainement);
+        EXPECT_EQ(ft::started(), QStringList{path(QStringLiteral("VESTRAMO"))});
+        EXPECT_TRUE(ft::msgBoxes().empty());
+    });
+}
+
+// The flags of chattr (linux/fs.h clashes with the C library's mount header).
+const unsigned long kGetFlags = _IOR('f', 1, long);
+const unsigned long kSetFlags = _IOW('f', 2, long);
+constexpr int kImmutable = 0x00000010;
+
+// A folder that cannot be written, whoever runs the test: its write permission taken away from a
+// user; for the superuser, who writes through permissions, the file system's immutable flag.
+class ReadOnlyFolder {
+  public:
+    explicit ReadOnlyFolder(const QString& folder) : folder_(QFile::encodeName(folder)) {
+        if (geteuid() != 0) {
+            ok_ = ::chmod(folder_.constData(), 0555) == 0;
+            return;
+        }
+        ok_ = setImmutable(true);
+    }
+    ~ReadOnlyFolder() {
+        if (geteuid() != 0)
+            ::chmod(folder_.constData(), 0755);
+        else
+            setImmutable(false);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+    bool ok() const { return ok_; }
+
+  private:
+    bool setImmutable(bool on) const {
+        const int fd = ::open(folder_.constData(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0) return false;
+        int flags = 0;
+        bool done = ::ioctl(fd, kGetFlags, &flags) == 0;
+        flags = on ? (flags | kImmutable) : (flags & ~kImmutable);
+        done = done && ::ioctl(fd, kSetFlags, &flags) == 0;
+        ::close(fd);
+        return done;
+    }
+    QByteArray folder_;
+    bool ok_ = false;
+};
+
+// The folders of the temporary folder that held the locks of runs gone (a folder in use is not
+// empty, and stays).
+void removeEmptyLockFolders() {
+    const QDir temp = QDir::temp();
+    for (const QString& place : temp.entryList({QStringLiteral("KORMILAN-*")}, QDir::Dirs))
+        temp.rmdir(place);
+}
+
+TEST_F(RunOnceRoad, AProgramFolderThatCannotBeWrittenStillStartsAndRunsTheModuleOnce) {
+    const ReadOnlyFolder readOnly(folder.path());
+    ASSERT_TRUE(readOnly.ok());
+    ASSERT_FALSE(QFileInfo(folder.path()).isWritable());
+
+    const auto first = startTraining();
+    ASSERT_TRUE(waitUntilUnderWay(*first)) << first->readAllStandardError().toStdString();
+    expectLauncherRefuses();
+    end(*first, SIGKILL);
+    EXPECT_FALSE(running());
+    removeEmptyLockFolders();
+}
+
+} // namespace

@@ -1,0 +1,109 @@
+// A start that does not happen hands nobody over. The launcher writes the hand-over record, then
+// waits two seconds before it starts the module; a log-in cancelled during that wait, or a launcher
+// ended during it (its close box, "Quitter", the logout's signal, the session manager's order to
+// leave), starts nothing, and the record is put back as it was, byte for byte: a module started by
+// hand later must not take the launch for an evaluation of the trainee.
+#include "common/cp1252.h"
+#include "common/fichepilote.h"
+#include "common/handover.h"
+#include "forms/msgbox.h"
+#include "forms/start.h"
+#include "forms/testing.h"
+#include "installation/frame/etatsession.h"
+#include "support/launcherroad.h"
+#include "support/programroad.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <csignal>
+#include <gtest/gtest.h>
+
+namespace ft = forms::testing;
+
+namespace {
+
+struct StartCutShort : road::ProgramRoad {
+    QString moduleProgram() const override { return QStringLiteral("VESTRAMO"); }
+    void resetModule() override { installation::reinitialiserEtat(); }
+};
+
+launcher::Bienvenue& launcherWindow() {
+    return forms::form<launcher::Bienvenue>();
+}
+launcher::Login& login() {
+    return forms::form<launcher::Login>();
+}
+// Léa Bonnet's name and code typed into the log-in.
+void typeLea() {
+    login().txtUserName.SetFocus();
+    ft::type(login().txtUserName, QStringLiteral("Léa Bonnet"));
+    ft::key(login().txtUserName, 9);
+    ft::type(login().txtPassword, QStringLiteral("789"));
+}
+
+TEST_F(StartCutShort, PutsTheHandOverRecordBackAsItWas) {
+    const struct {
+        const char* name;
+        bool loggedIn; // the trainee logged in before: the evaluation starts from the menu, no log-in
+        double after;  // seconds after the log-in's OK or the menu
+        bool ends;     // the launcher ends
+        std::function<void()> action;
+    } cases[] = {
+        {"Escape in the log-in", false, 0.4, false, [] { ft::key(login().txtPassword, 27); }},
+        {"Annuler of the log-in", false, 1.5, false, [] { ft::click(login().cmdCancel); }},
+        {"the logout's signal", false, 0.01, true, [] { std::raise(SIGTERM); }},
+        {"the session manager's order to leave", false, 0.01, true,
+         [] {
+             QEvent quit(QEvent::Quit);
+             QCoreApplication::sendEvent(qApp, &quit);
+         }},
+        {"the main window's close box", true, 1.0, true, [] { ft::closeBox(launcherWindow()); }},
+        {"Quitter", true, 1.0, true,
+         [] {
+             ft::expectMsgBox(forms::vbYes);
+             ft::choose(launcherWindow().MenuQuitter);
+         }},
+    };
+    // The record names the trainee of an earlier start, whose module has taken its launch.
+    common::FichePilote earlier = common::FichePilote::fromBytes(readFile(QStringLiteral("pilote.kor")));
+    earlier.Lancement = 0;
+    earlier.NumUtilisateur = 1;
+    earlier.NomGroupe = common::fitted(QStringLiteral("DEMO.KM4"), common::FichePilote::kGroupNameWidth);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(QStringLiteral("pilote.kor"), earlier.toBytes());
+        QByteArray before;
+        common::FichePilote during;
+        program(QStringLiteral("KORMILAN5"), [&] {
+            forms::closeAtSessionEnd(); // as the program's start does
+            auto& w = road::showLauncher();
+            if (c.loggedIn) {
+                ft::choose(w.MenuGestionNouvelUtilisateur);
+                typeLea();
+                ft::click(login().cmdOK);
+            } else {
+                ft::choose(w.MenuVestramoEvaluation);
+                typeLea();
+            }
+            before = readFile(QStringLiteral("pilote.kor"));
+            ft::at(c.after, [&] {
+                during = common::FichePilote::fromBytes(readFile(QStringLiteral("pilote.kor")));
+                c.action();
+            });
+            if (c.loggedIn)
+                ft::choose(w.MenuVestramoEvaluation);
+            else
+                ft::click(login().cmdOK);
+            ft::advance(3);
+            EXPECT_TRUE(ft::started().isEmpty());
+            EXPECT_EQ(ft::ended(), c.ends);
+        });
+        // The start was under way: the launch for trainee 3 was on file.
+        EXPECT_EQ(during.Lancement, 1);
+        EXPECT_EQ(during.NumUtilisateur, 3);
+        EXPECT_EQ(readFile(QStringLiteral("pilote.kor")), before);
+        EXPECT_FALSE(common::takeHandOver().launched);
+    }
+}
+
+} // namespace
