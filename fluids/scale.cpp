@@ -32,7 +32,6 @@ double DiagramScale::withinStep(double p) const {
         if (!std::isfinite(b.lower) || b.lower < 0 || b.lower >= hy) continue;
         const double first = pressureAt(b.lower + 0.01);
         const double under = pressureAt(b.closedBelow ? b.lower - 0.01 : b.lower); // another band's
-
         if (std::abs(first - (b.lower + 0.01) * b.k) > 1e-9 * first || under >= first) continue;
         const double step = std::floor(first / shown + 1e-9) * shown;
         const double top = std::min({b.upper, (step + shown) / b.k, hy}), lastReading = top * b.k;

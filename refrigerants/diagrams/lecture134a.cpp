@@ -16,7 +16,7 @@ namespace {
 // chart it writes. So a click on the dew line, where the measured temperature asks for superheat,
 // is refused, and one a pixel beside the right isotherm is not. The exercise's earlier expected
 // points (399.8, 439, 234.7; 397.9, 441.8, 242.4; 405.6, 447.5, 228.1; 404.6, 443.7, 234.7) lie
-// within each window, and still score.
+// within each window, or on the corrected point, and still score.
 constexpr fluids::DrawnCycle134a cyclesDessines[] = {
 #include "charts/cycles134a.inc"
 };
