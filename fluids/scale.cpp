@@ -19,11 +19,41 @@ double DiagramScale::pressureAt(double height) const {
     return 0;
 }
 
+// A band whose first reading falls inside a step of what the readout shows, with a gap of the
+// readings under it: the pressures of that step from the gap's foot (the band below's last reading,
+// or the step itself where the gap begins under it) to the band's last reading of the step are
+// drawn, in order, over the band's upper half of the heights that show the step. A line of the step
+// then stands clear of the band's edge, whose row under it reads the band below (R134a: the band
+// over 276 first reads 13.91, shown 13.9, the band under it ends at 12.42); and a pressure of the
+// gap is never drawn above a greater one, as the lines' cuts at a gap rely on.
+double DiagramScale::withinStep(double p) const {
+    if (shown <= 0) return -1;
+    for (const Band& b : bands) {
+        if (!std::isfinite(b.lower) || b.lower < 0 || b.lower >= hy) continue;
+        const double first = pressureAt(b.lower + 0.01);
+        const double under = pressureAt(b.closedBelow ? b.lower - 0.01 : b.lower); // another band's
+        if (std::abs(first - (b.lower + 0.01) * b.k) > 1e-9 * first || under >= first) continue;
+        const double step = std::floor(first / shown + 1e-9) * shown;
+        const double top = std::min({b.upper, (step + shown) / b.k, hy}), lastReading = top * b.k;
+        if (top - b.lower < 0.02) continue; // no room above the band's first reading
+        const double foot = std::max(step, under);
+        // The band below draws its own last reading, at the band's edge.
+        if (p < foot || (p == foot && foot == under) || p > lastReading) continue;
+        const double middle = (b.lower + top) / 2;
+        return middle + (p - foot) / (lastReading - foot) * (top - middle);
+    }
+    return -1;
+}
+
 double DiagramScale::heightFor(double p) const {
+    if (const double y = withinStep(p); y >= 0) return y;
     for (const Band& b : bands) {
         const double y = p / b.k;
         // The reading there must come from this very band (the foot of a table may overlap).
-        if (b.holds(y) && y >= 0 && y <= hy && std::abs(pressureAt(y) - p) < 1e-9 * p) return y;
+        // Not under the height that a pressure of the gap below the band is drawn at (its first
+        // reading, 0.01 over its edge): a band's first hundredth of a unit draws its first reading.
+        if (b.holds(y) && y >= 0 && y <= hy && std::abs(pressureAt(y) - p) < 1e-9 * p)
+            return std::isfinite(b.lower) ? std::max(y, b.lower + 0.01) : y;
     }
     // In a gap between two bands' readings (the R427A scale reads nothing from 3.16 to 3.49 bar,
     // for instance): the band limit whose reading is nearest. Beyond the scale, below its lowest
@@ -37,22 +67,6 @@ double DiagramScale::heightFor(double p) const {
             below = below || reading < p, above = above || reading > p;
             if (e < err) err = e, best = y;
         }
-    // Just under a band's first reading, which the readout shows as p (the R134a scale's band over
-    // 276 first reads 13.91, shown 13.9): half way up the band's heights that show p. At the band's
-    // very edge, a line drawn there would lay half its pixels on the row under it, which reads the
-    // band below (12.4 bar).
-    if (below && above && shown > 0) {
-        const double step = std::floor(p / shown + 1e-9);
-        for (const Band& b : bands) {
-            if (!std::isfinite(b.lower) || b.lower < 0 || b.lower >= hy) continue;
-            const double first = (b.lower + 0.01) * b.k;
-            if (std::abs(pressureAt(b.lower + 0.01) - first) > 1e-9 * first || first <= p ||
-                std::floor(first / shown + 1e-9) != step)
-                continue;
-            const double top = std::min({b.upper, (step + 1) * shown / b.k, hy});
-            return (b.lower + top) / 2;
-        }
-    }
     return below && above && err < 0.25 * p ? best : -1;
 }
 

@@ -21,15 +21,20 @@ struct DiagramScale {
     std::vector<Band> bands;       // in the order the exercise tests them
     // What the readout shows of a reading: it cuts to this step (0: the exact reading). A pressure
     // just under a band's first reading that the readout shows as that reading is drawn inside the
-    // band where the readout shows it, not at its very edge (see heightFor).
+    // band where the readout shows it, not at its very edge (see withinStep).
     double shown = 0;
 
     double enthalpyAt(double x) const { return (x - hOffset) * hPerX; }
     double xFor(double h) const { return h / hPerX + hOffset; }
     // The exercise's reading at a height (before its truncation), and the height drawn for a
-    // pressure: the band whose own readings cover p, searched as the exercise searches.
+    // pressure: the band whose own readings cover p, searched as the exercise searches. The height
+    // never falls as the pressure rises (a greater pressure is drawn at the same height or higher),
+    // wherever the scale shows both.
     double pressureAt(double height) const;
     double heightFor(double p) const; // < 0 when the scale cannot show p
+
+  private:
+    double withinStep(double p) const;
 };
 
 // R134a: 480 units across from 126 (h = x), 450 up; the 50 bands of the exercise.

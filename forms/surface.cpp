@@ -1,4 +1,5 @@
 #include "forms/surface.h"
+#include "forms/dot.h"
 
 #include "forms/columns.h"
 #include "forms/container.h"
@@ -373,24 +374,44 @@ void Surface::drawLine(double x1, double y1, double x2, double y2, Color c, bool
     cx_ = x2, cy_ = y2;
 }
 
+namespace {
+// Where a point of the owner's scale lands on the surface, in pixels from its top-left corner.
+QPointF toPixels(const ScaleUnits& s, double x, double y) {
+    return {screen().toPixelsX(s.toTwipsX(x)), screen().toPixelsY(s.toTwipsY(y))};
+}
+
+// The one rule of a round dot: drawn round the pixel corner `corner`, it covers the pixels whose
+// centres lie within its radius (an aliased ellipse of the painter leaves out a row of them).
+bool dotCovers(QPointF corner, int width, QPoint pixel) {
+    const double r = width / 2.0, dx = pixel.x() + 0.5 - corner.x(), dy = pixel.y() + 0.5 - corner.y();
+    return dx * dx + dy * dy < r * r;
+}
+
+QPointF dotCorner(const ScaleUnits& s, double x, double y) {
+    const QPointF at = toPixels(s, x, y);
+    return {std::round(at.x()), std::round(at.y())};
+}
+} // namespace
+
+bool DotCovers(const Container& owner, double x, double y, int width, double px, double py) {
+    const ScaleUnits s = owner.scale();
+    const QPointF under = toPixels(s, px, py);
+    const QPoint pixel(int(std::floor(under.x())), int(std::floor(under.y())));
+    if (width <= 1) return pixel == dotCorner(s, x, y).toPoint();
+    return dotCovers(dotCorner(s, x, y), width, pixel);
+}
+
 void Surface::PSet(double x, double y, Color color) {
-    const ScaleUnits s = surfaceContainer().scale();
-    const QPointF a(std::round(screen().toPixelsX(s.toTwipsX(x))),
-                    std::round(screen().toPixelsY(s.toTwipsY(y))));
+    const QPointF a = dotCorner(surfaceContainer().scale(), x, y);
     QImage& img = store_->canvas(detail::surfaceWidgetOf(*this), QRectF(a, QSizeF(drawWidth_, drawWidth_)));
     QPainter p(&img);
     if (drawWidth_ <= 1) {
         p.fillRect(QRectF(a, QSizeF(1, 1)), detail::toQColor(color));
     } else {
-        // The round dot covers exactly the pixels whose centres lie within its radius of the pixel
-        // corner it is drawn round, as a program that judges a click on it counts them; an aliased
-        // ellipse of the painter leaves out a row of them.
         const double r = drawWidth_ / 2.0;
         for (int i = int(std::floor(a.x() - r)); i < int(std::ceil(a.x() + r)); ++i)
-            for (int j = int(std::floor(a.y() - r)); j < int(std::ceil(a.y() + r)); ++j) {
-                const double dx = i + 0.5 - a.x(), dy = j + 0.5 - a.y();
-                if (dx * dx + dy * dy < r * r) p.fillRect(QRect(i, j, 1, 1), detail::toQColor(color));
-            }
+            for (int j = int(std::floor(a.y() - r)); j < int(std::ceil(a.y() + r)); ++j)
+                if (dotCovers(a, drawWidth_, {i, j})) p.fillRect(QRect(i, j, 1, 1), detail::toQColor(color));
     }
     const QRect extent =
         QRect(a.toPoint(), QSize(1, 1)).adjusted(-drawWidth_, -drawWidth_, drawWidth_, drawWidth_);

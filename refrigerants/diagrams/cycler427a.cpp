@@ -1,4 +1,5 @@
 #include "refrigerants/diagrams/cycler427a.h"
+#include "refrigerants/diagrams/centrepixel.h"
 
 #include "common/paths.h"
 #include "fluids/fluids.h"
@@ -133,7 +134,10 @@ CycleR427A::CycleR427A() {
     T_entr_detendeur.KeyPress = [this](int& k) { filtre(T_entr_detendeur, true, k); };
     T_sort_evap.KeyPress = [this](int& k) { filtre(T_sort_evap, true, k); };
     B_Valider.Click = [this] { B_Valider_Click(); };
-    Picture1.MouseMove = [this](int, int, double x, double y) { Picture1_MouseMove(x, y); };
+    Picture1.MouseMove = [this](int, int, double x, double y) {
+        const PointLu c = centrePixel(Picture1, x, y);
+        Picture1_MouseMove(c.x, c.y);
+    };
     MenuFermer.Click = [this] { MenuFermer_Click(); };
     Menu_Apropos.Click = [this] { Menu_Apropos_Click(); };
 }

@@ -1,9 +1,11 @@
 #include "refrigerants/diagrams/diag134a.h"
+#include "refrigerants/diagrams/centrepixel.h"
 
 #include "common/paths.h"
 #include "common/score.h"
 #include "fluids/fluids.h"
 #include "forms/clock.h"
+#include "forms/dot.h"
 #include "forms/msgbox.h"
 #include "forms/numbers.h"
 #include "forms/pictures.h"
@@ -153,12 +155,9 @@ Diag134a::Diag134a() {
     Img_SorEva.Click = [this] { cliquerPoint(PointMesure::SortieEvaporateur); };
     List1.ItemCheck = [this](int item) { List1_ItemCheck(item); };
     B_OK.Click = [this] { B_OK_Click(); };
-    // The layer tells the pointer by its pixel's top-left corner; the readout reads the pixel's
-    // centre, so that a pixel drawn for a state reads as drawn, not half a pixel left and above it.
     Picture1.MouseMove = [this](int, int, double x, double y) {
-        const double demiX = Picture1.ScaleX(forms::screen().TwipsPerPixelX() / 2),
-                     demiY = Picture1.ScaleY(forms::screen().TwipsPerPixelY() / 2);
-        Picture1_MouseMove(x + demiX, y + demiY);
+        const PointLu c = centrePixel(Picture1, x, y);
+        Picture1_MouseMove(c.x, c.y);
     };
     Picture1.MouseDown = [this](int, int, double x, double y) { Picture1_MouseDown(x, y); };
     MenuDiag134a_Fermer.Click = [this] { Unload(); };
@@ -307,13 +306,15 @@ void Diag134a::redessiner(int jusqua) {
     Picture1.Cls();
     Picture1.setPictureFile(dossierImages + etat().NomDiagramme);
     const ScenarioR134a& s = scenario;
+    const PointCorrige p1 = pointCorrige(s, 1), p2 = pointCorrige(s, 2), p3 = pointCorrige(s, 3),
+                       p4 = pointCorrige(s, 4);
     const std::function<void()> traces[] = {
-        [&] { dessinerPoint(s.h1, s.y1); },
-        [&] { dessinerPoint(s.h2, s.y2); },
-        [&] { dessinerLigne(s.h1, s.y1, s.h2, s.y2); },
-        [&] { dessinerPoint(s.h3, s.y2); },
-        [&] { dessinerLigne(s.h3, s.y2, s.h2, s.y2); },
-        [&] { dessinerPoint(s.h3, s.y1); },
+        [&] { dessinerPoint(p1.x, p1.y); },
+        [&] { dessinerPoint(p2.x, p2.y); },
+        [&] { dessinerLigne(p1.x, p1.y, p2.x, p2.y); },
+        [&] { dessinerPoint(p3.x, p3.y); },
+        [&] { dessinerLigne(p3.x, p3.y, p2.x, p2.y); },
+        [&] { dessinerPoint(p4.x, p4.y); },
     };
     for (int i = 0; i < jusqua; ++i)
         traces[i]();
@@ -603,8 +604,10 @@ void Diag134a::Picture1_MouseMove(double x, double y) {
 }
 
 Jugement Diag134a::juger(int k) const {
-    return JugerPoint(scenario, k, derniereLecture, Picture1.ScaleX(forms::screen().TwipsPerPixelX()),
-                      Picture1.ScaleY(forms::screen().TwipsPerPixelY()));
+    const PointCorrige p = pointCorrige(scenario, k);
+    return JugerPoint(
+        scenario, k, derniereLecture,
+        forms::DotCovers(Picture1, p.x, p.y, diametrePointCorrige, derniereLecture.x, derniereLecture.y));
 }
 
 void Diag134a::Picture1_MouseDown(double x, double y) {

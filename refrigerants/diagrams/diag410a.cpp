@@ -1,4 +1,5 @@
 #include "refrigerants/diagrams/diag410a.h"
+#include "refrigerants/diagrams/centrepixel.h"
 
 #include "common/paths.h"
 #include "fluids/fluids.h"
@@ -428,8 +429,9 @@ void Diag410A::cacherCalculatrice() {
 }
 
 void Diag410A::Form_MouseMove(int, int, double X, double Y) {
-    L_Pression.setCaption("P = " + forms::StrSingle(pressionCurseur410A(Y)) + " bar");
-    EnthalpieCurseur = enthalpieCurseur410A(X);
+    const PointLu c = centrePixel(*this, X, Y);
+    L_Pression.setCaption("P = " + forms::StrSingle(pressionCurseur410A(c.y)) + " bar");
+    EnthalpieCurseur = enthalpieCurseur410A(c.x);
     L_Enthalpie.setCaption("h = " + QString::number(EnthalpieCurseur) + " kJ/kg");
 }
 

@@ -7,14 +7,16 @@
 namespace refrigerants {
 
 struct ScenarioR134a {
+    // What the trainee measures (fluids/mesures134a.h), as the exercise shows it.
     float aspirationRelative; // suction gauge pressure, bar (expected for points 1 and 4)
     float temperatureAspiration;
     float temperatureLiquide;  // at the expansion valve inlet
     float refoulementRelative; // discharge gauge pressure, bar (expected for points 2 and 3)
     float temperatureRefoulement;
     float temperatureSortieEvaporateur;
-    double h1, y1, h2, y2, h3;     // where the corrected points are drawn, box scale
-    int centre1, centre2, centre3; // enthalpies by which points 1, 2 and 3/4 are judged
+    // Where the chart draws the cycle's states, box scale: the corrected points stand there, and
+    // each point is judged from the readout's whole enthalpy there.
+    double h1, y1, h2, y2, h3;
     // The highest reading of the dew line's pixels, at both sizes, on the rows whose pressure
     // point 1's test takes: a suction point reading no more is on the dew line, where the measured
     // temperature asks for superheat.
@@ -46,11 +48,16 @@ struct Jugement {
     int points = 0; // 10 or 0, out of 10
     Faute faute = Faute::Aucune;
 };
-// Point k (1 suction, 2 discharge, 3 expansion valve inlet, 4 expansion valve outlet), by its
-// reading; and, given the size of a pixel on the box's scale, a point read on one of the pixels
-// that the exercise's corrected point covers scores whatever it reads.
-Jugement JugerPoint(const ScenarioR134a& s, int k, const Lecture134a& lecture, double pixelX = 0,
-                    double pixelY = 0);
+// Where the exercise draws its corrected point k (1 suction, 2 discharge, 3 expansion valve inlet,
+// 4 expansion valve outlet), on the box's scale.
+struct PointCorrige {
+    double x, y;
+};
+PointCorrige pointCorrige(const ScenarioR134a& s, int k);
+
+// Point k by its reading; a point read on one of the pixels that the exercise's corrected point k
+// covers (as the surface that draws it says) scores whatever it reads.
+Jugement JugerPoint(const ScenarioR134a& s, int k, const Lecture134a& lecture, bool surPointCorrige);
 
 // The measuring points, in the order the OK button and the help take them.
 enum class PointMesure { Aspiration = 0, EntreeDetendeur = 1, Refoulement = 2, SortieEvaporateur = 3 };

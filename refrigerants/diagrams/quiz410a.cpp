@@ -1,6 +1,6 @@
 #include "refrigerants/diagrams/quiz410a.h"
 #include "fluids/diviseurs410a.h"
-#include "fluids/melanges410a.h"
+#include "fluids/questions410a.h"
 #include "forms/numbers.h"
 #include <algorithm>
 #include <array>
@@ -17,105 +17,72 @@ const QString blanc = QStringLiteral(" ");
 // Between a figure and its unit: a narrow question wraps elsewhere, never between "0" and "°C".
 const QString insecable = QStringLiteral("\u00a0");
 
-struct Cas {
-    double a = 0, b = 0; // the values shown (T; T and P; X and T)
-    float attendu = 0;
-    // Where the question asks for a quantity that the readout does not show and its answer is the
-    // physical value rounded to the precision the question implies, the physical value itself: a
-    // closer reading is right too, and the window spans from one to the other (0: the answer alone).
-    float physique = 0;
-    // The same state where the panel's gauge pressure is made absolute by the course's +1.013 bar
-    // rather than the diagram's +1 bar: a trainee who converts as the course teaches is right too
-    // (0: none).
-    float physiqueCours = 0;
-    // Where the question reads a value off the chart: the lowest and the highest reading of the
-    // pixels that the chart draws for the state on its pressure's row (the line through it, or the
-    // pixel that holds it where no line leads there), at 100 % and at 125 % alike; for two states,
-    // the differences of their pixels' readings. A trainee who reads any pixel of the drawn state is
-    // right: the window spans from these readings to the answer (0: none).
-    std::array<float, 2> lue = {};
-};
-
 // The expected answers are what the diagram shows, read through the window's readout: where an
 // answer stood outside its own tolerance of the physically right diagram (saturated vapour above
 // 10 degC, several two-phase states, latent heats, and the differences of enthalpies between the
 // panels' states of questions 7 to 9), it takes the reading, the tolerance unchanged.
-const std::vector<std::vector<Cas>> cas = {
-    // 1: T -> liquid enthalpy
-    {{-20, 0, 170.6f, 0, 0, {169, 170}},
-     {-10, 0, 185.2f, 0, 0, {183, 185}},
-     {0, 0, 200, 0, 0, {199, 200}},
-     {10, 0, 215.4f, 0, 0, {214, 215}},
-     {20, 0, 231.2f, 0, 0, {229, 231}},
-     {30, 0, 247.8f, 0, 0, {246, 248}}},
-    // 2: T -> saturated vapour enthalpy
-    {{-20, 0, 415, 0, 0, {413, 414}},
-     {-10, 0, 420, 0, 0, {417, 418}},
-     {0, 0, 423, 0, 0, {420, 421}},
-     {10, 0, 426, 0, 0, {422, 424}},
-     {20, 0, 425, 0, 0, {424, 426}},
-     {30, 0, 426, 0, 0, {425, 426}}},
-    // 3: (T, P) -> superheated vapour enthalpy
-    {{-20, 3, 418.8f, 0, 0, {417, 418}},
-     {-10, 3, 427.4f, 0, 0, {425, 426}},
-     {0, 4, 433.6f, 0, 0, {431, 432}},
-     {10, 4, 442.4f, 0, 0, {440, 442}},
-     {20, 5, 449.4f, 0, 0, {447, 448}},
-     {30, 5, 458.5f, 0, 0, {456, 457}},
-     {40, 6, 466, 0, 0, {463, 465}},
-     {50, 6, 475.3f, 0, 0, {473, 474}}},
-    // 4: (X, T) -> two-phase enthalpy, X in percent
-    [] {
-        const float enthalpies[] = {181, 219, 254, 289, 319, 348, 373, 393};
-        const std::array<float, 2> lues[] = {{181, 181}, {218, 218}, {254, 254}, {287, 288},
-                                             {319, 319}, {347, 347}, {372, 372}, {393, 393}};
-        static_assert(std::size(enthalpies) == std::size(fluids::melanges410A));
-        std::vector<Cas> r;
-        for (std::size_t i = 0; i < std::size(enthalpies); ++i)
-            r.push_back({std::round(100 * fluids::melanges410A[i].quality),
-                         fluids::melanges410A[i].temperatureC, enthalpies[i], 0, 0, lues[i]});
-        return r;
-    }(),
-    // 5: T -> latent heat
-    {{-30, 0, 253, 0, 0, {252, 254}},
-     {-20, 0, 245, 0, 0, {243, 245}},
-     {-10, 0, 233, 0, 0, {232, 235}},
-     {0, 0, 221, 0, 0, {220, 222}},
-     {10, 0, 209, 0, 0, {207, 210}},
-     {20, 0, 194, 0, 0, {193, 197}},
-     {30, 0, 178, 0, 0, {177, 180}},
-     {40, 0, 159, 0, 0, {158, 160}}},
-    // 6: (T, P) -> specific volume
-    {{-30, 2.2, 0.12f, 0.1182f},
-     {-20, 3, 0.09f, 0.0892f},
-     {-10, 3.9, 0.07f, 0.0706f},
-     {0, 5.5, 0.05f, 0.0508f},
-     {10, 5.8, 0.05f, 0.0505f},
-     {20, 7.6, 0.04f, 0.0392f},
-     {30, 7.7, 0.04f, 0.0406f},
-     {40, 10.5, 0.03f, 0.0300f},
-     {50, 15.3, 0.02f, 0.0202f}},
-    // 7 to 9: the difference of the panel's two states.
-    {{0, 0, 180, 0, 0, {179, 180}},
-     {0, 0, 164, 0, 0, {163, 165}},
-     {0, 0, 172, 0, 0, {171, 172}},
-     {0, 0, 203, 0, 0, {202, 204}}},
-    {{0, 0, 28, 0, 0, {27, 27}},
-     {0, 0, 34, 0, 0, {33, 34}},
-     {0, 0, 62, 0, 0, {62, 64}},
-     {0, 0, 16, 0, 0, {15, 16}}},
-    {{0, 0, 195, 0, 0, {194, 196}},
-     {0, 0, 204, 0, 0, {203, 205}},
-     {0, 0, 211, 0, 0, {211, 212}},
-     {0, 0, 215, 0, 0, {214, 215}}},
+struct Reponse {
+    float attendu;
+    // Where the question asks for a quantity that the readout does not show and its answer is the
+    // physical value rounded to the precision the question implies, the physical value itself: a
+    // closer reading is right too, and the window spans from one to the other.
+    float physique = 0;
+    // The same state where the panel's gauge pressure is made absolute by the course's +1.013 bar
+    // rather than the diagram's +1 bar: a trainee who converts as the course teaches is right too.
+    float physiqueCours = 0;
+};
+const std::vector<std::vector<Reponse>> reponses = {
+    {{170.6f}, {185.2f}, {200}, {215.4f}, {231.2f}, {247.8f}},                     // 1: liquid
+    {{415}, {420}, {423}, {426}, {425}, {426}},                                    // 2: saturated vapour
+    {{418.8f}, {427.4f}, {433.6f}, {442.4f}, {449.4f}, {458.5f}, {466}, {475.3f}}, // 3: superheated
+    {{181}, {219}, {254}, {289}, {319}, {348}, {373}, {393}},                      // 4: two-phase
+    {{253}, {245}, {233}, {221}, {209}, {194}, {178}, {159}},                      // 5: latent heat
+    // 6: specific volume
+    {{.attendu = 0.12f, .physique = 0.1182f},
+     {.attendu = 0.09f, .physique = 0.0892f},
+     {.attendu = 0.07f, .physique = 0.0706f},
+     {.attendu = 0.05f, .physique = 0.0508f},
+     {.attendu = 0.05f, .physique = 0.0505f},
+     {.attendu = 0.04f, .physique = 0.0392f},
+     {.attendu = 0.04f, .physique = 0.0406f},
+     {.attendu = 0.03f, .physique = 0.0300f},
+     {.attendu = 0.02f, .physique = 0.0202f}},
+    {{180}, {164}, {172}, {203}}, // 7 to 9: the difference of the panel's two states
+    {{28}, {34}, {62}, {16}},
+    {{195}, {204}, {211}, {215}},
     // 10: the two-phase state after the valve, at the low pressure (gauge + 1 bar, and gauge +
     // 1.013 bar) and the vapour fraction the expansion of the panel's liquid gives.
-    {{0, 0, -5, -4.58f, -4.52f},
-     {0, 0, -10, -9.72f, -9.65f},
-     {0, 0, 5, 5.14f, 5.19f},
-     {0, 0, 10, 10.07f, 10.11f},
-     {0, 0, 0, 0.003f, 0.055f}},
+    {{.attendu = -5, .physique = -4.58f, .physiqueCours = -4.52f},
+     {.attendu = -10, .physique = -9.72f, .physiqueCours = -9.65f},
+     {.attendu = 5, .physique = 5.14f, .physiqueCours = 5.19f},
+     {.attendu = 10, .physique = 10.07f, .physiqueCours = 10.11f},
+     {.attendu = 0, .physique = 0.003f, .physiqueCours = 0.055f}},
 };
+
+// Question 6's states, shown in its text (not read off the chart: the readout shows no volume).
+struct EtatVolume {
+    double temperature, pression; // degC, bar absolute
+};
+const EtatVolume etatsVolume[] = {{-30, 2.2}, {-20, 3},  {-10, 3.9}, {0, 5.5},  {10, 5.8},
+                                  {20, 7.6},  {30, 7.7}, {40, 10.5}, {50, 15.3}};
+
+// Where the question reads a value off the chart: the readings of the pixels that the chart draws
+// for its state, as the generator read them off the pictures it wrote. A trainee who reads any
+// pixel of the drawn state is right: the window spans from these readings to the answer.
+constexpr fluids::DrawnReading lecturesDessinees[] = {
+#include "charts/lectures410a.inc"
+};
+
+const fluids::DrawnReading* lectureDessinee(int question, int numero) {
+    for (const fluids::DrawnReading& l : lecturesDessinees)
+        if (l.question == question && l.item == numero) return &l;
+    return nullptr;
+}
+
+static_assert(std::size(fluids::saturationsQuiz410A) == 6 && std::size(fluids::vapeursQuiz410A) == 8 &&
+              std::size(fluids::melanges410A) == 8 && std::size(fluids::latentesQuiz410A) == 8 &&
+              std::size(etatsVolume) == 9);
+
 const float fractionVapeur[] = {4, 13, 10, 15, 30}; // question 12, by question 10's case
 
 // Lower bound E * mb + ab, upper E * mh + ah.
@@ -137,16 +104,6 @@ const Tolerance tolerances[] = {
     {1, -2, 1, 2},
 };
 
-struct ValeursPanneau {
-    double p1, t1, p2, t2;
-};
-const ValeursPanneau valeursPanneaux[4][5] = {
-    {{9, 11, 24.1, 30}, {8, 10, 30.6, 40}, {3, -10, 25.1, 32}, {10.2, 20, 16.1, 20}, {}},
-    {{8.9, 15, 24.2, 65}, {8, 15, 30.5, 80}, {3, -5, 24, 90}, {9.5, 25, 16.8, 52}, {}},
-    {{24, 60, 24, 36}, {30.4, 80, 30.4, 40}, {25.2, 80, 25.1, 40}, {17, 50, 16.9, 25}, {}},
-    {{5.9, 0, 15, 0}, {4.8, 10, 13, 0}, {8.4, 20, 18.5, 0}, {9.9, 30, 24, 0}, {7, 40, 29, 0}},
-};
-
 // Whole numbers without a leading blank; decimal pressures in their shortest form with the comma.
 QString entier(double v) {
     return QString::number(static_cast<int>(v));
@@ -155,52 +112,60 @@ QString decimal(double v) {
     return forms::StrSingle(static_cast<float>(v));
 }
 
-const Cas& leCas(int question, int numero) {
+const Reponse& laReponse(int question, int numero) {
     if (question < 1 || question > 10) throw std::out_of_range("question R410A");
-    const auto& liste = cas[static_cast<std::size_t>(question - 1)];
+    const auto& liste = reponses[static_cast<std::size_t>(question - 1)];
     if (numero < 1 || numero > static_cast<int>(liste.size())) throw std::out_of_range("cas R410A");
     return liste[static_cast<std::size_t>(numero - 1)];
+}
+
+std::size_t indice(int numero) {
+    return static_cast<std::size_t>(numero - 1);
 }
 
 } // namespace
 
 int nombreCas410A(int question) {
     if (question >= 1 && question <= 10)
-        return static_cast<int>(cas[static_cast<std::size_t>(question - 1)].size());
+        return static_cast<int>(reponses[static_cast<std::size_t>(question - 1)].size());
     return 0;
 }
 
 QString texteQuestion410A(int question, int numero) {
     switch (question) {
-    case 1: {
-        const Cas& c = leCas(1, numero);
-        return blanc + "Donnez l'enthalpie du liquide à" + blanc + entier(c.a) + "°C";
-    }
-    case 2: {
-        const Cas& c = leCas(2, numero);
-        return blanc + "Donnez l'enthalpie de la vapeur saturante à" + blanc + entier(c.a) + "°C";
-    }
+    case 1:
+        laReponse(1, numero);
+        return blanc + "Donnez l'enthalpie du liquide à" + blanc +
+               entier(fluids::saturationsQuiz410A[indice(numero)]) + "°C";
+    case 2:
+        laReponse(2, numero);
+        return blanc + "Donnez l'enthalpie de la vapeur saturante à" + blanc +
+               entier(fluids::saturationsQuiz410A[indice(numero)]) + "°C";
     case 3: {
-        const Cas& c = leCas(3, numero);
+        laReponse(3, numero);
+        const fluids::SuperheatedState& v = fluids::vapeursQuiz410A[indice(numero)];
         return blanc + "Quelle est l'enthalpie de la vapeur dont sa température est de" + blanc +
-               entier(c.a) + "°C" + blanc + "et sa pression" + blanc + entier(c.b) + insecable + "bar" +
-               " abs.";
+               entier(v.temperatureC) + "°C" + blanc + "et sa pression" + blanc + entier(v.pressure) +
+               insecable + "bar" + " abs.";
     }
     case 4: {
-        const Cas& c = leCas(4, numero);
-        return blanc + "Donnez l'enthalpie de l'état bi-phasique composé de" + blanc + entier(c.a) +
-               "% de vapeur à" + blanc + entier(c.b) + insecable + "°C";
+        laReponse(4, numero);
+        const fluids::TwoPhaseState& m = fluids::melanges410A[indice(numero)];
+        return blanc + "Donnez l'enthalpie de l'état bi-phasique composé de" + blanc +
+               entier(std::round(100 * m.quality)) + "% de vapeur à" + blanc + entier(m.temperatureC) +
+               insecable + "°C";
     }
-    case 5: {
-        const Cas& c = leCas(5, numero);
-        return blanc + "Donnez la chaleur latente du fluide à" + blanc + entier(c.a) + insecable + "°C";
-    }
+    case 5:
+        laReponse(5, numero);
+        return blanc + "Donnez la chaleur latente du fluide à" + blanc +
+               entier(fluids::latentesQuiz410A[indice(numero)]) + insecable + "°C";
     case 6: {
-        const Cas& c = leCas(6, numero);
+        laReponse(6, numero);
+        const EtatVolume& e = etatsVolume[indice(numero)];
         // An absolute pressure says so: read as a gauge's, it would make the vapour a liquid.
-        return blanc + "Quel est le volume massique de la vapeur surchauffée à" + blanc + entier(c.a) +
-               insecable + "°C si la pression est de" + blanc + decimal(c.b) + insecable + "bar" + " abs." +
-               " ?";
+        return blanc + "Quel est le volume massique de la vapeur surchauffée à" + blanc +
+               entier(e.temperature) + insecable + "°C si la pression est de" + blanc + decimal(e.pression) +
+               insecable + "bar" + " abs." + " ?";
     }
     case 7:
         return QStringLiteral("Calculez la chaleur absorbée par chaque kg de fluide passant pas "
@@ -250,13 +215,17 @@ Attendu410A attendu410A(int question, int numero) {
     if (question == 11) return {3, 3, 3};
     float e = 0, bas = 0, haut = 0;
     if (question == 12) {
-        leCas(10, numero);
+        laReponse(10, numero);
         e = bas = haut = fractionVapeur[numero - 1];
     } else {
-        const Cas& c = leCas(question, numero);
-        e = bas = haut = c.attendu;
-        for (float v : {c.physique, c.physiqueCours, c.lue[0], c.lue[1]})
+        const Reponse& r = laReponse(question, numero);
+        e = bas = haut = r.attendu;
+        for (float v : {r.physique, r.physiqueCours})
             if (v != 0) bas = std::min(bas, v), haut = std::max(haut, v);
+        if (const fluids::DrawnReading* l = lectureDessinee(question, numero)) {
+            bas = std::min(bas, float(l->lowest));
+            haut = std::max(haut, float(l->highest));
+        }
     }
     const Tolerance& t = tolerances[question - 1];
     // Single precision, as the bounds were computed: 199 stays out of 200's window.
@@ -273,8 +242,9 @@ bool reponseJuste410A(int question, int numero, float valeur) {
 
 Panneau410A panneau410A(int question, int numero) {
     if (question < 7 || question > 10) throw std::out_of_range("panneau R410A");
-    leCas(question, numero);
-    const ValeursPanneau& v = valeursPanneaux[question - 7][numero - 1];
+    laReponse(question, numero);
+    const fluids::PanelStates& v =
+        fluids::panneauxQuiz410A[static_cast<std::size_t>(question - 7)][indice(numero)];
     Panneau410A p;
     const QString b = QStringLiteral(" b"), c = QStringLiteral(" °C");
     p.pression1 = decimal(v.p1) + b;

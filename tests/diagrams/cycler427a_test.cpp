@@ -5,16 +5,21 @@
 #include "base427a_fixture.h"
 #include "common/paths.h"
 #include "fluids/fluids.h"
+#include "forms/numbers.h"
 #include "forms/screen.h"
 #include "forms/testing.h"
+#include "refrigerants/diagrams/tables427a.h"
 #include "thermo/mixture.h"
 #include "thermo/refrigerant.h"
 
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -150,6 +155,46 @@ TEST_F(CycleR427ATest, ReadoutUnderThePointer) {
     EXPECT_EQ(w.L_Enthalpie.Caption(), "h = 339 kJ/kg");
     w.Picture1_MouseMove(200, 450 - 406);
     EXPECT_EQ(w.L_Pression.Caption(), "P = 51,39 bar");
+}
+
+// The readout reads the pixel under the pointer at its centre, as the module's other charts do, at
+// both sizes: along a row and down a column of the chart, every pixel shows the reading of the point
+// half a pixel right of and below its corner (read at the corner, a pixel drawn for a state reads a
+// kJ/kg or a band lower than the state).
+TEST_F(CycleR427ATest, TheReadoutReadsEveryPixelAtItsCentre) {
+    for (const double tpp : {15.0, 12.0}) {
+        SCOPED_TRACE(testing::Message() << tpp << " twips a pixel");
+        outil().Unload();
+        forms::screen().setTwipsPerPixel(tpp);
+        outil().setMDIChild(false);
+        outil().Show();
+        CycleR427A& w = outil();
+        QWidget* area = forms::testing::clientArea(w.Picture1);
+        const forms::ScaleUnits s = w.Picture1.scale();
+        auto survoler = [&](int x, int y) {
+            QTest::mouseMove(area->window()->windowHandle(), area->mapTo(area->window(), QPoint(x, y)));
+        };
+        auto libre = [&](int x, int y) { return area->childAt(x, y) == nullptr; };
+        const int ligne = area->height() * 2 / 3, colonne = area->width() * 2 / 3;
+        int lus = 0;
+        for (int x = 0; x < area->width(); ++x) {
+            if (!libre(x, ligne)) continue;
+            survoler(x, ligne);
+            const int h = int(std::floor(s.fromTwipsX((x + 0.5) * tpp))) - 61;
+            ASSERT_EQ(w.L_Enthalpie.Caption(), "h = " + QString::number(h) + " kJ/kg") << "pixel " << x;
+            ++lus;
+        }
+        const int rangees =
+            std::min(area->height(), area->window()->height() - area->mapTo(area->window(), QPoint()).y());
+        for (int y = 0; y < rangees; ++y) {
+            if (!libre(colonne, y)) continue;
+            survoler(colonne, y);
+            const float p = PressionCurseur(static_cast<float>(450 - s.fromTwipsY((y + 0.5) * tpp)));
+            ASSERT_EQ(w.L_Pression.Caption(), "P = " + forms::StrSingle(p) + " bar") << "row " << y;
+            ++lus;
+        }
+        EXPECT_GT(lus, area->width() / 2);
+    }
 }
 
 TEST_F(CycleR427ATest, FermerAsksAndTheNextOpeningStartsEmpty) {

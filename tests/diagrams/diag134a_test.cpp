@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -331,6 +332,47 @@ TEST_F(Diag134aTest, TheReadoutReadsEveryPixelAtItsCentre) {
     }
 }
 
+// Every pressure line of the chart's grid reads its own pressure through the readout, at both
+// sizes: over each of its pixels clear of the box's labels, the readout shows the line's value (the
+// 2 bar line once read "1,9 bar" on half its width, smoothed over the row under its height).
+TEST_F(Diag134aTest, EveryGridLineReadsItsPressure) {
+    const fluids::DiagramScale echelle = fluids::r134aScale();
+    for (const auto& [tpp, fichier] : {std::pair{15.0, "DiagR134a.JPG"}, {12.0, "DiagR134a_125.BMP"}}) {
+        SCOPED_TRACE(fichier);
+        forms::screen().setTwipsPerPixel(tpp);
+        const QImage chart(QStringLiteral(PROGRAM_DIR "/ImTaverno/") + fichier);
+        ASSERT_FALSE(chart.isNull());
+        ouvrir(1);
+        Diag134a& w = fenetre();
+        const QWidget* area = forms::testing::clientArea(w.Picture1);
+        const double hauteur = (5800 - 4 * tpp) / tpp;
+        auto gris = [&](int x, int y) {
+            const QColor c = chart.pixelColor(x, y);
+            return std::abs(c.red() - c.green()) <= 8 && std::abs(c.green() - c.blue()) <= 8 &&
+                   c.red() >= 150 && c.red() <= 215;
+        };
+        int lus = 0;
+        for (const double p : {0.5, 0.6, 0.8, 1.0, 1.5, 2.0, 3.0, 4.0, 5.0, 6.0, 8.0, 10.0, 15.0, 20.0}) {
+            // A pressure in a gap of the band table is drawn at the gap's edge, read as drawn.
+            if (std::abs(echelle.pressureAt(echelle.heightFor(p)) - p) > 0.1) continue;
+            const double y = (echelle.hy - echelle.heightFor(p)) / echelle.hy * hauteur;
+            for (int rangee = int(std::floor(y)) - 1; rangee <= int(std::floor(y)) + 1; ++rangee)
+                for (int x = 60; x + 3 < std::min(chart.width(), area->width()); x += 5) {
+                    bool ligne = true; // a horizontal run of the grid's grey, not a sloping line's edge
+                    for (int d = -3; d <= 3 && ligne; ++d)
+                        ligne = gris(x + d, rangee);
+                    if (!ligne || area->childAt(x, rangee)) continue;
+                    survoler(w.Picture1, {x, rangee});
+                    ++lus;
+                    EXPECT_EQ(w.L_Pression.Caption(), "P = " + forms::StrSingle(float(p)) + " bar")
+                        << "the " << p << " bar line at pixel " << x << ", " << rangee;
+                }
+        }
+        EXPECT_GT(lus, 100);
+        w.Unload();
+    }
+}
+
 // ---- The chart at the pixel ----
 
 using Pixels = std::set<std::pair<int, int>>; // (x, y) in the diagram box's client area
@@ -369,7 +411,10 @@ class Diag134aPixels : public Diag134aTest {
             const double pressions[4] = {m.aspiration + 1, m.refoulement + 1, m.refoulement + 1,
                                          m.aspiration + 1};
             const double temperatures[4] = {m.tAspiration, m.tRefoulement, m.tLiquide, std::nan("")};
-            const double y[4] = {m.y1, m.y2, m.y2, m.y1};
+            // Where the chart draws the states' pressures, box scale: the trainee clicks there.
+            const double y[4] = {
+                echelle.hy - echelle.heightFor(pressions[0]), echelle.hy - echelle.heightFor(pressions[1]),
+                echelle.hy - echelle.heightFor(pressions[2]), echelle.hy - echelle.heightFor(pressions[3])};
             auto ouvrirScenario = [&] {
                 if (premiere) {
                     ouvrir(n, diagramme);
@@ -415,6 +460,11 @@ class Diag134aPixels : public Diag134aTest {
                     bas = std::max(bas, yi);
                 EXPECT_EQ(droite - gauche + 1, 6) << "the corrected dot of point " << k;
                 EXPECT_EQ(bas - haut + 1, 6) << "the corrected dot of point " << k;
+                // On the state as the chart draws it, within the half pixel its corner rounds to.
+                EXPECT_NEAR((gauche + droite + 1) / 2.0, px(e.points[k - 1]), 0.5 + 1e-9)
+                    << "the corrected dot of point " << k;
+                EXPECT_NEAR((haut + bas + 1) / 2.0, py(pressions[k - 1]), 0.5 + 1e-9)
+                    << "the corrected dot of point " << k;
             }
             forms::testing::choose(fenetre().MenuDiag134a_Fermer);
             // The isotherm where it crosses the isobar, on the rows the isobar's line touches; and
@@ -464,7 +514,8 @@ class Diag134aPixels : public Diag134aTest {
                                 (c.red() > 180 && c.green() > 170 && c.blue() < c.red() - 60))
                                 continue;
                             survoler(w.Picture1, p);
-                            EXPECT_EQ(w.juger(k).points, JugerPoint(w.scenario, k, w.derniereLecture).points)
+                            EXPECT_EQ(w.juger(k).points,
+                                      JugerPoint(w.scenario, k, w.derniereLecture, false).points)
                                 << "point " << k << ": pixel " << p.first << ", " << p.second
                                 << " beside the dot reads " << w.derniereLecture.pression << " bar, "
                                 << w.derniereLecture.enthalpie << " kJ/kg";

@@ -4,6 +4,7 @@
 
 #include "diagrams/chart_pixels.h"
 #include "fluids/scale.h"
+#include "forms/numbers.h"
 #include "forms/screen.h"
 #include "forms/testing.h"
 #include "refrigerants/diagrams/quiz410a.h"
@@ -407,6 +408,42 @@ const double tolerancesPubliees[9][4] = {
 // hundredth beyond either edge does not. The answer is the published one, or where that lay beyond
 // its tolerance of the physical value, the readout's reading of the state itself (the whole
 // kJ/kg under it; for two states, the difference of the two).
+// The readout reads the pixel under the pointer at its centre, as the module's other charts do, at
+// both sizes: along a row and down a column of the chart, every pixel clear of the window's controls
+// shows the reading of the point half a pixel right of and below its corner.
+TEST_F(Diag410ATest, TheReadoutReadsEveryPixelAtItsCentre) {
+    for (const double tpp : {15.0, 12.0}) {
+        SCOPED_TRACE(testing::Message() << tpp << " twips a pixel");
+        forms::screen().setTwipsPerPixel(tpp);
+        ouvrir({tirage(1, 6)});
+        Diag410A& w = quiz();
+        QWidget* area = forms::testing::clientArea(w);
+        const forms::ScaleUnits s = w.scale();
+        auto survoler = [&](int x, int y) {
+            QTest::mouseMove(area->window()->windowHandle(), area->mapTo(area->window(), QPoint(x, y)));
+        };
+        auto libre = [&](int x, int y) { return area->childAt(x, y) == nullptr; };
+        const int ligne = area->height() * 3 / 4, colonne = area->width() * 3 / 5;
+        int lus = 0;
+        for (int x = 0; x < area->width(); ++x) {
+            if (!libre(x, ligne)) continue;
+            survoler(x, ligne);
+            const int h = enthalpieCurseur410A(s.fromTwipsX((x + 0.5) * tpp));
+            ASSERT_EQ(w.L_Enthalpie.Caption(), "h = " + QString::number(h) + " kJ/kg") << "pixel " << x;
+            ++lus;
+        }
+        for (int y = 0; y < area->height(); ++y) {
+            if (!libre(colonne, y)) continue;
+            survoler(colonne, y);
+            const float p = pressionCurseur410A(s.fromTwipsY((y + 0.5) * tpp));
+            ASSERT_EQ(w.L_Pression.Caption(), "P = " + forms::StrSingle(p) + " bar") << "row " << y;
+            ++lus;
+        }
+        EXPECT_GT(lus, area->width() / 2);
+        w.Unload();
+    }
+}
+
 TEST_F(Diag410ATest, EveryPixelTheChartDrawsForTheAnswerScores) {
     const fluids::DiagramScale echelle = fluids::r410aScale();
     struct Lectures {
@@ -433,20 +470,35 @@ TEST_F(Diag410ATest, EveryPixelTheChartDrawsForTheAnswerScores) {
                 int bas = 0, haut = 0, signe = 1;
                 double releve = 0;
                 for (const Etat& e : etatsLus(q, c)) {
-                    const QPoint px(
-                        int(std::floor((echelle.xFor(e.h) - echelle.x0) / echelle.wx * 11987 / tpp)),
-                        int(std::floor((echelle.hy - echelle.heightFor(e.p)) / echelle.hy * 7990 / tpp)));
-                    const std::vector<int> xs = pixelsDe(image, px, e.ligne);
-                    ASSERT_FALSE(xs.empty()) << "no line drawn by " << px.x() << ", " << px.y();
+                    // A line drawn at a height between two rows' centres lays its ink on both.
+                    const double x = (echelle.xFor(e.h) - echelle.x0) / echelle.wx * 11987 / tpp,
+                                 y = (echelle.hy - echelle.heightFor(e.p)) / echelle.hy * 7990 / tpp;
                     int mini = INT_MAX, maxi = INT_MIN;
-                    for (int x : xs) {
-                        const int l = lire({x, px.y()});
-                        mini = std::min(mini, l), maxi = std::max(maxi, l);
-                    }
+                    for (const int rangee : {int(std::floor(y - 0.5)), int(std::floor(y + 0.5))})
+                        for (int xi : pixelsDe(image, {int(std::floor(x)), rangee}, e.ligne)) {
+                            const int l = lire({xi, rangee});
+                            mini = std::min(mini, l), maxi = std::max(maxi, l);
+                        }
+                    ASSERT_LE(mini, maxi) << "no line drawn by " << x << ", " << y;
                     bas += signe > 0 ? mini : -maxi;
                     haut += signe > 0 ? maxi : -mini;
                     releve += signe * std::floor(e.h);
                     signe = -1;
+                }
+                if (q == 3) {
+                    // The dew line at the vapour's pressure, where superheat is asked, is refused.
+                    const Etat e = etatsLus(q, c)[0];
+                    const double hRosee = fluid("R410A").saturationP(e.p).vapour.h;
+                    const double x = (echelle.xFor(hRosee) - echelle.x0) / echelle.wx * 11987 / tpp,
+                                 y = (echelle.hy - echelle.heightFor(e.p)) / echelle.hy * 7990 / tpp;
+                    int vus = 0;
+                    for (const int rangee : {int(std::floor(y - 0.5)), int(std::floor(y + 0.5))})
+                        for (int xi : pixelsDe(image, {int(std::floor(x)), rangee}, Ligne::Dome)) {
+                            ++vus;
+                            EXPECT_FALSE(reponseJuste410A(q, c, float(lire({xi, rangee}))))
+                                << "the dew line at pixel " << xi << ", " << rangee;
+                        }
+                    EXPECT_GT(vus, 0) << "no dew line drawn by " << x << ", " << y;
                 }
                 Lectures& l = lectures[{q, c}];
                 l.bas = std::min(l.bas, bas), l.haut = std::max(l.haut, haut), l.releve = releve;

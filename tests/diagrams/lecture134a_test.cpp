@@ -89,7 +89,7 @@ TEST(JugerPoint, EveryDrawnPointOfEveryScenarioIsAccepted) {
         const std::pair<double, double> points[] = {{s.h1, s.y1}, {s.h2, s.y2}, {s.h3, s.y2}, {s.h3, s.y1}};
         for (int k = 1; k <= 4; ++k) {
             const auto [x, y] = points[k - 1];
-            const Jugement j = JugerPoint(s, k, LireDiagramme(x, y));
+            const Jugement j = JugerPoint(s, k, LireDiagramme(x, y), false);
             EXPECT_EQ(j.points, 10) << "scenario " << n << " point " << k;
             EXPECT_EQ(j.faute, Faute::Aucune) << "scenario " << n << " point " << k;
         }
@@ -105,11 +105,11 @@ TEST(JugerPoint, PressureAcceptsExactlyThreeTenthsInEveryScenario) {
         const ScenarioR134a& s = scenarioR134a(n);
         for (int k = 1; k <= 4; ++k) {
             const float e = (k == 1 || k == 4) ? s.aspirationRelative : s.refoulementRelative;
-            const int centre = k == 1 ? s.centre1 : k == 2 ? s.centre2 : s.centre3;
+            const int centre = int(std::floor(k == 1 ? s.h1 : k == 2 ? s.h2 : s.h3));
             for (int dixiemes = -4; dixiemes <= 4; ++dixiemes) {
                 // The reading as the readout holds it: a single cut to the tenth.
                 const float lue = static_cast<float>((std::lround(e * 10) + 10 + dixiemes) / 10.0);
-                const Jugement j = JugerPoint(s, k, {lue, centre});
+                const Jugement j = JugerPoint(s, k, {lue, centre}, false);
                 const bool accepte = std::abs(dixiemes) <= 1;
                 EXPECT_EQ(j.points, accepte ? 10 : 0) << n << "/" << k << " read " << lue;
                 EXPECT_EQ(j.faute, accepte ? Faute::Aucune : Faute::Pression) << n << "/" << k;
@@ -118,22 +118,22 @@ TEST(JugerPoint, PressureAcceptsExactlyThreeTenthsInEveryScenario) {
     }
     const ScenarioR134a& s4 = scenarioR134a(4);
     for (float p : {3.2f, 3.3f, 3.4f, 3.5f, 3.6f})
-        EXPECT_EQ(JugerPoint(s4, 1, {p, 404}).points, (p > 3.25f && p < 3.55f) ? 10 : 0) << p;
+        EXPECT_EQ(JugerPoint(s4, 1, {p, 404}, false).points, (p > 3.25f && p < 3.55f) ? 10 : 0) << p;
 }
 
 // A right pressure with a wrong enthalpy is an enthalpy fault; a wrong pressure is named even when
 // the enthalpy is wrong too.
 TEST(JugerPoint, TheFaultNamed) {
     const ScenarioR134a& s = scenarioR134a(2); // 1.5 / 11.3 bar gauge
-    EXPECT_EQ(JugerPoint(s, 1, {2.5f, 300}).faute, Faute::Enthalpie);
-    EXPECT_EQ(JugerPoint(s, 2, {12.3f, 300}).faute, Faute::Enthalpie);
-    EXPECT_EQ(JugerPoint(s, 1, {2.8f, 300}).faute, Faute::Pression);
+    EXPECT_EQ(JugerPoint(s, 1, {2.5f, 300}, false).faute, Faute::Enthalpie);
+    EXPECT_EQ(JugerPoint(s, 2, {12.3f, 300}, false).faute, Faute::Enthalpie);
+    EXPECT_EQ(JugerPoint(s, 1, {2.8f, 300}, false).faute, Faute::Pression);
 }
 
 // A gauge pressure read as absolute, the trainee's classic slip, is refused on the pressure.
 TEST(JugerPoint, GaugeReadingIsAPressureFault) {
     const ScenarioR134a& s = scenarioR134a(1);
-    EXPECT_EQ(JugerPoint(s, 2, {11.0f, 439}).faute, Faute::Pression);
+    EXPECT_EQ(JugerPoint(s, 2, {11.0f, 439}, false).faute, Faute::Pression);
 }
 
 TEST(ScoreCoches, TwoItemPointsFollowTheTable) {

@@ -2,6 +2,7 @@
 // refrigerant's equation, read as the window's readout reads the picture drawn from the same
 // equation, is accepted, and a reading twice the tolerance away is refused.
 #include "diagrams/etats134a.h"
+#include "fluids/scale.h"
 #include "refrigerants/diagrams/lecture134a.h"
 #include "refrigerants/diagrams/quiz410a.h"
 #include "support/refprops.h"
@@ -21,18 +22,15 @@ constexpr double K = 273.15;
 // discharge and the valve inlet, three for the valve outlet. The dew line at the same pressure,
 // where the measured temperature asks for superheat, lies outside, and so does every reading of it
 // up to the highest pressure the pressure test takes (its rows read up to 0.2 bar above the
-// expected: scenario 2's suction is judged from 398). The points first expected, clicked on a
-// screen at 100 % where the corrected point then covers them, score.
+// expected: scenario 2's suction is judged from 398). The points first expected, clicked in the
+// window, score where the corrected point covers them (Diag134aTest).
 TEST(Physique, R134aPointsAreJudgedByTheStateTheChartDraws) {
     const thermo::Fluid& r134a = fluid("R134a");
-    // A pixel at 100 %: the chart's 480 kJ/kg and 450 units over (7600 - 60) and (5800 - 60) twips.
-    const double pixelX = 480 / (7540 / 15.0), pixelY = 450 / (5740 / 15.0);
     for (int n = 1; n <= 4; ++n) {
         const Scenario134a& m = kScenarios134a[n - 1];
         const ScenarioR134a& s = scenarioR134a(n);
         const Etats134a e = etats134a(m);
         const double* h = e.points;
-        const double premiers[4] = {m.h1, m.h2, m.h3, m.h3};
         const double y[4] = {m.y1, m.y2, m.y2, m.y1};
         const int tolerance[4] = {2, 2, 2, 1};
         for (int k = 1; k <= 4; ++k) {
@@ -42,20 +40,22 @@ TEST(Physique, R134aPointsAreJudgedByTheStateTheChartDraws) {
             const int rosee = k <= 2 ? int(std::floor(r134a.saturationP(pression + 0.2).vapour.h)) : 0;
             for (int lue = etat.enthalpie - 5; lue <= etat.enthalpie + 5; ++lue) {
                 const bool dedans = std::abs(lue - etat.enthalpie) <= tolerance[k - 1] && lue > rosee;
-                EXPECT_EQ(JugerPoint(s, k, {etat.pression, lue}).points, dedans ? 10 : 0) << "reads " << lue;
+                EXPECT_EQ(JugerPoint(s, k, {etat.pression, lue}, false).points, dedans ? 10 : 0)
+                    << "reads " << lue;
             }
             if (k <= 2) {
-                EXPECT_EQ(JugerPoint(s, k, LireDiagramme(e.rosee[k - 1], y[k - 1])).faute, Faute::Enthalpie)
+                EXPECT_EQ(JugerPoint(s, k, LireDiagramme(e.rosee[k - 1], y[k - 1]), false).faute,
+                          Faute::Enthalpie)
                     << "the dew line at " << e.rosee[k - 1];
             }
-            EXPECT_EQ(JugerPoint(s, k, LireDiagramme(premiers[k - 1], y[k - 1]), pixelX, pixelY).points, 10)
-                << "the point first expected, " << premiers[k - 1];
             // The corrected point stands at the state, rounded to the tenth of a kJ/kg.
             const double corrige[4] = {s.h1, s.h2, s.h3, s.h3};
             EXPECT_NEAR(corrige[k - 1], h[k - 1], 0.05);
         }
-        EXPECT_DOUBLE_EQ(s.y1, m.y1);
-        EXPECT_DOUBLE_EQ(s.y2, m.y2);
+        // The corrected points stand where the chart draws the measured pressures.
+        const fluids::DiagramScale echelle = fluids::r134aScale();
+        EXPECT_DOUBLE_EQ(s.y1, echelle.hy - echelle.heightFor(m.aspiration + 1));
+        EXPECT_DOUBLE_EQ(s.y2, echelle.hy - echelle.heightFor(m.refoulement + 1));
     }
 }
 

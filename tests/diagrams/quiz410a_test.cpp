@@ -76,23 +76,25 @@ TEST(Quiz410A, NoQuestionBreaksBetweenAFigureAndItsUnit) {
                 << q << " " << n << ": " << texteQuestion410A(q, n).toStdString();
 }
 
-// (question, case, answer) -> right or not, at and around the bounds.
+// (question, case, answer) -> right or not, at and around the bounds. Question 5 at 40 degC: the
+// chart's outermost pixels of the dew and bubble lines read 157 and 161 apart, both right.
 TEST(Quiz410A, AnswersInsideTheOpenWindowScore) {
     struct Cas {
         int q, cas;
         float v;
         bool juste;
     } cas[] = {
-        {1, 3, 198, false},   {1, 3, 199, true},      {1, 3, 200.99f, true},  {1, 3, 201, false},
-        {2, 6, 426, true},    {2, 6, 428.2f, false},  {3, 1, 418.8f, true},   {3, 1, 414.8f, false},
-        {4, 1, 181, true},    {4, 1, 182.0f, true},   {4, 1, 182.1f, false},  {4, 1, 180.0f, false},
-        {5, 8, 159, true},    {5, 8, 157.0f, false},  {5, 8, 161.1f, false},  {5, 8, 159.9f, true},
-        {6, 1, 0.12f, true},  {6, 1, 0.13f, false},   {6, 9, 0.02f, true},    {6, 9, 0.021f, false},
-        {7, 1, 180, true},    {7, 1, 177.9f, false},  {9, 4, 215, true},      {9, 4, 216.3f, false},
-        {10, 2, -10, true},   {10, 2, -10.04f, true}, {10, 2, -10.2f, false}, {10, 5, 0, true},
-        {10, 5, 0.05f, true}, {10, 5, 0.2f, false},   {10, 1, -5, true},      {10, 1, -4.4f, false},
-        {11, 1, 3, true},     {11, 1, 0, false},      {11, 1, 2, false},      {12, 1, 3, true},
-        {12, 1, 5, true},     {12, 1, 2, false},      {12, 1, 6, false},      {12, 5, 30, true},
+        {1, 3, 198, false},     {1, 3, 199, true},     {1, 3, 200.99f, true}, {1, 3, 201, false},
+        {2, 6, 426, true},      {2, 6, 428.2f, false}, {3, 1, 418.8f, true},  {3, 1, 414.8f, false},
+        {4, 1, 181, true},      {4, 1, 182.0f, true},  {4, 1, 182.1f, false}, {4, 1, 180.0f, false},
+        {5, 8, 159, true},      {5, 8, 157.0f, true},  {5, 8, 161.1f, true},  {5, 8, 156.0f, false},
+        {5, 8, 162.1f, false},  {6, 1, 0.12f, true},   {6, 1, 0.13f, false},  {6, 9, 0.02f, true},
+        {6, 9, 0.021f, false},  {7, 1, 180, true},     {7, 1, 177.9f, false}, {9, 4, 215, true},
+        {9, 4, 216.3f, true},   {9, 4, 217.3f, false}, {10, 2, -10, true},    {10, 2, -10.04f, true},
+        {10, 2, -10.2f, false}, {10, 5, 0, true},      {10, 5, 0.05f, true},  {10, 5, 0.2f, false},
+        {10, 1, -5, true},      {10, 1, -4.4f, false}, {11, 1, 3, true},      {11, 1, 0, false},
+        {11, 1, 2, false},      {12, 1, 3, true},      {12, 1, 5, true},      {12, 1, 2, false},
+        {12, 1, 6, false},      {12, 5, 30, true},
     };
     for (const Cas& c : cas)
         EXPECT_EQ(reponseJuste410A(c.q, c.cas, c.v), c.juste)

@@ -1,14 +1,26 @@
 // The exercises' diagram scales and their inverses, checked on the values the exercises give.
 #include "fluids/scale.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
 // The exercises truncate their readings to a unit (0: the raw product).
 double truncated(double v, double unit) {
     return unit > 0 ? std::floor(v / unit + 1e-9) * unit : v;
+}
+
+// Whether a band's own readings cover p (not in a gap between two bands' readings, nor in a band's
+// first hundredth of a unit, drawn as its first reading).
+bool readsDirectly(const fluids::DiagramScale& s, double p) {
+    return std::any_of(s.bands.begin(), s.bands.end(), [&](const fluids::Band& b) {
+        const double y = p / b.k;
+        return b.holds(y) && y >= 0 && y <= s.hy && !(y < b.lower + 0.01) &&
+               std::abs(s.pressureAt(y) - p) < 1e-9 * p;
+    });
 }
 
 } // namespace
@@ -71,4 +83,39 @@ TEST(Scales, APressureJustUnderABandsFirstReadingIsDrawnWhereTheReadoutShowsIt) 
     EXPECT_NEAR(truncated(r134a.pressureAt(y + 0.6), 0.1), 13.9, 1e-9);
     EXPECT_NEAR(r134a.heightFor(13.0), 276, 1e-9);
     EXPECT_NEAR(r134a.heightFor(13.85), 276.01, 1e-9);
+}
+
+// A greater pressure is never drawn lower, on any band of the three scales: the lines' cuts at the
+// scale's edges and gaps rely on it. Each band's first and last readings, just either side, and a
+// fine sweep between them, the gaps between two bands' readings included; where the readout shows
+// a step, every height drawn for a pressure shows that pressure's step.
+TEST(Scales, AGreaterPressureIsNeverDrawnLower) {
+    const struct {
+        const char* name;
+        fluids::DiagramScale scale;
+    } scales[] = {
+        {"R134a", fluids::r134aScale()}, {"R410A", fluids::r410aScale()}, {"R427A", fluids::r427aScale()}};
+    for (const auto& [name, s] : scales) {
+        SCOPED_TRACE(name);
+        std::vector<double> pressures;
+        for (const fluids::Band& b : s.bands)
+            for (double y : {b.lower + 0.01, b.upper})
+                if (std::isfinite(y) && y > 0 && y <= s.hy)
+                    for (double f : {1 - 1e-6, 1.0, 1 + 1e-6})
+                        pressures.push_back(s.pressureAt(y) * f);
+        for (double p = 0.1; p < 100; p *= 1.0002)
+            pressures.push_back(p);
+        std::sort(pressures.begin(), pressures.end());
+        double lastP = 0, lastY = -1;
+        for (double p : pressures) {
+            const double y = s.heightFor(p);
+            if (y < 0) continue;
+            ASSERT_GE(y, lastY) << p << " bar is drawn under " << lastP << " bar";
+            if (s.shown > 0 && readsDirectly(s, p)) { // not at the limit of a gap
+                ASSERT_NEAR(truncated(s.pressureAt(y), s.shown), truncated(p, s.shown), 1e-9)
+                    << p << " bar drawn at " << y;
+            }
+            lastP = p, lastY = y;
+        }
+    }
 }

@@ -1,8 +1,10 @@
 #include "forms/commandbutton.h"
+#include "forms/dot.h"
 #include "forms/form.h"
 #include "forms/label.h"
 #include "forms/line.h"
 #include "forms/picturebox.h"
+#include "forms/screen.h"
 #include "forms/shape.h"
 #include "forms/testing.h"
 #include "support/pixels.h"
@@ -413,4 +415,46 @@ TEST(KernelSurface, ADrawingIsAsLargeAsItsBoxGrownOnlyForWhatIsDrawnBeyond) {
     // Erased: nothing kept.
     lamps[0]->Cls();
     EXPECT_EQ(lamps[0]->drawingSizePixels(), std::make_pair(0, 0));
+}
+
+// A round dot covers the pixels its surface says it covers, no more and no fewer: at both sizes of
+// the screen, on a box with a scale of its own, for pen widths from 2 to 7 and places between
+// pixels, every pixel painted is one DotCovers names (read at its centre and at its corners) and
+// every one it names is painted. A program judging a click on the dot counts the pixels drawn.
+TEST(KernelSurface, ADotCoversThePixelsItsSurfaceSaysItCovers) {
+    for (const double tpp : {15.0, 12.0}) {
+        SCOPED_TRACE(::testing::Message() << tpp << " twips a pixel");
+        forms::testing::Session session;
+        screen().setTwipsPerPixel(tpp);
+        Page f;
+        PictureBox box{&f};
+        box.Move(0, 0, 4800, 3600);
+        box.setBackColor(colors::White);
+        box.Scale(126, 0, 606, 450); // the R134a chart's own scale
+        f.Show();
+        const QWidget* area = forms::testing::clientArea(box);
+        const double ux = 480.0 / area->width(), uy = 450.0 / area->height(); // units a pixel
+        int n = 0;
+        for (int width = 2; width <= 7; ++width)
+            for (const double frac : {0.0, 0.2, 0.5, 0.71}) {
+                SCOPED_TRACE(::testing::Message() << "width " << width << ", " << frac << " of a pixel");
+                box.Cls();
+                const double x = 126 + (40 + 37 * (n % 8) + frac) * ux, y = (40 + 31 * (n / 8) + frac) * uy;
+                ++n;
+                box.setDrawWidth(width);
+                box.PSet(x, y, colors::Blue);
+                const QImage shown = forms::testing::clientArea(box)->grab().toImage();
+                const int cx = int(std::floor((x - 126) / ux)), cy = int(std::floor(y / uy));
+                int painted = 0;
+                for (int j = cy - 6; j <= cy + 6; ++j)
+                    for (int i = cx - 6; i <= cx + 6; ++i) {
+                        const bool blue = shown.pixelColor(i, j) == QColor(Qt::blue);
+                        painted += blue;
+                        for (const auto& [di, dj] : {std::pair{0.5, 0.5}, {0.01, 0.01}, {0.99, 0.99}})
+                            EXPECT_EQ(DotCovers(box, x, y, width, 126 + (i + di) * ux, (j + dj) * uy), blue)
+                                << "pixel " << i << ", " << j << " read at " << di << ", " << dj;
+                    }
+                EXPECT_GE(painted, width * width / 2);
+            }
+    }
 }

@@ -6,6 +6,7 @@
 #include "thermo/gen/chart.h"
 #include "thermo/gen/gap.h"
 #include "thermo/gen/outputs.h"
+#include "thermo/gen/readings.h"
 #include "thermo/refrigerant.h"
 
 #include <QFont>
@@ -16,6 +17,8 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <memory>
@@ -372,8 +375,11 @@ Fonts fontsAt(double k) {
     return f;
 }
 
-// Enthalpy every hTick, the multiples of hLabel darker; pressure at the round values.
-void drawGrid(QPainter& g, const Picture& pic, const Look& look, const QRectF& inside) {
+// Enthalpy every hTick, the multiples of hLabel darker; pressure at the round values. On an
+// exercise picture each pressure line fills the one row just above its height, whose centre the
+// readout reads at the line's value or a little more: smoothed over the two rows about its height,
+// half of it would read the step below (the R134a picture's 2 bar line, "1,9 bar").
+void drawGrid(QPainter& g, const Picture& pic, const Look& look, const QRectF& inside, bool plain) {
     const Range& r = look.range;
     for (double h = std::ceil(r.hMin / look.hTick) * look.hTick; h <= r.hMax; h += look.hTick) {
         const bool major = std::fmod(std::abs(h) + 1e-6, look.hLabel) < 1e-3;
@@ -383,8 +389,12 @@ void drawGrid(QPainter& g, const Picture& pic, const Look& look, const QRectF& i
     for (double p : look.pressureTicks) {
         const double y = pic.map.y(p);
         if (std::isnan(y)) continue;
-        g.setPen(QPen(kGrid.darker(115), 1.0));
-        g.drawLine(QPointF(inside.left(), y), QPointF(inside.right(), y));
+        if (plain) {
+            g.setPen(QPen(kGrid.darker(115), 1.0));
+            g.drawLine(QPointF(inside.left(), y), QPointF(inside.right(), y));
+        } else {
+            g.fillRect(QRectF(inside.left(), std::floor(y - 0.5), inside.width(), 1), kGrid.darker(115));
+        }
     }
 }
 
@@ -575,6 +585,16 @@ void writeLabelList(const Paths& paths, const char* file, const std::vector<Plac
     writeFileAtomically(paths.labels / (std::string(file) + ".labels"), {list.begin(), list.end()});
 }
 
+// A readings table, rewritten only where it changed: the exercise that compiles it in is rebuilt
+// only then.
+void writeReadings(const std::filesystem::path& target, const std::string& table) {
+    std::ifstream in(target, std::ios::binary);
+    const std::string old((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.is_open() && old == table) return;
+    in.close();
+    writeFileAtomically(target, {table.begin(), table.end()});
+}
+
 void draw(const Picture& pic, const Curves& c, const Look& look, bool plain, const PlainFrame& frame,
           const Paths& paths) {
     QImage img(pic.width, pic.height, QImage::Format_RGB32);
@@ -587,7 +607,7 @@ void draw(const Picture& pic, const Curves& c, const Look& look, bool plain, con
                                 : QRectF(0, 0, pic.width, pic.height);
     g.setClipRect(inside);
     g.setFont(fonts.small);
-    drawGrid(g, pic, look, inside);
+    drawGrid(g, pic, look, inside, plain);
     const std::optional<Gap> gap = plain ? std::nullopt : topGap(pic, c);
     const Curves& drawn = gap ? clearOf(pic.map, c, *gap) : c;
     drawCurves(g, pic, drawn);
@@ -653,15 +673,19 @@ const Drawing kPlainDrawings[] = {
 };
 
 // The scale each exercise reads its cursor through; the picture fills the exercise's box (the
-// catalogue's), the scale spanning the box's client extent.
+// catalogue's), the scale spanning the box's client extent. What the exercise judges a reading by
+// is read off the pictures as written, into a table compiled into the exercise.
 struct ExerciseScale {
     const char* fluid;
     fluids::DiagramScale (*scale)();
+    std::string (*readings)(const thermo::Refrigerant&, const fluids::DiagramScale&,
+                            const std::vector<DrawnChart>&) = nullptr;
+    const char* readingsFile = nullptr;
 };
 
 const ExerciseScale kExerciseScales[] = {
-    {"R134a", fluids::r134aScale},
-    {"R410A", fluids::r410aScale},
+    {"R134a", fluids::r134aScale, cycles134a, "cycles134a.inc"},
+    {"R410A", fluids::r410aScale, quizReadings410A, "lectures410a.inc"},
     {"R427A", fluids::r427aScale},
 };
 
@@ -699,7 +723,9 @@ void writeDiagrams(const Paths& paths) {
                                 " bar"};
             const Curves c = computeCurves(r, look.range);
             const fluids::ExerciseBox& box = fluid.box;
-            const fluids::DiagramScale scale = drawingOf(kExerciseScales, fluid.name).scale();
+            const ExerciseScale& exercise = drawingOf(kExerciseScales, fluid.name);
+            const fluids::DiagramScale scale = exercise.scale();
+            std::vector<DrawnChart> drawn;
             for (auto [file, twips, k] :
                  {std::tuple{fluid.exercise.file, 15.0, 1.0}, {fluid.exercise.file125, 12.0, 1.25}}) {
                 const double border = box.bordered ? 4 * twips : 0;
@@ -707,7 +733,10 @@ void writeDiagrams(const Paths& paths) {
                 const Picture p{file, static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h)), k,
                                 onScale(scale, w, h)};
                 draw(p, c, look, false, {}, paths);
+                drawn.push_back({QImage(qs((folder / file).string())), w, h});
             }
+            if (exercise.readings && !paths.labels.empty())
+                writeReadings(paths.labels / exercise.readingsFile, exercise.readings(r, scale, drawn));
         }
         if (fluid.plain) {
             const Drawing& d = drawingOf(kPlainDrawings, fluid.name);
