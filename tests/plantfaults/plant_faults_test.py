@@ -668,6 +668,17 @@ why: the first form, on the file's only line of that text.
 
     def test_a_block_argues_its_line_alone_and_the_blocks_that_argue_none_are_told(self):
         said = self.tool("--dry-run")
+        listed = said.splitlines()
+        for line in [
+            "a.cpp:4: statement dropped    | calls++;",
+            "a.cpp:5: '>' -> '>='    | if (v > hi)  equivalent: at v == hi both branches give hi.",
+            # The twin of the line argued, in the other function, is planted.
+            "a.cpp:12: '>' -> '>='    | if (v > hi)",
+            "a.cpp:11: statement dropped    | calls++;",
+            "a.cpp:13: 1 -> 2    | return hi - 1;  equivalent: the first form, on the file's only line of that text.",
+        ]:
+            with self.subTest(line=line):
+                self.assertIn(line, listed)
         self.assertEqual(said.split("a.cpp:4:")[0],
                          "Equivalents that set apart no slip of the tree (4), in tools/plant-faults-equivalents.txt:\n"
                          "  line 10: a.cpp: statement dropped    | calls++;\n"
@@ -680,17 +691,6 @@ why: the first form, on the file's only line of that text.
                          "      (no such file)\n"
                          "Equivalents without the lines around theirs (1), in tools/plant-faults-equivalents.txt: "
                          "python3 tools/plant-faults.py --convert-equivalents gives them those\n")
-        listed = said.splitlines()
-        for line in [
-            "a.cpp:4: statement dropped    | calls++;",
-            "a.cpp:5: '>' -> '>='    | if (v > hi)  equivalent: at v == hi both branches give hi.",
-            # The twin of the line argued, in the other function, is planted.
-            "a.cpp:12: '>' -> '>='    | if (v > hi)",
-            "a.cpp:11: statement dropped    | calls++;",
-            "a.cpp:13: 1 -> 2    | return hi - 1;  equivalent: the first form, on the file's only line of that text.",
-        ]:
-            with self.subTest(line=line):
-                self.assertIn(line, listed)
 
     def test_the_first_form_is_given_its_context_and_the_blocks_that_argue_nothing_left_out(self):
         said = self.tool("--convert-equivalents")

@@ -21,15 +21,12 @@ class Slip:
     text: str  # the line as written, trimmed
     slip: str  # what was done, as the report and the equivalents file write it
     edits: list  # (start, end, replacement) in the file's text
-    outcome: str = "planned"  # caught, survived, equivalent, unbuilt, or planned
+    outcome: str = "planned"  # caught, survived, unsettled, equivalent, unbuilt, or planned
     caught_by: str = ""
     note: str = ""
     seconds: float = 0.0
     building: float = 0.0  # of its seconds, those its builds took
     tried: list = field(default_factory=list)  # the tests run on it, in order
-
-    def key(self):
-        return (self.file, self.text, self.slip)
 
 
 def masked(text, span_end):
