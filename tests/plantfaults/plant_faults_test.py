@@ -327,7 +327,8 @@ class PlantFaults(unittest.TestCase):
         self.assertIn("Slips left unsettled, neither caught nor survived, not counted (2):\n"
                       "  tools/gen.py:10: 1 -> 2    | open(sys.argv[1], \"w\").write(str(ROWS * 2))\n"
                       "      (the build failed: ", self.run_output)
-        self.assertIn("Caught 10 of 16 slips planted (62.5 %), 3 equivalent, 2 unsettled, 0 not compiling", self.run_output)
+        self.assertIn("Caught 10 of 16 slips planted (62.5 %), 3 equivalent, 2 unsettled, 0 not compiling",
+                      self.run_output)
 
     def test_the_checkout_is_left_as_it_was_and_the_copies_whole(self):
         self.assertEqual(state(self.repo), self.before)
@@ -563,20 +564,20 @@ sys.exit(1 if mode == "fails" or (mode == "once" and ran == 0) else 0)
         log = os.path.join(self.tmp.name, "order")
         serial = running.Test("wm:Alone", ["sh", "-c", "echo test >> " + log],
                               {"RUN_SERIAL": True, "WORKING_DIRECTORY": self.tmp.name}, copy)
-        build_may_end = threading.Event()
+        build_in, build_may_end = threading.Event(), threading.Event()
 
         def build():
             with copy.gate.shared():
                 with open(log, "a") as f:
                     f.write("build in\n")
+                build_in.set()
                 build_may_end.wait()
                 with open(log, "a") as f:
                     f.write("build out\n")
 
         builder = threading.Thread(target=build)
         builder.start()
-        with copy.gate.turn:
-            copy.gate.turn.wait_for(lambda: copy.gate.beside == 1, timeout=10)
+        build_in.wait()
         tester = threading.Thread(target=serial.passes, args=(10,))
         tester.start()
         with copy.gate.turn:
@@ -714,7 +715,9 @@ why: the first form, on the file's only line of that text.
         self.assertNotIn("return v * 2", converted)
         self.assertNotIn("gone.cpp", converted)
         said = self.tool("--dry-run")
-        self.assertTrue(said.startswith("a.cpp:4: statement dropped    | calls++;  equivalent: nobody reads calls.\n"), said)
+        # Nothing left to tell at the start.
+        self.assertTrue(said.startswith("a.cpp:4: statement dropped    | calls++;  equivalent: nobody reads calls.\n"),
+                        said)
         self.assertIn("a.cpp:12: '>' -> '>='    | if (v > hi)\n", said)
 
 

@@ -85,10 +85,10 @@ def read(path):
                 last, value = m.group(1), m.group(2)
                 if last in ("before", "after"):
                     block.setdefault(last, []).append(normalised(value))
-                elif last == "why":
-                    block["why"], block["written"] = [value], [line]
                 elif last in block:
                     sys.exit("%s:%d: a second %s: in one block" % (path, number, last))
+                elif last == "why":
+                    block["why"], block["written"] = [value], [line]
                 else:
                     block[last] = value.strip()
             elif last == "why" and line.startswith(" "):
