@@ -1,18 +1,9 @@
-"""The slips argued equivalent (tools/plant-faults-equivalents.txt): each block argues one slip of one
-line, named by its file, its text and the lines around it, so that a twin of the same text elsewhere
-is planted, not set apart unread; a block that argues no line of the tree is told at the run's start.
-
-A block, blocks apart by a blank line:
-  file:   the file, from the root of the tree
-  before: the nearest line above that is not blank, trimmed (several before: lines, the nearest
-          last, where one does not tell the line from a twin; empty at the file's start)
-  line:   the line as written, trimmed
-  after:  the nearest line below that is not blank, trimmed (several, the nearest first)
-  slip:   the slip as the run's report writes it
-  why:    the argument, on as many lines as it needs (lines after the first indented)
-A block without before: or after: (the form the file had first) argues the line of its text where
-the file holds one line of that text, and is told at the start, with the command that gives it its
-context (--convert-equivalents)."""
+"""The slips argued equivalent (tools/plant-faults-equivalents.txt, whose form HEADER gives): each
+block argues one slip of one line, named by its file, its text and the lines around it, so that a
+twin of the same text elsewhere is planted, not set apart unread; a block that argues no line of the
+tree is told at the run's start. A block without before: or after: (the form the file had first)
+argues the line of its text where the file holds one line of that text, and is told at the start
+with the command that gives it the lines around (--convert-equivalents)."""
 import io
 import os
 import re
