@@ -548,7 +548,8 @@ sys.exit(1 if mode == "fails" or (mode == "once" and ran == 0) else 0)
             # Failed once by chance: no catch, and nothing else caught it.
             (("once",), ("survived", "", "1 tests of stand-in; failed once, then passed: judge:once", {"once": 2})),
             # The slip goes on to the next test, which catches it.
-            (("once", "fails"), ("caught", "judge:fails", "", {"once": 2, "fails": 2})),
+            (("once", "fails"),
+             ("caught", "judge:fails", "failed once, then passed: judge:once", {"once": 2, "fails": 2})),
             (("hangs", "fails"), ("unsettled", "", "judge:hangs timed out after 1 s", {"hangs": 2})),
             (("killed",), ("unsettled", "", "judge:killed ended by signal 9", {"killed": 2})),
             (("passes",), ("survived", "", "1 tests of stand-in", {"passes": 1})),

@@ -245,7 +245,8 @@ class Run:
                 slip.outcome = "unsettled"
                 slip.note = "%s %s" % (t.name, why if unsettling(why) else why_again)
                 return
-            slip.outcome, slip.caught_by, slip.note = "caught", t.name, ""
+            slip.outcome, slip.caught_by = "caught", t.name
+            slip.note = "failed once, then passed: " + ", ".join(once) if once else ""
             with self.lock:
                 k = self.killers.setdefault(slip.file, {})
                 k[t.name] = k.get(t.name, 0) + 1
