@@ -6,20 +6,21 @@ programs that are not linked again when it changes, of which only one runs most 
 slip is seen tried on the tests that execute its line alone; and the slips it plans on lines of
 the kinds the suite is written in."""
 import contextlib
-import importlib.util
 import json
 import os
 import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import unittest
 
-TOOL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "plant-faults.py")
-found = importlib.util.spec_from_file_location("plant_faults", TOOL)
-plant_faults = importlib.util.module_from_spec(found)
-found.loader.exec_module(plant_faults)
+TOOLS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools")
+TOOL = os.path.join(TOOLS, "plant-faults.py")
+sys.dont_write_bytecode = True  # nothing written into the checkout
+sys.path.insert(0, TOOLS)
+from plantfaults import copies, running, slips  # noqa: E402
 
 CMAKE = """cmake_minimum_required(VERSION 3.20)
 project(fixture CXX)
@@ -137,7 +138,9 @@ main()
 """
 EQUIVALENTS = """# the fixture's equivalents
 file: calc.cpp
+before: int clamp(int v, int hi) {
 line: if (v > hi)
+after: return hi;
 slip: '>' -> '>='
 why: at v == hi both branches
   give hi.
@@ -265,15 +268,16 @@ class PlantFaults(unittest.TestCase):
             ("tools/gen.py", 3, "7 -> 8", "caught", "calc:Clamp"),
             ("tools/gen.py", 4, "3 -> 4", "equivalent", ""),
             ("tools/gen.py", 5, "5 -> 6", "survived", ""),
-            ("tools/gen.py", 10, "1 -> 2", "caught", "the build"),
+            ("tools/gen.py", 10, "1 -> 2", "unsettled", ""),
             ("tools/gen.py", 10, "2 -> 3", "caught", "calc:Clamp"),
             ("tools/gen.py", 10, "statement dropped", "caught", "calc:Clamp"),
-            ("tools/gen.py", 11, "1 -> 2", "caught", "the build"),
+            ("tools/gen.py", 11, "1 -> 2", "unsettled", ""),
             ("tools/gen.py", 11, "statement dropped", "survived", ""),
             ("tools/scale.cpp", 3, "0 -> 1", "equivalent", ""),
             ("tools/scale.cpp", 3, "1 -> 2", "caught", "calc:Clamp"),
         ])
-        self.assertEqual((self.result["caught"], self.result["planted"], self.result["percent"]), (12, 18, 66.7))
+        self.assertEqual((self.result["caught"], self.result["planted"], self.result["percent"]), (10, 16, 62.5))
+        self.assertEqual(self.result["unsettled"], 2)
 
     def test_each_slip_is_tried_on_the_tests_that_execute_its_line_alone(self):
         # Both test programs link the library; only calc_test runs clamp(), only through the
@@ -319,7 +323,12 @@ class PlantFaults(unittest.TestCase):
         self.assertIn("tools/gen.py:4: 3 -> 4    | UNUSED = 3  # nothing reads it\n"
                       "      why: the build's generators alone hold it, and what they write came out the same",
                       self.run_output)
-        self.assertIn("Caught 12 of 18 slips planted (66.7 %)", self.run_output)
+        # A generator the slip breaks fails the build past any object's compile: no test told it.
+        self.assertIn("Slips left unsettled, neither caught nor survived, not counted (2):\n"
+                      "  tools/gen.py:10: 1 -> 2    | open(sys.argv[1], \"w\").write(str(ROWS * 2))\n"
+                      "      (the build failed: ", self.run_output)
+        self.assertIn("Caught 10 of 16 slips planted (62.5 %), 3 equivalent, 2 unsettled, 0 not compiling",
+                      self.run_output)
 
     def test_the_checkout_is_left_as_it_was_and_the_copies_whole(self):
         self.assertEqual(state(self.repo), self.before)
@@ -333,7 +342,7 @@ class PlantFaults(unittest.TestCase):
     def test_slips_past_the_time_given_are_not_tried_nor_counted(self):
         # A test stopped at its time limit left its temporary files in the first copy's build,
         # a named pipe among them, which the other copy takes as it stands.
-        left = os.path.join(self.cache, os.listdir(self.cache)[0], "w0", "build", plant_faults.TEMPORARY, "stopped")
+        left = os.path.join(self.cache, os.listdir(self.cache)[0], "w0", "build", copies.TEMPORARY, "stopped")
         os.makedirs(left, exist_ok=True)
         if not os.path.exists(os.path.join(left, "signal")):
             os.mkfifo(os.path.join(left, "signal"))
@@ -375,7 +384,7 @@ class Building(unittest.TestCase):
         # appends no longer starts where the log ended before. What was made on the way to the
         # target asked for (a library a test program loads) is known all the same.
         with tempfile.TemporaryDirectory() as root:
-            worker = plant_faults.Worker("w", root, None, root)
+            worker = copies.Worker("w", root, None, root)
             write(worker.build, "build.ninja",
                   "rule cp\n  command = cp $in $out\nbuild mid: cp in\nbuild out: cp mid\nbuild other: cp other.in\n")
             write(worker.build, "in", "1")
@@ -416,6 +425,7 @@ with open(os.environ["LOG"], "a") as log:
 
     class Copy:
         unshare = None
+        gate = copies.Gate()
 
         def command(self, command, cwd):
             return command
@@ -434,15 +444,15 @@ with open(os.environ["LOG"], "a") as log:
 
         def test(name, *filters, props=None):
             command = [program] + (["--gtest_filter=" + ":".join(filters)] if filters else [])
-            return plant_faults.Test(name, command, dict(props or {}, WORKING_DIRECTORY=self.tmp.name), copy)
+            return running.Test(name, command, dict(props or {}, WORKING_DIRECTORY=self.tmp.name), copy)
 
         self.a = test("pair:Pair[1/2]", "Pair.One", "Pair.Three")
         self.b = test("pair:Pair[2/2]", "Pair.Two")
         self.c = test("pair:Alone", "Pair.Four", props={"PASS_REGULAR_EXPRESSION": ["OK"]})
         self.plain = test("plain:Run")
         args = type("Args", (), {"timeout": None, "minutes": None, "seed": 1})()
-        self.run_ = plant_faults.Run(args, {}, [], self.tmp.name)
-        self.slip = plant_faults.Slip("x.cpp", 1, "", "0 -> 1", [])
+        self.run_ = running.Run(args, {}, [], self.tmp.name)
+        self.slip = slips.Slip("x.cpp", 1, "", "0 -> 1", [])
 
     def failing(self, tests, failing=""):
         """The test found failing and the processes started, by what each ran."""
@@ -479,11 +489,237 @@ with open(os.environ["LOG"], "a") as log:
         coverage.objects = {"h.h": ["a.o", "b.o", "c.o"], "g.cpp": ["g.o"], "x.cpp": ["x.o"]}
         coverage.reach = lambda slip: (set(), slip.file == "g.cpp")
         self.run_.coverage = coverage
-        self.run_.slips = [plant_faults.Slip(f, n, "", "0 -> 1", [])
+        self.run_.slips = [slips.Slip(f, n, "", "0 -> 1", [])
                            for f, k in (("x.cpp", 3), ("h.h", 2), ("g.cpp", 1)) for n in range(k)]
         self.run_.plan(1)
         self.assertEqual([[s.file for s in batch] for batch in self.run_.queue],
                          [["h.h", "h.h"], ["g.cpp"], ["x.cpp", "x.cpp"], ["x.cpp"]])
+
+
+class Judging(unittest.TestCase):
+    """What a slip's tests make of it: a catch is a failure its test repeats when run alone a second
+    time; a test that fails once and then passes caught nothing, and the slip goes on to the
+    others; a test stopped at its time limit or ended by a signal leaves the slip unsettled, neither
+    caught nor survived. Here on stand-ins that fail, fail once, hang, or are killed."""
+
+    STAND_IN = """#!/usr/bin/env python3
+import os, signal, sys, time
+runs = os.path.join(os.environ["RUNS"], os.environ["MODE"])
+ran = int(open(runs).read()) if os.path.exists(runs) else 0
+open(runs, "w").write(str(ran + 1))
+mode = os.environ["MODE"]
+if mode == "hangs":
+    time.sleep(60)
+if mode == "killed":
+    os.kill(os.getpid(), signal.SIGKILL)
+sys.exit(1 if mode == "fails" or (mode == "once" and ran == 0) else 0)
+"""
+
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+        self.addCleanup(self.tmp.cleanup)
+        self.program = os.path.join(self.tmp.name, "stand-in")
+        write(self.tmp.name, "stand-in", self.STAND_IN)
+        os.chmod(self.program, 0o755)
+
+    def judged(self, *modes):
+        """The outcome of a slip tried on one stand-in of each mode, in that order, and how often
+        each ran."""
+        runs = tempfile.mkdtemp(dir=self.tmp.name)
+        copy = Batching.Copy()
+        tests = [running.Test("judge:" + m, [self.program], {"ENVIRONMENT": ["MODE=" + m, "RUNS=" + runs],
+                                                              "WORKING_DIRECTORY": self.tmp.name}, copy)
+                 for m in modes]
+        args = type("Args", (), {"timeout": 1.0, "minutes": None, "seed": 1})()
+        run = running.Run(args, {}, [], self.tmp.name)
+        run.durations = {t.name: rank for rank, t in enumerate(tests)}  # tried in the order given
+        slip = slips.Slip("x.cpp", 1, "", "0 -> 1", [])
+        run.judge(slip, tests)
+        counts = {}
+        for m in modes:
+            with contextlib.suppress(FileNotFoundError), open(os.path.join(runs, m)) as f:
+                counts[m] = int(f.read())
+        return slip.outcome, slip.caught_by, slip.note, counts
+
+    def test_what_each_kind_of_failure_makes_of_a_slip(self):
+        for modes, expected in [
+            # A steady failure, seen twice alone.
+            (("fails",), ("caught", "judge:fails", "", {"fails": 2})),
+            # Failed once by chance: no catch, and nothing else caught it.
+            (("once",), ("survived", "", "1 tests of stand-in; failed once, then passed: judge:once", {"once": 2})),
+            # The slip goes on to the next test, which catches it.
+            (("once", "fails"),
+             ("caught", "judge:fails", "failed once, then passed: judge:once", {"once": 2, "fails": 2})),
+            (("hangs", "fails"), ("unsettled", "", "judge:hangs timed out after 1 s", {"hangs": 2})),
+            (("killed",), ("unsettled", "", "judge:killed ended by signal 9", {"killed": 2})),
+            (("passes",), ("survived", "", "1 tests of stand-in", {"passes": 1})),
+        ]:
+            with self.subTest(modes=modes):
+                self.assertEqual(self.judged(*modes), expected)
+
+    def test_a_test_run_alone_waits_for_the_builds_under_way(self):
+        # The window-manager tests start their own X server: beside another copy's build they
+        # timed out. CTest runs them alone, and so does the run, a build of any copy included.
+        copy = Batching.Copy()
+        copy.gate = copies.Gate()
+        log = os.path.join(self.tmp.name, "order")
+        serial = running.Test("wm:Alone", ["sh", "-c", "echo test >> " + log],
+                              {"RUN_SERIAL": True, "WORKING_DIRECTORY": self.tmp.name}, copy)
+        build_in, build_may_end = threading.Event(), threading.Event()
+
+        def build():
+            with copy.gate.shared():
+                with open(log, "a") as f:
+                    f.write("build in\n")
+                build_in.set()
+                build_may_end.wait()
+                with open(log, "a") as f:
+                    f.write("build out\n")
+
+        builder = threading.Thread(target=build)
+        builder.start()
+        build_in.wait()
+        tester = threading.Thread(target=serial.passes, args=(10,))
+        tester.start()
+        with copy.gate.turn:
+            copy.gate.turn.wait_for(lambda: copy.gate.waiting == 1, timeout=10)
+        build_may_end.set()
+        builder.join()
+        tester.join()
+        with open(log) as f:
+            self.assertEqual(f.read(), "build in\nbuild out\ntest\n")
+
+
+class Equivalents(unittest.TestCase):
+    """The equivalents file: a block argues the one line that its text and the lines around it
+    name, so that a twin of the same text elsewhere is planted; a block that names no line of the
+    tree, or a line that takes no such slip, is told at the run's start; a block of the first form
+    (no lines around) still argues a line whose text is the file's only one of it, and the tool
+    gives it its context."""
+
+    CODE = """static int calls;
+
+int clamp(int v, int hi) {
+    calls++;
+    if (v > hi)
+        return hi;
+    return v;
+}
+
+int cap(int v, int hi) {
+    calls++;
+    if (v > hi)
+        return hi - 1;
+    return v;
+}
+"""
+    BLOCKS = """# the fixture's equivalents
+file: a.cpp
+before: calls++;
+line: if (v > hi)
+after: return hi;
+slip: '>' -> '>='
+why: at v == hi both branches
+  give hi.
+
+file: a.cpp
+line: calls++;
+slip: statement dropped
+why: nobody reads calls.
+
+file: a.cpp
+line: return v * 2;
+slip: '*' -> '/'
+why: a line since rewritten.
+
+file: a.cpp
+before: if (v > hi)
+line: return hi - 1;
+after: return v;
+slip: 2 -> 3
+why: a slip the line does not take.
+
+file: gone.cpp
+line: int gone = 1;
+slip: 1 -> 2
+why: a file since removed.
+
+file: a.cpp
+line: return hi - 1;
+slip: 1 -> 2
+why: the first form, on the file's only line of that text.
+"""
+
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+        self.addCleanup(self.tmp.cleanup)
+        self.repo = os.path.join(self.tmp.name, "checkout")
+        os.makedirs(self.repo)
+        sh(self.repo, "git", "init", "-q", "-b", "main")
+        sh(self.repo, "git", "config", "user.email", "fixture@example.org")
+        sh(self.repo, "git", "config", "user.name", "Fixture")
+        write(self.repo, "a.cpp", "")
+        sh(self.repo, "git", "add", ".")
+        sh(self.repo, "git", "commit", "-q", "-m", "base")
+        sh(self.repo, "git", "checkout", "-q", "-b", "change")
+        write(self.repo, "a.cpp", self.CODE)
+        write(self.repo, "tools/plant-faults-equivalents.txt", self.BLOCKS)
+
+    def tool(self, *args):
+        return sh(self.repo, sys.executable, TOOL, "--cache-dir", os.path.join(self.tmp.name, "cache"), *args)
+
+    def test_a_block_argues_its_line_alone_and_the_blocks_that_argue_none_are_told(self):
+        said = self.tool("--dry-run")
+        listed = said.splitlines()
+        for line in [
+            "a.cpp:4: statement dropped    | calls++;",
+            "a.cpp:5: '>' -> '>='    | if (v > hi)  equivalent: at v == hi both branches give hi.",
+            # The twin of the line argued, in the other function, is planted.
+            "a.cpp:12: '>' -> '>='    | if (v > hi)",
+            "a.cpp:11: statement dropped    | calls++;",
+            "a.cpp:13: 1 -> 2    | return hi - 1;  equivalent: the first form, on the file's only line of that text.",
+        ]:
+            with self.subTest(line=line):
+                self.assertIn(line, listed)
+        self.assertEqual(said.split("a.cpp:4:")[0],
+                         "Equivalents that set apart no slip of the tree (4), in tools/plant-faults-equivalents.txt:\n"
+                         "  line 10: a.cpp: statement dropped    | calls++;\n"
+                         "      (its text is that of 2 lines (4, 11): name the line by the lines around it)\n"
+                         "  line 15: a.cpp: '*' -> '/'    | return v * 2;\n"
+                         "      (its line is found nowhere)\n"
+                         "  line 20: a.cpp: 2 -> 3    | return hi - 1;\n"
+                         "      (line 13 takes no such slip)\n"
+                         "  line 27: gone.cpp: 1 -> 2    | int gone = 1;\n"
+                         "      (no such file)\n"
+                         "Equivalents without the lines around theirs (1), in tools/plant-faults-equivalents.txt: "
+                         "python3 tools/plant-faults.py --convert-equivalents gives them those\n")
+
+    def test_the_first_form_is_given_its_context_and_the_blocks_that_argue_nothing_left_out(self):
+        said = self.tool("--convert-equivalents")
+        self.assertIn("2 blocks given the lines around theirs, 3 left out", said)
+        self.assertIn("one block for each of lines 4, 11, to read again: a.cpp: statement dropped    | calls++;", said)
+        with open(os.path.join(self.repo, "tools/plant-faults-equivalents.txt")) as f:
+            converted = f.read()
+        self.assertIn("file:   a.cpp\n"
+                      "before: int clamp(int v, int hi) {\n"
+                      "line:   calls++;\n"
+                      "after:  if (v > hi)\n"
+                      "slip:   statement dropped\n"
+                      "why: nobody reads calls.\n", converted)
+        self.assertIn("file:   a.cpp\n"
+                      "before: if (v > hi)\n"
+                      "line:   return hi - 1;\n"
+                      "after:  return v;\n"
+                      "slip:   1 -> 2\n"
+                      "why: the first form, on the file's only line of that text.\n", converted)
+        self.assertIn("why: at v == hi both branches\n  give hi.\n", converted)
+        self.assertNotIn("return v * 2", converted)
+        self.assertNotIn("gone.cpp", converted)
+        said = self.tool("--dry-run")
+        # Nothing left to tell at the start.
+        self.assertTrue(said.startswith("a.cpp:4: statement dropped    | calls++;  equivalent: nobody reads calls.\n"),
+                        said)
+        self.assertIn("a.cpp:12: '>' -> '>='    | if (v > hi)\n", said)
 
 
 class Planning(unittest.TestCase):
@@ -491,7 +727,7 @@ class Planning(unittest.TestCase):
 
     def slips(self, code):
         lines = set(range(1, code.count("\n") + 2))
-        return [(s.line, s.slip) for s in plant_faults.plan_file("f.cpp", code, lines)]
+        return [(s.line, s.slip) for s in slips.plan_file("f.cpp", code, lines)]
 
     def test_lines_and_their_slips(self):
         cases = [
@@ -528,7 +764,7 @@ class Planning(unittest.TestCase):
 
     def test_a_planted_slip_changes_only_its_place(self):
         code = "void f() {\n    if (a > b)\n        g(c);\n}\n"
-        planted = {s.slip: plant_faults.plant(code, s) for s in plant_faults.plan_file("f.cpp", code, {2, 3})}
+        planted = {s.slip: slips.plant(code, s) for s in slips.plan_file("f.cpp", code, {2, 3})}
         self.assertEqual(planted, {
             "'>' -> '>='": "void f() {\n    if (a >= b)\n        g(c);\n}\n",
             "if condition inverted": "void f() {\n    if (!(a > b))\n        g(c);\n}\n",
@@ -536,7 +772,7 @@ class Planning(unittest.TestCase):
             "statement dropped": "void f() {\n    if (a > b)\n        {}\n}\n",
         })
         code = "if (Form* m = main(); m && v) {\n"
-        planted = {s.slip: plant_faults.plant(code, s) for s in plant_faults.plan_file("f.cpp", code, {1})}
+        planted = {s.slip: slips.plant(code, s) for s in slips.plan_file("f.cpp", code, {1})}
         self.assertEqual(planted["if condition inverted"], "if (Form* m = main(); !(m && v)) {\n")
 
 
