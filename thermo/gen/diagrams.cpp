@@ -31,6 +31,9 @@ struct Picture {
     int width, height; // pixels
     double scale;      // 1 at 15 twips per pixel, 1.25 at 12
     Mapping map;
+    // The gaps of the scale wider than this (bar) are left open as the one that swallows the top of
+    // the dome is (0: that one only).
+    double openGapsFrom = 0;
 };
 
 // The exercise's scale over the box's client extent (a fractional number of pixels).
@@ -81,6 +84,12 @@ void drawPolyline(QPainter& g, const Mapping& m, const Polyline& line) {
     g.drawPath(path);
 }
 
+// The rows kept clear about the row where the scale draws a gap's states.
+Gap gapAbout(double edge, double k) {
+    const double reach = 2.5 * k; // the dome's pen, its square cap and a fringe
+    return Gap{std::floor(edge) - reach, std::ceil(edge) + reach};
+}
+
 std::optional<Gap> topGap(const Picture& pic, const Curves& c) {
     // The bands of a scale may meet a little apart (R410A's): a top drawn a hundredth off its
     // pressure is read as it is.
@@ -89,17 +98,51 @@ std::optional<Gap> topGap(const Picture& pic, const Curves& c) {
         return std::nullopt;
     const double edge = pic.map.y(c.bubble.back().p); // where the scale draws the gap
     if (std::isnan(edge)) return std::nullopt;
-    const double reach = 2.5 * pic.scale; // the dome's pen, its square cap and a fringe
-    return Gap{std::floor(edge) - reach, std::ceil(edge) + reach};
+    return gapAbout(edge, pic.scale);
 }
 
-// The curves as the picture draws them about the gap.
-Curves clearOf(const Mapping& m, Curves c, const Gap& gap) {
-    c.bubble = clearOf(m, c.bubble, gap);
-    c.dew = clearOf(m, c.dew, gap);
-    for (auto* family : {&c.isotherms, &c.isentropes, &c.qualities, &c.volumes})
-        for (auto& l : *family)
-            l.second = clearOf(m, l.second, gap);
+// The gaps of the scale over the chart's pressures wider than the picture's `openGapsFrom`: runs of
+// pressures that the scale shows as another reading, found a twentieth of a percent apart (the
+// narrowest gap left open spans a bar).
+std::vector<Gap> wideGaps(const Picture& pic, const Range& r) {
+    std::vector<Gap> out;
+    if (pic.openGapsFrom <= 0) return out;
+    double from = std::nan("");
+    for (double p = r.pMin; p <= r.pMax * 1.0005; p *= 1.0005) {
+        const bool shown = std::abs(pic.map.reading(p) - p) <= 1e-9 * p;
+        if (!shown && std::isnan(from)) from = p;
+        if (shown && !std::isnan(from)) {
+            const double edge = pic.map.y((from + p) / 2); // every state of the gap drawn on one row
+            if (p - from > pic.openGapsFrom && !std::isnan(edge)) out.push_back(gapAbout(edge, pic.scale));
+            from = std::nan("");
+        }
+    }
+    return out;
+}
+
+// The curves as the picture draws them about the gaps. An isotherm's label walks back from its end
+// to its dew point, which the line, cut, holds at another place: the first state of the vapour
+// (the line's pressures fall from its liquid to its vapour).
+Curves clearOf(const Mapping& m, Curves c, const std::vector<Gap>& gaps) {
+    std::vector<Point> dew;
+    for (const VapourLabel& l : c.isothermLabels)
+        dew.push_back(c.isotherms[l.isotherm].second[l.from]);
+    for (const Gap& gap : gaps) {
+        c.bubble = clearOf(m, c.bubble, gap);
+        c.dew = clearOf(m, c.dew, gap);
+        for (auto* family : {&c.isotherms, &c.isentropes, &c.qualities, &c.volumes})
+            for (auto& l : *family)
+                l.second = clearOf(m, l.second, gap);
+    }
+    for (std::size_t i = 0; i < c.isothermLabels.size(); ++i) {
+        VapourLabel& l = c.isothermLabels[i];
+        if (l.from == 0) continue;
+        const Polyline& line = c.isotherms[l.isotherm].second;
+        const auto first = std::find_if(line.begin(), line.end(), [&](const Point& p) {
+            return !std::isnan(p.h) && p.p <= dew[i].p && p.h >= dew[i].h;
+        });
+        l.from = first == line.end() ? line.size() - 1 : static_cast<std::size_t>(first - line.begin());
+    }
     return c;
 }
 
@@ -206,12 +249,14 @@ bool drawLabel(QPainter& g, const Mapping& m, const Label& l, const char* kind, 
     return true;
 }
 
-// Where a branch of the dome crosses the height y (pixels); NaN above or below it.
+// Where a branch of the dome crosses the height y (pixels); NaN above or below it. Across a gap of
+// the scale, where the branch is not drawn, it runs straight from one side to the other.
 double domeX(const Mapping& m, const Polyline& branch, double y) {
-    for (std::size_t i = 1; i < branch.size(); ++i) {
-        const double x0 = m.x(branch[i - 1].h), y0 = m.y(branch[i - 1].p);
-        const double x1 = m.x(branch[i].h), y1 = m.y(branch[i].p);
-        if ((y0 - y) * (y1 - y) <= 0 && y0 != y1) return x0 + (x1 - x0) * (y - y0) / (y1 - y0);
+    const std::vector<QPointF> line = onPicture(m, branch);
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        const QPointF &a = line[i - 1], &b = line[i];
+        if ((a.y() - y) * (b.y() - y) <= 0 && a.y() != b.y())
+            return a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y());
     }
     return std::nan("");
 }
@@ -227,7 +272,7 @@ bool drawDomeText(QPainter& g, const Mapping& m, const Curves& c, const DomeLabe
 // would cover one, the figure alone stands there, or nothing.
 void drawDomeLabel(QPainter& g, const Mapping& m, const Curves& c, const DomeLabel& l, bool dewSide, double k,
                    Room& room) {
-    if (drawDomeText(g, m, c, l, qs(l.text), dewSide, k, room) || room.crossings.empty()) return;
+    if (drawDomeText(g, m, c, l, qs(l.text), dewSide, k, room)) return;
     drawDomeText(g, m, c, l, qs(l.figure), dewSide, k, room);
 }
 
@@ -257,17 +302,23 @@ bool drawDomeText(QPainter& g, const Mapping& m, const Curves& c, const DomeLabe
         y = yAt((left + right) / 2);
     }
     // Where the dew line bends over towards the top of the dome, it comes nearer a corner of the box
-    // than across: the label moves left along its plateau until its box stands clear of it all round
-    // (and of the states asked for).
+    // than across; where the plateaus crowd (the top of R427A's dome, where its scale's gaps leave a
+    // few rows between them), a neighbour's label may stand there. The label moves on along its
+    // plateau, away from its end, to the first place where its box stands clear all round (and of
+    // the states asked for), as far as a third of the plateau.
     const double leftmost = xb + liquidClearance;
     QPointF centre((left + right) / 2, y);
-    while (meets(textBox(size, centre, 0, room.clearance), room.dome[1]) ||
-           coversCrossing(room, textBox(size, centre, 0))) {
-        if (!dewSide || centre.x() - w / 2 - 1 < leftmost || centre.x() < (left + right) / 2 - 8 * k)
-            return false;
-        centre = QPointF(centre.x() - 1, yAt(centre.x() - 1));
+    auto blocked = [&](QPointF at) {
+        return meets(textBox(size, at, 0, room.clearance), room.dome[1]) ||
+               coversCrossing(room, textBox(size, at, 0)) || !isFree(room, textBox(size, at, 0));
+    };
+    if (!dewSide && meets(textBox(size, centre, 0, room.clearance), room.dome[1])) return false;
+    const double start = centre.x(), step = dewSide ? -1 : 1, reach = std::max(8 * k, (xd - xb) / 3);
+    while (blocked(centre)) {
+        const double x = centre.x() + step;
+        if (std::abs(x - start) > reach || x - w / 2 - 1 < leftmost) return false;
+        centre = QPointF(x, yAt(x));
     }
-    if (!isFree(room, textBox(size, centre, 0))) return false;
     write(g, room, dewSide ? "T-rosee" : "T-liquide", text, size, centre, 0, kIsotherm);
     return true;
 }
@@ -589,7 +640,11 @@ void draw(const Picture& pic, const Curves& c, const Look& look, bool plain, con
     g.setFont(fonts.small);
     drawGrid(g, pic, look, inside);
     const std::optional<Gap> gap = plain ? std::nullopt : topGap(pic, c);
-    const Curves& drawn = gap ? clearOf(pic.map, c, *gap) : c;
+    std::vector<Gap> gaps = plain ? std::vector<Gap>{} : wideGaps(pic, look.range);
+    if (gap && std::none_of(gaps.begin(), gaps.end(),
+                            [&](const Gap& g) { return g.above == gap->above && g.below == gap->below; }))
+        gaps.push_back(*gap);
+    const Curves drawn = gaps.empty() ? c : clearOf(pic.map, c, gaps);
     drawCurves(g, pic, drawn);
     const QRectF titleBlock =
         plain ? QRectF() : placeTitleBlock(pic, drawn, look, fonts.small, fonts.bold, scaleEdges(inside, k));
@@ -653,16 +708,23 @@ const Drawing kPlainDrawings[] = {
 };
 
 // The scale each exercise reads its cursor through; the picture fills the exercise's box (the
-// catalogue's), the scale spanning the box's client extent.
+// catalogue's), the scale spanning the box's client extent. Over 20 bar the R427A tool's bands
+// pass from a bar apart to five and ten bars apart, and its scale reads nothing over 4 to 8 bar
+// between them (20,8-25,0; 25,9-29,8; 30,5-35,0; 35,8-39,9; 41,5-49,9; 51,4-59,9 bar): every state
+// there would be drawn on the row at a gap's edge, the dome flat over up to 15 kJ/kg and every
+// isotherm jogging sideways, shelves that read as plateaus where the tool's condensing states lie.
+// Its picture leaves them open. Its gaps under a bar, between the narrower bands, are crossed in a
+// step of a few pixels. The R134a and R410A exercises judge a state drawn at a gap's edge as drawn.
 struct ExerciseScale {
     const char* fluid;
     fluids::DiagramScale (*scale)();
+    double openGapsFrom = 0; // bar: Picture::openGapsFrom
 };
 
 const ExerciseScale kExerciseScales[] = {
     {"R134a", fluids::r134aScale},
     {"R410A", fluids::r410aScale},
-    {"R427A", fluids::r427aScale},
+    {"R427A", fluids::r427aScale, 1},
 };
 
 // What a catalogue's chart is drawn with; a chart the generator does not know how to draw stops
@@ -699,13 +761,18 @@ void writeDiagrams(const Paths& paths) {
                                 " bar"};
             const Curves c = computeCurves(r, look.range);
             const fluids::ExerciseBox& box = fluid.box;
-            const fluids::DiagramScale scale = drawingOf(kExerciseScales, fluid.name).scale();
+            const ExerciseScale& onIts = drawingOf(kExerciseScales, fluid.name);
+            const fluids::DiagramScale scale = onIts.scale();
             for (auto [file, twips, k] :
                  {std::tuple{fluid.exercise.file, 15.0, 1.0}, {fluid.exercise.file125, 12.0, 1.25}}) {
                 const double border = box.bordered ? 4 * twips : 0;
                 const double w = (box.width - border) / twips, h = (box.height - border) / twips;
-                const Picture p{file, static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h)), k,
-                                onScale(scale, w, h)};
+                const Picture p{file,
+                                static_cast<int>(std::lround(w)),
+                                static_cast<int>(std::lround(h)),
+                                k,
+                                onScale(scale, w, h),
+                                onIts.openGapsFrom};
                 draw(p, c, look, false, {}, paths);
             }
         }
