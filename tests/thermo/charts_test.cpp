@@ -71,6 +71,12 @@ Model model(const char* name) {
             f.criticalT() - 0.5};
 }
 
+// The six ranges where the R427A cycle tool's scale reads nothing, between its bands a bar apart
+// under 20 bar and those five and ten bars apart over it (bar: the last reading under, the first
+// over); the chart draws every state of one on the row at its edge.
+const std::pair<double, double> kWideGaps427A[] = {{20.77, 25.0},  {25.86, 29.83}, {30.50, 35.0},
+                                                   {35.85, 39.90}, {41.47, 49.87}, {51.39, 59.85}};
+
 // Where a state lands on a chart, in pixels; NaN where the scale cannot show the pressure.
 struct Chart {
     std::string file;
@@ -337,9 +343,25 @@ TEST(Charts, EveryLabelStandsOnItsOwnLineClearOfTheDewLine) {
             ASSERT_TRUE(plateaus.count(t)) << "a plateau label on an isotherm without a plateau";
             const auto [liquid, vapour] = plateaus[t];
             EXPECT_LE(pointToSegment(centre, liquid, vapour), 1.5 * k) << "on its own plateau";
+            // Where an end of the plateau lies in a gap of the R427A scale, or a pen's reach from its
+            // row, the plateaus stand a few rows apart and a label may move along its plateau: it
+            // stays in the half of the plateau at its side.
+            const bool crowded = std::any_of(
+                std::begin(kWideGaps427A), std::end(kWideGaps427A), [&](const std::pair<double, double>& g) {
+                    const double row = c.y((g.first + g.second) / 2);
+                    return c.exercise && std::string_view(c.fluid) == "R427A" &&
+                           std::any_of(std::begin({liquid, vapour}), std::end({liquid, vapour}),
+                                       [&](QPointF end) { return std::abs(end.y() - row) < 4 * k; });
+                });
+            const double middle = (liquid.x() + vapour.x()) / 2;
             if (l.kind == "T-liquide") {
                 ++atDome;
-                EXPECT_LE(distance(l.box, bubble), 6 * k) << "at the liquid side";
+                if (crowded)
+                    EXPECT_LE(centre.x(), middle) << "in the liquid half";
+                else
+                    EXPECT_LE(distance(l.box, bubble), 6 * k) << "at the liquid side";
+            } else if (crowded) {
+                EXPECT_GE(centre.x(), middle) << "in the dew half";
             } else {
                 EXPECT_LE(distance(l.box, dew), 12 * k) << "near the dew side";
             }
@@ -370,9 +392,10 @@ TEST(Charts, R427AIsothermsAreWholeToTheTop) {
         for (const Label& l : labels(c.file))
             if (l.kind == "critique") notes.push_back(l.box);
         for (double tc = 90; tc <= 170; tc += 10)
-            // Pressures the exercise's scale reads (it reads nothing between 41.5 and 49.9 bar),
-            // up to the top of the picture, where the title block no longer stands.
-            for (const double p : {40.5, 50.5, 55.0, 62.0, 65.5}) {
+            // Pressures the exercise's scale reads (it reads nothing between 41.5 and 49.9 bar, nor
+            // between 51.4 and 59.9), up to the top of the picture, where the title block no longer
+            // stands.
+            for (const double p : {40.5, 50.5, 60.5, 62.0, 65.5}) {
                 const double x = c.x(m.vapour(p, tc + kZeroC).h), y = c.y(p);
                 if (std::isnan(y) || std::any_of(notes.begin(), notes.end(), [&](const QPolygonF& b) {
                         return b.containsPoint(QPointF(x, y), Qt::OddEvenFill);
@@ -830,5 +853,120 @@ TEST(Charts, EveryChartDrawsItsGridInsideItsFrame) {
             for (int x = 0; x < img.width(); ++x)
                 if (!about.contains(x + 0.5, y + 0.5)) strays += coloured(img.pixelColor(x, y));
         EXPECT_EQ(strays, 0) << "coloured pixels in the margins";
+    }
+}
+
+namespace {
+
+bool lineColour(QColor q) {
+    const int hi = std::max({q.red(), q.green(), q.blue()}), lo = std::min({q.red(), q.green(), q.blue()});
+    return hi - lo > 40 || q.lightness() < 150; // the dome, isotherms, isentropes; the vapour fractions
+}
+
+bool inLabel(const std::vector<Label>& labels, double x, double y, double grow) {
+    return std::any_of(labels.begin(), labels.end(), [&](const Label& l) {
+        return l.box.boundingRect().adjusted(-grow, -grow, grow, grow).contains(x, y);
+    });
+}
+
+} // namespace
+
+// Over each wide gap of its scale the R427A chart draws no line: every state there would stand on the
+// gap's edge row, a shelf that reads as a plateau. On the rows a line along that edge would colour,
+// outside the labels and the pressure figures along the left edge, no pixel of the dome, of an
+// isotherm, an isentrope or a vapour-fraction line; at both sizes.
+TEST(ScaleGap, R427AChartsDrawNoLineAlongTheGapsOfTheirScale) {
+    int charts427 = 0;
+    for (const Chart& c : charts()) {
+        if (std::string_view(c.fluid) != "R427A") continue;
+        ++charts427;
+        const QImage img(QString(PROGRAM_DIR) + "/ImTaverno/" + QString::fromStdString(c.file));
+        ASSERT_FALSE(img.isNull()) << c.file;
+        const std::vector<Label> list = labels(c.file);
+        ASSERT_FALSE(list.empty());
+        for (const auto& [under, over] : kWideGaps427A) {
+            SCOPED_TRACE(c.file + " " + std::to_string(under) + " - " + std::to_string(over) + " bar");
+            const double edge = c.y((under + over) / 2);
+            ASSERT_NEAR(c.y(under + 0.01), edge, 1.0) << "the gap is not drawn on one row";
+            int drawn = 0, at = -1;
+            for (int y = int(std::floor(edge - 0.5)); y <= int(std::floor(edge + 0.5)); ++y)
+                for (int x = int(34 * c.k); x < img.width(); ++x)
+                    if (lineColour(img.pixelColor(x, y)) && !inLabel(list, x + 0.5, y + 0.5, 1))
+                        ++drawn, at = x;
+            EXPECT_EQ(drawn, 0) << "line pixels on the gap's rows at " << edge << ", the last at x = " << at;
+        }
+    }
+    EXPECT_EQ(charts427, 2);
+}
+
+// Each line the chart cuts at a gap comes back on its other side: on the row a pen's reach and a
+// pixel beyond the gap's rows, above and under each gap, the dome's two branches (under the
+// critical point) and every isotherm from -50 to 180 °C stand where the blend's equations put them
+// at the pressure that row reads, at both sizes (save under a label, beside the dome where it is
+// drawn over an isotherm, and left of the pressure figures).
+TEST(ScaleGap, R427AChartsLinesComeBackBeyondEachGap) {
+    const thermo::Refrigerant r =
+        thermo::openRefrigerant(fluids::fluid("R427A"), std::string(SOURCE_DIR) + "/data/refprops");
+    const fluids::DiagramScale scale = fluids::r427aScale();
+    auto blue = [](QColor q) { return q.blue() > q.red() + 40 && q.blue() > q.green() + 40; };
+    auto red = [](QColor q) { return q.red() - q.green() > 40 && q.red() - q.blue() > 40; };
+    for (const Chart& c : charts()) {
+        if (std::string_view(c.fluid) != "R427A") continue;
+        const QImage img(QString(PROGRAM_DIR) + "/ImTaverno/" + QString::fromStdString(c.file));
+        ASSERT_FALSE(img.isNull()) << c.file;
+        const std::vector<Label> list = labels(c.file);
+        const double twips = 15 / c.k, clientH = (7100 - 4 * twips) / twips;
+        int checked = 0;
+        for (const auto& [under, over] : kWideGaps427A) {
+            const double edge = c.y((under + over) / 2), beyond = 3.5 * c.k;
+            for (const double row : {std::floor(edge) - beyond, std::ceil(edge) + beyond}) {
+                const double p = scale.pressureAt(scale.hy - row / clientH * scale.hy);
+                SCOPED_TRACE(c.file + " at " + std::to_string(p) + " bar, row " + std::to_string(row));
+                ASSERT_TRUE(p < under || p > over) << "the row reads the gap";
+                // The blend's model finds its dome's states up to 40 bar by pressure (85 °C by
+                // temperature): a row over 40 bar checks the isotherms alone.
+                std::vector<double> dome;
+                if (p < 40) {
+                    for (const thermo::State& s : {r427a().bubbleP(p).state, r427a().dewP(p).state})
+                        dome.push_back(c.x(s.h));
+                    for (const double x : dome) {
+                        EXPECT_TRUE(colourNear(img, x, row, blue)) << "the dome at x = " << x;
+                        ++checked;
+                    }
+                }
+                const double tBubble = p < 40 ? r427a().bubbleP(p).T : 0,
+                             tDew = p < 40 ? r427a().dewP(p).T : 0;
+                for (double tc = -50; tc <= 180; tc += 10) {
+                    const double T = tc + kZeroC;
+                    if ((T >= tBubble - 0.5 && T <= tDew + 0.5) || (p >= 40 && tc == 80))
+                        continue; // crosses the dome here
+                    const double x = c.x(r.stable(p, T).h);
+                    if (x < 36 * c.k || x > img.width() - 2 || inLabel(list, x, row, 2 * c.k) ||
+                        std::any_of(dome.begin(), dome.end(),
+                                    [&](double d) { return std::abs(d - x) < 4 * c.k; }))
+                        continue;
+                    EXPECT_TRUE(colourNear(img, x, row, red)) << tc << " °C at x = " << x;
+                    ++checked;
+                }
+            }
+        }
+        EXPECT_GE(checked, 100) << c.file;
+    }
+}
+
+// Every plateau of the R427A chart from -40 to 80 °C carries its temperature at its liquid side and
+// near its dew side, as a plateau does, the 70 °C plateau included, whose two ends both lie in a gap
+// of the scale (30,8 and 32,8 bar); at both sizes. Where they stand is the labels' test above.
+TEST(ScaleGap, R427AChartsLabelEveryPlateau) {
+    for (const Chart& c : charts()) {
+        if (std::string_view(c.fluid) != "R427A") continue;
+        SCOPED_TRACE(c.file);
+        const std::vector<Label> list = labels(c.file);
+        for (int t = -40; t <= 80; t += 10)
+            for (const char* kind : {"T-liquide", "T-rosee"})
+                EXPECT_TRUE(
+                    std::any_of(list.begin(), list.end(),
+                                [&](const Label& l) { return l.kind == kind && celsius(l.text) == t; }))
+                    << kind << " " << t << " °C";
     }
 }

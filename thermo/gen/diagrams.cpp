@@ -262,22 +262,26 @@ double domeX(const Mapping& m, const Polyline& branch, double y) {
 }
 
 bool drawDomeText(QPainter& g, const Mapping& m, const Curves& c, const DomeLabel& l, const QString& text,
-                  bool dewSide, double k, Room& room);
+                  bool dewSide, bool crowded, double k, Room& room);
 
 // An isotherm's temperature on its two-phase part, centred on the isotherm: at the liquid side, just
 // right of the liquid line and clear of it over the label's whole height (the line leans right as it
 // climbs), where a saturation temperature is read; or at the dew side, its right end clear of the
 // dew line by the room's clearance, where the suction state's temperature is read. Always inside the
 // dome, and clear of the states on the plateau that the exercise asks for: where the whole text
-// would cover one, the figure alone stands there, or nothing.
-void drawDomeLabel(QPainter& g, const Mapping& m, const Curves& c, const DomeLabel& l, bool dewSide, double k,
-                   Room& room) {
-    if (drawDomeText(g, m, c, l, qs(l.text), dewSide, k, room)) return;
-    drawDomeText(g, m, c, l, qs(l.figure), dewSide, k, room);
+// would cover one, the figure alone stands there, or nothing. On a crowded plateau (one whose end
+// lies about a gap of the scale that the picture leaves open, a few rows from its neighbours) the
+// label may move along its plateau, and its figure alone stands where the whole text finds no room.
+void drawDomeLabel(QPainter& g, const Mapping& m, const Curves& c, const DomeLabel& l, bool dewSide,
+                   bool crowded, double k, Room& room) {
+    if (drawDomeText(g, m, c, l, qs(l.text), dewSide, crowded, k, room) ||
+        (room.crossings.empty() && !crowded))
+        return;
+    drawDomeText(g, m, c, l, qs(l.figure), dewSide, crowded, k, room);
 }
 
 bool drawDomeText(QPainter& g, const Mapping& m, const Curves& c, const DomeLabel& l, const QString& text,
-                  bool dewSide, double k, Room& room) {
+                  bool dewSide, bool crowded, double k, Room& room) {
     const double liquidClearance = 2.5 * k;
     const double xb = m.x(l.bubble.h), yb = m.y(l.bubble.p), xd = m.x(l.dew.h), yd = m.y(l.dew.p);
     if (std::isnan(yb) || std::isnan(yd) || xd - xb < 1) return false;
@@ -302,22 +306,33 @@ bool drawDomeText(QPainter& g, const Mapping& m, const Curves& c, const DomeLabe
         y = yAt((left + right) / 2);
     }
     // Where the dew line bends over towards the top of the dome, it comes nearer a corner of the box
-    // than across; where the plateaus crowd (the top of R427A's dome, where its scale's gaps leave a
-    // few rows between them), a neighbour's label may stand there. The label moves on along its
-    // plateau, away from its end, to the first place where its box stands clear all round (and of
-    // the states asked for), as far as a third of the plateau.
+    // than across: the label moves left along its plateau until its box stands clear of it all round
+    // (and of the states asked for).
     const double leftmost = xb + liquidClearance;
     QPointF centre((left + right) / 2, y);
-    auto blocked = [&](QPointF at) {
-        return meets(textBox(size, at, 0, room.clearance), room.dome[1]) ||
-               coversCrossing(room, textBox(size, at, 0)) || !isFree(room, textBox(size, at, 0));
-    };
-    if (!dewSide && meets(textBox(size, centre, 0, room.clearance), room.dome[1])) return false;
-    const double start = centre.x(), step = dewSide ? -1 : 1, reach = std::max(8 * k, (xd - xb) / 3);
-    while (blocked(centre)) {
-        const double x = centre.x() + step;
-        if (std::abs(x - start) > reach || x - w / 2 - 1 < leftmost) return false;
-        centre = QPointF(x, yAt(x));
+    if (!crowded) {
+        while (meets(textBox(size, centre, 0, room.clearance), room.dome[1]) ||
+               coversCrossing(room, textBox(size, centre, 0))) {
+            if (!dewSide || centre.x() - w / 2 - 1 < leftmost || centre.x() < (left + right) / 2 - 8 * k)
+                return false;
+            centre = QPointF(centre.x() - 1, yAt(centre.x() - 1));
+        }
+        if (!isFree(room, textBox(size, centre, 0))) return false;
+    } else {
+        // A neighbour's label may stand there too: the label moves on along its plateau, away from
+        // its end, to the first place free all round, as far as the plateau's middle (its half of
+        // the plateau names the end it stands by).
+        auto blocked = [&](QPointF at) {
+            return meets(textBox(size, at, 0, room.clearance), room.dome[1]) ||
+                   coversCrossing(room, textBox(size, at, 0)) || !isFree(room, textBox(size, at, 0));
+        };
+        if (!dewSide && meets(textBox(size, centre, 0, room.clearance), room.dome[1])) return false;
+        const double middle = (xb + xd) / 2, step = dewSide ? -1 : 1;
+        while (blocked(centre)) {
+            const double x = centre.x() + step;
+            if ((x - middle) * step > 0 || x - w / 2 - 1 < leftmost) return false;
+            centre = QPointF(x, yAt(x));
+        }
     }
     write(g, room, dewSide ? "T-rosee" : "T-liquide", text, size, centre, 0, kIsotherm);
     return true;
@@ -491,7 +506,8 @@ std::optional<Note> criticalNote(QPainter& g, const Picture& pic, const Curves& 
 // dome may reach the edges, and come first; an exercise's lie on the picture, and are kept free
 // first. Returns what was placed.
 Room drawLineLabels(QPainter& g, const Picture& pic, const Curves& c, const QRectF& inside, bool plain,
-                    const QRectF& titleBlock, const std::optional<Note>& critical) {
+                    const QRectF& titleBlock, const std::optional<Note>& critical,
+                    const std::vector<Gap>& gaps) {
     const double k = pic.scale;
     Room room{inside, {}, {onPicture(pic.map, c.bubble), onPicture(pic.map, c.dew)}, 5 * k, {}};
     room.crossings = onPicture(pic.map, c.crossings);
@@ -503,10 +519,30 @@ Room drawLineLabels(QPainter& g, const Picture& pic, const Curves& c, const QRec
     }
     if (critical)
         write(g, room, "critique", critical->text, textSize(g, critical->text), critical->centre, 0, kText);
-    for (const DomeLabel& l : c.domeLabels)
-        drawDomeLabel(g, pic.map, c, l, false, k, room);
-    for (const DomeLabel& l : c.domeLabels)
-        drawDomeLabel(g, pic.map, c, l, true, k, room);
+    // The plateaus about the gaps left open stand a few rows apart: their labels come after the
+    // others', at the liquid side the hottest first (the liquid line leans right as it climbs, and
+    // a colder label moving right passes under a hotter one), at the dew side the coldest first
+    // (the dew line bends left over the top, and a hotter label moving left passes over it).
+    auto crowded = [&](const DomeLabel& l) {
+        return std::any_of(gaps.begin(), gaps.end(), [&](const Gap& gap) {
+            return std::any_of(std::begin({l.bubble, l.dew}), std::end({l.bubble, l.dew}),
+                               [&](const Point& p) {
+                                   const double y = pic.map.y(p.p);
+                                   return y >= gap.above - 2 * k && y <= gap.below + 2 * k;
+                               });
+        });
+    };
+    for (const bool dewSide : {false, true}) {
+        std::vector<std::pair<const DomeLabel*, bool>> order;
+        for (const DomeLabel& l : c.domeLabels)
+            if (!crowded(l)) order.emplace_back(&l, false);
+        for (std::size_t i = 0; i < c.domeLabels.size(); ++i) {
+            const DomeLabel& l = c.domeLabels[dewSide ? i : c.domeLabels.size() - 1 - i];
+            if (crowded(l)) order.emplace_back(&l, true);
+        }
+        for (const auto& [l, inCrowd] : order)
+            drawDomeLabel(g, pic.map, c, *l, dewSide, inCrowd, k, room);
+    }
     if (plain) room.taken.insert(room.taken.end(), edges.begin(), edges.end());
     std::vector<std::vector<QPointF>> isotherms;
     for (const auto& t : c.isotherms)
@@ -649,7 +685,7 @@ void draw(const Picture& pic, const Curves& c, const Look& look, bool plain, con
     const QRectF titleBlock =
         plain ? QRectF() : placeTitleBlock(pic, drawn, look, fonts.small, fonts.bold, scaleEdges(inside, k));
     const std::optional<Note> critical = gap ? criticalNote(g, pic, drawn, look, *gap) : std::nullopt;
-    const Room room = drawLineLabels(g, pic, drawn, inside, plain, titleBlock, critical);
+    const Room room = drawLineLabels(g, pic, drawn, inside, plain, titleBlock, critical, gaps);
     g.setClipping(false);
     drawScaleValues(g, pic, look, inside, plain, frame, fonts.small);
     if (plain)
