@@ -970,3 +970,220 @@ TEST(ScaleGap, R427AChartsLabelEveryPlateau) {
                     << kind << " " << t << " °C";
     }
 }
+
+namespace {
+
+// A figure found on a chart: where its probe (alone()) matches best about a place, and how well.
+struct Found {
+    double match = 0;
+    QRectF ink; // the figure's ink, in the chart's pixels
+    QImage probe;
+    QPoint at; // the probe's top left corner
+};
+
+// The ink of a probe: its pixels darker than mid-grey.
+QRect inkOf(const QImage& probe) {
+    QRect r;
+    for (int y = 0; y < probe.height(); ++y)
+        for (int x = 0; x < probe.width(); ++x)
+            if (qGray(probe.pixel(x, y)) < 160) r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+// The text written in the charts' small font whose ink's top left corner lies nearest `inkAt`,
+// searched `reach` pixels about it and at every quarter-pixel offset.
+Found find(const QImage& img, const QString& text, double k, QPointF inkAt, int reach) {
+    Found best;
+    for (const double offset : {0.0, 0.25, 0.5, 0.75}) {
+        const QImage probe = alone(text, chartFont(10, k), offset);
+        const QRect ink = inkOf(probe);
+        const QPoint at0(int(std::lround(inkAt.x())) - ink.left(), int(std::lround(inkAt.y())) - ink.top());
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx) {
+                const QPoint at = at0 + QPoint(dx, dy);
+                if (at.x() < 0 || at.y() < 0 || at.x() + probe.width() > img.width() ||
+                    at.y() + probe.height() > img.height())
+                    continue;
+                const double m = match(probe, img, at.x(), at.y());
+                if (m > best.match) best = {m, QRectF(ink.translated(at)), probe, at};
+            }
+    }
+    return best;
+}
+
+// Pixels of text ink (the charts' dark grey, not a line's colour nor the grid's light grey), save
+// those of the figures found whole.
+int textInk(const QImage& img, const QRectF& area, const std::vector<QRectF>& whole) {
+    int n = 0;
+    const QRect r = area.toAlignedRect() & img.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if (std::any_of(whole.begin(), whole.end(), [&](const QRectF& w) {
+                    return w.adjusted(-1.5, -1.5, 1.5, 1.5).contains(x + 0.5, y + 0.5);
+                }))
+                continue;
+            const QColor q = img.pixelColor(x, y);
+            n += std::max({q.red(), q.green(), q.blue()}) - std::min({q.red(), q.green(), q.blue()}) < 30 &&
+                 q.lightness() < 70;
+        }
+    return n;
+}
+
+// Pixels within a found figure's probe, away from the figure's own strokes, that are not white: what
+// shows through where no white band lies under the figure.
+int throughTheFigure(const QImage& img, const Found& f) {
+    int n = 0;
+    for (int y = 2; y < f.probe.height() - 2; ++y)
+        for (int x = 2; x < f.probe.width() - 2; ++x) {
+            bool clear = true; // no stroke of the figure within a pixel
+            for (int ddy = -1; ddy <= 1 && clear; ++ddy)
+                for (int ddx = -1; ddx <= 1 && clear; ++ddx)
+                    clear = qGray(f.probe.pixel(x + ddx, y + ddy)) > 245;
+            if (clear) n += img.pixelColor(f.at.x() + x, f.at.y() + y).lightness() < 235;
+        }
+    return n;
+}
+
+QString figure(double v) {
+    return QString::number(v).replace('.', ',');
+}
+
+// How well a figure must match its text written alone to stand whole.
+constexpr double kWhole = 0.85;
+
+} // namespace
+
+// Every chart's scale figures, at both sizes, read off the picture against its own axes: the
+// pressure figure of every round pressure whose grid line the chart draws (0,2 ... 150 bar) stands
+// whole at its line, or is not written at all (no piece of it); the enthalpy figures are those of the
+// table below, every 50 kJ/kg (200 for ammonia), each whole and centred on its grid line, and no other
+// is written. An exercise chart's figures stand on the picture, each on its white band: a pressure
+// figure at the left edge, just over its line; an enthalpy figure along the bottom edge; none hides
+// the dome or an isotherm's plateau, nor another figure. A grid chart's stand in its margins: a pressure
+// figure right-aligned a few pixels left of its frame, centred on its line; an enthalpy figure just
+// under its frame. The lines from the fluids' equations.
+TEST(ScaleFigures, EveryChartWritesItsFiguresWholeAtTheirGridLines) {
+    const double ticks[] = {0.2, 0.3, 0.4, 0.5, 0.6, 0.8, 1,  1.5, 2,  3,  4,   5,  6,
+                            8,   10,  15,  20,  25,  30,  40, 50,  60, 80, 100, 150};
+    // The enthalpy figures each chart writes: the first, the last and their step; those beyond would
+    // stand under the pressure figures or past the frame's edge.
+    struct Enthalpies {
+        int first, last, step;
+    };
+    const std::map<std::string, Enthalpies> enthalpies = {
+        {"DiagR134a", {200, 550, 50}},  {"DiagR410A", {200, 650, 50}}, {"R427A", {150, 600, 50}},
+        {"DiagR22", {150, 450, 50}},    {"DiagR502", {150, 400, 50}},  {"DiagR717", {200, 1800, 200}},
+        {"DiagR134aD", {150, 500, 50}}, {"DiagR404A", {150, 400, 50}}, {"DiagR407C", {150, 450, 50}},
+        {"DiagR507", {150, 400, 50}}};
+    for (const Chart& c : charts()) {
+        SCOPED_TRACE(c.file);
+        const QImage img(QString(PROGRAM_DIR) + "/ImTaverno/" + QString::fromStdString(c.file));
+        ASSERT_FALSE(img.isNull());
+        const double k = c.k;
+        const QFontMetricsF fm(chartFont(10, k));
+        const QRectF frame = c.exercise ? QRectF(0, 0, img.width(), img.height())
+                                        : QRectF(QPointF(62 * k, 30 * k),
+                                                 QPointF(img.width() - 12 * k, img.height() - 36 * k));
+        const auto range = enthalpies.find(c.file.substr(0, c.file.find_first_of("._")));
+        ASSERT_NE(range, enthalpies.end());
+        // The lines a figure on the picture must not hide: the dome, and the isotherms where they
+        // meet it (their plateaus).
+        const Model m = model(c.fluid);
+        std::vector<std::vector<QPointF>> dome(2), plateaus;
+        for (double t = c.tLow; t + kZeroC <= m.tTop; t += 0.5) {
+            const thermo::Saturation s = m.saturation(t + kZeroC);
+            if (std::max(s.vapour.p, s.liquid.p) > c.domeTop) break;
+            const double yl = c.y(s.liquid.p), yv = c.y(s.vapour.p);
+            if (!std::isnan(yl)) dome[0].emplace_back(c.x(s.liquid.h), yl);
+            if (!std::isnan(yv)) dome[1].emplace_back(c.x(s.vapour.h), yv);
+            if (std::fmod(t, 10) == 0 && !std::isnan(yl) && !std::isnan(yv))
+                plateaus.push_back({QPointF(c.x(s.liquid.h), yl), QPointF(c.x(s.vapour.h), yv)});
+        }
+        dome.insert(dome.end(), plateaus.begin(), plateaus.end());
+        std::vector<QRectF> whole; // the figures found whole, whose ink is no piece of another
+        struct Place {
+            QString text;
+            double at;  // the grid line
+            QRectF ink; // where the layout puts the figure's ink
+            Found found;
+        };
+        std::vector<Place> pressurePlaces, enthalpyPlaces;
+        for (const double p : ticks) {
+            const double y = c.y(p);
+            if (std::isnan(y) || y <= frame.top() || y >= frame.bottom()) continue; // no grid line
+            const QString text = figure(p);
+            const QRectF ink = fm.tightBoundingRect(text);
+            const QPointF inkAt = c.exercise
+                                      ? QPointF(2 * k + ink.left(), y - fm.height() + fm.ascent() + ink.top())
+                                      : QPointF(frame.left() - 4 * k - ink.right(),
+                                                y - fm.height() / 2 + fm.ascent() + ink.top());
+            pressurePlaces.push_back(
+                {text, y, QRectF(inkAt, ink.size()), find(img, text, k, inkAt, int(std::ceil(3 * k)))});
+            if (pressurePlaces.back().found.match >= kWhole) whole.push_back(pressurePlaces.back().found.ink);
+        }
+        for (int h = 0; h <= 2000; h += range->second.step) {
+            const double x = c.x(h);
+            if (!(x > frame.left() && x < frame.right())) continue; // no grid line
+            const QString text = QString::number(h);
+            const QRectF ink = fm.tightBoundingRect(text);
+            const double top = c.exercise ? img.height() - 2 * k - fm.height() : frame.bottom() + 2 * k;
+            const QPointF inkAt(x - fm.horizontalAdvance(text) / 2 + ink.left(),
+                                top + fm.ascent() + ink.top());
+            enthalpyPlaces.push_back(
+                {text, x, QRectF(inkAt, ink.size()), find(img, text, k, inkAt, int(std::ceil(3 * k)))});
+            if (enthalpyPlaces.back().found.match >= kWhole) whole.push_back(enthalpyPlaces.back().found.ink);
+        }
+        int pressures = 0;
+        for (const Place& place : pressurePlaces) {
+            const double y = place.at;
+            SCOPED_TRACE(place.text.toStdString() + " bar");
+            const Found& f = place.found;
+            if (f.match < kWhole) {
+                EXPECT_EQ(textInk(img, place.ink.adjusted(-k, -k, k, k), whole), 0)
+                    << "a piece of a figure at y = " << y << " (best match " << f.match << ")";
+                continue;
+            }
+            ++pressures;
+            EXPECT_TRUE(QRectF(img.rect()).contains(f.ink)) << "outside the picture";
+            EXPECT_EQ(throughTheFigure(img, f), 0) << "no white band under the figure";
+            if (c.exercise) {
+                EXPECT_LE(f.ink.bottom(), y) << "not over its line at " << y;
+                EXPECT_GE(f.ink.bottom(), y - fm.height() / 2) << "away from its line at " << y;
+                EXPECT_LE(f.ink.left(), 4 * k) << "away from the left edge";
+                const QPolygonF band(QRectF(f.ink).adjusted(-1, -1, 1, 1));
+                for (const auto& line : dome)
+                    EXPECT_GT(distance(band, line), 0.0) << "over the dome or a plateau";
+            } else {
+                EXPECT_NEAR(f.ink.center().y(), y, 1.5 * k) << "not centred on its line";
+                EXPECT_LE(f.ink.right(), frame.left() - 2 * k) << "in the frame";
+                EXPECT_GE(f.ink.right(), frame.left() - 7 * k) << "away from the frame";
+            }
+        }
+        EXPECT_GE(pressures, 12) << "pressure figures written";
+        for (const Place& place : enthalpyPlaces) {
+            const int h = place.text.toInt();
+            const double x = place.at;
+            SCOPED_TRACE(std::to_string(h) + " kJ/kg");
+            const Found& f = place.found;
+            const bool asked = h >= range->second.first && h <= range->second.last;
+            if (!asked) {
+                EXPECT_LT(f.match, kWhole) << "written";
+                EXPECT_EQ(textInk(img, place.ink.adjusted(-k, -k, k, k), whole), 0) << "a piece written";
+                continue;
+            }
+            ASSERT_GE(f.match, kWhole) << "not written whole";
+            EXPECT_TRUE(QRectF(img.rect()).contains(f.ink)) << "outside the picture";
+            EXPECT_NEAR(f.ink.center().x(), x, 1.5 * k) << "not centred on its line";
+            EXPECT_EQ(throughTheFigure(img, f), 0) << "no white band under the figure";
+            if (c.exercise) {
+                EXPECT_GE(f.ink.top(), img.height() - 16 * k) << "away from the bottom edge";
+                const QPolygonF band(QRectF(f.ink).adjusted(-1, -1, 1, 1));
+                for (std::size_t i = 0; i < 2; ++i)
+                    EXPECT_GT(distance(band, dome[i]), 0.0) << "over the dome";
+            } else {
+                EXPECT_GT(f.ink.top(), frame.bottom()) << "in the frame";
+                EXPECT_LT(f.ink.top(), frame.bottom() + 6 * k) << "away from the frame";
+            }
+        }
+    }
+}

@@ -579,6 +579,7 @@ void drawScaleValues(QPainter& g, const Picture& pic, const Look& look, const QR
     g.setFont(small);
     g.setPen(kText);
     const QFontMetricsF fm(small);
+    std::optional<QRectF> last; // the figure written under: where the scale's lines crowd, one only
     for (double p : look.pressureTicks) {
         const double y = pic.map.y(p);
         if (std::isnan(y) || y < inside.top() + fm.height() || y > inside.bottom() - 2 * fm.height())
@@ -586,6 +587,8 @@ void drawScaleValues(QPainter& g, const Picture& pic, const Look& look, const QR
         const QString t = qs(decimal(p));
         const QRectF box = plain ? QRectF(0, y - fm.height() / 2, frame.left - 4 * k, fm.height())
                                  : QRectF(2 * k, y - fm.height(), fm.horizontalAdvance(t) + 2, fm.height());
+        if (last && last->top() < box.bottom()) continue;
+        last = box;
         if (!plain) g.fillRect(box, Qt::white);
         g.drawText(box, plain ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter, t);
     }
