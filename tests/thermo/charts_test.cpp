@@ -978,7 +978,8 @@ struct Found {
     double match = 0;
     QRectF ink; // the figure's ink, in the chart's pixels
     QImage probe;
-    QPoint at; // the probe's top left corner
+    QPoint at;      // the probe's top left corner
+    QPointF origin; // where the text is written from (the left end of its baseline)
 };
 
 // The ink of a probe: its pixels darker than mid-grey.
@@ -1005,7 +1006,10 @@ Found find(const QImage& img, const QString& text, double k, QPointF inkAt, int 
                     at.y() + probe.height() > img.height())
                     continue;
                 const double m = match(probe, img, at.x(), at.y());
-                if (m > best.match) best = {m, QRectF(ink.translated(at)), probe, at};
+                if (m > best.match)
+                    best = {
+                        m, QRectF(ink.translated(at)), probe, at,
+                        QPointF(at.x() + 1 + offset, at.y() + 1 + QFontMetricsF(chartFont(10, k)).ascent())};
             }
     }
     return best;
@@ -1149,14 +1153,14 @@ TEST(ScaleFigures, EveryChartWritesItsFiguresWholeAtTheirGridLines) {
             if (c.exercise) {
                 EXPECT_LE(f.ink.bottom(), y) << "not over its line at " << y;
                 EXPECT_GE(f.ink.bottom(), y - fm.height() / 2) << "away from its line at " << y;
-                EXPECT_LE(f.ink.left(), 4 * k) << "away from the left edge";
+                EXPECT_NEAR(f.origin.x(), 2 * k, 0.6 * k) << "away from the left edge";
                 const QPolygonF band(QRectF(f.ink).adjusted(-1, -1, 1, 1));
                 for (const auto& line : dome)
                     EXPECT_GT(distance(band, line), 0.0) << "over the dome or a plateau";
             } else {
                 EXPECT_NEAR(f.ink.center().y(), y, 1.5 * k) << "not centred on its line";
-                EXPECT_LE(f.ink.right(), frame.left() - 2 * k) << "in the frame";
-                EXPECT_GE(f.ink.right(), frame.left() - 7 * k) << "away from the frame";
+                EXPECT_NEAR(f.origin.x() + fm.horizontalAdvance(place.text), frame.left() - 4 * k, 0.6 * k)
+                    << "away from its place by the frame";
             }
         }
         EXPECT_GE(pressures, 12) << "pressure figures written";
