@@ -71,6 +71,12 @@ Model model(const char* name) {
             f.criticalT() - 0.5};
 }
 
+// The six ranges where the R427A cycle tool's scale reads nothing, between its bands a bar apart
+// under 20 bar and those five and ten bars apart over it (bar: the last reading under, the first
+// over); the chart draws every state of one on the row at its edge.
+const std::pair<double, double> kWideGaps427A[] = {{20.77, 25.0},  {25.86, 29.83}, {30.50, 35.0},
+                                                   {35.85, 39.90}, {41.47, 49.87}, {51.39, 59.85}};
+
 // Where a state lands on a chart, in pixels; NaN where the scale cannot show the pressure.
 struct Chart {
     std::string file;
@@ -337,9 +343,25 @@ TEST(Charts, EveryLabelStandsOnItsOwnLineClearOfTheDewLine) {
             ASSERT_TRUE(plateaus.count(t)) << "a plateau label on an isotherm without a plateau";
             const auto [liquid, vapour] = plateaus[t];
             EXPECT_LE(pointToSegment(centre, liquid, vapour), 1.5 * k) << "on its own plateau";
+            // Where an end of the plateau lies in a gap of the R427A scale, or a pen's reach from its
+            // row, the plateaus stand a few rows apart and a label may move along its plateau: it
+            // stays in the half of the plateau at its side.
+            const bool crowded = std::any_of(
+                std::begin(kWideGaps427A), std::end(kWideGaps427A), [&](const std::pair<double, double>& g) {
+                    const double row = c.y((g.first + g.second) / 2);
+                    return c.exercise && std::string_view(c.fluid) == "R427A" &&
+                           std::any_of(std::begin({liquid, vapour}), std::end({liquid, vapour}),
+                                       [&](QPointF end) { return std::abs(end.y() - row) < 4 * k; });
+                });
+            const double middle = (liquid.x() + vapour.x()) / 2;
             if (l.kind == "T-liquide") {
                 ++atDome;
-                EXPECT_LE(distance(l.box, bubble), 6 * k) << "at the liquid side";
+                if (crowded)
+                    EXPECT_LE(centre.x(), middle) << "in the liquid half";
+                else
+                    EXPECT_LE(distance(l.box, bubble), 6 * k) << "at the liquid side";
+            } else if (crowded) {
+                EXPECT_GE(centre.x(), middle) << "in the dew half";
             } else {
                 EXPECT_LE(distance(l.box, dew), 12 * k) << "near the dew side";
             }
@@ -370,9 +392,10 @@ TEST(Charts, R427AIsothermsAreWholeToTheTop) {
         for (const Label& l : labels(c.file))
             if (l.kind == "critique") notes.push_back(l.box);
         for (double tc = 90; tc <= 170; tc += 10)
-            // Pressures the exercise's scale reads (it reads nothing between 41.5 and 49.9 bar),
-            // up to the top of the picture, where the title block no longer stands.
-            for (const double p : {40.5, 50.5, 55.0, 62.0, 65.5}) {
+            // Pressures the exercise's scale reads (it reads nothing between 41.5 and 49.9 bar, nor
+            // between 51.4 and 59.9), up to the top of the picture, where the title block no longer
+            // stands.
+            for (const double p : {40.5, 50.5, 60.5, 62.0, 65.5}) {
                 const double x = c.x(m.vapour(p, tc + kZeroC).h), y = c.y(p);
                 if (std::isnan(y) || std::any_of(notes.begin(), notes.end(), [&](const QPolygonF& b) {
                         return b.containsPoint(QPointF(x, y), Qt::OddEvenFill);
@@ -830,5 +853,341 @@ TEST(Charts, EveryChartDrawsItsGridInsideItsFrame) {
             for (int x = 0; x < img.width(); ++x)
                 if (!about.contains(x + 0.5, y + 0.5)) strays += coloured(img.pixelColor(x, y));
         EXPECT_EQ(strays, 0) << "coloured pixels in the margins";
+    }
+}
+
+namespace {
+
+bool lineColour(QColor q) {
+    const int hi = std::max({q.red(), q.green(), q.blue()}), lo = std::min({q.red(), q.green(), q.blue()});
+    return hi - lo > 40 || q.lightness() < 150; // the dome, isotherms, isentropes; the vapour fractions
+}
+
+bool inLabel(const std::vector<Label>& labels, double x, double y, double grow) {
+    return std::any_of(labels.begin(), labels.end(), [&](const Label& l) {
+        return l.box.boundingRect().adjusted(-grow, -grow, grow, grow).contains(x, y);
+    });
+}
+
+} // namespace
+
+// Over each wide gap of its scale the R427A chart draws no line: every state there would stand on the
+// gap's edge row, a shelf that reads as a plateau. On the rows a line along that edge would colour,
+// outside the labels and the pressure figures along the left edge, no pixel of the dome, of an
+// isotherm, an isentrope or a vapour-fraction line; at both sizes.
+TEST(ScaleGap, R427AChartsDrawNoLineAlongTheGapsOfTheirScale) {
+    int charts427 = 0;
+    for (const Chart& c : charts()) {
+        if (std::string_view(c.fluid) != "R427A") continue;
+        ++charts427;
+        const QImage img(QString(PROGRAM_DIR) + "/ImTaverno/" + QString::fromStdString(c.file));
+        ASSERT_FALSE(img.isNull()) << c.file;
+        const std::vector<Label> list = labels(c.file);
+        ASSERT_FALSE(list.empty());
+        for (const auto& [under, over] : kWideGaps427A) {
+            SCOPED_TRACE(c.file + " " + std::to_string(under) + " - " + std::to_string(over) + " bar");
+            const double edge = c.y((under + over) / 2);
+            ASSERT_NEAR(c.y(under + 0.01), edge, 1.0) << "the gap is not drawn on one row";
+            int drawn = 0, at = -1;
+            for (int y = int(std::floor(edge - 0.5)); y <= int(std::floor(edge + 0.5)); ++y)
+                for (int x = int(34 * c.k); x < img.width(); ++x)
+                    if (lineColour(img.pixelColor(x, y)) && !inLabel(list, x + 0.5, y + 0.5, 1))
+                        ++drawn, at = x;
+            EXPECT_EQ(drawn, 0) << "line pixels on the gap's rows at " << edge << ", the last at x = " << at;
+        }
+    }
+    EXPECT_EQ(charts427, 2);
+}
+
+// Each line the chart cuts at a gap comes back on its other side: on the row a pen's reach and a
+// pixel beyond the gap's rows, above and under each gap, the dome's two branches (under the
+// critical point) and every isotherm from -50 to 180 °C stand where the blend's equations put them
+// at the pressure that row reads, at both sizes (save under a label, beside the dome where it is
+// drawn over an isotherm, and left of the pressure figures).
+TEST(ScaleGap, R427AChartsLinesComeBackBeyondEachGap) {
+    const thermo::Refrigerant r =
+        thermo::openRefrigerant(fluids::fluid("R427A"), std::string(SOURCE_DIR) + "/data/refprops");
+    const fluids::DiagramScale scale = fluids::r427aScale();
+    auto blue = [](QColor q) { return q.blue() > q.red() + 40 && q.blue() > q.green() + 40; };
+    auto red = [](QColor q) { return q.red() - q.green() > 40 && q.red() - q.blue() > 40; };
+    for (const Chart& c : charts()) {
+        if (std::string_view(c.fluid) != "R427A") continue;
+        const QImage img(QString(PROGRAM_DIR) + "/ImTaverno/" + QString::fromStdString(c.file));
+        ASSERT_FALSE(img.isNull()) << c.file;
+        const std::vector<Label> list = labels(c.file);
+        const double twips = 15 / c.k, clientH = (7100 - 4 * twips) / twips;
+        int checked = 0;
+        for (const auto& [under, over] : kWideGaps427A) {
+            const double edge = c.y((under + over) / 2), beyond = 3.5 * c.k;
+            for (const double row : {std::floor(edge) - beyond, std::ceil(edge) + beyond}) {
+                const double p = scale.pressureAt(scale.hy - row / clientH * scale.hy);
+                SCOPED_TRACE(c.file + " at " + std::to_string(p) + " bar, row " + std::to_string(row));
+                ASSERT_TRUE(p < under || p > over) << "the row reads the gap";
+                // The blend's model finds its dome's states up to 40 bar by pressure (85 °C by
+                // temperature): a row over 40 bar checks the isotherms alone.
+                std::vector<double> dome;
+                if (p < 40) {
+                    for (const thermo::State& s : {r427a().bubbleP(p).state, r427a().dewP(p).state})
+                        dome.push_back(c.x(s.h));
+                    for (const double x : dome) {
+                        EXPECT_TRUE(colourNear(img, x, row, blue)) << "the dome at x = " << x;
+                        ++checked;
+                    }
+                }
+                const double tBubble = p < 40 ? r427a().bubbleP(p).T : 0,
+                             tDew = p < 40 ? r427a().dewP(p).T : 0;
+                for (double tc = -50; tc <= 180; tc += 10) {
+                    const double T = tc + kZeroC;
+                    if ((T >= tBubble - 0.5 && T <= tDew + 0.5) || (p >= 40 && tc == 80))
+                        continue; // crosses the dome here
+                    const double x = c.x(r.stable(p, T).h);
+                    if (x < 36 * c.k || x > img.width() - 2 || inLabel(list, x, row, 2 * c.k) ||
+                        std::any_of(dome.begin(), dome.end(),
+                                    [&](double d) { return std::abs(d - x) < 4 * c.k; }))
+                        continue;
+                    EXPECT_TRUE(colourNear(img, x, row, red)) << tc << " °C at x = " << x;
+                    ++checked;
+                }
+            }
+        }
+        EXPECT_GE(checked, 100) << c.file;
+    }
+}
+
+// Every plateau of the R427A chart from -40 to 80 °C carries its temperature at its liquid side and
+// near its dew side, as a plateau does, the 70 °C plateau included, whose two ends both lie in a gap
+// of the scale (30,8 and 32,8 bar); at both sizes. Where they stand is the labels' test above.
+TEST(ScaleGap, R427AChartsLabelEveryPlateau) {
+    for (const Chart& c : charts()) {
+        if (std::string_view(c.fluid) != "R427A") continue;
+        SCOPED_TRACE(c.file);
+        const std::vector<Label> list = labels(c.file);
+        for (int t = -40; t <= 80; t += 10)
+            for (const char* kind : {"T-liquide", "T-rosee"})
+                EXPECT_TRUE(
+                    std::any_of(list.begin(), list.end(),
+                                [&](const Label& l) { return l.kind == kind && celsius(l.text) == t; }))
+                    << kind << " " << t << " °C";
+    }
+}
+
+namespace {
+
+// A figure found on a chart: where its probe (alone()) matches best about a place, and how well.
+struct Found {
+    double match = 0;
+    QRectF ink; // the figure's ink, in the chart's pixels
+    QImage probe;
+    QPoint at;      // the probe's top left corner
+    QPointF origin; // where the text is written from (the left end of its baseline)
+};
+
+// The ink of a probe: its pixels darker than mid-grey.
+QRect inkOf(const QImage& probe) {
+    QRect r;
+    for (int y = 0; y < probe.height(); ++y)
+        for (int x = 0; x < probe.width(); ++x)
+            if (qGray(probe.pixel(x, y)) < 160) r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+// The text written in the charts' small font whose ink's top left corner lies nearest `inkAt`,
+// searched `reach` pixels about it and at every quarter-pixel offset.
+Found find(const QImage& img, const QString& text, double k, QPointF inkAt, int reach) {
+    Found best;
+    for (const double offset : {0.0, 0.25, 0.5, 0.75}) {
+        const QImage probe = alone(text, chartFont(10, k), offset);
+        const QRect ink = inkOf(probe);
+        const QPoint at0(int(std::lround(inkAt.x())) - ink.left(), int(std::lround(inkAt.y())) - ink.top());
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx) {
+                const QPoint at = at0 + QPoint(dx, dy);
+                if (at.x() < 0 || at.y() < 0 || at.x() + probe.width() > img.width() ||
+                    at.y() + probe.height() > img.height())
+                    continue;
+                const double m = match(probe, img, at.x(), at.y());
+                if (m > best.match)
+                    best = {
+                        m, QRectF(ink.translated(at)), probe, at,
+                        QPointF(at.x() + 1 + offset, at.y() + 1 + QFontMetricsF(chartFont(10, k)).ascent())};
+            }
+    }
+    return best;
+}
+
+// Pixels of text ink (the charts' dark grey, not a line's colour nor the grid's light grey), save
+// those of the figures found whole.
+int textInk(const QImage& img, const QRectF& area, const std::vector<QRectF>& whole) {
+    int n = 0;
+    const QRect r = area.toAlignedRect() & img.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if (std::any_of(whole.begin(), whole.end(), [&](const QRectF& w) {
+                    return w.adjusted(-1.5, -1.5, 1.5, 1.5).contains(x + 0.5, y + 0.5);
+                }))
+                continue;
+            const QColor q = img.pixelColor(x, y);
+            n += std::max({q.red(), q.green(), q.blue()}) - std::min({q.red(), q.green(), q.blue()}) < 30 &&
+                 q.lightness() < 70;
+        }
+    return n;
+}
+
+// Pixels within a found figure's probe, away from the figure's own strokes, that are not white: what
+// shows through where no white band lies under the figure.
+int throughTheFigure(const QImage& img, const Found& f) {
+    int n = 0;
+    for (int y = 2; y < f.probe.height() - 2; ++y)
+        for (int x = 2; x < f.probe.width() - 2; ++x) {
+            bool clear = true; // no stroke of the figure within a pixel
+            for (int ddy = -1; ddy <= 1 && clear; ++ddy)
+                for (int ddx = -1; ddx <= 1 && clear; ++ddx)
+                    clear = qGray(f.probe.pixel(x + ddx, y + ddy)) > 245;
+            if (clear) n += img.pixelColor(f.at.x() + x, f.at.y() + y).lightness() < 235;
+        }
+    return n;
+}
+
+QString figure(double v) {
+    return QString::number(v).replace('.', ',');
+}
+
+// How well a figure must match its text written alone to stand whole.
+constexpr double kWhole = 0.85;
+
+} // namespace
+
+// Every chart's scale figures, at both sizes, read off the picture against its own axes: the
+// pressure figure of every round pressure whose grid line the chart draws (0,2 ... 150 bar) stands
+// whole at its line, or is not written at all (no piece of it); the enthalpy figures are those of the
+// table below, every 50 kJ/kg (200 for ammonia), each whole and centred on its grid line, and no other
+// is written. An exercise chart's figures stand on the picture, each on its white band: a pressure
+// figure at the left edge, just over its line; an enthalpy figure along the bottom edge; none hides
+// the dome or an isotherm's plateau, nor another figure. A grid chart's stand in its margins: a pressure
+// figure right-aligned a few pixels left of its frame, centred on its line; an enthalpy figure just
+// under its frame. The lines from the fluids' equations.
+TEST(ScaleFigures, EveryChartWritesItsFiguresWholeAtTheirGridLines) {
+    const double ticks[] = {0.2, 0.3, 0.4, 0.5, 0.6, 0.8, 1,  1.5, 2,  3,  4,   5,  6,
+                            8,   10,  15,  20,  25,  30,  40, 50,  60, 80, 100, 150};
+    // The enthalpy figures each chart writes: the first, the last and their step; those beyond would
+    // stand under the pressure figures or past the frame's edge.
+    struct Enthalpies {
+        int first, last, step;
+    };
+    const std::map<std::string, Enthalpies> enthalpies = {
+        {"DiagR134a", {200, 550, 50}},  {"DiagR410A", {200, 650, 50}}, {"R427A", {150, 600, 50}},
+        {"DiagR22", {150, 450, 50}},    {"DiagR502", {150, 400, 50}},  {"DiagR717", {200, 1800, 200}},
+        {"DiagR134aD", {150, 500, 50}}, {"DiagR404A", {150, 400, 50}}, {"DiagR407C", {150, 450, 50}},
+        {"DiagR507", {150, 400, 50}}};
+    for (const Chart& c : charts()) {
+        SCOPED_TRACE(c.file);
+        const QImage img(QString(PROGRAM_DIR) + "/ImTaverno/" + QString::fromStdString(c.file));
+        ASSERT_FALSE(img.isNull());
+        const double k = c.k;
+        const QFontMetricsF fm(chartFont(10, k));
+        const QRectF frame = c.exercise ? QRectF(0, 0, img.width(), img.height())
+                                        : QRectF(QPointF(62 * k, 30 * k),
+                                                 QPointF(img.width() - 12 * k, img.height() - 36 * k));
+        const auto range = enthalpies.find(c.file.substr(0, c.file.find_first_of("._")));
+        ASSERT_NE(range, enthalpies.end());
+        // The lines a figure on the picture must not hide: the dome, and the isotherms where they
+        // meet it (their plateaus).
+        const Model m = model(c.fluid);
+        std::vector<std::vector<QPointF>> dome(2), plateaus;
+        for (double t = c.tLow; t + kZeroC <= m.tTop; t += 0.5) {
+            const thermo::Saturation s = m.saturation(t + kZeroC);
+            if (std::max(s.vapour.p, s.liquid.p) > c.domeTop) break;
+            const double yl = c.y(s.liquid.p), yv = c.y(s.vapour.p);
+            if (!std::isnan(yl)) dome[0].emplace_back(c.x(s.liquid.h), yl);
+            if (!std::isnan(yv)) dome[1].emplace_back(c.x(s.vapour.h), yv);
+            if (std::fmod(t, 10) == 0 && !std::isnan(yl) && !std::isnan(yv))
+                plateaus.push_back({QPointF(c.x(s.liquid.h), yl), QPointF(c.x(s.vapour.h), yv)});
+        }
+        dome.insert(dome.end(), plateaus.begin(), plateaus.end());
+        std::vector<QRectF> whole; // the figures found whole, whose ink is no piece of another
+        struct Place {
+            QString text;
+            double at;  // the grid line
+            QRectF ink; // where the layout puts the figure's ink
+            Found found;
+        };
+        std::vector<Place> pressurePlaces, enthalpyPlaces;
+        for (const double p : ticks) {
+            const double y = c.y(p);
+            if (std::isnan(y) || y <= frame.top() || y >= frame.bottom()) continue; // no grid line
+            const QString text = figure(p);
+            const QRectF ink = fm.tightBoundingRect(text);
+            const QPointF inkAt = c.exercise
+                                      ? QPointF(2 * k + ink.left(), y - fm.height() + fm.ascent() + ink.top())
+                                      : QPointF(frame.left() - 4 * k - ink.right(),
+                                                y - fm.height() / 2 + fm.ascent() + ink.top());
+            pressurePlaces.push_back(
+                {text, y, QRectF(inkAt, ink.size()), find(img, text, k, inkAt, int(std::ceil(3 * k)))});
+            if (pressurePlaces.back().found.match >= kWhole) whole.push_back(pressurePlaces.back().found.ink);
+        }
+        for (int h = 0; h <= 2000; h += range->second.step) {
+            const double x = c.x(h);
+            if (!(x > frame.left() && x < frame.right())) continue; // no grid line
+            const QString text = QString::number(h);
+            const QRectF ink = fm.tightBoundingRect(text);
+            const double top = c.exercise ? img.height() - 2 * k - fm.height() : frame.bottom() + 2 * k;
+            const QPointF inkAt(x - fm.horizontalAdvance(text) / 2 + ink.left(),
+                                top + fm.ascent() + ink.top());
+            enthalpyPlaces.push_back(
+                {text, x, QRectF(inkAt, ink.size()), find(img, text, k, inkAt, int(std::ceil(3 * k)))});
+            if (enthalpyPlaces.back().found.match >= kWhole) whole.push_back(enthalpyPlaces.back().found.ink);
+        }
+        int pressures = 0;
+        for (const Place& place : pressurePlaces) {
+            const double y = place.at;
+            SCOPED_TRACE(place.text.toStdString() + " bar");
+            const Found& f = place.found;
+            if (f.match < kWhole) {
+                EXPECT_EQ(textInk(img, place.ink.adjusted(-k, -k, k, k), whole), 0)
+                    << "a piece of a figure at y = " << y << " (best match " << f.match << ")";
+                continue;
+            }
+            ++pressures;
+            EXPECT_TRUE(QRectF(img.rect()).contains(f.ink)) << "outside the picture";
+            EXPECT_EQ(throughTheFigure(img, f), 0) << "no white band under the figure";
+            if (c.exercise) {
+                EXPECT_LE(f.ink.bottom(), y) << "not over its line at " << y;
+                EXPECT_GE(f.ink.bottom(), y - fm.height() / 2) << "away from its line at " << y;
+                EXPECT_NEAR(f.origin.x(), 2 * k, 0.6 * k) << "away from the left edge";
+                const QPolygonF band(QRectF(f.ink).adjusted(-1, -1, 1, 1));
+                for (const auto& line : dome)
+                    EXPECT_GT(distance(band, line), 0.0) << "over the dome or a plateau";
+            } else {
+                EXPECT_NEAR(f.ink.center().y(), y, 1.5 * k) << "not centred on its line";
+                EXPECT_NEAR(f.origin.x() + fm.horizontalAdvance(place.text), frame.left() - 4 * k, 0.6 * k)
+                    << "away from its place by the frame";
+            }
+        }
+        EXPECT_GE(pressures, 12) << "pressure figures written";
+        for (const Place& place : enthalpyPlaces) {
+            const int h = place.text.toInt();
+            const double x = place.at;
+            SCOPED_TRACE(std::to_string(h) + " kJ/kg");
+            const Found& f = place.found;
+            const bool asked = h >= range->second.first && h <= range->second.last;
+            if (!asked) {
+                EXPECT_LT(f.match, kWhole) << "written";
+                EXPECT_EQ(textInk(img, place.ink.adjusted(-k, -k, k, k), whole), 0) << "a piece written";
+                continue;
+            }
+            ASSERT_GE(f.match, kWhole) << "not written whole";
+            EXPECT_TRUE(QRectF(img.rect()).contains(f.ink)) << "outside the picture";
+            EXPECT_NEAR(f.ink.center().x(), x, 1.5 * k) << "not centred on its line";
+            EXPECT_EQ(throughTheFigure(img, f), 0) << "no white band under the figure";
+            if (c.exercise) {
+                EXPECT_GE(f.ink.top(), img.height() - 16 * k) << "away from the bottom edge";
+                const QPolygonF band(QRectF(f.ink).adjusted(-1, -1, 1, 1));
+                for (std::size_t i = 0; i < 2; ++i)
+                    EXPECT_GT(distance(band, dome[i]), 0.0) << "over the dome";
+            } else {
+                EXPECT_GT(f.ink.top(), frame.bottom()) << "in the frame";
+                EXPECT_LT(f.ink.top(), frame.bottom() + 6 * k) << "away from the frame";
+            }
+        }
     }
 }

@@ -198,10 +198,11 @@ TEST(Generated, SaturatedVapourLiesWhereTheExercisesReadIt) {
 }
 
 // R427A's dome is drawn as high as the cycle tool's scale reads it: the model's bubble and dew points
-// up to 80 degC, where the blend is still two-phase at 40 bar, lie on the picture at both sizes. The
-// scale reads nothing from 41.47 to 49.87 bar, where the top lies (85.5 degC, 44 bar): the highest
-// dome pixel stands over every reading under 41 bar, yet under the row of the gap's edge, which reads
-// 49.9 bar.
+// from 70 degC up, where the scale reads them clear of its wide gaps (it reads nothing over 4 to 8 bar
+// between its bands over 20 bar, and the chart draws no line within a pen's reach of them), lie on
+// the picture at both sizes, one of them over 40 bar. The scale reads nothing from 41.47 to 49.87
+// bar, where the top lies (85.5 degC, 44 bar): the highest dome pixel stands over every reading under
+// 41 bar, yet under the row of the gap's edge, which reads 49.9 bar.
 TEST(Generated, R427ADomeRisesToTheGapOfTheScale) {
     const thermo::Mixture blend = thermo::Mixture::load(SOURCE_DIR "/data/refprops", "R427A");
     const fluids::DiagramScale scale = fluids::r427aScale();
@@ -212,10 +213,17 @@ TEST(Generated, R427ADomeRisesToTheGapOfTheScale) {
         ASSERT_FALSE(img.isNull());
         const double tpp = img.width() > 900 ? 12 : 15;
         const double w = (12170 - 4 * tpp) / tpp, h = (7100 - 4 * tpp) / tpp;
-        for (const double c : {74.0, 78.0, 80.0})
+        int drawn = 0;
+        double highest = 0;
+        for (double c = 70; c <= 85; c += 0.25)
             for (const thermo::State& s : {blend.bubbleT(kZeroC + c).state, blend.dewT(kZeroC + c).state}) {
+                const double height = scale.heightFor(s.p), reach = 4 * 15 / tpp / h * scale.hy;
+                if (std::abs(scale.pressureAt(height) - s.p) > 1e-6 * s.p ||
+                    scale.pressureAt(height + reach) - scale.pressureAt(height - reach) > 3)
+                    continue;
+                ++drawn, highest = std::max(highest, s.p);
                 const double px = (scale.xFor(s.h) - scale.x0) / scale.wx * w;
-                const double py = (scale.hy - scale.heightFor(s.p)) / scale.hy * h;
+                const double py = (scale.hy - height) / scale.hy * h;
                 bool found = false;
                 for (int dx = -2; dx <= 2; ++dx)
                     for (int dy = -2; dy <= 2; ++dy)
@@ -223,6 +231,8 @@ TEST(Generated, R427ADomeRisesToTheGapOfTheScale) {
                 EXPECT_TRUE(found) << c << " °C, " << s.p << " bar, " << s.h << " kJ/kg: " << px << ", "
                                    << py;
             }
+        EXPECT_GE(drawn, 5);
+        EXPECT_GT(highest, 40);
         // The highest dome pixel, between the bubble line at 80 degC and the dew line at 80 degC.
         const thermo::State b80 = blend.bubbleT(kZeroC + 80).state, d80 = blend.dewT(kZeroC + 80).state;
         const int x0 = int((scale.xFor(b80.h) - scale.x0) / scale.wx * w);

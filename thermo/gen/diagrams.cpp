@@ -34,6 +34,9 @@ struct Picture {
     int width, height; // pixels
     double scale;      // 1 at 15 twips per pixel, 1.25 at 12
     Mapping map;
+    // The gaps of the scale wider than this (bar) are left open as the one that swallows the top of
+    // the dome is (0: that one only).
+    double openGapsFrom = 0;
 };
 
 // The exercise's scale over the box's client extent (a fractional number of pixels).
@@ -84,6 +87,12 @@ void drawPolyline(QPainter& g, const Mapping& m, const Polyline& line) {
     g.drawPath(path);
 }
 
+// The rows kept clear about the row where the scale draws a gap's states.
+Gap gapAbout(double edge, double k) {
+    const double reach = 2.5 * k; // the dome's pen, its square cap and a fringe
+    return Gap{std::floor(edge) - reach, std::ceil(edge) + reach};
+}
+
 std::optional<Gap> topGap(const Picture& pic, const Curves& c) {
     // The bands of a scale may meet a little apart (R410A's): a top drawn a hundredth off its
     // pressure is read as it is.
@@ -92,17 +101,51 @@ std::optional<Gap> topGap(const Picture& pic, const Curves& c) {
         return std::nullopt;
     const double edge = pic.map.y(c.bubble.back().p); // where the scale draws the gap
     if (std::isnan(edge)) return std::nullopt;
-    const double reach = 2.5 * pic.scale; // the dome's pen, its square cap and a fringe
-    return Gap{std::floor(edge) - reach, std::ceil(edge) + reach};
+    return gapAbout(edge, pic.scale);
 }
 
-// The curves as the picture draws them about the gap.
-Curves clearOf(const Mapping& m, Curves c, const Gap& gap) {
-    c.bubble = clearOf(m, c.bubble, gap);
-    c.dew = clearOf(m, c.dew, gap);
-    for (auto* family : {&c.isotherms, &c.isentropes, &c.qualities, &c.volumes})
-        for (auto& l : *family)
-            l.second = clearOf(m, l.second, gap);
+// The gaps of the scale over the chart's pressures wider than the picture's `openGapsFrom`: runs of
+// pressures that the scale shows as another reading, found a twentieth of a percent apart (the
+// narrowest gap left open spans a bar).
+std::vector<Gap> wideGaps(const Picture& pic, const Range& r) {
+    std::vector<Gap> out;
+    if (pic.openGapsFrom <= 0) return out;
+    double from = std::nan("");
+    for (double p = r.pMin; p <= r.pMax * 1.0005; p *= 1.0005) {
+        const bool shown = std::abs(pic.map.reading(p) - p) <= 1e-9 * p;
+        if (!shown && std::isnan(from)) from = p;
+        if (shown && !std::isnan(from)) {
+            const double edge = pic.map.y((from + p) / 2); // every state of the gap drawn on one row
+            if (p - from > pic.openGapsFrom && !std::isnan(edge)) out.push_back(gapAbout(edge, pic.scale));
+            from = std::nan("");
+        }
+    }
+    return out;
+}
+
+// The curves as the picture draws them about the gaps. An isotherm's label walks back from its end
+// to its dew point, which the line, cut, holds at another place: the first state of the vapour
+// (the line's pressures fall from its liquid to its vapour).
+Curves clearOf(const Mapping& m, Curves c, const std::vector<Gap>& gaps) {
+    std::vector<Point> dew;
+    for (const VapourLabel& l : c.isothermLabels)
+        dew.push_back(c.isotherms[l.isotherm].second[l.from]);
+    for (const Gap& gap : gaps) {
+        c.bubble = clearOf(m, c.bubble, gap);
+        c.dew = clearOf(m, c.dew, gap);
+        for (auto* family : {&c.isotherms, &c.isentropes, &c.qualities, &c.volumes})
+            for (auto& l : *family)
+                l.second = clearOf(m, l.second, gap);
+    }
+    for (std::size_t i = 0; i < c.isothermLabels.size(); ++i) {
+        VapourLabel& l = c.isothermLabels[i];
+        if (l.from == 0) continue;
+        const Polyline& line = c.isotherms[l.isotherm].second;
+        const auto first = std::find_if(line.begin(), line.end(), [&](const Point& p) {
+            return !std::isnan(p.h) && p.p <= dew[i].p && p.h >= dew[i].h;
+        });
+        l.from = first == line.end() ? line.size() - 1 : static_cast<std::size_t>(first - line.begin());
+    }
     return c;
 }
 
@@ -209,33 +252,39 @@ bool drawLabel(QPainter& g, const Mapping& m, const Label& l, const char* kind, 
     return true;
 }
 
-// Where a branch of the dome crosses the height y (pixels); NaN above or below it.
+// Where a branch of the dome crosses the height y (pixels); NaN above or below it. Across a gap of
+// the scale, where the branch is not drawn, it runs straight from one side to the other.
 double domeX(const Mapping& m, const Polyline& branch, double y) {
-    for (std::size_t i = 1; i < branch.size(); ++i) {
-        const double x0 = m.x(branch[i - 1].h), y0 = m.y(branch[i - 1].p);
-        const double x1 = m.x(branch[i].h), y1 = m.y(branch[i].p);
-        if ((y0 - y) * (y1 - y) <= 0 && y0 != y1) return x0 + (x1 - x0) * (y - y0) / (y1 - y0);
+    const std::vector<QPointF> line = onPicture(m, branch);
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        const QPointF &a = line[i - 1], &b = line[i];
+        if ((a.y() - y) * (b.y() - y) <= 0 && a.y() != b.y())
+            return a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y());
     }
     return std::nan("");
 }
 
 bool drawDomeText(QPainter& g, const Mapping& m, const Curves& c, const DomeLabel& l, const QString& text,
-                  bool dewSide, double k, Room& room);
+                  bool dewSide, bool crowded, double k, Room& room);
 
 // An isotherm's temperature on its two-phase part, centred on the isotherm: at the liquid side, just
 // right of the liquid line and clear of it over the label's whole height (the line leans right as it
 // climbs), where a saturation temperature is read; or at the dew side, its right end clear of the
 // dew line by the room's clearance, where the suction state's temperature is read. Always inside the
 // dome, and clear of the states on the plateau that the exercise asks for: where the whole text
-// would cover one, the figure alone stands there, or nothing.
-void drawDomeLabel(QPainter& g, const Mapping& m, const Curves& c, const DomeLabel& l, bool dewSide, double k,
-                   Room& room) {
-    if (drawDomeText(g, m, c, l, qs(l.text), dewSide, k, room) || room.crossings.empty()) return;
-    drawDomeText(g, m, c, l, qs(l.figure), dewSide, k, room);
+// would cover one, the figure alone stands there, or nothing. On a crowded plateau (one whose end
+// lies about a gap of the scale that the picture leaves open, a few rows from its neighbours) the
+// label may move along its plateau, and its figure alone stands where the whole text finds no room.
+void drawDomeLabel(QPainter& g, const Mapping& m, const Curves& c, const DomeLabel& l, bool dewSide,
+                   bool crowded, double k, Room& room) {
+    if (drawDomeText(g, m, c, l, qs(l.text), dewSide, crowded, k, room) ||
+        (room.crossings.empty() && !crowded))
+        return;
+    drawDomeText(g, m, c, l, qs(l.figure), dewSide, crowded, k, room);
 }
 
 bool drawDomeText(QPainter& g, const Mapping& m, const Curves& c, const DomeLabel& l, const QString& text,
-                  bool dewSide, double k, Room& room) {
+                  bool dewSide, bool crowded, double k, Room& room) {
     const double liquidClearance = 2.5 * k;
     const double xb = m.x(l.bubble.h), yb = m.y(l.bubble.p), xd = m.x(l.dew.h), yd = m.y(l.dew.p);
     if (std::isnan(yb) || std::isnan(yd) || xd - xb < 1) return false;
@@ -264,13 +313,30 @@ bool drawDomeText(QPainter& g, const Mapping& m, const Curves& c, const DomeLabe
     // (and of the states asked for).
     const double leftmost = xb + liquidClearance;
     QPointF centre((left + right) / 2, y);
-    while (meets(textBox(size, centre, 0, room.clearance), room.dome[1]) ||
-           coversCrossing(room, textBox(size, centre, 0))) {
-        if (!dewSide || centre.x() - w / 2 - 1 < leftmost || centre.x() < (left + right) / 2 - 8 * k)
-            return false;
-        centre = QPointF(centre.x() - 1, yAt(centre.x() - 1));
+    if (!crowded) {
+        while (meets(textBox(size, centre, 0, room.clearance), room.dome[1]) ||
+               coversCrossing(room, textBox(size, centre, 0))) {
+            if (!dewSide || centre.x() - w / 2 - 1 < leftmost || centre.x() < (left + right) / 2 - 8 * k)
+                return false;
+            centre = QPointF(centre.x() - 1, yAt(centre.x() - 1));
+        }
+        if (!isFree(room, textBox(size, centre, 0))) return false;
+    } else {
+        // A neighbour's label may stand there too: the label moves on along its plateau, away from
+        // its end, to the first place free all round, as far as the plateau's middle (its half of
+        // the plateau names the end it stands by).
+        auto blocked = [&](QPointF at) {
+            return meets(textBox(size, at, 0, room.clearance), room.dome[1]) ||
+                   coversCrossing(room, textBox(size, at, 0)) || !isFree(room, textBox(size, at, 0));
+        };
+        if (!dewSide && meets(textBox(size, centre, 0, room.clearance), room.dome[1])) return false;
+        const double middle = (xb + xd) / 2, step = dewSide ? -1 : 1;
+        while (blocked(centre)) {
+            const double x = centre.x() + step;
+            if ((x - middle) * step > 0 || x - w / 2 - 1 < leftmost) return false;
+            centre = QPointF(x, yAt(x));
+        }
     }
-    if (!isFree(room, textBox(size, centre, 0))) return false;
     write(g, room, dewSide ? "T-rosee" : "T-liquide", text, size, centre, 0, kIsotherm);
     return true;
 }
@@ -450,7 +516,8 @@ std::optional<Note> criticalNote(QPainter& g, const Picture& pic, const Curves& 
 // dome may reach the edges, and come first; an exercise's lie on the picture, and are kept free
 // first. Returns what was placed.
 Room drawLineLabels(QPainter& g, const Picture& pic, const Curves& c, const QRectF& inside, bool plain,
-                    const QRectF& titleBlock, const std::optional<Note>& critical) {
+                    const QRectF& titleBlock, const std::optional<Note>& critical,
+                    const std::vector<Gap>& gaps) {
     const double k = pic.scale;
     Room room{inside, {}, {onPicture(pic.map, c.bubble), onPicture(pic.map, c.dew)}, 5 * k, {}};
     room.crossings = onPicture(pic.map, c.crossings);
@@ -462,10 +529,30 @@ Room drawLineLabels(QPainter& g, const Picture& pic, const Curves& c, const QRec
     }
     if (critical)
         write(g, room, "critique", critical->text, textSize(g, critical->text), critical->centre, 0, kText);
-    for (const DomeLabel& l : c.domeLabels)
-        drawDomeLabel(g, pic.map, c, l, false, k, room);
-    for (const DomeLabel& l : c.domeLabels)
-        drawDomeLabel(g, pic.map, c, l, true, k, room);
+    // The plateaus about the gaps left open stand a few rows apart: their labels come after the
+    // others', at the liquid side the hottest first (the liquid line leans right as it climbs, and
+    // a colder label moving right passes under a hotter one), at the dew side the coldest first
+    // (the dew line bends left over the top, and a hotter label moving left passes over it).
+    auto crowded = [&](const DomeLabel& l) {
+        return std::any_of(gaps.begin(), gaps.end(), [&](const Gap& gap) {
+            return std::any_of(std::begin({l.bubble, l.dew}), std::end({l.bubble, l.dew}),
+                               [&](const Point& p) {
+                                   const double y = pic.map.y(p.p);
+                                   return y >= gap.above - 2 * k && y <= gap.below + 2 * k;
+                               });
+        });
+    };
+    for (const bool dewSide : {false, true}) {
+        std::vector<std::pair<const DomeLabel*, bool>> order;
+        for (const DomeLabel& l : c.domeLabels)
+            if (!crowded(l)) order.emplace_back(&l, false);
+        for (std::size_t i = 0; i < c.domeLabels.size(); ++i) {
+            const DomeLabel& l = c.domeLabels[dewSide ? i : c.domeLabels.size() - 1 - i];
+            if (crowded(l)) order.emplace_back(&l, true);
+        }
+        for (const auto& [l, inCrowd] : order)
+            drawDomeLabel(g, pic.map, c, *l, dewSide, inCrowd, k, room);
+    }
     if (plain) room.taken.insert(room.taken.end(), edges.begin(), edges.end());
     std::vector<std::vector<QPointF>> isotherms;
     for (const auto& t : c.isotherms)
@@ -502,6 +589,7 @@ void drawScaleValues(QPainter& g, const Picture& pic, const Look& look, const QR
     g.setFont(small);
     g.setPen(kText);
     const QFontMetricsF fm(small);
+    std::optional<QRectF> last; // the figure written under: where the scale's lines crowd, one only
     for (double p : look.pressureTicks) {
         const double y = pic.map.y(p);
         if (std::isnan(y) || y < inside.top() + fm.height() || y > inside.bottom() - 2 * fm.height())
@@ -509,6 +597,8 @@ void drawScaleValues(QPainter& g, const Picture& pic, const Look& look, const QR
         const QString t = qs(decimal(p));
         const QRectF box = plain ? QRectF(0, y - fm.height() / 2, frame.left - 4 * k, fm.height())
                                  : QRectF(2 * k, y - fm.height(), fm.horizontalAdvance(t) + 2, fm.height());
+        if (last && last->top() < box.bottom()) continue;
+        last = box;
         if (!plain) g.fillRect(box, Qt::white);
         g.drawText(box, plain ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter, t);
     }
@@ -609,12 +699,16 @@ void draw(const Picture& pic, const Curves& c, const Look& look, bool plain, con
     g.setFont(fonts.small);
     drawGrid(g, pic, look, inside, plain);
     const std::optional<Gap> gap = plain ? std::nullopt : topGap(pic, c);
-    const Curves& drawn = gap ? clearOf(pic.map, c, *gap) : c;
+    std::vector<Gap> gaps = plain ? std::vector<Gap>{} : wideGaps(pic, look.range);
+    if (gap && std::none_of(gaps.begin(), gaps.end(),
+                            [&](const Gap& g) { return g.above == gap->above && g.below == gap->below; }))
+        gaps.push_back(*gap);
+    const Curves drawn = gaps.empty() ? c : clearOf(pic.map, c, gaps);
     drawCurves(g, pic, drawn);
     const QRectF titleBlock =
         plain ? QRectF() : placeTitleBlock(pic, drawn, look, fonts.small, fonts.bold, scaleEdges(inside, k));
     const std::optional<Note> critical = gap ? criticalNote(g, pic, drawn, look, *gap) : std::nullopt;
-    const Room room = drawLineLabels(g, pic, drawn, inside, plain, titleBlock, critical);
+    const Room room = drawLineLabels(g, pic, drawn, inside, plain, titleBlock, critical, gaps);
     g.setClipping(false);
     drawScaleValues(g, pic, look, inside, plain, frame, fonts.small);
     if (plain)
@@ -673,20 +767,28 @@ const Drawing kPlainDrawings[] = {
 };
 
 // The scale each exercise reads its cursor through; the picture fills the exercise's box (the
-// catalogue's), the scale spanning the box's client extent. What the exercise judges a reading by
-// is read off the pictures as written, into a table compiled into the exercise.
+// catalogue's), the scale spanning the box's client extent. Over 20 bar the R427A tool's bands
+// pass from a bar apart to five and ten bars apart, and its scale reads nothing over 4 to 8 bar
+// between them (20,8-25,0; 25,9-29,8; 30,5-35,0; 35,8-39,9; 41,5-49,9; 51,4-59,9 bar): every state
+// there would be drawn on the row at a gap's edge, the dome flat over up to 15 kJ/kg and every
+// isotherm jogging sideways, shelves that read as plateaus where the tool's condensing states lie.
+// Its picture leaves them open. Its gaps under a bar, between the narrower bands, are crossed in a
+// step of a few pixels. The R134a and R410A exercises judge a state drawn at a gap's edge as drawn.
+// What an exercise judges a reading by is read off its pictures as written, into a table compiled
+// into the exercise.
 struct ExerciseScale {
     const char* fluid;
     fluids::DiagramScale (*scale)();
+    double openGapsFrom = 0; // bar: Picture::openGapsFrom
     std::string (*readings)(const thermo::Refrigerant&, const fluids::DiagramScale&,
                             const std::vector<DrawnChart>&) = nullptr;
     const char* readingsFile = nullptr;
 };
 
 const ExerciseScale kExerciseScales[] = {
-    {"R134a", fluids::r134aScale, cycles134a, "cycles134a.inc"},
-    {"R410A", fluids::r410aScale, quizReadings410A, "lectures410a.inc"},
-    {"R427A", fluids::r427aScale},
+    {"R134a", fluids::r134aScale, 0, cycles134a, "cycles134a.inc"},
+    {"R410A", fluids::r410aScale, 0, quizReadings410A, "lectures410a.inc"},
+    {"R427A", fluids::r427aScale, 1},
 };
 
 // What a catalogue's chart is drawn with; a chart the generator does not know how to draw stops
@@ -730,8 +832,12 @@ void writeDiagrams(const Paths& paths) {
                  {std::tuple{fluid.exercise.file, 15.0, 1.0}, {fluid.exercise.file125, 12.0, 1.25}}) {
                 const double border = box.bordered ? 4 * twips : 0;
                 const double w = (box.width - border) / twips, h = (box.height - border) / twips;
-                const Picture p{file, static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h)), k,
-                                onScale(scale, w, h)};
+                const Picture p{file,
+                                static_cast<int>(std::lround(w)),
+                                static_cast<int>(std::lround(h)),
+                                k,
+                                onScale(scale, w, h),
+                                exercise.openGapsFrom};
                 draw(p, c, look, false, {}, paths);
                 drawn.push_back({QImage(qs((folder / file).string())), w, h});
             }
