@@ -67,7 +67,7 @@ void ecrireNom(Feuille& f, const QString& nom, int colonne, int suivante, double
         f.setFontSize(f.FontSize() - 0.25);
     f.setCurrentX(x);
     // A smaller font's top lies lower by the difference of the two ascents: its baseline is the row's.
-    f.setCurrentY(haut + ligne - f.TextAscent());
+    f.setCurrentY(haut + (ligne - f.TextAscent()));
     f.Print(nom);
     f.setFontSize(taille);
 }

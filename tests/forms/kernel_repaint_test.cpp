@@ -202,7 +202,11 @@ TEST(KernelRepaint, SmoothedTextDrawnAloneReachesTheScreenWhole) {
                 f.Print(text);
                 QCoreApplication::processEvents();
             }
-    EXPECT_EQ(onScreen(f), paintedAfresh(f));
+    const QImage now = onScreen(f), afresh = paintedAfresh(f);
+    EXPECT_EQ(now, afresh) << "pixels lost within (" << pixels::differences(now, afresh).x() << ", "
+                           << pixels::differences(now, afresh).y() << ") "
+                           << pixels::differences(now, afresh).width() << " x "
+                           << pixels::differences(now, afresh).height();
 }
 
 namespace {

@@ -530,9 +530,33 @@ TEST_F(GroupResults, AShrunkNameStandsOnItsRowsBaselineAndItsPaddingTakesNoRoom)
     for (int twips : {15, 12}) {
         SCOPED_TRACE(twips == 15 ? "100 %" : "125 %");
         forms::screen().setTwipsPerPixel(twips);
+        // Screen: fourteen letters just as wide as the name's fifteen columns, in record 8.
+        choose(mainWindow().MenuGestionVoirResultat);
+        click(forms::form<launcher::Login1>().cmdOK);
+        const double columns = 15 * (forms::ColumnX(view(), view(), 2) - forms::ColumnX(view(), view(), 1));
+        QString fitsOnScreen;
+        for (char a = 'A'; a <= 'z' && fitsOnScreen.isEmpty(); ++a)
+            for (char b = a; b <= 'z' && fitsOnScreen.isEmpty(); ++b)
+                for (int k = 0; k <= 14 && fitsOnScreen.isEmpty(); ++k) {
+                    const QString name = QString(k, QLatin1Char(a)) + QString(14 - k, QLatin1Char(b));
+                    if (std::isalpha(a) && std::isalpha(b) && view().TextWidth(name) <= columns &&
+                        view().TextWidth(name + u' ') > columns)
+                        fitsOnScreen = name;
+                }
+        ASSERT_FALSE(fitsOnScreen.isEmpty())
+            << "no name of fourteen letters fills the room but for its blank";
+        choose(view().Menu_Fermer);
+        auto eighth = record("DEMO.KM4", 8);
+        eighth.NomUtilisateur = common::fitted(fitsOnScreen, common::FicheUtilisateur::kNameWidth);
+        writeRecord("DEMO.KM4", 8, eighth);
         choose(mainWindow().MenuGestionVoirResultat);
         click(forms::form<launcher::Login1>().cmdOK);
         auto& v = view();
+        const auto onScreenName = std::find_if(v.items().begin(), v.items().end(), [&](const auto& i) {
+            return i.text == eighth.NomUtilisateur;
+        });
+        ASSERT_NE(onScreenName, v.items().end());
+        EXPECT_EQ(onScreenName->font.size, v.FontSize()) << fitsOnScreen.toStdString();
         const QImage img = pixels::grab(v);
         const auto px = [&](double x) { return int(forms::screen().toPixelsX(v.scale().toTwipsX(x))); };
         const auto py = [&](double y) { return int(forms::screen().toPixelsY(v.scale().toTwipsY(y))); };
