@@ -8,9 +8,13 @@
 // - the fluid grid's drop: a tile dragged onto its cell and let go, to the cell painted with the
 //   tile's value and colour; the yardstick a QLabel tile pressed and let go over a QLabel cell,
 //   which takes its text and colour while the tile hides and a score label changes.
-// Usage: taverno_bench PROGRAM_FOLDER [SAMPLES]   (under a display with a window manager)
+// With --screen, the question change is timed from outside the program instead: a click on the
+// menu bar's Continuer, then the Down key, sent through the X server's XTest extension, to the
+// question's change seen on the screen through XDamage, beside the yardstick's (bench/xscreen.h).
+// Usage: taverno_bench PROGRAM_FOLDER [SAMPLES] [--screen]   (under an X display with a window manager)
 #include "bench/benchkit.h"
 #include "bench/modulecopy.h"
+#include "bench/xscreen.h"
 #include "common/paths.h"
 #include "forms/app.h"
 #include "forms/clock.h"
@@ -135,6 +139,11 @@ struct PlainQuiz {
         answer.installEventFilter(&keys);
         window.installEventFilter(&keys);
         keys.quiz = this;
+        QObject::connect(continuer, &QAction::triggered, &window, [this] { next(); });
+    }
+    void next() {
+        shown = shown % 6 + 1;
+        put();
     }
     void put() {
         const int width = int(std::lround(refrigerants::largeurQuestion410A(shown) * pixelsPerUnit));
@@ -164,8 +173,7 @@ struct PlainQuiz {
             if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_Down ||
                 !quiz->continuer->isEnabled())
                 return false;
-            quiz->shown = quiz->shown % 6 + 1;
-            quiz->put();
+            quiz->next();
             return true;
         }
     } keys;
@@ -320,11 +328,83 @@ Interaction plainDrops(PlainGrid& p) {
     return i;
 }
 
+// Where a menu bar shows the title `text`, in the bar's coordinates.
+QRect titleOf(QMenuBar* bar, const QString& text) {
+    for (QAction* a : bar->actions())
+        if (QString(a->text()).remove(u'&') == text) return bar->actionGeometry(a);
+    return {};
+}
+
+// The question change timed from outside (--screen): by a click on Continuer and by the Down key, the
+// quiz and the yardstick in alternate blocks of five; for each, the median and worst time to the
+// question's change on the screen, the median time to the window's first change, and the median of
+// the pixels the change drew.
+void onScreen(benchkit::XScreen& x, Interaction& quiz, QWidget* quizTop, Interaction& plain, PlainQuiz& p,
+              int samples) {
+    struct Way {
+        std::string name;
+        Interaction* side;
+        bool key;
+        std::vector<double> target{}, first{}, pixels{};
+        int unchanged = 0;
+    };
+    std::vector<Way> ways = {{"R410A quiz, Continuer clicked", &quiz, false},
+                             {"yardstick, Continuer clicked", &plain, false},
+                             {"R410A quiz, Down key", &quiz, true},
+                             {"yardstick, Down key", &plain, true}};
+    std::printf("question change from XTest input to XDamage, load %.1f at the start\n",
+                benchkit::loadAverage());
+    std::fflush(stdout);
+    for (int pair = 0; pair < 2; ++pair)
+        for (int done = 0; done < samples; done += 5)
+            for (int side = 0; side < 2; ++side) {
+                Way& w = ways[static_cast<std::size_t>(2 * pair + side)];
+                for (int k = 0; k < std::min(5, samples - done); ++k) {
+                    w.side->ready();
+                    QWidget* target = w.side->painted();
+                    QWidget* top = side == 0 ? quizTop : &p.window;
+                    top->activateWindow(); // the keyboard's focus, for the Down key
+                    benchkit::run(0.3);
+                    QMenuBar* bar = top->findChild<QMenuBar*>();
+                    const benchkit::XScreen::Change c =
+                        w.key ? x.down(target)
+                              : x.click(bar, titleOf(bar, QStringLiteral("Continuer")), target);
+                    if (c.target < 0 || !w.side->done()) {
+                        ++w.unchanged;
+                        continue;
+                    }
+                    w.target.push_back(c.target);
+                    w.first.push_back(c.first);
+                    w.pixels.push_back(double(c.pixels));
+                }
+            }
+    for (std::size_t i = 0; i < ways.size(); ++i) {
+        const Way& w = ways[i];
+        if (w.target.empty()) {
+            std::printf("  %-30s no change seen on any of %d inputs\n", w.name.c_str(), w.unchanged);
+            continue;
+        }
+        std::printf("  %-30s %3zu times: %6.2f ms median, %6.2f ms worst to the question; first change %5.2f "
+                    "ms; %8.0f pixels drawn",
+                    w.name.c_str(), w.target.size(), benchkit::median(w.target),
+                    *std::max_element(w.target.begin(), w.target.end()), benchkit::median(w.first),
+                    benchkit::median(w.pixels));
+        if (w.unchanged) std::printf("; %d inputs changed nothing", w.unchanged);
+        std::printf("\n");
+        if (i % 2 == 1 && !ways[i - 1].target.empty())
+            std::printf("  ratio %.2f\n", benchkit::median(ways[i - 1].target) / benchkit::median(w.target));
+    }
+    std::printf("  load %.1f at the end\n", benchkit::loadAverage());
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    const bool screen = argc > 2 && std::string(argv[argc - 1]) == "--screen";
+    if (screen) --argc;
     if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: %s PROGRAM_FOLDER [SAMPLES]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s PROGRAM_FOLDER [SAMPLES] [--screen]\n", argv[0]);
         return 2;
     }
     benchkit::Application application(argc, argv);
@@ -346,6 +426,16 @@ int main(int argc, char** argv) {
         quiz.window.move(forms::screen().widthPixels() - quiz.window.width(), 0);
         quiz.window.show();
         Interaction questions = quizQuestions(main), plainQuestions = plainQuiz(quiz);
+        if (screen) {
+            benchkit::XScreen x;
+            if (!x.ready())
+                std::fprintf(stderr, "--screen needs an X display with the XTest and Damage extensions\n");
+            else
+                onScreen(x, questions, forms::testing::widget(diag.L_question)->window(), plainQuestions,
+                         quiz, samples);
+            forms::End();
+            return;
+        }
         benchkit::sideBySide(application, questions, plainQuestions, samples, 5, 0.3);
         forms::form<refrigerants::Diag410A>().MenuDiag410A_Fermer.choose();
         quiz.window.hide();

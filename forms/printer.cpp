@@ -130,6 +130,10 @@ double Printer::TextHeight(const QString& text) const {
     return (text.count(u'\n') + 1) * m.height() / unitY();
 }
 
+double Printer::TextAscent() const {
+    return QFontMetricsF(const_cast<Printer*>(this)->doc().font(font_)).ascent() / unitY();
+}
+
 void Printer::draw(PrintedItem item) {
     Doc& d = doc();
     if (d.failed) return;

@@ -76,6 +76,8 @@ class Printer {
     double ColumnX(int n) const;
     double TextWidth(const QString& text) const;
     double TextHeight(const QString& text = QStringLiteral("A")) const;
+    // Units from a printed line's top to its baseline, in the current font.
+    double TextAscent() const;
     // A line in the fore colour or in `color`; a box outline, or filled.
     void Line(double x1, double y1, double x2, double y2);
     void Line(double x1, double y1, double x2, double y2, Color color);

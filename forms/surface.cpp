@@ -82,6 +82,11 @@ class SurfaceWidget : public QWidget {
             detail::paintSurface(surface_, p, r & rect());
         }
     }
+    // A window's or picture box's drawing shows no focus: QWidget's own handlers would paint it
+    // again whole each time the focus comes to it or leaves it (a quiz's client area taking the
+    // focus from its disabled answer box at each question).
+    void focusInEvent(QFocusEvent*) override {}
+    void focusOutEvent(QFocusEvent*) override {}
 
   private:
     Surface& surface_;
@@ -202,6 +207,11 @@ double Surface::TextHeight(const QString& text) const {
     const QFontMetrics fm(detail::toQFont(surfaceStyle().Font()));
     const auto n = splitLines(text).size();
     return surfaceContainer().ScaleY(fm.height() * n * screen().TwipsPerPixelY());
+}
+
+double Surface::TextAscent() const {
+    const QFontMetrics fm(detail::toQFont(surfaceStyle().Font()));
+    return surfaceContainer().ScaleY(fm.ascent() * screen().TwipsPerPixelY());
 }
 
 double Surface::TextWidth(const QString& text) const {

@@ -89,6 +89,9 @@ class Surface : public virtual TextStyle {
     void PrintColumn(int n, const QString& text);
     double TextWidth(const QString& text) const;  // units; the widest line
     double TextHeight(const QString& text) const; // units; one line height per line
+    // Units from a printed line's top to its baseline, in the current font: texts of two sizes
+    // printed on one line stand on one baseline when their tops differ by their ascents'.
+    double TextAscent() const;
     // Erases the drawing and sets the print position to (0, 0); font, colours and controls stay.
     void Cls();
     void Line(double x1, double y1, double x2, double y2);

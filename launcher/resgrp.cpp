@@ -62,11 +62,12 @@ void ecrireNom(Feuille& f, const QString& nom, int colonne, int suivante, double
     // The room measured from the first column, as a text's width is: the difference of two far
     // columns' places comes out a hair short, and would shrink a name exactly as wide as its room.
     const double place = colonneX(f, suivante - colonne) - colonneX(f, 1);
-    const double taille = f.FontSize(), hauteur = f.TextHeight(nom);
+    const double taille = f.FontSize(), ligne = f.TextAscent();
     while (f.TextWidth(visible) > place && f.FontSize() > 1)
         f.setFontSize(f.FontSize() - 0.25);
     f.setCurrentX(x);
-    f.setCurrentY(haut + hauteur - f.TextHeight(nom));
+    // A smaller font's top lies lower by the difference of the two ascents: its baseline is the row's.
+    f.setCurrentY(haut + (ligne - f.TextAscent()));
     f.Print(nom);
     f.setFontSize(taille);
 }

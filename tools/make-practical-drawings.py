@@ -125,8 +125,12 @@ def installation():
     o.append(pipe([(7600, 1000), (7600, 1500)], COPPER, 60, name="valve-outlet"))
     o.append(f"<polygon points='7600,1500 7480,1700 7720,1700' fill='#b0702a' stroke='#333' stroke-width='20'/>")
     o.append(part("distributor", 7480, 1500, 240, 200))
+    # Its five feeder tubes leave its bottom side by side and turn level, each clear of the next, to
+    # the evaporator's circuits: the one that goes furthest turns first (the last one, right under
+    # its exit, goes straight down).
     for k in range(5):
-        o.append(pipe([(7600, 1700), (6300 + k * 350, 2100)], COPPER, 20))
+        leave, enter, turn = 7500 + k * 50, 6300 + k * 350, 1760 + k * 60
+        o.append(pipe([(leave, 1700), (leave, turn), (enter, turn), (enter, 2100)], COPPER, 20))
     o.append(f"<rect id='evaporator' x='6100' y='2100' width='1900' height='1500' rx='40' fill='#dfe8f2' stroke='#456' stroke-width='30'/>")
     for k in range(22):
         o.append(f"<line x1='{6160+k*82}' y1='2140' x2='{6160+k*82}' y2='3560' stroke='#a8b8c8' stroke-width='16'/>")

@@ -5,8 +5,11 @@
 #include "forms/picturebox.h"
 #include "forms/statusbar.h"
 #include "forms/testing.h"
+#include "forms/textbox.h"
+#include "support/paintcount.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -408,4 +411,51 @@ TEST(MdiWindowList, ATopLevelEntryRunsItsClickFirstAndItsListClosesWhenItsEntryL
     EXPECT_EQ(journal, (QStringList{u"Fluides"_s, u"Other activate"_s}));
     EXPECT_EQ(frame.ActiveForm(), &other);
     EXPECT_EQ(barEntries(frame), (QStringList{u"Quitter"_s, u"Cours"_s, u"Fluides"_s}));
+}
+
+namespace {
+// A quiz as the refrigerants module shows it: an answer box disabled once the answer is scored, and
+// Continuer, which enables it for the next question and gives it the focus.
+struct Quiz : Child {
+    TextBox Answer{this};
+    Menu Menu_Valider{this, u"Valider"_s}, Menu_Continuer{this, u"Continuer"_s};
+    Quiz() : Child(u"Quiz"_s) {
+        Answer.Move(300, 300, 1200, 300);
+        Menu_Valider.Click = [this] { Answer.setEnabled(false); };
+        Menu_Continuer.Click = [this] {
+            Answer.setText({});
+            Answer.setEnabled(true);
+            Answer.SetFocus();
+        };
+    }
+};
+} // namespace
+
+// A menu chosen while the answer box is disabled gives the focus to the child's client area, and the
+// box takes it back at the next question: neither change shows on the client area, which is painted
+// again only under the box, whose look changes.
+TEST(Mdi, TheFocusComingToAChildsClientAreaAndLeavingItRepaintsNoneOfIt) {
+    forms::testing::Session session;
+    Frame frame;
+    Quiz quiz;
+    quiz.Show();
+    quiz.Answer.SetFocus();
+    QCoreApplication::processEvents();
+    QWidget* client = forms::detail::clientWidget(quiz);
+    QWidget* box = forms::testing::widget(quiz.Answer);
+    for (int question = 1; question <= 2; ++question) {
+        SCOPED_TRACE(question);
+        PaintCount painted;
+        client->installEventFilter(&painted);
+        forms::testing::choose(quiz.Menu_Valider);
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(box->hasFocus());
+        forms::testing::choose(quiz.Menu_Continuer);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(box->hasFocus());
+        client->removeEventFilter(&painted);
+        EXPECT_TRUE((painted.region - box->geometry()).isEmpty())
+            << painted.pixels << " pixels painted, the client area holding "
+            << client->width() * client->height() << " and the box " << box->width() * box->height();
+    }
 }

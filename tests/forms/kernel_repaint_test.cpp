@@ -178,6 +178,37 @@ TEST(KernelRepaint, WhatIsDrawnOnAShownWindowReachesTheScreenWhole) {
     }
 }
 
+// Smoothed text drawn alone on a shown window, each piece painted again by itself before the next is
+// drawn: the screen holds every pixel the smoothing touched, as a fresh painting would. The pieces
+// stand apart, so that no repaint of one covers another's edge; among them a text whose only
+// character takes no room (a soft hyphen), underlined, whose line falls a row below its glyphs' box.
+TEST(KernelRepaint, SmoothedTextDrawnAloneReachesTheScreenWhole) {
+    forms::testing::Session session;
+    Circuit f;
+    f.Show();
+    const QString texts[] = {u"fj"_s, u"gÉ"_s, u"Wy"_s, u"\u00AD"_s, u"ƒ‰"_s};
+    int cell = 0;
+    for (double size : {7.5, 8.25, 12.0})
+        for (int style = 0; style < 4; ++style)
+            for (const QString& text : texts) {
+                f.setFontSize(size);
+                f.setFontItalic(style & 1);
+                f.setFontBold(style & 2);
+                f.setFontUnderline(true);
+                f.setCurrentX(150 + (cell % 8) * 735);
+                f.setCurrentY(150 + (cell / 8) * 555);
+                ++cell;
+                QCoreApplication::processEvents();
+                f.Print(text);
+                QCoreApplication::processEvents();
+            }
+    const QImage now = onScreen(f), afresh = paintedAfresh(f);
+    EXPECT_EQ(now, afresh) << "pixels lost within (" << pixels::differences(now, afresh).x() << ", "
+                           << pixels::differences(now, afresh).y() << ") "
+                           << pixels::differences(now, afresh).width() << " x "
+                           << pixels::differences(now, afresh).height();
+}
+
 namespace {
 // Two answer boxes with captions of one and two lines, as on a question window.
 struct TwoBoxes : Form {

@@ -7,9 +7,11 @@
 #include "launcher/login1.h"
 #include "launcher/resgrp.h"
 #include "launcher/resultats.h"
+#include "support/pixels.h"
 
 #include "forms/columns.h"
 
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <cctype>
@@ -464,6 +466,183 @@ TEST_F(GroupResults, EveryTextStandsAtItsColumn) {
         entete += QString(titres[c] - entete.size(), u' ') + QString::fromUtf8(textes[c]);
     EXPECT_TRUE(std::any_of(page.begin(), page.end(), [&](const auto& item) { return item.text == entete; }))
         << entete.toStdString();
+}
+
+// The lowest row of a text's ink inside `within`: where letters without descenders, and the row's
+// number, stand on the line.
+int inkBottom(const QImage& img, QRect within, bool paper) {
+    return pixels::extentIf(img, within & img.rect(),
+                            [paper](QColor c) {
+                                // On screen the texts are blue and the rules red; on paper the texts black
+                                // and the rules blue.
+                                return paper ? std::max({c.red(), c.green(), c.blue()}) < 128 &&
+                                                   std::abs(c.blue() - c.red()) < 40
+                                             : c.blue() - c.red() > 110;
+                            })
+        .bottom();
+}
+
+// A name shrunk to fit its column stands on its row's baseline, beside the row's number, on screen
+// and on paper; and a name's room is taken by its letters alone, the blanks that pad it in the record
+// taking none: on paper a name of fourteen letters whose blank would not fit keeps the table's size.
+// The shrunk names are of letters that stand on the line (no descender, no round bottom), in rows whose
+// numbers do too.
+TEST_F(GroupResults, AShrunkNameStandsOnItsRowsBaselineAndItsPaddingTakesNoRoom) {
+    struct Name {
+        int row;
+        QString text;
+    };
+    std::vector<Name> shrunk = {{1, QStringLiteral("WWWWWWWWWWWWWWW")},
+                                {2, QStringLiteral("ÆÆÆÆÆÆÆÆÆÆÆÆÆÆ")},
+                                {4, QStringLiteral("MMMMMMMMMMMMMM")}};
+    for (const Name& n : shrunk) {
+        auto u = record("DEMO.KM4", n.row);
+        u.NomUtilisateur = common::fitted(n.text, common::FicheUtilisateur::kNameWidth);
+        writeRecord("DEMO.KM4", n.row, u);
+    }
+    // Paper: fourteen letters of two kinds just as wide as the name's room (eighteen of the page's
+    // columns of 10-point Arial, up to the one before the basics module's pairs), which its blank
+    // would overfill.
+    forms::Printer& p = forms::printer();
+    p.setPdfFile(path(QStringLiteral("mesure.pdf")));
+    p.Scale(0, 0, 200, 300);
+    p.setFontName(QStringLiteral("Arial"));
+    p.setFontSize(10);
+    p.setFontBold(false);
+    p.setFontItalic(false);
+    const double room = p.ColumnX(19) - p.ColumnX(1);
+    QString fits;
+    for (char a = 'A'; a <= 'z' && fits.isEmpty(); ++a)
+        for (char b = a; b <= 'z' && fits.isEmpty(); ++b)
+            for (int k = 0; k <= 14 && fits.isEmpty(); ++k) {
+                const QString name = QString(k, QLatin1Char(a)) + QString(14 - k, QLatin1Char(b));
+                if (std::isalpha(a) && std::isalpha(b) && p.TextWidth(name) <= room &&
+                    p.TextWidth(name + u' ') > room)
+                    fits = name;
+            }
+    ASSERT_TRUE(p.EndDoc());
+    ASSERT_FALSE(fits.isEmpty()) << "no name of fourteen letters fills the room but for its blank";
+    auto u = record("DEMO.KM4", 7);
+    u.NomUtilisateur = common::fitted(fits, common::FicheUtilisateur::kNameWidth);
+    writeRecord("DEMO.KM4", 7, u);
+
+    start();
+    for (int twips : {15, 12}) {
+        SCOPED_TRACE(twips == 15 ? "100 %" : "125 %");
+        forms::screen().setTwipsPerPixel(twips);
+        // Screen: fourteen letters just as wide as the name's fifteen columns, in record 8.
+        choose(mainWindow().MenuGestionVoirResultat);
+        click(forms::form<launcher::Login1>().cmdOK);
+        const double columns = 15 * (forms::ColumnX(view(), view(), 2) - forms::ColumnX(view(), view(), 1));
+        QString fitsOnScreen;
+        for (char a = 'A'; a <= 'z' && fitsOnScreen.isEmpty(); ++a)
+            for (char b = a; b <= 'z' && fitsOnScreen.isEmpty(); ++b)
+                for (int k = 0; k <= 14 && fitsOnScreen.isEmpty(); ++k) {
+                    const QString name = QString(k, QLatin1Char(a)) + QString(14 - k, QLatin1Char(b));
+                    if (std::isalpha(a) && std::isalpha(b) && view().TextWidth(name) <= columns &&
+                        view().TextWidth(name + u' ') > columns)
+                        fitsOnScreen = name;
+                }
+        ASSERT_FALSE(fitsOnScreen.isEmpty())
+            << "no name of fourteen letters fills the room but for its blank";
+        choose(view().Menu_Fermer);
+        auto eighth = record("DEMO.KM4", 8);
+        eighth.NomUtilisateur = common::fitted(fitsOnScreen, common::FicheUtilisateur::kNameWidth);
+        writeRecord("DEMO.KM4", 8, eighth);
+        choose(mainWindow().MenuGestionVoirResultat);
+        click(forms::form<launcher::Login1>().cmdOK);
+        auto& v = view();
+        const auto onScreenName = std::find_if(v.items().begin(), v.items().end(), [&](const auto& i) {
+            return i.text == eighth.NomUtilisateur;
+        });
+        ASSERT_NE(onScreenName, v.items().end());
+        EXPECT_EQ(onScreenName->font.size, v.FontSize()) << fitsOnScreen.toStdString();
+        const QImage img = pixels::grab(v);
+        const auto px = [&](double x) { return int(forms::screen().toPixelsX(v.scale().toTwipsX(x))); };
+        const auto py = [&](double y) { return int(forms::screen().toPixelsY(v.scale().toTwipsY(y))); };
+        const auto& items = v.items();
+        for (const Name& n : shrunk) {
+            SCOPED_TRACE(n.text.toStdString());
+            const auto name = std::find_if(items.begin(), items.end(), [&](const auto& i) {
+                return i.text == common::fitted(n.text, common::FicheUtilisateur::kNameWidth);
+            });
+            const auto number = std::find_if(
+                items.begin(), items.end(), [&](const auto& i) { return i.text == launcher::nombre(n.row); });
+            ASSERT_NE(name, items.end());
+            ASSERT_NE(number, items.end());
+            ASSERT_LT(name->font.size, v.FontSize()) << "not shrunk";
+            // The row's line, where its texts stand whole.
+            const int top = py(number->y), bottom = py(number->y + v.TextHeight(QStringLiteral("A")));
+            const int numberInk =
+                inkBottom(img, QRect(QPoint(px(number->x), top), QPoint(px(name->x) - 1, bottom)), false);
+            const int nameInk =
+                inkBottom(img, QRect(QPoint(px(name->x), top), QPoint(px(name->x) + 60, bottom)), false);
+            ASSERT_GE(numberInk, 0);
+            EXPECT_EQ(nameInk, numberInk);
+        }
+        expectMsgBox(forms::vbOK);
+        choose(v.Menu_Imprimer);
+        const QString pdf = forms::printer().lastPdf();
+        const auto& page = forms::testing::printedPages().back();
+        const auto printed = std::find_if(page.begin(), page.end(), [&](const auto& i) {
+            return i.text == common::fitted(fits, common::FicheUtilisateur::kNameWidth);
+        });
+        ASSERT_NE(printed, page.end());
+        EXPECT_EQ(printed->font.size, 10) << fits.toStdString();
+
+        // Each word of the page with its box, in points; the band of each shrunk name's row rendered at
+        // 600 dots an inch.
+        QProcess words;
+        words.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        ASSERT_TRUE(words.waitForFinished(20000));
+        struct Word {
+            QRectF box;
+            QString text;
+        };
+        std::vector<Word> all;
+        static const QRegularExpression word(QStringLiteral(
+            R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+        for (auto m = word.globalMatch(QString::fromUtf8(words.readAllStandardOutput())); m.hasNext();) {
+            const auto w = m.next();
+            all.push_back({QRectF(QPointF(w.captured(1).toDouble(), w.captured(2).toDouble()),
+                                  QPointF(w.captured(3).toDouble(), w.captured(4).toDouble())),
+                           w.captured(5)});
+        }
+        constexpr double kDots = 600.0 / 72;
+        for (const Name& n : shrunk) {
+            SCOPED_TRACE("paper, " + n.text.toStdString());
+            const auto name =
+                std::find_if(all.begin(), all.end(), [&](const Word& w) { return w.text == n.text; });
+            ASSERT_NE(name, all.end());
+            const auto number = std::find_if(all.begin(), all.end(), [&](const Word& w) {
+                return w.text == QString::number(n.row) && w.box.right() < name->box.left() &&
+                       w.box.bottom() > name->box.top() && w.box.top() < name->box.bottom();
+            });
+            ASSERT_NE(number, all.end());
+            const QRectF band = (name->box | number->box).adjusted(-2, -4, 2, 4);
+            const QString png = path(QStringLiteral("bande"));
+            QProcess render;
+            render.start(QStringLiteral("pdftoppm"),
+                         {QStringLiteral("-r"), QStringLiteral("600"), QStringLiteral("-png"),
+                          QStringLiteral("-singlefile"), QStringLiteral("-x"),
+                          QString::number(int(band.left() * kDots)), QStringLiteral("-y"),
+                          QString::number(int(band.top() * kDots)), QStringLiteral("-W"),
+                          QString::number(int(band.width() * kDots)), QStringLiteral("-H"),
+                          QString::number(int(band.height() * kDots)), pdf, png});
+            ASSERT_TRUE(render.waitForFinished(20000));
+            const QImage img(png + QStringLiteral(".png"));
+            ASSERT_FALSE(img.isNull()) << "pdftoppm (poppler-utils) drew nothing";
+            const auto local = [&](const QRectF& r) {
+                return QRectF((r.left() - band.left()) * kDots, 0, r.width() * kDots, img.height()).toRect();
+            };
+            const int numberInk = inkBottom(img, local(number->box), true);
+            ASSERT_GE(numberInk, 0);
+            // A dot of 600 an inch either way: the page's fonts are placed to a fraction of a point.
+            EXPECT_NEAR(inkBottom(img, local(name->box), true), numberInk, 1);
+        }
+        choose(v.Menu_Fermer);
+    }
+    forms::screen().setTwipsPerPixel(15);
 }
 
 TEST_F(GroupResults, APrintThatCannotBeWrittenIsTold) {

@@ -538,6 +538,21 @@ TEST(PracticalDrawings, EveryPipeEndsOnWhatItJoinsAndCrossesNoOther) {
     }
 }
 
+// Every pipe run of the practical exercise's drawings is level or upright, as a drafter draws a
+// circuit: a run that leans a twip reads as a pipe laid askew, and its bend no longer meets the next
+// run square.
+TEST(PracticalDrawings, EveryPipeRunIsLevelOrUpright) {
+    for (const QString& name : kPracticalDrawings) {
+        SCOPED_TRACE(name.toStdString());
+        const Installation d = practicalDrawing(name);
+        for (const Pipe& p : d.pipes)
+            for (const QPolygonF& piece : p.pieces)
+                for (int i = 1; i < piece.size(); ++i)
+                    EXPECT_TRUE(piece[i - 1].x() == piece[i].x() || piece[i - 1].y() == piece[i].y())
+                        << nameOf(p) << " leans from " << at(piece[i - 1]) << " to " << at(piece[i]);
+    }
+}
+
 namespace {
 
 // The fittings of the circuit in the order the refrigerant goes through them, from the compressor

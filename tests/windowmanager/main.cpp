@@ -7,7 +7,9 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -30,7 +32,10 @@ std::string readLine(int fd, int ms) {
 
 // Waits, at most `ms` milliseconds, until a window manager manages the windows mapped on the display:
 // a window of this probe's own is mapped and waited for until the manager gives it its WM_STATE (its
-// word on the root window alone comes before it has finished starting).
+// word on the root window alone comes before it has finished starting). The property is read again
+// at each event on the probe and at least every tenth of a second: an event that came in with the
+// answer to the last reading waits in the connection's queue, where polling the socket does not see
+// it, and a busy machine makes that likely.
 bool windowManagerRuns(const std::string& display, int ms) {
     xcb_connection_t* c = xcb_connect(display.c_str(), nullptr);
     if (xcb_connection_has_error(c)) {
@@ -56,9 +61,15 @@ bool windowManagerRuns(const std::string& display, int ms) {
         std::free(r);
         return found;
     };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     bool found = managed();
     pollfd p{xcb_get_file_descriptor(c), POLLIN, 0};
-    while (!found && ::poll(&p, 1, ms) > 0) {
+    while (!found && !xcb_connection_has_error(c)) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now())
+                .count();
+        if (left <= 0) break;
+        ::poll(&p, 1, static_cast<int>(std::min<long long>(left, 100)));
         while (xcb_generic_event_t* e = xcb_poll_for_event(c))
             std::free(e);
         found = managed();
@@ -67,6 +78,10 @@ bool windowManagerRuns(const std::string& display, int ms) {
     xcb_disconnect(c);
     return found;
 }
+
+// How long a server is given to say it is ready: each start below waits for its readiness signal, and
+// only a server that will never give it comes near this bound, however loaded the machine.
+constexpr int kStartBound = 60000;
 
 harness::Helper theSessionManager;
 bool bare = false;
@@ -103,7 +118,7 @@ int main(int argc, char** argv) {
                                           "1280x1024x24", "-nolisten", "tcp"},
                                          {pipeFds[1]});
     ::close(pipeFds[1]);
-    const std::string number = readLine(pipeFds[0], 20000);
+    const std::string number = readLine(pipeFds[0], kStartBound);
     ::close(pipeFds[0]);
     if (xserver < 0 || number.empty()) {
         std::fprintf(stderr, "Xvfb did not start (scripts/setup installs it)\n");
@@ -112,7 +127,7 @@ int main(int argc, char** argv) {
     const std::string display = ":" + number;
     ::setenv("DISPLAY", display.c_str(), 1);
     const pid_t wm = bare ? harness::spawn({BARE_WM}) : harness::spawn({"openbox", "--sm-disable"});
-    if (wm < 0 || !windowManagerRuns(display, 20000)) {
+    if (wm < 0 || !windowManagerRuns(display, kStartBound)) {
         std::fprintf(stderr, "the window manager did not start on %s (scripts/setup installs openbox)\n",
                      display.c_str());
         ::kill(xserver, SIGTERM);
@@ -121,7 +136,7 @@ int main(int argc, char** argv) {
     // Qt registers the application with the session manager it finds as it starts.
     if (withSessionManager) {
         theSessionManager = harness::Helper::start(SESSION_MANAGER_TOOL);
-        const std::string listening = theSessionManager.next(20000);
+        const std::string listening = theSessionManager.next(kStartBound);
         if (listening.rfind("listening ", 0) != 0) {
             std::fprintf(stderr, "the session manager did not start\n");
             ::kill(xserver, SIGTERM);
@@ -135,7 +150,7 @@ int main(int argc, char** argv) {
     int result = 1;
     {
         const auto application = forms::startApplication(argc, argv, QStringLiteral("KORMILAN5"));
-        if (withSessionManager && !theSessionManager.waitFor("registered", 20000)) {
+        if (withSessionManager && !theSessionManager.waitFor("registered", kStartBound)) {
             std::fprintf(stderr, "the tests did not register with their session manager\n");
             return 1;
         }
