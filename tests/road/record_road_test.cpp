@@ -27,6 +27,7 @@
 
 #include <csignal>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace ft = forms::testing;
 using Fiche = common::FicheUtilisateur;
@@ -194,6 +195,10 @@ const GoneCase kGone[] = {
      "la fiche n° 2 du groupe DEMO.KM4 ne porte plus le nom d’aucun stagiaire."},
     {"RenamedAndRecoded", Change::Renamed, false, ""},
 };
+
+void PrintTo(const GoneCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 struct GoneRecord : RecordRoad, ::testing::WithParamInterface<GoneCase> {};
 
