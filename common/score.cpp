@@ -13,7 +13,7 @@ bool inconsistent(ScorePair p) {
 } // namespace
 
 ScorePair flooredTotals(ScorePair sum) {
-    return {sat16(std::max(0, sum.points)), sat16(std::max(0, sum.possible))};
+    return {std::max(0, sum.points), std::max(0, sum.possible)};
 }
 
 long long percentOf(long long points, long long possible) {

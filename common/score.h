@@ -23,10 +23,9 @@ struct ScorePair {
     friend bool operator==(ScorePair, ScorePair) = default;
 };
 
-// The totals a trainee's record holds for the sum of the modules' stored pairs: each floored at
-// zero and kept within the 16-bit field that holds it. A wrong answer may leave a module's own pair
-// below zero, never a total, and the record, the results and every status band show the percent of
-// this one pair.
+// A trainee's totals from the sum of the modules' pairs: each floored at zero. A wrong answer may
+// leave a module's own pair below zero, never a total, and the record, the results and every
+// status band show the percent of this one pair.
 ScorePair flooredTotals(ScorePair sum);
 
 enum class ScoreRule {

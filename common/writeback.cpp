@@ -82,7 +82,6 @@ ScorePair bandTotals(const Trainee& trainee, std::span<const ScoreFields> parts,
                     if (owns(parts, f)) continue;
                     known.*f.points = onFile.record.*f.points;
                     known.*f.possible = onFile.record.*f.possible;
-                    if (f.progress) known.*f.progress = onFile.record.*f.progress;
                 }
         }
     }

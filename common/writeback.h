@@ -69,9 +69,9 @@ bool namesTrainee(const FicheUtilisateur& record);
 
 // The totals a status band shows at a score: those the trainee's record will hold once the run's own
 // pair, as its write will store it, is stored in parts. The other parts' pairs are those of known,
-// brought up to date first from the trainee's record as it is on file now (a module running beside
-// this one writes there too); where that record cannot be read whole or names nobody, the pairs last
-// read stand. In training nothing is read.
+// whose points and possible points are brought up to date first from the trainee's record as it is
+// on file now (a module running beside this one writes there too); where that record cannot be read
+// whole or names nobody, the pairs last read stand. In training nothing is read.
 ScorePair bandTotals(const Trainee& trainee, std::span<const ScoreFields> parts, ScorePair own,
                      FicheUtilisateur& known);
 
