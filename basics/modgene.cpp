@@ -82,8 +82,11 @@ void AfficherScore() {
     EtatSession& e = etat();
     common::FicheUtilisateur& u = e.Utilisateur;
     u.TotalPoints = e.PointsActuels;
-    // The totals as the record will hold them.
-    const common::ScorePair paire = common::flooredTotals({e.PointsActuels, u.TotalPossible});
+    // The totals as the record will hold them: this run's pair as the write stores it beside the
+    // other modules' pairs as they are on file now.
+    const common::ScorePair propre{common::sat16(e.PointsActuels - e.PointsDepart), u.PossiblePalundre};
+    const common::ScorePair paire =
+        common::bandTotals(e.Depart, common::moduleFields(common::Module::Basics), propre, u);
     u.Performance = common::performance(paire, u.Performance, common::ScoreRule::Capped);
     const auto pour = common::shownPercent(paire, u.Performance, common::ScoreRule::Capped).value_or(0);
     panneau(panneaux::Performance, u' ' + QString::number(pour) + QStringLiteral(" %"));

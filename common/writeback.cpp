@@ -33,6 +33,11 @@ ScorePair allPairs(const FicheUtilisateur& r) {
     return pairOf(r, kInstallation) + pairOf(r, kBasics) + pairOf(r, kRefrigerants);
 }
 
+bool owns(std::span<const ScoreFields> parts, const ScoreFields& f) {
+    return std::any_of(parts.begin(), parts.end(),
+                       [&](const ScoreFields& p) { return p.points == f.points; });
+}
+
 } // namespace
 
 std::span<const ScoreFields> moduleFields(Module module) {
@@ -63,6 +68,26 @@ ScorePair recordTotals(const FicheUtilisateur& r) {
     return flooredTotals(allPairs(r));
 }
 
+bool namesTrainee(const FicheUtilisateur& r) {
+    return !r.name().trimmed().isEmpty();
+}
+
+ScorePair bandTotals(const Trainee& trainee, std::span<const ScoreFields> parts, ScorePair own,
+                     FicheUtilisateur& known) {
+    if (trainee.evaluation) {
+        const Loaded<FicheUtilisateur> onFile = readUserRecord(trainee.groupFile, trainee.userNumber);
+        if (onFile.whole() && namesTrainee(onFile.record)) {
+            for (Module m : {Module::Installation, Module::Basics, Module::Refrigerants})
+                for (const ScoreFields& f : moduleFields(m)) {
+                    if (owns(parts, f)) continue;
+                    known.*f.points = onFile.record.*f.points;
+                    known.*f.possible = onFile.record.*f.possible;
+                }
+        }
+    }
+    return flooredTotals(othersPair(known, parts) + own);
+}
+
 FileStatus updatePilote(const std::function<void(FichePilote&)>& change, FichePilote* written) {
     RecordFile file(pilotePath(), FichePilote::kLength, Creation::OnWrite);
     const RecordRead read = file.read(1);
@@ -87,7 +112,12 @@ FileStatus writePiloteFields(const FichePilote& image, PiloteFields fields, Fich
         written);
 }
 
-FileStatus updateUserRecord(const QString& groupFile, int number,
+namespace {
+
+// Why the record read may not be written, or nothing: a check that runs on what is on file.
+using RecordCheck = std::function<QString(const RecordRead&, const FicheUtilisateur&, const QString& file)>;
+
+FileStatus changeUserRecord(const QString& groupFile, int number, const RecordCheck& check,
                             const std::function<void(FicheUtilisateur&)>& change, FicheUtilisateur* written) {
     if (number < 1 || number > kUsersPerGroup)
         return FileStatus::failure(QStringLiteral("Le numéro de stagiaire %1 n’est pas valable (de 1 à %2) : "
@@ -96,13 +126,23 @@ FileStatus updateUserRecord(const QString& groupFile, int number,
                                        .arg(kUsersPerGroup));
     RecordFile file(groupFile, FicheUtilisateur::kLength, Creation::Never);
     const RecordRead read = file.read(number);
+    FicheUtilisateur record = FicheUtilisateur::fromBytes(read.bytes);
+    if (check)
+        if (const QString refused = check(read, record, file.displayName()); !refused.isEmpty())
+            return FileStatus::failure(refused);
     if (read.state == RecordState::Unreadable || read.state == RecordState::FileMissing)
         return FileStatus::failure(read.message + QStringLiteral(" L’enregistrement n’a pas été fait."));
-    FicheUtilisateur record = FicheUtilisateur::fromBytes(read.bytes);
     change(record);
     FileStatus status = file.write(number, record.toBytes(), FicheUtilisateur::blank());
     if (status.ok && written) *written = record;
     return status;
+}
+
+} // namespace
+
+FileStatus updateUserRecord(const QString& groupFile, int number,
+                            const std::function<void(FicheUtilisateur&)>& change, FicheUtilisateur* written) {
+    return changeUserRecord(groupFile, number, {}, change, written);
 }
 
 FileStatus writeUserFields(const QString& groupFile, int number, const FicheUtilisateur& image,
@@ -128,8 +168,27 @@ float performanceFromTotals(const FicheUtilisateur& r) {
 
 FileStatus writeScore(const QString& groupFile, int number, std::span<const ScoreFields> parts,
                       const FicheUtilisateur& image, const PerformanceRule& rule, FicheUtilisateur* written) {
-    return updateUserRecord(
-        groupFile, number,
+    // The record the run started from named its trainee (the launcher hands over no blank record):
+    // one that is gone or names nobody now belongs to no one, or to whoever the file holds there
+    // since it was cut or replaced, and the run's points stay out of it.
+    const auto gone = [&](const RecordRead& read, const FicheUtilisateur& onFile, const QString& file) {
+        const auto refusal = [&](const QString& why) {
+            const ScorePair pair = pairOf(image, parts);
+            return QStringLiteral(
+                       "Le résultat n’a pas pu être enregistré (%1 points sur %2) : la fiche n° %3 "
+                       "du groupe %4 %5.")
+                .arg(pair.points)
+                .arg(pair.possible)
+                .arg(number)
+                .arg(file, why);
+        };
+        if (read.state == RecordState::Unreadable) return QString();
+        if (!read.whole()) return refusal(QStringLiteral("n’existe plus"));
+        if (!namesTrainee(onFile)) return refusal(QStringLiteral("ne porte plus le nom d’aucun stagiaire"));
+        return QString();
+    };
+    return changeUserRecord(
+        groupFile, number, gone,
         [&](FicheUtilisateur& u) {
             for (const ScoreFields& f : parts) {
                 u.*f.points = image.*f.points;

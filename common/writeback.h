@@ -7,6 +7,7 @@
 
 #include "common/fichepilote.h"
 #include "common/ficheutilisateur.h"
+#include "common/handover.h"
 
 #include <QFlags>
 #include <functional>
@@ -61,6 +62,19 @@ ScorePair othersPair(const FicheUtilisateur& record, Module module);
 // are the same whatever order the modules write in and whatever totals the file held before.
 ScorePair recordTotals(const FicheUtilisateur& record);
 
+// Whether a record names a trainee: its name is not blank. A module's write goes only into such a
+// record, the one its run started from: the group editor may rename the trainee or change the code
+// meanwhile, but a record that names nobody, or no record at all, is no longer the trainee's.
+bool namesTrainee(const FicheUtilisateur& record);
+
+// The totals a status band shows at a score: those the trainee's record will hold once the run's own
+// pair, as its write will store it, is stored in parts. The other parts' pairs are those of known,
+// whose points and possible points are brought up to date first from the trainee's record as it is
+// on file now (a module running beside this one writes there too); where that record cannot be read
+// whole or names nobody, the pairs last read stand. In training nothing is read.
+ScorePair bandTotals(const Trainee& trainee, std::span<const ScoreFields> parts, ScorePair own,
+                     FicheUtilisateur& known);
+
 // Re-reads record 1 of "pilote.kor" (a blank image when the file is missing or short), lets change
 // alter it, writes it (creating a missing file). written, when given, receives what was written.
 FileStatus updatePilote(const std::function<void(FichePilote&)>& change, FichePilote* written = nullptr);
@@ -90,8 +104,9 @@ using PerformanceRule = std::function<float(const FicheUtilisateur&)>;
 float performanceFromTotals(const FicheUtilisateur& record);
 
 // A write-back of the parts a writer owns: their fields from image, the totals recomputed
-// (recordTotals, saturating at the 16-bit limit), then `Performance` from rule. The totals and
-// `Performance` image holds are not used.
+// (recordTotals), then `Performance` from rule. The totals and `Performance` image holds are not
+// used. Where the record is missing, cut short or names nobody (namesTrainee), nothing is written and
+// the failure's message gives the points that could not be recorded.
 FileStatus writeScore(const QString& groupFile, int number, std::span<const ScoreFields> parts,
                       const FicheUtilisateur& image, const PerformanceRule& rule = performanceFromTotals,
                       FicheUtilisateur* written = nullptr);

@@ -44,6 +44,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString group = fuzz::put(QStringLiteral("Groupes/U.KM4"), data, L);
     FicheUtilisateur written;
     const FileStatus status = writeModuleScore(group, 1, module, image, performanceFromTotals, &written);
+    // A record that names nobody is no trainee's: it stays as it is.
+    if (!namesTrainee(record)) {
+        FUZZ_CHECK(!status.ok && !status.message.isEmpty());
+        FUZZ_CHECK(fuzz::get(group) == onFile);
+        return 0;
+    }
     FUZZ_CHECK(status.ok);
     const QByteArray after = fuzz::get(group);
     FUZZ_CHECK(after.size() == L);

@@ -24,7 +24,6 @@ struct EtatSession {
 
     qint16 PointsActuels = 0;   // running points over all modules (this run's alone in training)
     qint16 PointsDepart = 0;    // PointsActuels at start
-    qint16 PossiblesAutres = 0; // the other modules' possible points
     qint16 PointsPossibles = 0; // what the answer being scored is worth
     qint16 PointsGagnes = 0;    // what it earned
     qint16 CasesEnTrop = 0;

@@ -60,7 +60,6 @@ void LirePilote() {
         // modules' as they are stored, a negative one included, as the write will add it.
         const common::ScorePair autres = common::othersPair(u, common::Module::Installation);
         u.PossibleVestramo = 0;
-        e.PossiblesAutres = common::sat16(autres.possible);
         e.PointsDepart = common::sat16(autres.points);
         e.PointsActuels = e.PointsDepart;
     }
@@ -102,10 +101,12 @@ void AfficherScore() {
         e.PointsGagnes = 0;
     }
     if (u.PossibleVestramo != 0) e.answerScored = true;
-    // The totals as the record will hold them. With nothing possible yet, the performance and the
-    // percent are those found on file.
+    // The totals as the record will hold them: this run's pair as the write stores it beside the
+    // other modules' pairs as they are on file now. With nothing possible yet, the performance and
+    // the percent are those found on file.
+    const common::ScorePair propre{common::sat16(e.PointsActuels - e.PointsDepart), u.PossibleVestramo};
     const common::ScorePair paire =
-        common::flooredTotals({e.PointsActuels, e.PossiblesAutres + u.PossibleVestramo});
+        common::bandTotals(e.Depart, common::moduleFields(common::Module::Installation), propre, u);
     u.Performance = common::performance(paire, u.Performance, common::ScoreRule::Capped);
     const auto percent = common::shownPercent(paire, u.Performance, common::ScoreRule::Capped).value_or(0);
 

@@ -27,6 +27,17 @@ struct FenetrePrincipale {
     std::function<void()> armerTimer;                               // the one-second menu refresh
 };
 
+// The window-level values of an attempt: each exercise window holds one as a member, so they live as
+// long as its instance (MisService continues the attempt of Questions and uses its values).
+struct Tentative {
+    qint16 ActivationFaite = Faux;
+    qint16 TotalPointsAvant = 0;
+    qint16 AnciensPoints = 0;
+    qint16 AnciensPossibles = 0;
+    qint16 TotalPossibleAvant = 0;
+    qint16 TotalPossibleApres = 0;
+};
+
 struct EtatSession {
     common::FichePilote Pilote;
     common::FicheUtilisateur Utilisateur;
@@ -65,6 +76,10 @@ struct EtatSession {
     // trainee. Empty (training) when the hand-over named nobody that could be trusted.
     common::Trainee Depart;
     bool PiloteLu = false; // the first read ran (only it can refuse to start)
+    // The values of the attempt open now, as its first activation took them (one exercise window is
+    // open at a time), so that the status band can show the attempt as its close will store it.
+    // ActivationFaite is Faux when no attempt is open.
+    Tentative TentativeOuverte;
 
     FenetrePrincipale Fenetre;
 };

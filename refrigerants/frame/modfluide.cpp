@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace refrigerants {
 namespace {
@@ -130,6 +131,7 @@ bool LirePilote() {
 
 namespace {
 bool aEcrire(const RegleTentative& r);
+U ficheALaFermeture(Exercice exercice, const Tentative& t);
 
 void ecrire(Exercice exercice, const U& u) {
     EtatSession& e = etat();
@@ -185,14 +187,27 @@ int Pourcentage(int points, int possible) {
 void AfficherScore() {
     EtatSession& e = etat();
     U& u = e.Utilisateur;
-    // The total points stay as they are whatever the totals hold: the display shows them as the
-    // record will hold them.
-    const common::ScorePair paire = common::flooredTotals({u.TotalPoints, u.TotalPossible});
+    const RegleTentative* r = premierOuvert();
+    // The totals as the record will hold them: the open attempt as its close will store it (a net
+    // loss stored as 0), beside the other parts' pairs as they are on file now. Before anything is
+    // scored in it, the attempt counts for nothing, as its first activation shows it.
+    const Tentative& t = e.TentativeOuverte;
+    const bool ouverte = r && t.ActivationFaite != Faux;
+    const common::ScoreFields tentative[] = {
+        {ouverte ? r->points : nullptr, ouverte ? r->possible : nullptr}};
+    const std::span<const common::ScoreFields> propres =
+        ouverte ? std::span<const common::ScoreFields>(tentative) : std::span<const common::ScoreFields>();
+    common::ScorePair propre;
+    if (ouverte &&
+        (aEcrire(*r) || e.PointsActuels != e.PointsDepart || u.TotalPossible != t.TotalPossibleApres)) {
+        const U fiche = ficheALaFermeture(r->exercice, t);
+        propre = {fiche.*r->points, fiche.*r->possible};
+    }
+    const common::ScorePair paire = common::bandTotals(e.Depart, propres, propre, u);
     u.Performance = performance(paire.points, paire.possible);
     Panneau(panneaux::Efficacite,
             u' ' + QString::number(Pourcentage(paire.points, paire.possible)) + QStringLiteral(" %"));
     Panneau(panneaux::Points, QString::number(paire.points));
-    const RegleTentative* r = premierOuvert();
     if (!r) {
         Panneau(panneaux::Question, QStringLiteral("0"));
         Panneau(panneaux::Serie, QStringLiteral("0"));
@@ -242,6 +257,7 @@ void PremiereActivation(Exercice exercice, Tentative& t) {
     if (t.AnciensPossibles > 0 && r.remetPossibleAZero) u.*r.possible = 0;
     t.TotalPossibleApres = u.TotalPossible;
     e.PointsDepart = e.PointsActuels = u.TotalPoints;
+    e.TentativeOuverte = t;
     AfficherScore();
     forms::app().Beep();
 }
@@ -308,6 +324,7 @@ void Fermeture(Exercice exercice, Tentative& t) {
         return;
     }
     u = ficheALaFermeture(exercice, t);
+    e.TentativeOuverte = Tentative{};
     if (aEcrire(r)) {
         EnregistrerResultats(exercice);
         if (r.modifie) e.*r.modifie = Faux;

@@ -14,17 +14,6 @@ namespace refrigerants {
 // The exercise windows that keep an attempt in the trainee's record.
 enum class Exercice { Cours, Fluide, Diag134a, Diag410A, QCMfluide, Questions, MisService };
 
-// The window-level values of an attempt: each exercise window holds one as a member, so they live as
-// long as its instance (MisService continues the attempt of Questions and uses its values).
-struct Tentative {
-    qint16 ActivationFaite = Faux;
-    qint16 TotalPointsAvant = 0;
-    qint16 AnciensPoints = 0;
-    qint16 AnciensPossibles = 0;
-    qint16 TotalPossibleAvant = 0;
-    qint16 TotalPossibleApres = 0;
-};
-
 // How each exercise window keeps its attempt: one row per window.
 struct RegleTentative {
     Exercice exercice;

@@ -278,7 +278,9 @@ TEST_F(ModGeneTest, PercentShownFromThePointsAndPossiblePoints) {
     const Case cases[] = {{7, 10, " 70 %"},     {-2, 40, " 0 %"}, {30, 100, " 30 %"},
                           {120, 100, " 100 %"}, {0, 50, " 0 %"},  {75, 100, " 75 %"}};
     for (const Case& c : cases) {
+        // The run's pair (no other module's yet), as its write will store it.
         etat().PointsActuels = c.points;
+        etat().Utilisateur.PossiblePalundre = c.possible;
         etat().Utilisateur.TotalPossible = c.possible;
         ModGene::AfficherScore();
         EXPECT_EQ(panels[8], QString::fromUtf8(c.shown)) << c.points << "/" << c.possible;

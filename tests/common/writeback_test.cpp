@@ -128,6 +128,9 @@ TEST_F(WriteBack, TotalsStayTheSumsOfTheStoredPairs) {
     for (int n = 1; n <= 20; ++n)
         all += FicheUtilisateur::blank();
     put(group, all);
+    FicheUtilisateur named;
+    named.NomUtilisateur = QStringLiteral("Stagiaire");
+    ASSERT_TRUE(writeUserFields(group, 3, named, UserField::NomUtilisateur).ok);
     auto run = [&](Module m, auto set) {
         FicheUtilisateur image = FicheUtilisateur::fromBytes(record(3)); // read at the module's start
         set(image);
@@ -172,6 +175,7 @@ TEST_F(WriteBack, TotalsStayTheSumsOfTheStoredPairs) {
 TEST_F(WriteBack, TotalsSaturateAndThePerformanceRuleIsTheModules) {
     ASSERT_TRUE(updateUserRecord(group, 2, [](FicheUtilisateur& u) {
                     u = FicheUtilisateur();
+                    u.NomUtilisateur = QStringLiteral("Stagiaire");
                     u.PossiblePalundre = 32700;
                     u.PointsPalundre = -32700;
                 }).ok);
@@ -224,6 +228,7 @@ TEST_F(WriteBack, TotalsAreTheFlooredSumsOfThePairsWhateverTheOrderOfTheWrites) 
             SCOPED_TRACE(testing::Message() << c.name << ", order " << testing::PrintToString(order));
             ASSERT_TRUE(updateUserRecord(group, 3, [](FicheUtilisateur& u) {
                             u = FicheUtilisateur();
+                            u.NomUtilisateur = QStringLiteral("Stagiaire");
                             u.TotalPoints = 50, u.TotalPossible = 60, u.Performance = 0.8f;
                         }).ok);
             for (std::size_t i = 0; i < order.size(); ++i) {
@@ -254,4 +259,88 @@ TEST_F(WriteBack, TotalsAreTheFlooredSumsOfThePairsWhateverTheOrderOfTheWrites) 
                       c.percent);
         } while (std::next_permutation(order.begin(), order.end()));
     }
+}
+
+// A module's write goes only into the record its run started from: one that the file no longer
+// holds, or that names nobody (the file cut or replaced under the run), is left as it is and the
+// message gives the points that could not be recorded. A renamed trainee with a new code is still
+// the trainee.
+TEST_F(WriteBack, AScoreIsWrittenOnlyIntoARecordThatStillNamesATrainee) {
+    FicheUtilisateur image;
+    image.PointsVestramo = 7, image.PossibleVestramo = 40;
+    image.PointsPalundre = -2, image.PossiblePalundre = 10;
+    image.PointsCours = 5, image.PointsPratique = 3, image.PossibleCours = 10, image.PossiblePratique = 20;
+    const struct {
+        Module module;
+        const char* points; // the pair that the message gives
+    } modules[] = {{Module::Installation, "(7 points sur 40)"},
+                   {Module::Basics, "(-2 points sur 10)"},
+                   {Module::Refrigerants, "(8 points sur 30)"}};
+    const QByteArray whole = get(group);
+    FicheUtilisateur blank = FicheUtilisateur::fromBytes(record(3));
+    blank.NomUtilisateur = QString(15, QLatin1Char(' '));
+    const struct {
+        const char* name;
+        QByteArray file;
+        const char* why;
+    } gone[] = {
+        {"cut before it", whole.left(2 * 302), "la fiche n° 3 du groupe GRP.KM4 n’existe plus."},
+        {"cut inside it", whole.left(2 * 302 + 100), "la fiche n° 3 du groupe GRP.KM4 n’existe plus."},
+        {"names nobody", whole.left(2 * 302) + blank.toBytes() + whole.mid(3 * 302),
+         "la fiche n° 3 du groupe GRP.KM4 ne porte plus le nom d’aucun stagiaire."},
+    };
+    for (const auto& m : modules)
+        for (const auto& g : gone) {
+            SCOPED_TRACE(testing::Message() << int(m.module) << ", " << g.name);
+            put(group, g.file);
+            const FileStatus s = writeModuleScore(group, 3, m.module, image);
+            EXPECT_FALSE(s.ok);
+            EXPECT_EQ(s.message, QStringLiteral("Le résultat n’a pas pu être enregistré %1 : %2")
+                                     .arg(QString::fromUtf8(m.points), QString::fromUtf8(g.why)));
+            EXPECT_EQ(get(group), g.file);
+        }
+
+    put(group, whole);
+    FicheUtilisateur renamed;
+    renamed.NomUtilisateur = QStringLiteral("Nouveau nom"), renamed.CodeUtilisateur = QStringLiteral("321");
+    ASSERT_TRUE(
+        writeUserFields(group, 3, renamed, UserField::NomUtilisateur | UserField::CodeUtilisateur).ok);
+    ASSERT_TRUE(writeModuleScore(group, 3, Module::Installation, image).ok);
+    const FicheUtilisateur after = FicheUtilisateur::fromBytes(record(3));
+    EXPECT_EQ(after.name(), QStringLiteral("Nouveau nom"));
+    EXPECT_EQ(after.PointsVestramo, 7);
+}
+
+// What a band shows at a score: the run's own pair beside the other parts' pairs as the record holds
+// them now; where the record cannot be read whole, or names nobody, the pairs last read; in training,
+// the pairs it has.
+TEST_F(WriteBack, ABandTakesTheOtherPairsOnFileOrTheLastOnesRead) {
+    FicheUtilisateur onFile = FicheUtilisateur::fromBytes(record(3));
+    EffacerResultatsUtilisateur(onFile);
+    onFile.PointsPalundre = 30, onFile.PossiblePalundre = 40;
+    onFile.PointsCours = 7, onFile.PossibleCours = 10;
+    onFile.PointsVestramo = 99, onFile.PossibleVestramo = 99; // the run's own, stored by its last run
+    ASSERT_TRUE(updateUserRecord(group, 3, [&](FicheUtilisateur& u) { u = onFile; }).ok);
+
+    FicheUtilisateur known; // as read at the run's start
+    known.PointsPalundre = 5, known.PossiblePalundre = 10;
+    known.PointsVestramo = 10, known.PossibleVestramo = 20;
+    const Trainee trainee{true, group, 3};
+    const auto installation = moduleFields(Module::Installation);
+    EXPECT_EQ(bandTotals(trainee, installation, {-5, 30}, known), (ScorePair{32, 80}));
+    EXPECT_EQ(known.PointsPalundre, 30);
+    EXPECT_EQ(known.PointsVestramo, 10);
+
+    const QByteArray whole = get(group);
+    FicheUtilisateur blank = onFile;
+    blank.NomUtilisateur = QString(15, QLatin1Char(' '));
+    blank.PointsPalundre = 0;
+    for (const QByteArray& unread : {whole.left(2 * 302), whole.left(2 * 302) + blank.toBytes()}) {
+        put(group, unread);
+        EXPECT_EQ(bandTotals(trainee, installation, {-40, 30}, known), (ScorePair{0, 80}));
+        EXPECT_EQ(bandTotals(trainee, installation, {3, 30}, known), (ScorePair{40, 80}));
+    }
+    put(group, whole);
+    FicheUtilisateur alone;
+    EXPECT_EQ(bandTotals(Trainee{}, installation, {3, 30}, alone), (ScorePair{3, 30}));
 }

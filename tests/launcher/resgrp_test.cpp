@@ -233,6 +233,10 @@ TEST_F(GroupResults, OneTotalWhateverOrderTheModulesWroteIn) {
     };
     for (int n : {2, 4})
         ASSERT_TRUE(common::resetUserRecord(group, n).ok);
+    // Record 4 was a blank slot: the group editor names a trainee there, whose runs are written.
+    common::FicheUtilisateur named;
+    named.NomUtilisateur = QStringLiteral("Nina Roux");
+    ASSERT_TRUE(common::writeUserFields(group, 4, named, common::UserField::NomUtilisateur).ok);
     write(2, common::Module::Installation, -1, 10); // Hugo: the installation module first
     write(2, common::Module::Basics, 10, 10);
     write(4, common::Module::Basics, 10, 10); // record 4: the basics module first

@@ -201,6 +201,9 @@ TEST_F(RefrigerantsTest, TheScoreDisplayShowsTheWholePercentAndKeepsTheTotal) {
         {5, 0, " 0 %", 0.0f},         {0, 50, " 0 %", 0.0f},  {-3, 10, " 0 %", 0.0f},
     };
     for (const Case& c : cases) {
+        // The band counts the stored pairs (here one exercise's), as the record's next write sums them.
+        etat().Utilisateur.PointsCours = c.points;
+        etat().Utilisateur.PossibleCours = c.possible;
         etat().Utilisateur.TotalPoints = c.points;
         etat().Utilisateur.TotalPossible = c.possible;
         ModFluide::AfficherScore();

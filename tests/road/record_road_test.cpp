@@ -1,0 +1,272 @@
+// Two modules of one trainee run side by side (the launcher lets a second module start beside the
+// first), and the group file may change under a run. Each status band shows, at each score, the
+// totals that the trainee's record will hold: the other modules' pairs as the record holds them
+// then, and the run's own pair as its write will store it. A write goes only into the record its run
+// started from: where that record is gone or names nobody, nothing is written and the trainee is
+// told the points that could not be recorded.
+#include "common/cp1252.h"
+#include "common/fichepilote.h"
+#include "common/ficheutilisateur.h"
+#include "common/score.h"
+#include "common/writeback.h"
+#include "forms/form.h"
+#include "forms/msgbox.h"
+#include "forms/start.h"
+#include "forms/testing.h"
+#include "installation/frame/etatsession.h"
+#include "installation/frame/message.h"
+#include "installation/frame/vestramo.h"
+#include "installation/questions/paluvem.h"
+#include "refrigerants/frame/departtv.h"
+#include "refrigerants/frame/etatsession.h"
+#include "refrigerants/practical/labelling.h"
+#include "refrigerants/practical/misservice.h"
+#include "refrigerants/practical/questions.h"
+#include "support/practicalanswers.h"
+#include "support/programroad.h"
+
+#include <csignal>
+#include <gtest/gtest.h>
+#include <ostream>
+
+namespace ft = forms::testing;
+using Fiche = common::FicheUtilisateur;
+
+namespace {
+
+const QString kDemo = QStringLiteral("DEMO.KM4");
+
+struct RecordRoad : road::ProgramRoad {
+    QString module = QStringLiteral("VESTRAMO");
+    QString moduleProgram() const override { return module; }
+    void resetModule() override {
+        installation::reinitialiserEtat();
+        refrigerants::reinitialiserEtat();
+    }
+
+    // The hand-over of an evaluation of the demo group's second trainee, as the launcher writes it.
+    void handOver() {
+        auto pilote = common::FichePilote::fromBytes(readFile(QStringLiteral("pilote.kor")));
+        pilote.Lancement = 1;
+        pilote.NumUtilisateur = 2;
+        pilote.NomGroupe = common::fitted(kDemo, common::FichePilote::kGroupNameWidth);
+        writeFile(QStringLiteral("pilote.kor"), pilote.toBytes());
+    }
+
+    // The trainee's record with only these pairs stored (installation, basics, practical), its
+    // totals theirs.
+    void storePairs(common::ScorePair vestramo, common::ScorePair palundre, common::ScorePair pratique) {
+        Fiche r = record(2);
+        common::EffacerResultatsUtilisateur(r);
+        r.PointsVestramo = qint16(vestramo.points), r.PossibleVestramo = qint16(vestramo.possible);
+        r.PointsPalundre = qint16(palundre.points), r.PossiblePalundre = qint16(palundre.possible);
+        r.PointsPratique = qint16(pratique.points), r.PossiblePratique = qint16(pratique.possible);
+        const common::ScorePair totals = common::recordTotals(r);
+        r.TotalPoints = qint16(totals.points), r.TotalPossible = qint16(totals.possible);
+        writeRecord(kDemo, 2, r);
+    }
+
+    // The basics module's close, running beside: its run's pair into the trainee's record, as its
+    // write stores it.
+    void palundreWrites(common::ScorePair run) {
+        Fiche image;
+        image.PointsPalundre = qint16(run.points), image.PossiblePalundre = qint16(run.possible);
+        ASSERT_TRUE(common::writeModuleScore(path(groupFile(kDemo)), 2, common::Module::Basics, image).ok);
+    }
+};
+
+// The solenoid valve's questions in their first variants: the first one right (10 of 10), then,
+// after `meanwhile`, two more right and a wrong fourth one (29 of 40), "&Suite" and the close;
+// or, where the logout's signal comes after the first answer, nothing more.
+void solenoidValve(installation::Vestramo& w, const std::function<void()>& meanwhile, bool logout = false) {
+    ft::fixRandom({0.1, 0.1, 0.1, 0.1});
+    ft::click(w.ImClicVem);
+    auto& q = forms::form<installation::PaluVem>();
+    const auto box = [&](int n) {
+        ft::click(*q.cases()[static_cast<std::size_t>(n - 1)]);
+        ft::click(q.B_OK);
+    };
+    box(4);
+    meanwhile();
+    if (logout) {
+        std::raise(SIGTERM);
+        return;
+    }
+    box(2);
+    box(3);
+    ft::at(0.5, [] {
+        auto& m = forms::form<installation::Message>();
+        if (m.Visible()) ft::click(m.B_OK);
+    });
+    box(1);
+    ft::click(q.B_Suite);
+    ft::click(w.B_Fermer);
+}
+
+int percent(const Fiche& r) {
+    return int(common::percentOf(r.TotalPoints, r.TotalPossible));
+}
+
+// VESTRAMO runs while PALUNDRE, started beside it, closes and writes its run: the installation's
+// band goes on from the basics pair now on file, and shows what the record holds at the end.
+TEST_F(RecordRoad, TheInstallationsBandCountsThePairAModuleBesideItWrote) {
+    storePairs({20, 40}, {30, 40}, {6, 20});
+    handOver();
+    QString points, pourcent;
+    program(QStringLiteral("VESTRAMO"), [&] {
+        auto& w = forms::form<installation::Vestramo>();
+        forms::setMainForm(&w);
+        ft::at(2, [&] {
+            solenoidValve(w, [&] {
+                // 30 of 40 on file for the basics when the run started; PALUNDRE's run stores 0 of 40.
+                palundreWrites({0, 40});
+            });
+            points = w.Label5.Caption();
+            pourcent = w.Label7.Caption();
+        });
+        w.Show();
+        EXPECT_TRUE(forms::Ended());
+    });
+    const Fiche after = record(2);
+    // The run's 29 of 40 beside the basics' 0 of 40 and the practical's 6 of 20: 35 of 100.
+    EXPECT_EQ(after.TotalPoints, 35);
+    EXPECT_EQ(after.TotalPossible, 100);
+    EXPECT_EQ(points, QStringLiteral("35"));
+    EXPECT_EQ(pourcent, QString::number(percent(after)));
+}
+
+void pick(forms::ComboBox& c, const QString& name, bool right) {
+    for (int i = 0; i < c.ListCount(); ++i)
+        if ((c.List(i) == name) == right) return c.setListIndex(i);
+    ADD_FAILURE() << "no choice beside " << name.toStdString();
+}
+
+// A practical attempt that ends below zero (every mark wrongly named, 0 of 170, then a refused
+// first step of the commissioning, "Vous perdez 1 point.") is stored as 0 of 180: the band says
+// what the record will hold, 12 of 200 and 6 %, not 11 and 5 %.
+TEST_F(RecordRoad, TheRefrigerantsBandShowsANegativeAttemptAsItWillBeStored) {
+    module = QStringLiteral("TAVERNO");
+    storePairs({0, 0}, {12, 20}, {0, 0});
+    handOver();
+    QString points, pourcent;
+    program(QStringLiteral("TAVERNO"), [&] {
+        auto& w = forms::form<refrigerants::DepartTV>();
+        forms::setMainForm(&w);
+        w.Show();
+        ft::choose(w.Menu_Questions);
+        auto& q = forms::form<refrigerants::Questions>();
+        for (int m = 1; m <= refrigerants::practical::kMarks; ++m) {
+            if (m == refrigerants::practical::kMarks) ft::expectMsgBox(forms::vbOK);
+            pick(*q.Combo[m - 1], QString::fromUtf8(practicalanswers::kMarkNames[m - 1]), false);
+        }
+        ft::choose(q.Manu_Continuer);
+        auto& s = forms::form<refrigerants::MisService>();
+        ft::expectMsgBox(forms::vbOK);
+        pick(*s.Combo[0], QStringLiteral("Essai de résistance à la pression"), true);
+        EXPECT_TRUE(ft::msgBoxes().back().text.endsWith(QStringLiteral("Vous perdez 1 point.")));
+        points = w.StatusBar1.Panels(refrigerants::ModFluide::panneaux::Points).Text();
+        pourcent = w.StatusBar1.Panels(refrigerants::ModFluide::panneaux::Efficacite).Text();
+        ft::choose(s.Menu_fermer);
+        ft::choose(w.Menu_quitter);
+        EXPECT_TRUE(forms::Ended());
+    });
+    const Fiche after = record(2);
+    EXPECT_EQ(after.PointsPratique, 0);
+    EXPECT_EQ(after.PossiblePratique, 180);
+    EXPECT_EQ(after.TotalPoints, 12);
+    EXPECT_EQ(after.TotalPossible, 200);
+    EXPECT_EQ(points, QStringLiteral("12"));
+    EXPECT_EQ(pourcent, QStringLiteral(" 6 %"));
+}
+
+// What happens to the group file under the run, after its first answer.
+enum class Change { CutToFirstRecord, ReplacedByBlankGroup, Renamed };
+struct GoneCase {
+    const char* name;
+    Change change;
+    bool bySignal;   // the run ends by the logout's signal after its first answer
+    const char* why; // the end of the message; empty: the run is written
+};
+const GoneCase kGone[] = {
+    {"CutToFirstRecord", Change::CutToFirstRecord, false, "la fiche n° 2 du groupe DEMO.KM4 n’existe plus."},
+    {"ReplacedByBlankGroup", Change::ReplacedByBlankGroup, false,
+     "la fiche n° 2 du groupe DEMO.KM4 ne porte plus le nom d’aucun stagiaire."},
+    {"ReplacedThenLogout", Change::ReplacedByBlankGroup, true,
+     "la fiche n° 2 du groupe DEMO.KM4 ne porte plus le nom d’aucun stagiaire."},
+    {"RenamedAndRecoded", Change::Renamed, false, ""},
+};
+
+void PrintTo(const GoneCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+struct GoneRecord : RecordRoad, ::testing::WithParamInterface<GoneCase> {};
+
+TEST_P(GoneRecord, TheRunIsWrittenOnlyIntoTheRecordItStartedFrom) {
+    const GoneCase& c = GetParam();
+    handOver();
+    const QByteArray demo = readFile(groupFile(kDemo));
+    const int n = Fiche::kLength;
+    QByteArray changed;
+    std::vector<forms::MsgBoxRecord> boxes;
+    QStringList unshown;
+    program(QStringLiteral("VESTRAMO"), [&] {
+        auto& w = forms::form<installation::Vestramo>();
+        forms::setMainForm(&w);
+        forms::closeAtSessionEnd();
+        ft::at(2, [&] {
+            solenoidValve(
+                w,
+                [&] {
+                    switch (c.change) {
+                    case Change::CutToFirstRecord:
+                        writeFile(groupFile(kDemo), demo.left(n));
+                        break;
+                    case Change::ReplacedByBlankGroup:
+                        writeFile(groupFile(kDemo), readFile(groupFile(QStringLiteral("GROUPE1.KM4"))));
+                        break;
+                    case Change::Renamed: {
+                        // The group editor renames the trainee and changes the code.
+                        Fiche r = record(2);
+                        r.NomUtilisateur = common::fitted(QStringLiteral("Hugo Lefebvre"), Fiche::kNameWidth);
+                        r.CodeUtilisateur = common::fitted(QStringLiteral("654"), Fiche::kCodeWidth);
+                        writeRecord(kDemo, 2, r);
+                        break;
+                    }
+                    }
+                    changed = readFile(groupFile(kDemo));
+                    if (*c.why && !c.bySignal) ft::expectMsgBox(forms::vbOK);
+                },
+                c.bySignal);
+        });
+        w.Show();
+        EXPECT_TRUE(forms::Ended());
+        boxes = ft::msgBoxes();
+        unshown = ft::recorded(QStringLiteral("unshown"));
+    });
+    const QString run = c.bySignal ? QStringLiteral("10 points sur 10") : QStringLiteral("29 points sur 40");
+    const QString told =
+        QStringLiteral("Le résultat n’a pas pu être enregistré (%1) : %2").arg(run, QString::fromUtf8(c.why));
+    if (!*c.why) {
+        const Fiche after = record(2);
+        EXPECT_EQ(after.name(), QStringLiteral("Hugo Lefebvre"));
+        EXPECT_EQ(after.code(), QStringLiteral("654"));
+        EXPECT_EQ(after.PointsVestramo, 29);
+        EXPECT_EQ(after.PossibleVestramo, 40);
+        EXPECT_TRUE(boxes.empty());
+    } else {
+        EXPECT_EQ(readFile(groupFile(kDemo)), changed);
+        if (c.bySignal) {
+            EXPECT_TRUE(boxes.empty());
+            EXPECT_EQ(unshown, QStringList{told});
+        } else {
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes.front().text, told);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, GoneRecord, ::testing::ValuesIn(kGone),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+} // namespace
