@@ -17,6 +17,7 @@
 #include "installation/questions/paluvem.h"
 #include "refrigerants/frame/departtv.h"
 #include "refrigerants/frame/etatsession.h"
+#include "support/firstanswers.h"
 #include "support/gridtiles.h"
 #include "support/programroad.h"
 
@@ -36,15 +37,6 @@ struct PendingLaunch : road::ProgramRoad {
         basics::reinitialiserEtat();
         refrigerants::reinitialiserEtat();
     }
-
-    // The hand-over of an evaluation of the demo group's trainee `number`, as the launcher writes it.
-    QByteArray handOver(int number) const {
-        auto pilote = common::FichePilote::fromBytes(readFile(QStringLiteral("pilote.kor")));
-        pilote.Lancement = 1;
-        pilote.NumUtilisateur = static_cast<qint16>(number);
-        pilote.NomGroupe = common::fitted(QStringLiteral("DEMO.KM4"), common::FichePilote::kGroupNameWidth);
-        return pilote.toBytes();
-    }
 };
 
 void pressPalundre(const char* key) {
@@ -55,7 +47,7 @@ void pressPalundre(const char* key) {
 TEST_F(PendingLaunch, SurvivesTheWriteOfTheModuleThatRuns) {
     QByteArray launch; // the launcher's write for the next module, made during the run
     auto launcherStartsAnother = [&] {
-        launch = handOver(3);
+        launch = demoHandOver(3);
         writeFile(QStringLiteral("pilote.kor"), launch);
     };
     const struct {
@@ -69,11 +61,7 @@ TEST_F(PendingLaunch, SurvivesTheWriteOfTheModuleThatRuns) {
              forms::setMainForm(&w);
              forms::closeAtSessionEnd();
              ft::at(2, [&] {
-                 ft::fixRandom({0.1, 0.1, 0.1, 0.1});
-                 ft::click(w.ImClicVem);
-                 auto& q = forms::form<installation::PaluVem>();
-                 ft::click(*q.cases()[3]);
-                 ft::click(q.B_OK);
+                 road::answerSolenoidValve(w);
                  launcherStartsAnother();
                  std::raise(SIGTERM);
              });
@@ -86,18 +74,7 @@ TEST_F(PendingLaunch, SurvivesTheWriteOfTheModuleThatRuns) {
              auto& w = forms::form<basics::KMgene>();
              forms::setMainForm(&w);
              w.Show();
-             basics::etat().EtapeExercice = 1; // the elementary circuit taken as done
-             basics::ModGene::ActiverSuite();
-             ft::fixRandom({0.55});
-             pressPalundre("SUITE");
-             auto& clim = forms::form<basics::CirClim>();
-             for (int i = 0; i < 400 && clim.attente() != basics::CirClim::Attente::Posee; ++i)
-                 ft::advance(0.05);
-             ASSERT_EQ(clim.attente(), basics::CirClim::Attente::Posee);
-             const int n = basics::etat().TypeQuestion;
-             ft::type(clim.Reponse(n), QString::number(basics::CirClim::Attendue(n)));
-             ft::key(clim.Reponse(n), 13);
-             ft::advance(2); // its verdict's pause
+             road::answerFirstMeasurement();
              launcherStartsAnother();
              ft::advance(0.9);
              ft::expectMsgBox(forms::vbYes);
@@ -119,7 +96,7 @@ TEST_F(PendingLaunch, SurvivesTheWriteOfTheModuleThatRuns) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.module);
         module = QString::fromUtf8(c.module);
-        writeFile(QStringLiteral("pilote.kor"), handOver(2));
+        handOver(2);
         const QByteArray group = readFile(groupFile(QStringLiteral("DEMO.KM4")));
         program(module, [&] {
             c.run();

@@ -44,15 +44,6 @@ struct RecordRoad : road::ProgramRoad {
         refrigerants::reinitialiserEtat();
     }
 
-    // The hand-over of an evaluation of the demo group's second trainee, as the launcher writes it.
-    void handOver() {
-        auto pilote = common::FichePilote::fromBytes(readFile(QStringLiteral("pilote.kor")));
-        pilote.Lancement = 1;
-        pilote.NumUtilisateur = 2;
-        pilote.NomGroupe = common::fitted(kDemo, common::FichePilote::kGroupNameWidth);
-        writeFile(QStringLiteral("pilote.kor"), pilote.toBytes());
-    }
-
     // The trainee's record with only these pairs stored (installation, basics, practical), its
     // totals theirs.
     void storePairs(common::ScorePair vestramo, common::ScorePair palundre, common::ScorePair pratique) {

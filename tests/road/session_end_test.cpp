@@ -33,13 +33,7 @@ TEST(SessionEnd, EachProgramTakesTheLogoutsSignalsAsTheCloseOfItsMainWindow) {
         if (failed) {
             ASSERT_TRUE(std::filesystem::copy_file(source, target));
         }
-        // The hand-over of an evaluation of the demo group's second trainee.
-        common::FichePilote handOver =
-            common::FichePilote::fromBytes(copy.readFile(QStringLiteral("pilote.kor")));
-        handOver.Lancement = 1;
-        handOver.NumUtilisateur = 2;
-        handOver.NomGroupe = common::fitted(QStringLiteral("DEMO.KM4"), common::FichePilote::kGroupNameWidth);
-        copy.writeFile(QStringLiteral("pilote.kor"), handOver.toBytes());
+        copy.handOver(); // an evaluation of the demo group's second trainee
         const QByteArray group = copy.readFile(ProgramCopy::groupFile(QStringLiteral("DEMO.KM4")));
         const qsizetype piloteSize = copy.readFile(QStringLiteral("pilote.kor")).size();
 

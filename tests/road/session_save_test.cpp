@@ -23,6 +23,7 @@
 #include "refrigerants/frame/departtv.h"
 #include "refrigerants/frame/etatsession.h"
 #include "refrigerants/grid/fluide.h"
+#include "support/firstanswers.h"
 #include "support/gridtiles.h"
 #include "support/programroad.h"
 
@@ -62,15 +63,6 @@ struct SessionSave : road::ProgramRoad {
         installation::reinitialiserEtat();
         basics::reinitialiserEtat();
         refrigerants::reinitialiserEtat();
-    }
-
-    // The hand-over of an evaluation of the demo group's second trainee, as the launcher writes it.
-    void handOver() {
-        auto pilote = common::FichePilote::fromBytes(readFile(QStringLiteral("pilote.kor")));
-        pilote.Lancement = 1;
-        pilote.NumUtilisateur = 2;
-        pilote.NomGroupe = common::fitted(QStringLiteral("DEMO.KM4"), common::FichePilote::kGroupNameWidth);
-        writeFile(QStringLiteral("pilote.kor"), pilote.toBytes());
     }
 
     // The session manager's request, as the desktop sends it before a logout.
@@ -190,20 +182,7 @@ TEST_F(SessionSave, TheBasicsModuleKeepsItsRunSafeAndWritesItOnce) {
             forms::form<basics::KMgene>().Show();
             steps();
         };
-        auto answer = [&] {
-            basics::etat().EtapeExercice = 1; // the elementary circuit taken as done
-            basics::ModGene::ActiverSuite();
-            ft::fixRandom({0.55});
-            press("SUITE");
-            auto& clim = forms::form<basics::CirClim>();
-            for (int i = 0; i < 400 && clim.attente() != basics::CirClim::Attente::Posee; ++i)
-                ft::advance(0.05);
-            ASSERT_EQ(clim.attente(), basics::CirClim::Attente::Posee);
-            const int n = basics::etat().TypeQuestion;
-            ft::type(clim.Reponse(n), QString::number(basics::CirClim::Attendue(n)));
-            ft::key(clim.Reponse(n), 13);
-            ft::advance(2); // its verdict's pause
-        };
+        auto answer = [&] { road::answerFirstMeasurement(); };
         auto finish = [&] {
             ft::expectMsgBox(forms::vbYes);
             press("FERMER");

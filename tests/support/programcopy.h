@@ -11,6 +11,8 @@
 // the frozen copy it spoilt is made again for the tests that follow.
 #pragma once
 
+#include "common/cp1252.h"
+#include "common/fichepilote.h"
 #include "common/ficheutilisateur.h"
 
 #include <QDir>
@@ -96,6 +98,16 @@ class ProgramCopy {
             readFile(groupFile(group))
                 .mid((n - 1) * common::FicheUtilisateur::kLength, common::FicheUtilisateur::kLength));
     }
+    // The hand-over record of an evaluation of the demo group's trainee `n`, as the launcher writes
+    // it over what the folder holds; handOver() writes it.
+    QByteArray demoHandOver(int n) const {
+        auto pilote = common::FichePilote::fromBytes(readFile(QStringLiteral("pilote.kor")));
+        pilote.Lancement = 1;
+        pilote.NumUtilisateur = static_cast<qint16>(n);
+        pilote.NomGroupe = common::fitted(QStringLiteral("DEMO.KM4"), common::FichePilote::kGroupNameWidth);
+        return pilote.toBytes();
+    }
+    void handOver(int n = 2) const { writeFile(QStringLiteral("pilote.kor"), demoHandOver(n)); }
     void writeRecord(const QString& group, int n, const common::FicheUtilisateur& r) const {
         QByteArray bytes = readFile(groupFile(group));
         bytes.replace((n - 1) * common::FicheUtilisateur::kLength, common::FicheUtilisateur::kLength,

@@ -16,6 +16,7 @@
 #include "installation/frame/vestramo.h"
 #include "installation/questions/paluvem.h"
 #include "refrigerants/frame/departtv.h"
+#include "support/firstanswers.h"
 #include "support/gridtiles.h"
 
 #include <QApplication>
@@ -51,11 +52,7 @@ void vestramo() {
     auto& w = forms::form<installation::Vestramo>();
     forms::setMainForm(&w);
     ft::at(2, [&w] {
-        ft::fixRandom({0.1, 0.1, 0.1, 0.1});
-        ft::click(w.ImClicVem);
-        auto& q = forms::form<installation::PaluVem>();
-        ft::click(*q.cases()[3]);
-        ft::click(q.B_OK);
+        road::answerSolenoidValve(w);
         endRun();
     });
     w.Show();
@@ -66,17 +63,7 @@ void palundre() {
     auto& w = forms::form<basics::KMgene>();
     forms::setMainForm(&w);
     w.Show();
-    basics::etat().EtapeExercice = 1; // the elementary circuit taken as done
-    basics::ModGene::ActiverSuite();
-    ft::fixRandom({0.55});
-    QTest::mouseClick(ft::widget(w.Toolbar1.Buttons(QLatin1String("SUITE"))), Qt::LeftButton);
-    auto& clim = forms::form<basics::CirClim>();
-    for (int i = 0; i < 400 && clim.attente() != basics::CirClim::Attente::Posee; ++i)
-        ft::advance(0.05);
-    const int n = basics::etat().TypeQuestion;
-    ft::type(clim.Reponse(n), QString::number(basics::CirClim::Attendue(n)));
-    ft::key(clim.Reponse(n), 13);
-    ft::advance(2); // its verdict's pause
+    road::answerFirstMeasurement();
     endRun();
 }
 

@@ -81,11 +81,7 @@ Ended run(const Cas& c, const char* end) {
         ADD_FAILURE() << "no program folder or no X server";
         return e;
     }
-    auto handOver = common::FichePilote::fromBytes(copy.readFile(QStringLiteral("pilote.kor")));
-    handOver.Lancement = 1;
-    handOver.NumUtilisateur = 2;
-    handOver.NomGroupe = common::fitted(QStringLiteral("DEMO.KM4"), common::FichePilote::kGroupNameWidth);
-    copy.writeFile(QStringLiteral("pilote.kor"), handOver.toBytes());
+    copy.handOver(); // an evaluation of the demo group's second trainee
     e.before = copy.record(QStringLiteral("DEMO.KM4"), 2);
 
     QProcess p;

@@ -171,11 +171,7 @@ struct Program {
                                     target = copy.path(name).toStdString();
         std::filesystem::create_hard_link(source, target, failed);
         if (failed && !std::filesystem::copy_file(source, target)) return false;
-        auto handOver = common::FichePilote::fromBytes(copy.readFile(QStringLiteral("pilote.kor")));
-        handOver.Lancement = 1;
-        handOver.NumUtilisateur = 2;
-        handOver.NomGroupe = common::fitted(QStringLiteral("DEMO.KM4"), common::FichePilote::kGroupNameWidth);
-        copy.writeFile(QStringLiteral("pilote.kor"), handOver.toBytes());
+        copy.handOver(); // an evaluation of the demo group's second trainee
         group = copy.readFile(ProgramCopy::groupFile(QStringLiteral("DEMO.KM4")));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
