@@ -14,14 +14,13 @@
 #include "forms/start.h"
 #include "forms/testing.h"
 #include "installation/frame/etatsession.h"
-#include "installation/frame/message.h"
 #include "installation/frame/vestramo.h"
-#include "installation/questions/paluvem.h"
 #include "refrigerants/frame/departtv.h"
 #include "refrigerants/frame/etatsession.h"
 #include "refrigerants/practical/labelling.h"
 #include "refrigerants/practical/misservice.h"
 #include "refrigerants/practical/questions.h"
+#include "support/firstanswers.h"
 #include "support/practicalanswers.h"
 #include "support/programroad.h"
 
@@ -70,28 +69,13 @@ struct RecordRoad : road::ProgramRoad {
 // after `meanwhile`, two more right and a wrong fourth one (29 of 40), "&Suite" and the close;
 // or, where the logout's signal comes after the first answer, nothing more.
 void solenoidValve(installation::Vestramo& w, const std::function<void()>& meanwhile, bool logout = false) {
-    ft::fixRandom({0.1, 0.1, 0.1, 0.1});
-    ft::click(w.ImClicVem);
-    auto& q = forms::form<installation::PaluVem>();
-    const auto box = [&](int n) {
-        ft::click(*q.cases()[static_cast<std::size_t>(n - 1)]);
-        ft::click(q.B_OK);
-    };
-    box(4);
+    road::answerSolenoidValve(w);
     meanwhile();
     if (logout) {
         std::raise(SIGTERM);
         return;
     }
-    box(2);
-    box(3);
-    ft::at(0.5, [] {
-        auto& m = forms::form<installation::Message>();
-        if (m.Visible()) ft::click(m.B_OK);
-    });
-    box(1);
-    ft::click(q.B_Suite);
-    ft::click(w.B_Fermer);
+    road::finishSolenoidValve(w);
 }
 
 int percent(const Fiche& r) {

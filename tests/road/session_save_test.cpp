@@ -17,9 +17,7 @@
 #include "forms/start.h"
 #include "forms/testing.h"
 #include "installation/frame/etatsession.h"
-#include "installation/frame/message.h"
 #include "installation/frame/vestramo.h"
-#include "installation/questions/paluvem.h"
 #include "refrigerants/frame/departtv.h"
 #include "refrigerants/frame/etatsession.h"
 #include "refrigerants/grid/fluide.h"
@@ -143,27 +141,8 @@ TEST_F(SessionSave, TheInstallationModuleKeepsItsRunSafeAndWritesItOnce) {
             ft::at(2, steps);
             w.Show();
         };
-        auto box = [](int n) {
-            auto& q = forms::form<installation::PaluVem>();
-            ft::click(*q.cases()[static_cast<std::size_t>(n - 1)]);
-            ft::click(q.B_OK);
-        };
-        auto answer = [&] {
-            ft::fixRandom({0.1, 0.1, 0.1, 0.1});
-            ft::click(forms::form<installation::Vestramo>().ImClicVem);
-            box(4);
-        };
-        auto finish = [&] {
-            box(2);
-            box(3);
-            ft::at(0.5, [] {
-                auto& m = forms::form<installation::Message>();
-                if (m.Visible()) ft::click(m.B_OK);
-            });
-            box(1);
-            ft::click(forms::form<installation::PaluVem>().B_Suite);
-            ft::click(forms::form<installation::Vestramo>().B_Fermer);
-        };
+        auto answer = [] { road::answerSolenoidValve(forms::form<installation::Vestramo>()); };
+        auto finish = [] { road::finishSolenoidValve(forms::form<installation::Vestramo>()); };
         run(QStringLiteral("VESTRAMO"), logout, main, drive, answer, finish, vestramo, {10, 10}, {29, 40});
     }
 }

@@ -8,6 +8,7 @@
 #include "basics/modgene.h"
 #include "forms/form.h"
 #include "forms/testing.h"
+#include "installation/frame/message.h"
 #include "installation/frame/vestramo.h"
 #include "installation/questions/paluvem.h"
 
@@ -24,6 +25,26 @@ inline void answerSolenoidValve(installation::Vestramo& main) {
     auto& q = forms::form<installation::PaluVem>();
     ft::click(*q.cases()[3]);
     ft::click(q.B_OK);
+}
+
+// The rest of the solenoid valve's run after its first answer: two more right and a wrong fourth
+// one (29 of 40), its message acknowledged, "&Suite" and the module's close.
+inline void finishSolenoidValve(installation::Vestramo& main) {
+    namespace ft = forms::testing;
+    auto& q = forms::form<installation::PaluVem>();
+    const auto box = [&](int n) {
+        ft::click(*q.cases()[static_cast<std::size_t>(n - 1)]);
+        ft::click(q.B_OK);
+    };
+    box(2);
+    box(3);
+    ft::at(0.5, [] {
+        auto& m = forms::form<installation::Message>();
+        if (m.Visible()) ft::click(m.B_OK);
+    });
+    box(1);
+    ft::click(q.B_Suite);
+    ft::click(main.B_Fermer);
 }
 
 // The air-conditioning circuit's first measurement read right (the elementary circuit taken as
