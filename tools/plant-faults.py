@@ -43,7 +43,8 @@ cache folder: the unchanged code built with gcc's line counters in the objects o
 (and of those that include a touched header), every test run once with counters of its own (and,
 under strace where it is installed, a record of the files it opens). A slip is tried on the tests
 that executed its line (a line of no code, a table's row: those that ran the file's code beyond
-what every program holding it runs as it loads, or else those whose program holds it), and builds
+what every program holding it runs as it loads, or else those whose program holds it; a header of
+constants alone, of which no line is counted: every program that includes it), and builds
 only their programs, the suite's libraries built shared so that a slip in one relinks it alone; a
 slip no test reaches has its object compiled and is counted a survivor "reached
 by no test". Where the build's generators run the line (or for a Python generator), the build's

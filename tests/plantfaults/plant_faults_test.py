@@ -70,7 +70,11 @@ static const int kSteps[] = {1, 2};
 static const char* const kHome = [] { return std::getenv("HOME"); }();
 
 int step(int i) { return kHome ? kSteps[i] : kSteps[i]; }
+#include "rows.h"
+int rows() { return kRows; }
 """
+# A header of constants alone, of which gcc counts no line: tried on whoever includes it.
+ROWS = "inline constexpr int kRows = 8;\n"
 # A line of the library that only a generator of the build runs: under the run no program is
 # relinked for it, so the run itself has the generator write its file again.
 SCALE_BEFORE = "int scale() { return 1; }\n"
@@ -92,6 +96,7 @@ TEST = """#include "../calc.h"
 #include <cstdlib>
 #include <string>
 int step(int i);
+int rows();
 int main(int, char** argv) {
     int n = 0;
     char scaled = 0;
@@ -102,7 +107,7 @@ int main(int, char** argv) {
     const int build = open(argv[2], O_RDONLY | O_DIRECTORY);
     if (read(openat(build, "scale.txt", O_RDONLY), &scaled, 1) == 1) scaled -= '0';
     // Left as the suite's tests leave, past the exit-time handlers.
-    std::_Exit(n == 14 && scaled == 3 && clamp(5, 3) == 3 && clamp(2, 3) == 2 && twice(2) == 4 && half(8) == 4 && step(1) == 2 ? 0 : 1);
+    std::_Exit(n == 14 && scaled == 3 && clamp(5, 3) == 3 && clamp(2, 3) == 2 && twice(2) == 4 && half(8) == 4 && step(1) == 2 && rows() == 8 ? 0 : 1);
 }
 """
 # Links the library and runs twice() alone: clamp()'s lines are no business of its, and it holds
@@ -193,6 +198,7 @@ class PlantFaults(unittest.TestCase):
         write(cls.repo, "calc.h", HEADER + HALF)
         write(cls.repo, "tests/other_test.cpp", OTHER_TEST)
         write(cls.repo, "table.cpp", TABLE)
+        write(cls.repo, "rows.h", ROWS)
         write(cls.repo, "tools/plant-faults-equivalents.txt", EQUIVALENTS)
         write(cls.repo, "tools/gen.py", GEN_AFTER)
         write(cls.repo, "scale.cpp", SCALE_AFTER)
@@ -235,6 +241,7 @@ class PlantFaults(unittest.TestCase):
             "calc.cpp:15: '+' -> '-'    | int twice(int v) { return v + v; }",
             "calc.h:4: 2 -> 3    | inline int half(int v) { return v / 2; }",
             "limit.cpp:3: 10 -> 11    | int limit() { return 10; }",
+            "rows.h:1: 8 -> 9    | inline constexpr int kRows = 8;",
             "scale.cpp:1: 3 -> 4    | int scale() { return 3 | 0; }",
             "scale.cpp:1: 0 -> 1    | int scale() { return 3 | 0; }",
             "table.cpp:3: 1 -> 2    | static const int kSteps[] = {1, 2};",
@@ -250,7 +257,7 @@ class PlantFaults(unittest.TestCase):
             "tools/scale.cpp:3: 1 -> 2    | int main(int, char** argv) { std::ofstream(argv[1]) << (scale() | 0); }",
             "tools/scale.cpp:3: 0 -> 1    | int main(int, char** argv) { std::ofstream(argv[1]) << (scale() | 0); }",
         ])
-        self.assertEqual(listed[-1], "20 slips to plant, 1 argued equivalent, in 37 lines of 7 files")
+        self.assertEqual(listed[-1], "21 slips to plant, 1 argued equivalent, in 40 lines of 8 files")
 
     def test_each_slip_is_caught_survives_or_stands_apart_as_equivalent(self):
         self.assertEqual(self.outcomes(), [
@@ -261,6 +268,7 @@ class PlantFaults(unittest.TestCase):
             ("calc.cpp", 15, "'+' -> '-'", "caught", "calc:Clamp"),
             ("calc.h", 4, "2 -> 3", "caught", "calc:Clamp"),
             ("limit.cpp", 3, "10 -> 11", "survived", ""),
+            ("rows.h", 1, "8 -> 9", "caught", "calc:Clamp"),
             ("scale.cpp", 1, "0 -> 1", "survived", ""),
             ("scale.cpp", 1, "3 -> 4", "caught", "calc:Clamp"),
             ("table.cpp", 3, "1 -> 2", "survived", ""),
@@ -276,7 +284,7 @@ class PlantFaults(unittest.TestCase):
             ("tools/scale.cpp", 3, "0 -> 1", "equivalent", ""),
             ("tools/scale.cpp", 3, "1 -> 2", "caught", "calc:Clamp"),
         ])
-        self.assertEqual((self.result["caught"], self.result["planted"], self.result["percent"]), (10, 16, 62.5))
+        self.assertEqual((self.result["caught"], self.result["planted"], self.result["percent"]), (11, 17, 64.7))
         self.assertEqual(self.result["unsettled"], 2)
 
     def test_each_slip_is_tried_on_the_tests_that_execute_its_line_alone(self):
@@ -285,7 +293,8 @@ class PlantFaults(unittest.TestCase):
         # runs step() that reads the table, and only calc_test opens the generator's table (and
         # scale, by the folder's descriptor), not its note: listing their folder, other_test reads
         # neither, but it sees a note no longer written.
-        tried = {(s["file"], s["line"], s["slip"]): (s["outcome"], s["note"], s["tests"]) for s in self.result["slips"]}
+        tried = {(s["file"], s["line"], s["slip"]): (s["outcome"], s["note"], sorted(s["tests"]))
+                 for s in self.result["slips"]}
         for slip, expected in [
             (("calc.cpp", 8, "if condition inverted"), ("caught", "", ["calc:Clamp"])),
             (("calc.cpp", 11, "statement dropped"), ("survived", "1 tests of calc_test", ["calc:Clamp"])),
@@ -305,6 +314,12 @@ class PlantFaults(unittest.TestCase):
         ]:
             with self.subTest(slip=slip):
                 self.assertEqual(tried[slip], expected)
+        # The header of constants that no counter holds is tried on the programs that load the
+        # library including it, the likeliest first: calc_test, which reads it, catches it.
+        outcome, note, tests = tried[("rows.h", 1, "8 -> 9")]
+        self.assertEqual((outcome, note), ("caught", ""))
+        self.assertIn("calc:Clamp", tests)
+        self.assertLessEqual(set(tests), {"calc:Clamp", "other:Nothing"})
 
     def test_the_plain_report_names_the_survivor_and_gives_the_figure(self):
         self.assertIn("Slips that left every test green (6):\n"
@@ -327,7 +342,7 @@ class PlantFaults(unittest.TestCase):
         self.assertIn("Slips left unsettled, neither caught nor survived, not counted (2):\n"
                       "  tools/gen.py:10: 1 -> 2    | open(sys.argv[1], \"w\").write(str(ROWS * 2))\n"
                       "      (the build failed: ", self.run_output)
-        self.assertIn("Caught 10 of 16 slips planted (62.5 %), 3 equivalent, 2 unsettled, 0 not compiling",
+        self.assertIn("Caught 11 of 17 slips planted (64.7 %), 3 equivalent, 2 unsettled, 0 not compiling",
                       self.run_output)
 
     def test_the_checkout_is_left_as_it_was_and_the_copies_whole(self):
@@ -347,8 +362,8 @@ class PlantFaults(unittest.TestCase):
         if not os.path.exists(os.path.join(left, "signal")):
             os.mkfifo(os.path.join(left, "signal"))
         said = self.tool("--minutes", "0", "--jobs", "2")
-        self.assertNotIn(" 1/20 ", said)
-        self.assertIn("Slips not tried in the time given, not counted: 20\n", said)
+        self.assertNotIn(" 1/21 ", said)
+        self.assertIn("Slips not tried in the time given, not counted: 21\n", said)
         self.assertIn("Caught 0 of 0 slips planted", said)
 
     def test_asked_to_stop_it_ends_the_slips_under_way_and_reports(self):
@@ -358,13 +373,13 @@ class PlantFaults(unittest.TestCase):
         with run.stdout:
             for line in run.stdout:
                 said.append(line)
-                if " 1/20 " in line:
+                if " 1/21 " in line:
                     run.send_signal(signal.SIGTERM)
         self.assertEqual(run.wait(), 0, "".join(said))
         said = "".join(said)
         self.assertIn("stopping after the slips under way", said)
-        self.assertNotIn(" 3/20 ", said)
-        self.assertRegex(said, r"Slips not tried in the time given, not counted: (18|19)\n")
+        self.assertNotIn(" 3/21 ", said)
+        self.assertRegex(said, r"Slips not tried in the time given, not counted: (19|20)\n")
         self.assertEqual(state(self.repo), self.before)
         copy = os.path.join(self.cache, os.listdir(self.cache)[0], "w0")
         for name in ("calc.cpp", "limit.cpp", "tools/gen.py"):
@@ -374,8 +389,8 @@ class PlantFaults(unittest.TestCase):
     def test_a_sample_is_the_same_for_a_seed(self):
         first = self.tool("--dry-run", "--max-slips", "2", "--seed", "7")
         self.assertEqual(first, self.tool("--dry-run", "--max-slips", "2", "--seed", "7"))
-        self.assertIn("A sample of 2 of the 20 slips planned (seed 7)", first)
-        self.assertTrue(first.rstrip().endswith("2 slips to plant, 1 argued equivalent, in 37 lines of 7 files"))
+        self.assertIn("A sample of 2 of the 21 slips planned (seed 7)", first)
+        self.assertTrue(first.rstrip().endswith("2 slips to plant, 1 argued equivalent, in 40 lines of 8 files"))
 
 
 class Building(unittest.TestCase):

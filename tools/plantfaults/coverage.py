@@ -57,6 +57,7 @@ class Coverage:
             path, number = key.rsplit(":", 1)
             self.lines[(path, int(number))] = set(tests)
         self.executable = {(f, n) for f, n in data["executable"]}  # the lines that hold code
+        self.code_files = {f for f, _ in self.executable}
         self.linked = {f: set(v) for f, v in data["linked"].items()}  # file -> tests whose program holds it
         self.ran = {f: set(v) for f, v in data["ran"].items()}  # file -> tests that ran its code past its loading
         self.objects = data["objects"]  # file -> the objects that compile it, or include it
@@ -66,8 +67,13 @@ class Coverage:
 
     def reach(self, slip):
         """The tests that execute a slip's line, and whether the build runs it; None where the
-        map knows nothing of the file (the Python generators the build runs)."""
+        map knows nothing of the file (the Python generators the build runs, a header of data)."""
         if slip.file.endswith(".py"):
+            return None
+        if slip.file.endswith(".h") and slip.file not in self.linked and slip.file not in self.code_files:
+            # A header no counter holds: constants and tables alone, of which gcc counts no line.
+            # Whoever includes it may read them (the build's generators too): it is tried as a
+            # file the map knows nothing of.
             return None
         if (slip.file, slip.line) in self.executable:
             tests = self.lines.get((slip.file, slip.line), set())
