@@ -418,7 +418,7 @@ TEST(KernelSurface, ADrawingIsAsLargeAsItsBoxGrownOnlyForWhatIsDrawnBeyond) {
 }
 
 // A round dot covers the pixels its surface says it covers, no more and no fewer: at both sizes of
-// the screen, on a box with a scale of its own, for pen widths from 2 to 7 and places between
+// the screen, on a box with a scale of its own, for pen widths from 1 to 7 and places between
 // pixels, every pixel painted is one DotCovers names (read at its centre and at its corners) and
 // every one it names is painted. A program judging a click on the dot counts the pixels drawn.
 TEST(KernelSurface, ADotCoversThePixelsItsSurfaceSaysItCovers) {
@@ -435,7 +435,7 @@ TEST(KernelSurface, ADotCoversThePixelsItsSurfaceSaysItCovers) {
         const QWidget* area = forms::testing::clientArea(box);
         const double ux = 480.0 / area->width(), uy = 450.0 / area->height(); // units a pixel
         int n = 0;
-        for (int width = 2; width <= 7; ++width)
+        for (int width = 1; width <= 7; ++width)
             for (const double frac : {0.0, 0.2, 0.5, 0.71}) {
                 SCOPED_TRACE(::testing::Message() << "width " << width << ", " << frac << " of a pixel");
                 box.Cls();
@@ -454,7 +454,7 @@ TEST(KernelSurface, ADotCoversThePixelsItsSurfaceSaysItCovers) {
                             EXPECT_EQ(DotCovers(box, x, y, width, 126 + (i + di) * ux, (j + dj) * uy), blue)
                                 << "pixel " << i << ", " << j << " read at " << di << ", " << dj;
                     }
-                EXPECT_GE(painted, width * width / 2);
+                EXPECT_GE(painted, std::max(1, width * width / 2));
             }
     }
 }

@@ -35,8 +35,12 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/table.txt ${CMAKE_BINARY_DIR}/tabl
 add_custom_target(table ALL DEPENDS ${CMAKE_BINARY_DIR}/table.txt)
 add_executable(scale tools/scale.cpp)
 target_link_libraries(scale calc)
-add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/scale.txt COMMAND scale ${CMAKE_BINARY_DIR}/scale.txt DEPENDS scale)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/scale.txt ${CMAKE_BINARY_DIR}/scale.inc
+  COMMAND scale ${CMAKE_BINARY_DIR}/scale.txt DEPENDS scale)
 add_custom_target(scaled ALL DEPENDS ${CMAKE_BINARY_DIR}/scale.txt)
+add_library(scaledcode scaled.cpp ${CMAKE_BINARY_DIR}/scale.inc)
+target_include_directories(scaledcode PRIVATE ${CMAKE_BINARY_DIR})
+target_link_libraries(calc_test scaledcode)
 enable_testing()
 add_test(NAME calc:Clamp COMMAND calc_test ${CMAKE_BINARY_DIR}/table.txt ${CMAKE_BINARY_DIR})
 add_test(NAME other:Nothing COMMAND other_test ${CMAKE_BINARY_DIR})
@@ -84,8 +88,11 @@ int scale();
 int main(int, char** argv) { std::ofstream(argv[1]) << scale(); }
 """
 # The generator's own code, which no other program holds: a slip there that leaves what it writes
-# as it was can change nothing at all.
-SCALE_GENERATOR_AFTER = SCALE_GENERATOR.replace("<< scale();", "<< (scale() | 0);")
+# as it was can change nothing at all. What it writes into the code (a table no test opens, compiled
+# into a library that calc_test loads) reaches the test through the program made again with it.
+SCALE_GENERATOR_AFTER = SCALE_GENERATOR.replace("<< scale();", "<< (scale() | 0);") + \
+    'struct Inc { Inc() { std::ofstream("scale.inc") << "constexpr int kScaled = " << scale() + 4 << ";"; } } inc;\n'
+SCALED = '#include "scale.inc"\nint compiledScale() { return kScaled; }\n'
 # Reads the generator's table through a hard link of its own, as the suite's tests copy the
 # program folder, and its scale through the build folder's descriptor, as a program that opens the
 # folder once and its files by name within it.
@@ -97,6 +104,7 @@ TEST = """#include "../calc.h"
 #include <string>
 int step(int i);
 int rows();
+int compiledScale();
 int main(int, char** argv) {
     int n = 0;
     char scaled = 0;
@@ -107,7 +115,7 @@ int main(int, char** argv) {
     const int build = open(argv[2], O_RDONLY | O_DIRECTORY);
     if (read(openat(build, "scale.txt", O_RDONLY), &scaled, 1) == 1) scaled -= '0';
     // Left as the suite's tests leave, past the exit-time handlers.
-    std::_Exit(n == 14 && scaled == 3 && clamp(5, 3) == 3 && clamp(2, 3) == 2 && twice(2) == 4 && half(8) == 4 && step(1) == 2 && rows() == 8 ? 0 : 1);
+    std::_Exit(n == 14 && scaled == 3 && clamp(5, 3) == 3 && clamp(2, 3) == 2 && twice(2) == 4 && half(8) == 4 && step(1) == 2 && rows() == 8 && compiledScale() == 7 ? 0 : 1);
 }
 """
 # Links the library and runs twice() alone: clamp()'s lines are no business of its, and it holds
@@ -188,7 +196,7 @@ class PlantFaults(unittest.TestCase):
         for name, text in (("CMakeLists.txt", CMAKE), ("calc.h", HEADER), ("calc.cpp", CALC_BEFORE),
                            ("tests/calc_test.cpp", TEST), ("tests/other_test.cpp", "int main() { return 0; }\n"),
                            ("tools/gen.py", GEN_BEFORE), ("scale.cpp", SCALE_BEFORE),
-                           ("tools/scale.cpp", SCALE_GENERATOR)):
+                           ("tools/scale.cpp", SCALE_GENERATOR), ("scaled.cpp", SCALED)):
             write(cls.repo, name, text)
         write(cls.repo, ".gitignore", "/build/\n")
         sh(cls.repo, "git", "add", ".")
@@ -256,8 +264,10 @@ class PlantFaults(unittest.TestCase):
             "tools/gen.py:11: statement dropped    | open(sys.argv[1] + \".note\", \"w\").write(str(NOTE))",
             "tools/scale.cpp:3: 1 -> 2    | int main(int, char** argv) { std::ofstream(argv[1]) << (scale() | 0); }",
             "tools/scale.cpp:3: 0 -> 1    | int main(int, char** argv) { std::ofstream(argv[1]) << (scale() | 0); }",
+            "tools/scale.cpp:4: 4 -> 5    | struct Inc { Inc() { std::ofstream(\"scale.inc\") << \"constexpr int kScaled = \" << "
+            "scale() + 4 << \";\"; } } inc;",
         ])
-        self.assertEqual(listed[-1], "21 slips to plant, 1 argued equivalent, in 40 lines of 8 files")
+        self.assertEqual(listed[-1], "22 slips to plant, 1 argued equivalent, in 41 lines of 8 files")
 
     def test_each_slip_is_caught_survives_or_stands_apart_as_equivalent(self):
         self.assertEqual(self.outcomes(), [
@@ -283,8 +293,9 @@ class PlantFaults(unittest.TestCase):
             ("tools/gen.py", 11, "statement dropped", "survived", ""),
             ("tools/scale.cpp", 3, "0 -> 1", "equivalent", ""),
             ("tools/scale.cpp", 3, "1 -> 2", "caught", "calc:Clamp"),
+            ("tools/scale.cpp", 4, "4 -> 5", "caught", "calc:Clamp"),
         ])
-        self.assertEqual((self.result["caught"], self.result["planted"], self.result["percent"]), (11, 17, 64.7))
+        self.assertEqual((self.result["caught"], self.result["planted"], self.result["percent"]), (12, 18, 66.7))
         self.assertEqual(self.result["unsettled"], 2)
 
     def test_each_slip_is_tried_on_the_tests_that_execute_its_line_alone(self):
@@ -309,6 +320,9 @@ class PlantFaults(unittest.TestCase):
             (("scale.cpp", 1, "0 -> 1"), ("survived", "the build's outputs came out the same", [])),
             (("tools/scale.cpp", 3, "0 -> 1"),
              ("equivalent", "the build's generators alone hold it, and what they write came out the same", [])),
+            # What the scale's generator writes into the code no test opens: the program compiled
+            # from it is made again and tried.
+            (("tools/scale.cpp", 4, "4 -> 5"), ("caught", "", ["calc:Clamp"])),
             (("tools/gen.py", 11, "statement dropped"),
              ("survived", "2 tests of calc_test, other_test", ["calc:Clamp", "other:Nothing"])),
         ]:
@@ -342,7 +356,7 @@ class PlantFaults(unittest.TestCase):
         self.assertIn("Slips left unsettled, neither caught nor survived, not counted (2):\n"
                       "  tools/gen.py:10: 1 -> 2    | open(sys.argv[1], \"w\").write(str(ROWS * 2))\n"
                       "      (the build failed: ", self.run_output)
-        self.assertIn("Caught 11 of 17 slips planted (64.7 %), 3 equivalent, 2 unsettled, 0 not compiling",
+        self.assertIn("Caught 12 of 18 slips planted (66.7 %), 3 equivalent, 2 unsettled, 0 not compiling",
                       self.run_output)
 
     def test_the_checkout_is_left_as_it_was_and_the_copies_whole(self):
@@ -362,8 +376,8 @@ class PlantFaults(unittest.TestCase):
         if not os.path.exists(os.path.join(left, "signal")):
             os.mkfifo(os.path.join(left, "signal"))
         said = self.tool("--minutes", "0", "--jobs", "2")
-        self.assertNotIn(" 1/21 ", said)
-        self.assertIn("Slips not tried in the time given, not counted: 21\n", said)
+        self.assertNotIn(" 1/22 ", said)
+        self.assertIn("Slips not tried in the time given, not counted: 22\n", said)
         self.assertIn("Caught 0 of 0 slips planted", said)
 
     def test_asked_to_stop_it_ends_the_slips_under_way_and_reports(self):
@@ -373,13 +387,13 @@ class PlantFaults(unittest.TestCase):
         with run.stdout:
             for line in run.stdout:
                 said.append(line)
-                if " 1/21 " in line:
+                if " 1/22 " in line:
                     run.send_signal(signal.SIGTERM)
         self.assertEqual(run.wait(), 0, "".join(said))
         said = "".join(said)
         self.assertIn("stopping after the slips under way", said)
-        self.assertNotIn(" 3/21 ", said)
-        self.assertRegex(said, r"Slips not tried in the time given, not counted: (19|20)\n")
+        self.assertNotIn(" 3/22 ", said)
+        self.assertRegex(said, r"Slips not tried in the time given, not counted: (20|21)\n")
         self.assertEqual(state(self.repo), self.before)
         copy = os.path.join(self.cache, os.listdir(self.cache)[0], "w0")
         for name in ("calc.cpp", "limit.cpp", "tools/gen.py"):
@@ -389,8 +403,8 @@ class PlantFaults(unittest.TestCase):
     def test_a_sample_is_the_same_for_a_seed(self):
         first = self.tool("--dry-run", "--max-slips", "2", "--seed", "7")
         self.assertEqual(first, self.tool("--dry-run", "--max-slips", "2", "--seed", "7"))
-        self.assertIn("A sample of 2 of the 21 slips planned (seed 7)", first)
-        self.assertTrue(first.rstrip().endswith("2 slips to plant, 1 argued equivalent, in 40 lines of 8 files"))
+        self.assertIn("A sample of 2 of the 22 slips planned (seed 7)", first)
+        self.assertTrue(first.rstrip().endswith("2 slips to plant, 1 argued equivalent, in 41 lines of 8 files"))
 
 
 class Building(unittest.TestCase):

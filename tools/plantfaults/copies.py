@@ -111,6 +111,7 @@ class Worker:
         self.stale = set()  # generated files last written by a generator that ran a slip
         self.made_of = {}  # program or generated file -> what ninja says it is made of, once asked
         self.feeds = {}  # source -> whether only the build's generators are made of it, once asked
+        self.compiles = None  # file of the build -> the objects whose compile reads it, once asked
         self.gate = gate or Gate()  # shared with the other copies of a run
 
     def actual(self, seen):
@@ -352,6 +353,23 @@ class Worker:
         real = self.actual(self.build)
         seen = lambda files: [self.build + full[len(real):] for full in files]  # noqa: E731
         return seen(changed), seen(moved)
+
+    def compiled_from(self, files):
+        """The objects whose compile reads one of the given files of the build (a table that a
+        generator writes into the code), as ninja's record of the objects' dependencies has it."""
+        if self.compiles is None:
+            said = self.run(["ninja", "-C", self.build, "-t", "deps"]).stdout.decode(errors="replace")
+            self.compiles = {}
+            for entry in re.split(r"\n(?=\S)", said):
+                head, *deps = entry.strip().split("\n")
+                if ": #deps" not in head:
+                    continue
+                obj = os.path.normpath(os.path.join(self.build, head.split(": #deps")[0]))
+                for dep in deps:
+                    full = os.path.normpath(os.path.join(self.build, dep.strip()))
+                    if full.startswith(self.build + os.sep):
+                        self.compiles.setdefault(full, set()).add(obj)
+        return set().union(set(), *(self.compiles.get(f, set()) for f in files))
 
     def includers(self, touched):
         """Each touched C++ file -> the objects (as ninja names them) that compile it, or else

@@ -122,6 +122,17 @@ class Test:
         return False, "ended by signal %d" % -process.returncode if process.returncode < 0 else "failed"
 
 
+def build_failed(slip, output):
+    """What a build that failed under a slip makes of it: an object's compile, a slip that does not
+    compile; a link, or a generator of the build, that fails: no test told it."""
+    failed = re.findall(r"^FAILED: (.*)$", output, re.M)
+    if failed and all(re.search(r"\.(o|obj)(\s|$)", f) for f in failed):
+        slip.outcome, slip.note = "unbuilt", "does not compile"
+    else:
+        slip.outcome = "unsettled"
+        slip.note = ("the build failed: " + "; ".join(failed))[:200] if failed else "the build failed"
+
+
 def unsettling(why):
     """Whether a test's failure tells nothing of a slip for sure: a test stopped at its time limit
     (beside another copy's build, say) or ended by a signal."""
@@ -190,13 +201,7 @@ class Run:
                 rebuilt |= remade
             slip.building = time.monotonic() - began
             if not built:
-                failed = re.findall(r"^FAILED: (.*)$", output, re.M)
-                if failed and all(re.search(r"\.(o|obj)(\s|$)", f) for f in failed):
-                    slip.outcome, slip.note = "unbuilt", "does not compile"
-                else:
-                    # A link, or a generator of the build, that fails: no test told it.
-                    slip.outcome = "unsettled"
-                    slip.note = ("the build failed: " + "; ".join(failed))[:200] if failed else "the build failed"
+                build_failed(slip, output)
                 return
             # A program is touched when it, or anything it is made of or loads, was made again.
             relinked = {p for p, made_of in worker.inputs(programs).items() if p in rebuilt or made_of & rebuilt}
@@ -206,8 +211,18 @@ class Run:
             if changed or moved:
                 readers = self.coverage.readers(changed, moved) if self.coverage else None
                 more = [t for t in everything if (readers is None or t.name in readers) and t not in chosen]
+                # A program compiled from a changed file (a table the generators write into the
+                # code, which no test opens) is made again with it.
+                objects = worker.compiled_from(changed)
+                if objects:
+                    others = sorted({t.program() for t in everything} - relinked)
+                    compiled = {p for p, made_of in worker.inputs(others).items() if made_of & objects}
+                    more += [t for t in everything if t.program() in compiled and t not in chosen and t not in more]
                 # Programs this slip did not relink may hold an earlier slip of the batch.
-                worker.ninja(sorted({t.program() for t in more} - relinked), jobs)
+                built, _, output = worker.ninja(sorted({t.program() for t in more} - relinked), jobs)
+                if not built:
+                    build_failed(slip, output)
+                    return
                 chosen += more
                 slip.note = "the build's generated data changed"
             if not chosen and generated and not (changed or moved) and worker.generators_only(slip.file):
