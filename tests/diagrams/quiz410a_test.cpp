@@ -151,6 +151,34 @@ TEST(Quiz410A, PanelsShowTheCaseValues) {
     EXPECT_EQ(panneau410A(8, 3).temp, "-5 °C");
 }
 
+// Every case of the panels of questions 7 to 10 shows its gauges and thermometers as the course's
+// table of cases gives them (question 10's panel shows no second temperature): a figure slipped in
+// one case would still be judged against the states drawn for it, and so only the panel tells it.
+TEST(Quiz410A, EveryPanelShowsTheValuesOfItsCase) {
+    const struct {
+        int q, cas;
+        const char *p1, *t1, *p2, *t2;
+    } cas[] = {
+        {7, 1, "9 b", "11 °C", "24,1 b", "30 °C"},    {7, 2, "8 b", "10 °C", "30,6 b", "40 °C"},
+        {7, 3, "3 b", "-10 °C", "25,1 b", "32 °C"},   {7, 4, "10,2 b", "20 °C", "16,1 b", "20 °C"},
+        {8, 1, "8,9 b", "15 °C", "24,2 b", "65 °C"},  {8, 2, "8 b", "15 °C", "30,5 b", "80 °C"},
+        {8, 3, "3 b", "-5 °C", "24 b", "90 °C"},      {8, 4, "9,5 b", "25 °C", "16,8 b", "52 °C"},
+        {9, 1, "24 b", "60 °C", "24 b", "36 °C"},     {9, 2, "30,4 b", "80 °C", "30,4 b", "40 °C"},
+        {9, 3, "25,2 b", "80 °C", "25,1 b", "40 °C"}, {9, 4, "17 b", "50 °C", "16,9 b", "25 °C"},
+        {10, 1, "5,9 b", "0 °C", "15 b", ""},         {10, 2, "4,8 b", "10 °C", "13 b", ""},
+        {10, 3, "8,4 b", "20 °C", "18,5 b", ""},      {10, 4, "9,9 b", "30 °C", "24 b", ""},
+        {10, 5, "7 b", "40 °C", "29 b", ""},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "Q" << c.q << " case " << c.cas);
+        const Panneau410A p = panneau410A(c.q, c.cas);
+        EXPECT_EQ(p.pression1, QString::fromUtf8(c.p1));
+        EXPECT_EQ(p.temp, QString::fromUtf8(c.t1));
+        EXPECT_EQ(p.pression2, QString::fromUtf8(c.p2));
+        EXPECT_EQ(p.temp1, QString::fromUtf8(c.t2));
+    }
+}
+
 TEST(Quiz410A, ReadoutBandsAndEnthalpyLine) {
     const std::pair<double, float> pressions[] = {
         {9000, 81}, {8701, 78.3f}, {8700, 70.7f}, {6200, 24.4f}, {1000, 2.7f}, {400, 2.3f}, {401, 1.9f},

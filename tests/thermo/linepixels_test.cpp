@@ -37,13 +37,14 @@ TEST(LinePixels, TellTheIsothermsRedAndTheDomesBlueFromEveryOtherInk) {
 
 TEST(LinePixels, ARunIsTheOneThroughTheNearestPixelThatShowsTheLine) {
     // Row 1 of a 20 x 3 picture: red at columns 3 to 5, 9 to 10 and 18 to 19 (the picture's edge);
-    // row 0 red at column 7 alone and at the picture's first column, row 2 blank.
+    // row 0 red at column 7 alone, at the picture's first column and at column 2, row 2 blank.
     QImage img(20, 3, QImage::Format_RGB32);
     img.fill(Qt::white);
     for (int x : {3, 4, 5, 9, 10, 18, 19})
         img.setPixelColor(x, 1, QColor(200, 20, 20));
     img.setPixelColor(7, 0, QColor(200, 20, 20));
     img.setPixelColor(0, 0, QColor(200, 20, 20));
+    img.setPixelColor(2, 0, QColor(200, 20, 20));
     const struct {
         double x;
         int y, reach, first, last; // first > last: none
@@ -58,7 +59,7 @@ TEST(LinePixels, ARunIsTheOneThroughTheNearestPixelThatShowsTheLine) {
         {19.0, 1, 0, 18, 19}, // a run to the picture's edge
         {0.0, 1, 3, 3, 5},    // searched to the right only inside the picture
         {7.0, 0, 0, 7, 7},    // the row asked, not another
-        {1.0, 0, 1, 0, 0},    // a run at the picture's first column
+        {1.0, 0, 1, 0, 0},    // a run at the picture's first column, found first: the left one kept
         {4.0, 2, 3, 0, -1},   // a blank row
         {4.0, -1, 3, 0, -1},  // rows outside the picture
         {4.0, 3, 3, 0, -1},
