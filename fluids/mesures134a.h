@@ -46,9 +46,9 @@ inline constexpr Measures134a mesures134A[] = {
 // box's top): the suction (h1, y1), the discharge (h2, y2), the valve's inlet (h3, y2) and outlet
 // (h3, y1); and the highest enthalpy that the readout shows over the dew line's pixels, at 100 %
 // and at 125 %, on the rows whose pressure the suction's test takes (a reading there is on the dew
-// line, where the measured temperature asks for superheat). Written by the generator from the chart.
+// line, where the measured temperature asks for superheat). Written by the generator from the chart,
+// a row a scenario in their order.
 struct DrawnCycle134a {
-    int scenario; // from 1
     double h1, y1, h2, y2, h3;
     int highestDewReading;
 };

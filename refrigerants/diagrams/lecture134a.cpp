@@ -2,7 +2,10 @@
 #include "fluids/bandes134a.h"
 #include "fluids/mesures134a.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 
 namespace refrigerants {
@@ -22,25 +25,25 @@ constexpr fluids::DrawnCycle134a cyclesDessines[] = {
 };
 static_assert(std::size(cyclesDessines) == std::size(fluids::mesures134A));
 
+// Each scenario's measures beside the cycle the chart draws for it, row by row.
 const std::array<ScenarioR134a, 4> scenarios = [] {
     static_assert(std::size(fluids::mesures134A) == 4);
     std::array<ScenarioR134a, 4> r{};
-    for (std::size_t i = 0; i < r.size(); ++i) {
-        const fluids::Measures134a& m = fluids::mesures134A[i];
-        const fluids::DrawnCycle134a& c = cyclesDessines[i];
-        r[i] = {.aspirationRelative = float(m.suctionGauge),
-                .temperatureAspiration = float(m.suctionC),
-                .temperatureLiquide = float(m.liquidC),
-                .refoulementRelative = float(m.dischargeGauge),
-                .temperatureRefoulement = float(m.dischargeC),
-                .temperatureSortieEvaporateur = float(m.evaporatorOutletC),
-                .h1 = c.h1,
-                .y1 = c.y1,
-                .h2 = c.h2,
-                .y2 = c.y2,
-                .h3 = c.h3,
-                .roseeAspiration = c.highestDewReading};
-    }
+    std::transform(std::begin(fluids::mesures134A), std::end(fluids::mesures134A), std::begin(cyclesDessines),
+                   r.begin(), [](const fluids::Measures134a& m, const fluids::DrawnCycle134a& c) {
+                       return ScenarioR134a{.aspirationRelative = float(m.suctionGauge),
+                                            .temperatureAspiration = float(m.suctionC),
+                                            .temperatureLiquide = float(m.liquidC),
+                                            .refoulementRelative = float(m.dischargeGauge),
+                                            .temperatureRefoulement = float(m.dischargeC),
+                                            .temperatureSortieEvaporateur = float(m.evaporatorOutletC),
+                                            .h1 = c.h1,
+                                            .y1 = c.y1,
+                                            .h2 = c.h2,
+                                            .y2 = c.y2,
+                                            .h3 = c.h3,
+                                            .roseeAspiration = c.highestDewReading};
+                   });
     return r;
 }();
 

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -97,6 +99,21 @@ TEST(JugerPoint, EveryDrawnPointOfEveryScenarioIsAccepted) {
     const ScenarioR134a& s1 = scenarioR134a(1);
     EXPECT_FLOAT_EQ(LireDiagramme(s1.h1, s1.y1).pression, 2.0f);
     EXPECT_FLOAT_EQ(LireDiagramme(s1.h2, s1.y2).pression, 12.0f);
+}
+
+// The four points of the cycle where the exercise draws them: the suction (h1, y1), the discharge
+// (h2, y2), the valve's inlet at the high pressure (h3, y2) and its outlet at the low one (h3, y1);
+// there is no fifth point, nor a point 0.
+TEST(PointCorrige, TheFourPointsOfTheCycleAndNoOther) {
+    const ScenarioR134a& s = scenarioR134a(2);
+    const std::pair<double, double> attendus[] = {{s.h1, s.y1}, {s.h2, s.y2}, {s.h3, s.y2}, {s.h3, s.y1}};
+    for (int k = 1; k <= 4; ++k) {
+        const PointCorrige p = pointCorrige(s, k);
+        EXPECT_DOUBLE_EQ(p.x, attendus[k - 1].first) << "point " << k;
+        EXPECT_DOUBLE_EQ(p.y, attendus[k - 1].second) << "point " << k;
+    }
+    for (int k : {0, 5, -1})
+        EXPECT_THROW(pointCorrige(s, k), std::out_of_range) << "point " << k;
 }
 
 // Exactly three readings pass the pressure: expected gauge + 0.9, + 1.0 and + 1.1 bar absolute.

@@ -176,10 +176,9 @@ std::string cycles134a(const thermo::Refrigerant& r, const fluids::DiagramScale&
         if (dewRead.lowest > dewRead.highest)
             throw thermo::Error("ligne de rosée absente près de l'aspiration du scénario " +
                                 std::to_string(n + 1));
-        out += "{.scenario = " + std::to_string(n + 1) + ", .h1 = " + number(h1) +
-               ", .y1 = " + number(s.hy - s.heightFor(low)) + ", .h2 = " + number(h2) +
-               ", .y2 = " + number(s.hy - s.heightFor(high)) + ", .h3 = " + number(h3) +
-               ", .highestDewReading = " + std::to_string(dewRead.highest) + "},\n";
+        out += "{.h1 = " + number(h1) + ", .y1 = " + number(s.hy - s.heightFor(low)) +
+               ", .h2 = " + number(h2) + ", .y2 = " + number(s.hy - s.heightFor(high)) +
+               ", .h3 = " + number(h3) + ", .highestDewReading = " + std::to_string(dewRead.highest) + "},\n";
     }
     return out;
 }
