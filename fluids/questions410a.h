@@ -29,11 +29,12 @@ inline constexpr SuperheatedState vapeursQuiz410A[] = {
 inline constexpr double latentesQuiz410A[] = {-30, -20, -10, 0, 10, 20, 30, 40};
 
 // Questions 7 to 10: the panel's two states, as its gauges and thermometers show them (bar gauge,
-// degC; question 10's panel shows no second temperature). The chart draws a gauge reading at one
-// bar more (panelAbsolute). Questions 7 and 9 ask the first state's enthalpy less the second's,
-// question 8 the second's less the first's.
+// degC; question 10's panel shows no second temperature, and its rows give none). The chart draws
+// a gauge reading at one bar more (panelAbsolute). Questions 7 and 9 ask the first state's enthalpy
+// less the second's, question 8 the second's less the first's.
 struct PanelStates {
-    double p1, t1, p2, t2;
+    double p1, t1, p2;
+    double t2 = 0; // none on question 10's panel
 };
 inline constexpr double panelAbsolute410A = 1;
 inline constexpr PanelStates panneauxQ7_410A[] = {{.p1 = 9, .t1 = 11, .p2 = 24.1, .t2 = 30},
@@ -48,11 +49,11 @@ inline constexpr PanelStates panneauxQ9_410A[] = {{.p1 = 24, .t1 = 60, .p2 = 24,
                                                   {.p1 = 30.4, .t1 = 80, .p2 = 30.4, .t2 = 40},
                                                   {.p1 = 25.2, .t1 = 80, .p2 = 25.1, .t2 = 40},
                                                   {.p1 = 17, .t1 = 50, .p2 = 16.9, .t2 = 25}};
-inline constexpr PanelStates panneauxQ10_410A[] = {{.p1 = 5.9, .t1 = 0, .p2 = 15, .t2 = 0},
-                                                   {.p1 = 4.8, .t1 = 10, .p2 = 13, .t2 = 0},
-                                                   {.p1 = 8.4, .t1 = 20, .p2 = 18.5, .t2 = 0},
-                                                   {.p1 = 9.9, .t1 = 30, .p2 = 24, .t2 = 0},
-                                                   {.p1 = 7, .t1 = 40, .p2 = 29, .t2 = 0}};
+inline constexpr PanelStates panneauxQ10_410A[] = {{.p1 = 5.9, .t1 = 0, .p2 = 15},
+                                                   {.p1 = 4.8, .t1 = 10, .p2 = 13},
+                                                   {.p1 = 8.4, .t1 = 20, .p2 = 18.5},
+                                                   {.p1 = 9.9, .t1 = 30, .p2 = 24},
+                                                   {.p1 = 7, .t1 = 40, .p2 = 29}};
 // By question, 7 to 10.
 inline constexpr std::array<std::span<const PanelStates>, 4> panneauxQuiz410A = {
     panneauxQ7_410A, panneauxQ8_410A, panneauxQ9_410A, panneauxQ10_410A};
