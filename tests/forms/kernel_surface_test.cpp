@@ -420,7 +420,10 @@ TEST(KernelSurface, ADrawingIsAsLargeAsItsBoxGrownOnlyForWhatIsDrawnBeyond) {
 // A round dot covers the pixels its surface says it covers, no more and no fewer: at both sizes of
 // the screen, on a box with a scale of its own, for pen widths from 1 to 7 and places between
 // pixels, every pixel painted is one DotCovers names (read at its centre and at its corners) and
-// every one it names is painted. A program judging a click on the dot counts the pixels drawn.
+// every one it names is painted, as many as a round dot of that width holds about the pixel corner
+// nearest its point: those whose centre lies within half the width of it (counted by hand: a
+// 3-pixel dot holds the same 2 x 2 pixels as a 2-pixel one, the next centres lying 1.58 away). A
+// program judging a click on the dot counts the pixels drawn.
 TEST(KernelSurface, ADotCoversThePixelsItsSurfaceSaysItCovers) {
     for (const double tpp : {15.0, 12.0}) {
         SCOPED_TRACE(::testing::Message() << tpp << " twips a pixel");
@@ -454,7 +457,8 @@ TEST(KernelSurface, ADotCoversThePixelsItsSurfaceSaysItCovers) {
                             EXPECT_EQ(DotCovers(box, x, y, width, 126 + (i + di) * ux, (j + dj) * uy), blue)
                                 << "pixel " << i << ", " << j << " read at " << di << ", " << dj;
                     }
-                EXPECT_GE(painted, std::max(1, width * width / 2));
+                const int held[] = {0, 1, 4, 4, 12, 16, 32, 32}; // by width
+                EXPECT_EQ(painted, held[width]);
             }
     }
 }

@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 using namespace forms;
 using namespace Qt::StringLiterals;
@@ -164,6 +165,24 @@ TEST_F(ProgramFolder, SettingsAreKeptPerApplicationSectionAndKey) {
     EXPECT_EQ(app().GetSetting(u"Kormilan"_s, u"Fenêtre"_s, u"Haut"_s), u"1200"_s);
     EXPECT_TRUE(QFile::exists(dir.filePath(u"config/Kormilan.ini"_s)));
     app().setSettingsFolder({});
+}
+
+// The program a command line names, as the user is told it: its folder, the quotes around a path
+// with blanks, its case and ".exe" left out; a lone quote or quotes that do not close are the name's.
+TEST(App, TheProgramACommandNames) {
+    const std::pair<QString, QString> cases[] = {
+        {u"VESTRAMO"_s, u"VESTRAMO"_s},
+        {u"Vestramo.exe"_s, u"VESTRAMO"_s},
+        {u"C:\\KORMILAN\\Vestramo.EXE"_s, u"VESTRAMO"_s},
+        {u"\"C:\\Program Files\\KORMILAN\\Palundre.exe\""_s, u"PALUNDRE"_s},
+        {u"  /opt/kormilan/taverno  "_s, u"TAVERNO"_s},
+        {u"\"taverno"_s, u"\"TAVERNO"_s},
+        {u"\""_s, u"\""_s},
+        {u"\"\""_s, u""_s},
+    };
+    for (const auto& [command, name] : cases)
+        EXPECT_EQ(ProgramName(command), name) << command.toStdString();
+    EXPECT_EQ(AlreadyOpen(u"\"C:\\KORMILAN\\Vestramo.exe\""_s), u"VESTRAMO est déjà ouvert."_s);
 }
 
 TEST(App, VersionAndProgramFolder) {
