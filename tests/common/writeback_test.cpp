@@ -299,6 +299,13 @@ TEST_F(WriteBack, AScoreIsWrittenOnlyIntoARecordThatStillNamesATrainee) {
                                      .arg(QString::fromUtf8(m.points), QString::fromUtf8(g.why)));
             EXPECT_EQ(get(group), g.file);
         }
+    // A group file that cannot be read (a folder in its place) is told as such, not as a record gone.
+    QDir(path("Groupes")).mkdir(QStringLiteral("DOSSIER.KM4"));
+    const FileStatus unreadable =
+        writeModuleScore(path("Groupes/DOSSIER.KM4"), 3, Module::Installation, image);
+    EXPECT_FALSE(unreadable.ok);
+    EXPECT_EQ(unreadable.message, QStringLiteral("Le fichier « DOSSIER.KM4 » ne peut pas être lu. "
+                                                 "L’enregistrement n’a pas été fait."));
 
     put(group, whole);
     FicheUtilisateur renamed;
