@@ -73,11 +73,22 @@ constexpr fluids::DrawnReading lecturesDessinees[] = {
 #include "charts/lectures410a.inc"
 };
 
-const fluids::DrawnReading* lectureDessinee(int question, int numero) {
+constexpr const fluids::DrawnReading* lectureDessinee(int question, int numero) {
     for (const fluids::DrawnReading& l : lecturesDessinees)
         if (l.question == question && l.item == numero) return &l;
     return nullptr;
 }
+
+// Every case of the questions read off the chart (1 to 5, 7 to 9) has the readings of its drawn
+// state: a table the generator wrote short would otherwise judge a case by its answer alone.
+constexpr bool chaqueCasLu() {
+    const int cas[] = {6, 6, 8, 8, 8, 0, 4, 4, 4};
+    for (int q = 1; q <= 9; ++q)
+        for (int n = 1; n <= cas[q - 1]; ++n)
+            if (!lectureDessinee(q, n)) return false;
+    return true;
+}
+static_assert(chaqueCasLu());
 
 static_assert(std::size(fluids::saturationsQuiz410A) == 6 && std::size(fluids::vapeursQuiz410A) == 8 &&
               std::size(fluids::melanges410A) == 8 && std::size(fluids::latentesQuiz410A) == 8 &&
