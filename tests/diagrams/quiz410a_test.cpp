@@ -288,6 +288,14 @@ TEST(Quiz410A, Question10WindowEdgesInEveryCase) {
         EXPECT_TRUE(reponseJuste410A(10, c, static_cast<float>(basse + 0.01)));
         EXPECT_TRUE(reponseJuste410A(10, c, static_cast<float>(haute - 0.01)));
         EXPECT_FALSE(reponseJuste410A(10, c, static_cast<float>(haute + 0.01)));
+        // Each end is the answer or the equation's value (the panel's gauge + 1 bar, or + 1 atm)
+        // as the question stores it: to the hundredth, case 5's course value (0.055) to the
+        // thousandth.
+        const double fins[] = {attendus[c - 1], apresDetendeur(c, 1), apresDetendeur(c, kAtmosphere)};
+        const double demiUnite = (c == 5 ? 0.001 : 0.01) / 2 + 1e-5;
+        const Attendu410A a = attendu410A(10, c);
+        EXPECT_NEAR((a.basse + 0.1) / 0.995, *std::min_element(std::begin(fins), std::end(fins)), demiUnite);
+        EXPECT_NEAR((a.haute - 0.1) / 1.005, *std::max_element(std::begin(fins), std::end(fins)), demiUnite);
     }
 }
 
