@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <csignal>
 #include <cstdio>
@@ -183,6 +184,23 @@ TEST(App, TheProgramACommandNames) {
     for (const auto& [command, name] : cases)
         EXPECT_EQ(ProgramName(command), name) << command.toStdString();
     EXPECT_EQ(AlreadyOpen(u"\"C:\\KORMILAN\\Vestramo.exe\""_s), u"VESTRAMO est déjà ouvert."_s);
+}
+
+// A run takes its program's lock in the program folder: a launcher's look holding it for an instant
+// does not stop the start, which tries again; a lock that cannot be made at all (a program folder
+// that is no folder) lets the program run without one rather than tell it open.
+TEST_F(ProgramFolder, ARunTakesItsLockPastALauncherLookingAndRunsWhereNoLockCanBeMade) {
+    QLockFile look(at(u"VESTRAMO.lock"_s));
+    look.setStaleLockTime(0);
+    ASSERT_TRUE(look.tryLock(0));
+    forms::testing::at(0.1, [&] { look.unlock(); });
+    const std::optional<RunLock> run = RunOnce(u"VESTRAMO"_s);
+    EXPECT_TRUE(run.has_value());
+    EXPECT_TRUE(forms::testing::msgBoxes().empty());
+
+    app().setPath(at(u"PALUNDRE"_s)); // a file
+    EXPECT_TRUE(RunOnce(u"TAVERNO"_s).has_value());
+    EXPECT_TRUE(forms::testing::msgBoxes().empty());
 }
 
 TEST(App, VersionAndProgramFolder) {
