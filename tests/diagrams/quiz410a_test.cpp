@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -242,8 +243,11 @@ double apresDetendeur(int cas, double atmosphere) {
 // beyond them by more than the question's tolerance does not.
 TEST(Quiz410A, ThePhysicalValueAndTheRoundedAnswerBothScore) {
     const thermo::Fluid& r410a = fluid("R410A");
-    auto verifier = [](int q, int c, std::initializer_list<double> physiques) {
-        const float e = attendu410A(q, c).attendu;
+    // The answers the course expects, as its table of cases gives them.
+    const float q6Attendus[] = {0.12f, 0.09f, 0.07f, 0.05f, 0.05f, 0.04f, 0.04f, 0.03f, 0.02f};
+    const float q10Attendus[] = {-5, -10, 5, 10, 0};
+    auto verifier = [](int q, int c, float e, std::initializer_list<double> physiques) {
+        EXPECT_FLOAT_EQ(attendu410A(q, c).attendu, e) << "Q" << q << " case " << c;
         double bas = e, haut = e;
         for (double v : physiques)
             bas = std::min(bas, v), haut = std::max(haut, v);
@@ -253,6 +257,13 @@ TEST(Quiz410A, ThePhysicalValueAndTheRoundedAnswerBothScore) {
             EXPECT_TRUE(reponseJuste410A(q, c, static_cast<float>(v))) << v;
         for (double v : {double(e), (bas + haut) / 2})
             EXPECT_TRUE(reponseJuste410A(q, c, static_cast<float>(v))) << v;
+        if (q == 6) {
+            // Its ends are the answer and the equation's volume as the question stores it, to the
+            // ten-thousandth.
+            const Attendu410A a = attendu410A(q, c);
+            EXPECT_NEAR(a.basse / 0.995, bas, 0.00005 + 1e-6);
+            EXPECT_NEAR(a.haute / 1.005, haut, 0.00005 + 1e-6);
+        }
         // The question's own tolerance: 0,5 % for the volume, 0,5 % and 0,1 K for the temperature.
         const double marge = q == 6 ? 0.006 * std::abs(haut) : 0.006 * std::abs(haut) + 0.11;
         EXPECT_FALSE(reponseJuste410A(q, c, static_cast<float>(haut + marge)));
@@ -261,14 +272,27 @@ TEST(Quiz410A, ThePhysicalValueAndTheRoundedAnswerBothScore) {
     const double q6[][2] = {{-30, 2.2}, {-20, 3},  {-10, 3.9}, {0, 5.5},  {10, 5.8},
                             {20, 7.6},  {30, 7.7}, {40, 10.5}, {50, 15.3}};
     for (int c = 1; c <= 9; ++c)
-        verifier(6, c, {r410a.atPT(q6[c - 1][1], q6[c - 1][0] + kZeroC).v()});
+        verifier(6, c, q6Attendus[c - 1], {r410a.atPT(q6[c - 1][1], q6[c - 1][0] + kZeroC).v()});
     for (int c = 1; c <= 5; ++c)
-        verifier(10, c, {apresDetendeur(c, 1), apresDetendeur(c, kAtmosphere)});
+        verifier(10, c, q10Attendus[c - 1], {apresDetendeur(c, 1), apresDetendeur(c, kAtmosphere)});
     // Case 1 of each, as a trainee reads it closely: 0,1182 m3/kg and -4,58 degC; case 2 of question
     // 10 as the course converts: -9,65 degC.
     EXPECT_TRUE(reponseJuste410A(6, 1, 0.1182f));
     EXPECT_TRUE(reponseJuste410A(10, 1, -4.58f));
     EXPECT_TRUE(reponseJuste410A(10, 2, -9.65f));
+}
+
+// A case outside a question's list is no case: its answer is not taken from the table's
+// neighbour, nor, for the questions whose text names the case's state (1 to 6), its text.
+TEST(Quiz410A, ACaseOutsideTheListIsRefused) {
+    for (int q = 1; q <= 10; ++q)
+        for (int n : {0, nombreCas410A(q) + 1}) {
+            SCOPED_TRACE(testing::Message() << "Q" << q << " case " << n);
+            if (q <= 6) {
+                EXPECT_THROW(texteQuestion410A(q, n), std::out_of_range);
+            }
+            EXPECT_THROW(attendu410A(q, n), std::out_of_range);
+        }
 }
 
 // Question 10's window, case by case: from the lowest to the highest of the answer the question
