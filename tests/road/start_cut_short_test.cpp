@@ -14,7 +14,9 @@
 #include "support/programroad.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <csignal>
 #include <gtest/gtest.h>
 
@@ -88,6 +90,9 @@ TEST_F(StartCutShort, PutsTheHandOverRecordBackAsItWas) {
             before = readFile(QStringLiteral("pilote.kor"));
             ft::at(c.after, [&] {
                 during = common::FichePilote::fromBytes(readFile(QStringLiteral("pilote.kor")));
+                // Another folder current meanwhile, as a file dialog leaves it: the record put
+                // back is the program folder's.
+                QDir::setCurrent(QDir::tempPath());
                 c.action();
             });
             if (c.loggedIn)
@@ -104,6 +109,28 @@ TEST_F(StartCutShort, PutsTheHandOverRecordBackAsItWas) {
         EXPECT_EQ(readFile(QStringLiteral("pilote.kor")), before);
         EXPECT_FALSE(common::takeHandOver().launched);
     }
+}
+
+// A record that cannot be written back when the log-in is cancelled is told, not passed over: here
+// a folder has taken the record's name during the wait.
+TEST_F(StartCutShort, ARecordThatCannotBePutBackIsTold) {
+    program(QStringLiteral("KORMILAN5"), [&] {
+        auto& w = road::showLauncher();
+        ft::choose(w.MenuVestramoEvaluation);
+        typeLea();
+        ft::at(0.4, [&] {
+            const QString record = QDir(folder.path()).filePath(QStringLiteral("pilote.kor"));
+            QFile::remove(record);
+            QDir().mkdir(record);
+            ft::expectMsgBox(forms::vbOK);
+            ft::key(login().txtPassword, 27);
+        });
+        ft::click(login().cmdOK);
+        ft::advance(3);
+        EXPECT_TRUE(ft::started().isEmpty());
+        ASSERT_EQ(ft::msgBoxes().size(), 1u);
+        EXPECT_EQ(ft::msgBoxes()[0].text, QStringLiteral("Le fichier « pilote.kor » ne peut pas être lu."));
+    });
 }
 
 } // namespace
