@@ -432,6 +432,31 @@ class Building(unittest.TestCase):
                 self.assertLess(len(f.read().splitlines()), 10, "the log was not compacted")
 
 
+    def test_a_build_that_does_not_end_is_stopped_with_what_it_started(self):
+        # A generator a slip sends round for ever, talking all the while: the build is stopped at
+        # its limit, the generator with it, and fails as a step of the build that is no compile.
+        with tempfile.TemporaryDirectory() as root:
+            worker = copies.Worker("w", root, None, root)
+            write(worker.build, "build.ninja",
+                  "rule talk\n  command = sh -c 'echo $$$$ > pid; while :; do echo again; sleep 0.01; done'\n"
+                  "build data: talk\n")
+            started = time.monotonic()
+            built, _, output = worker.ninja([os.path.join(worker.build, "data")], 1, limit=2)
+            self.assertFalse(built)
+            self.assertLess(time.monotonic() - started, 30)
+            self.assertIn("FAILED: (not ended in 2 s)", output)
+            slip = slips.Slip("gen.py", 1, "x", "y", [])
+            running.build_failed(slip, output)
+            self.assertEqual(slip.outcome, "unsettled")
+            with open(os.path.join(worker.build, "pid")) as f:
+                pid = int(f.read())
+            for _ in range(100):
+                if not os.path.exists("/proc/%d" % pid):
+                    break
+                time.sleep(0.05)
+            self.assertFalse(os.path.exists("/proc/%d" % pid), "the generator goes on")
+
+
 class Batching(unittest.TestCase):
     """A slip's tests of one program run in one process of it, a test that caught a slip of the
     file before alone and first, and a failure counts only once its test fails alone, as CTest

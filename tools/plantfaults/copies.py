@@ -6,6 +6,7 @@ import json
 import os
 import re
 import shutil
+import signal
 import subprocess
 import threading
 import time
@@ -152,14 +153,25 @@ class Worker:
                 if path not in files:
                     os.remove(os.path.join(top, name))
 
-    def run(self, command, cwd=None, env=None):
+    def run(self, command, cwd=None, env=None, limit=None):
+        """Runs a command in the copy; one still running after `limit` seconds is stopped with all
+        it started, and says so in the FAILED: line ninja gives a failed step."""
         env = dict(env or os.environ)
         # Paths made relative to the copy, so that the copies share ccache's entries.
         env["CCACHE_BASEDIR"] = self.src
         env["CCACHE_NOHASHDIR"] = "1"
         # A session of its own: the terminal's interrupt stops the run between slips, not a build.
-        return subprocess.run(self.command(command, cwd or self.src), env=env, stdout=subprocess.PIPE,
-                              stderr=subprocess.STDOUT, start_new_session=True)
+        process = subprocess.Popen(self.command(command, cwd or self.src), env=env, stdout=subprocess.PIPE,
+                                   stderr=subprocess.STDOUT, start_new_session=True)
+        try:
+            output, _ = process.communicate(timeout=limit)
+        except subprocess.TimeoutExpired:
+            # A generator a slip sent round for ever, whose messages ninja keeps, grows without end.
+            with contextlib.suppress(ProcessLookupError):
+                os.killpg(process.pid, signal.SIGKILL)
+            output, _ = process.communicate()
+            output += ("\nFAILED: (not ended in %d s)\n" % limit).encode()
+        return subprocess.CompletedProcess(process.args, process.returncode, output)
 
     def configure(self, launcher=(), link="", shared=True):
         # The suite's libraries built shared, and no program relinked when one changes (it loads
@@ -235,7 +247,7 @@ class Worker:
         real = self.actual(path)
         return os.path.isfile(real) and os.access(real, os.X_OK) and not re.search(r"\.(so|a)$", path)
 
-    def remake(self, rebuilt, jobs):
+    def remake(self, rebuilt, jobs, limit=None):
         """Makes again the generated data whose generator loads a library just rebuilt (no program
         is relinked for it, so ninja would keep the data the unchanged code wrote); returns what
         the build said, as ninja() does. The data stay stale until the next build."""
@@ -245,12 +257,13 @@ class Worker:
         for output in outputs:
             with contextlib.suppress(FileNotFoundError):
                 os.remove(self.actual(output))
-        done = self.ninja(outputs, jobs)
+        done = self.ninja(outputs, jobs, limit=limit)
         self.stale = set(outputs)
         return done
 
-    def ninja(self, targets, jobs, env=None):
-        """Builds, and says which outputs were rebuilt (from ninja's log) and what it printed."""
+    def ninja(self, targets, jobs, env=None, limit=None):
+        """Builds, and says which outputs were rebuilt (from ninja's log) and what it printed; a
+        build still going after `limit` seconds is stopped and failed."""
         targets = [os.path.relpath(t, self.build) for t in targets]
         # Data a generator wrote with a slip since taken out are made again from the code as it is.
         for output in sorted(self.stale):
@@ -276,7 +289,7 @@ class Worker:
         rows = self.log_rows()
         before = {t: self.mtime(t) for t in targets}
         with self.gate.shared():
-            done = self.run(["ninja", "-C", self.build, "-j", str(jobs), *targets], env=env)
+            done = self.run(["ninja", "-C", self.build, "-j", str(jobs), *targets], env=env, limit=limit)
         rebuilt = {os.path.normpath(os.path.join(self.build, t)) for t in targets if self.mtime(t) != before[t]}
         rebuilt |= {os.path.normpath(os.path.join(self.build, out)) for out, row in self.log_rows().items()
                     if rows.get(out) != row}

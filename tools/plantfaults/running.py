@@ -122,6 +122,11 @@ class Test:
         return False, "ended by signal %d" % -process.returncode if process.returncode < 0 else "failed"
 
 
+# A slip's build (its compile, links and the generators it runs again) that takes longer is stopped
+# and the slip left unsettled: a generator a slip sends round for ever would hold its copy for good.
+BUILD_LIMIT = 420
+
+
 def build_failed(slip, output):
     """What a build that failed under a slip makes of it: an object's compile, a slip that does not
     compile; a link, or a generator of the build, that fails: no test told it."""
@@ -194,10 +199,10 @@ class Run:
             programs = sorted({t.program() for t in tests})
             since = time.time_ns() - 1_000_000_000  # the file system's clock may lag a little
             began = time.monotonic()
-            built, rebuilt, output = worker.ninja(programs + data_targets, jobs)
+            built, rebuilt, output = worker.ninja(programs + data_targets, jobs, limit=BUILD_LIMIT)
             if built and (reach is None or reach[1]):
                 # A line the build's generators run: what they write is made again.
-                built, remade, output = worker.remake(rebuilt, jobs)
+                built, remade, output = worker.remake(rebuilt, jobs, limit=BUILD_LIMIT)
                 rebuilt |= remade
             slip.building = time.monotonic() - began
             if not built:
@@ -219,7 +224,8 @@ class Run:
                     compiled = {p for p, made_of in worker.inputs(others).items() if made_of & objects}
                     more += [t for t in everything if t.program() in compiled and t not in chosen and t not in more]
                 # Programs this slip did not relink may hold an earlier slip of the batch.
-                built, _, output = worker.ninja(sorted({t.program() for t in more} - relinked), jobs)
+                built, _, output = worker.ninja(sorted({t.program() for t in more} - relinked), jobs,
+                                                limit=BUILD_LIMIT)
                 if not built:
                     build_failed(slip, output)
                     return
