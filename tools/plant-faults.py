@@ -57,7 +57,8 @@ slip of the file, those of the folder, the fastest), those of one program in one
 catch is a test that fails alone, as CTest runs it, and fails again when run alone a second time
 (one that passes the second time failed by chance, and the slip goes on to the other tests). A
 test stopped at its time limit or ended by a signal, or a build that fails other than in an
-object's compile (a link, a generator of the build), leaves the slip unsettled: reported apart,
+object's compile (a link, a generator of the build) or does not end within seven minutes,
+leaves the slip unsettled: reported apart,
 neither caught nor survived. The tests CTest runs alone (RUN_SERIAL) run with no build or test of
 another copy beside them. A slip that does not compile is not counted. The figure is slips caught
 over slips caught or survived, those argued equivalent set apart. Without gcov, every test of the
