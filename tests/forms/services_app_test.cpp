@@ -2,6 +2,7 @@
 #include "forms/programs.h"
 #include "forms/testing.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
@@ -187,8 +188,9 @@ TEST(App, TheProgramACommandNames) {
 }
 
 // A run takes its program's lock in the program folder: a launcher's look holding it for an instant
-// does not stop the start, which tries again; a lock that cannot be made at all (a program folder
-// that is no folder) lets the program run without one rather than tell it open.
+// does not stop the start, which tries again; a lock held for hours from another computer still refuses a
+// second run; a lock that cannot be made at all (a program folder that is no folder) lets the program run
+// without one rather than tell it open.
 TEST_F(ProgramFolder, ARunTakesItsLockPastALauncherLookingAndRunsWhereNoLockCanBeMade) {
     QLockFile look(at(u"VESTRAMO.lock"_s));
     look.setStaleLockTime(0);
@@ -198,9 +200,22 @@ TEST_F(ProgramFolder, ARunTakesItsLockPastALauncherLookingAndRunsWhereNoLockCanB
     EXPECT_TRUE(run.has_value());
     EXPECT_TRUE(forms::testing::msgBoxes().empty());
 
+    // A run of hours on another computer of a program folder they share keeps its lock: one it
+    // took long ago, whose process cannot be looked for here, is no stale lock.
+    QFile other(at(u"PALUNDRE.lock"_s));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("4242\nPALUNDRE\nautre-poste\n");
+    ASSERT_TRUE(other.setFileTime(QDateTime::currentDateTime().addSecs(-3 * 3600),
+                                  QFileDevice::FileModificationTime));
+    other.close();
+    forms::testing::expectMsgBox(vbOK);
+    EXPECT_FALSE(RunOnce(u"PALUNDRE"_s).has_value());
+    ASSERT_EQ(forms::testing::msgBoxes().size(), 1u);
+    EXPECT_EQ(forms::testing::msgBoxes()[0].text, u"PALUNDRE est déjà ouvert."_s);
+
     app().setPath(at(u"PALUNDRE"_s)); // a file
     EXPECT_TRUE(RunOnce(u"TAVERNO"_s).has_value());
-    EXPECT_TRUE(forms::testing::msgBoxes().empty());
+    EXPECT_EQ(forms::testing::msgBoxes().size(), 1u);
 }
 
 TEST(App, VersionAndProgramFolder) {
