@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 using forms::testing::choose;
@@ -23,6 +24,18 @@ using forms::testing::click;
 using forms::testing::expectMsgBox;
 
 namespace {
+
+// The first name of `length` letters of two kinds (some of the first, then the second) that
+// `takes` accepts, or none.
+QString twoLetterName(int length, const std::function<bool(const QString&)>& takes) {
+    for (char a = 'A'; a <= 'z'; ++a)
+        for (char b = a; b <= 'z'; ++b)
+            for (int k = 0; k <= length; ++k) {
+                const QString name = QString(k, QLatin1Char(a)) + QString(length - k, QLatin1Char(b));
+                if (std::isalpha(a) && std::isalpha(b) && takes(name)) return name;
+            }
+    return {};
+}
 
 struct GroupResults : LauncherTest {
     launcher::ResGrp& view() { return forms::form<launcher::ResGrp>(); }
@@ -370,14 +383,8 @@ TEST_F(GroupResults, ANameExactlyAsWideAsItsRoomKeepsTheTablesSize) {
         // Fifteen letters of two kinds whose width is fifteen of the table's columns.
         launcher::ResGrp& v = openView();
         const double room = 15 * (forms::ColumnX(v, v, 2) - forms::ColumnX(v, v, 1));
-        QString exact;
-        for (char a = 'A'; a <= 'z' && exact.isEmpty(); ++a)
-            for (char b = a; b <= 'z' && exact.isEmpty(); ++b)
-                for (int k = 0; k <= 15 && exact.isEmpty(); ++k) {
-                    const QString name = QString(k, QLatin1Char(a)) + QString(15 - k, QLatin1Char(b));
-                    if (std::isalpha(a) && std::isalpha(b) && std::abs(v.TextWidth(name) - room) < 1e-9)
-                        exact = name;
-                }
+        const QString exact =
+            twoLetterName(15, [&](const QString& name) { return std::abs(v.TextWidth(name) - room) < 1e-9; });
         ASSERT_FALSE(exact.isEmpty()) << "no name of two letters is exactly fifteen columns wide";
         choose(v.Menu_Fermer);
         auto u = record("DEMO.KM4", 1);
@@ -515,15 +522,9 @@ TEST_F(GroupResults, AShrunkNameStandsOnItsRowsBaselineAndItsPaddingTakesNoRoom)
     p.setFontBold(false);
     p.setFontItalic(false);
     const double room = p.ColumnX(19) - p.ColumnX(1);
-    QString fits;
-    for (char a = 'A'; a <= 'z' && fits.isEmpty(); ++a)
-        for (char b = a; b <= 'z' && fits.isEmpty(); ++b)
-            for (int k = 0; k <= 14 && fits.isEmpty(); ++k) {
-                const QString name = QString(k, QLatin1Char(a)) + QString(14 - k, QLatin1Char(b));
-                if (std::isalpha(a) && std::isalpha(b) && p.TextWidth(name) <= room &&
-                    p.TextWidth(name + u' ') > room)
-                    fits = name;
-            }
+    const QString fits = twoLetterName(14, [&](const QString& name) {
+        return p.TextWidth(name) <= room && p.TextWidth(name + u' ') > room;
+    });
     ASSERT_TRUE(p.EndDoc());
     ASSERT_FALSE(fits.isEmpty()) << "no name of fourteen letters fills the room but for its blank";
     auto u = record("DEMO.KM4", 7);
@@ -538,15 +539,9 @@ TEST_F(GroupResults, AShrunkNameStandsOnItsRowsBaselineAndItsPaddingTakesNoRoom)
         choose(mainWindow().MenuGestionVoirResultat);
         click(forms::form<launcher::Login1>().cmdOK);
         const double columns = 15 * (forms::ColumnX(view(), view(), 2) - forms::ColumnX(view(), view(), 1));
-        QString fitsOnScreen;
-        for (char a = 'A'; a <= 'z' && fitsOnScreen.isEmpty(); ++a)
-            for (char b = a; b <= 'z' && fitsOnScreen.isEmpty(); ++b)
-                for (int k = 0; k <= 14 && fitsOnScreen.isEmpty(); ++k) {
-                    const QString name = QString(k, QLatin1Char(a)) + QString(14 - k, QLatin1Char(b));
-                    if (std::isalpha(a) && std::isalpha(b) && view().TextWidth(name) <= columns &&
-                        view().TextWidth(name + u' ') > columns)
-                        fitsOnScreen = name;
-                }
+        const QString fitsOnScreen = twoLetterName(14, [&](const QString& name) {
+            return view().TextWidth(name) <= columns && view().TextWidth(name + u' ') > columns;
+        });
         ASSERT_FALSE(fitsOnScreen.isEmpty())
             << "no name of fourteen letters fills the room but for its blank";
         choose(view().Menu_Fermer);
