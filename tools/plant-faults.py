@@ -33,7 +33,8 @@ Usage (from the checkout of the change; it is read, never written):
                 the checkout
 
 The slips, in C++ outside tests/, bench/ and fuzz/ (and the forms layer's test drivers), and in the
-Python scripts the build runs: a comparison's bound moved (< and <=, > and >=), == and != swapped,
+Python scripts the build runs (none in the CMake files, the data the build reads, the shell scripts
+or the scripts run by hand): a comparison's bound moved (< and <=, > and >=), == and != swapped,
 && and || (and, or) swapped, + and - swapped, a number changed (the last digit) or true and false
 swapped, an expression statement dropped, an if's condition inverted or its branch dropped.
 Comments, preprocessor lines and imports, strings and logging are left alone.
@@ -54,8 +55,12 @@ opened or linked a changed file (or, for a file written anew or no more, its fol
 without that record). Tests run from the most likely to catch the slip (those that caught another
 slip of the file, those of the folder, the fastest), those of one program in one process of it
 (a test that caught a slip of the file before runs alone), and the first catch ends the slip: a
-catch is a test that fails alone, as CTest runs it, and fails again when run alone a second time
-(one that passes the second time failed by chance, and the slip goes on to the other tests). A
+catch is a test that fails alone, as CTest runs it, and fails again the same way (the same cases,
+at the same assertions) when run alone a second time (one that passes the second time, or fails
+otherwise, failed by chance, and the slip goes on to the other tests); at the end each test that
+caught slips runs on the unchanged code twice for each of its catches (ten times at most), and one
+that fails there, as a test that fails at random does, caught nothing: its slips are tried again
+without it. A
 test stopped at its time limit or ended by a signal, or a build that fails other than in an
 object's compile (a link, a generator of the build) or does not end within seven minutes,
 leaves the slip unsettled: reported apart,
@@ -68,6 +73,8 @@ The equivalents file holds a block a slip (file:, before:, line:, after:, slip:,
 the report writes it, of the one line of the file that its text (trimmed) and the lines around it
 name, so that a moved line still matches and a line of the same text elsewhere is planted. A block
 that names no line of the tree, or whose line takes no such slip, is told at the run's start.
+
+Its parts, by job, are in tools/plantfaults/; its tests in tests/plantfaults/.
 
 Needs Python 3, git, CMake, ninja, gcov and unshare (util-linux); where no mount namespace can be had,
 each copy is built at its own path, and its first build compiles the tests anew.
@@ -96,7 +103,9 @@ from plantfaults.slips import plan_file, plan_python  # noqa: E402
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0],
+    # --help gives the whole manual: what the usage line and the options leave out follows them.
+    first, _, rest = __doc__.partition("\n\n")
+    parser = argparse.ArgumentParser(description=first, epilog=rest.partition("\n\n")[2],
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--base")
     parser.add_argument("--jobs", type=int, default=max(1, (os.cpu_count() or 2) // 2))

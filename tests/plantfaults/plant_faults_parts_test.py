@@ -163,13 +163,15 @@ with open(os.environ["LOG"], "a") as log:
 
 
 class Judging(unittest.TestCase):
-    """What a slip's tests make of it: a catch is a failure its test repeats when run alone a second
-    time; a test that fails once and then passes caught nothing, and the slip goes on to the
-    others; a test stopped at its time limit or ended by a signal leaves the slip unsettled, neither
-    caught nor survived. Here on stand-ins that fail, fail once, hang, or are killed."""
+    """What a slip's tests make of it: a catch is a failure its test repeats, the same, when run
+    alone a second time, and a test that caught slips passes on the unchanged code; a test that
+    fails once and then passes, or fails otherwise the second time, caught nothing, and the slip
+    goes on to the others; a test stopped at its time limit or ended by a signal leaves the slip
+    unsettled, neither caught nor survived. Here on stand-ins that fail, fail once, fail otherwise
+    each time, fail at random, fail only under the slip, hang, or are killed."""
 
     STAND_IN = """#!/usr/bin/env python3
-import os, signal, sys, time
+import os, random, signal, sys, time
 runs = os.path.join(os.environ["RUNS"], os.environ["MODE"])
 ran = int(open(runs).read()) if os.path.exists(runs) else 0
 open(runs, "w").write(str(ran + 1))
@@ -178,6 +180,21 @@ if mode == "hangs":
     time.sleep(60)
 if mode == "killed":
     os.kill(os.getpid(), signal.SIGKILL)
+if mode == "differs":
+    print("[  FAILED  ] Case.Number%d (1 ms)" % ran)
+    sys.exit(1)
+if mode == "random":
+    # Half the time, the same assertion, with a value of its own; drawn from its run's number, so
+    # that the fixture runs alike each time (a draw in which it fails twice running under three of
+    # its eight slips, then passes once).
+    value = random.Random(ran + 6).random()
+    if value < 0.5:
+        print("flaky.cpp:7: Failure\\nExpected: value >= 0.5, actual: %f\\n[  FAILED  ] Flaky.Case (%d ms)" %
+              (value, ran))
+        sys.exit(1)
+if mode == "slipped" and os.path.exists(os.path.join(os.environ["RUNS"], "planted")):
+    print("[  FAILED  ] Steady.Case (1 ms)")
+    sys.exit(1)
 sys.exit(1 if mode == "fails" or (mode == "once" and ran == 0) else 0)
 """
 
@@ -188,9 +205,8 @@ sys.exit(1 if mode == "fails" or (mode == "once" and ran == 0) else 0)
         write(self.tmp.name, "stand-in", self.STAND_IN)
         os.chmod(self.program, 0o755)
 
-    def judged(self, *modes):
-        """The outcome of a slip tried on one stand-in of each mode, in that order, and how often
-        each ran."""
+    def stand_ins(self, *modes):
+        """A run, one stand-in test of each mode, and the folder of their runs' counts."""
         runs = tempfile.mkdtemp(dir=self.tmp.name)
         copy = Batching.Copy()
         tests = [running.Test("judge:" + m, [self.program], {"ENVIRONMENT": ["MODE=" + m, "RUNS=" + runs],
@@ -199,6 +215,12 @@ sys.exit(1 if mode == "fails" or (mode == "once" and ran == 0) else 0)
         args = type("Args", (), {"timeout": 1.0, "minutes": None, "seed": 1})()
         run = running.Run(args, {}, [], self.tmp.name)
         run.durations = {t.name: rank for rank, t in enumerate(tests)}  # tried in the order given
+        return run, tests, runs
+
+    def judged(self, *modes):
+        """The outcome of a slip tried on one stand-in of each mode, in that order, and how often
+        each ran."""
+        run, tests, runs = self.stand_ins(*modes)
         slip = slips.Slip("x.cpp", 1, "", "0 -> 1", [])
         run.judge(slip, tests)
         counts = {}
@@ -216,12 +238,34 @@ sys.exit(1 if mode == "fails" or (mode == "once" and ran == 0) else 0)
             # The slip goes on to the next test, which catches it.
             (("once", "fails"),
              ("caught", "judge:fails", "failed once, then passed: judge:once", {"once": 2, "fails": 2})),
+            # Failed twice, but not alike: no catch either.
+            (("differs", "fails"),
+             ("caught", "judge:fails", "failed twice, differently: judge:differs", {"differs": 2, "fails": 2})),
             (("hangs", "fails"), ("unsettled", "", "judge:hangs timed out after 1 s", {"hangs": 2})),
             (("killed",), ("unsettled", "", "judge:killed ended by signal 9", {"killed": 2})),
             (("passes",), ("survived", "", "1 tests of stand-in", {"passes": 1})),
         ]:
             with self.subTest(modes=modes):
                 self.assertEqual(self.judged(*modes), expected)
+
+    def test_a_test_that_fails_at_random_is_credited_with_no_slip(self):
+        # Eight slips that only a test failing half the time reaches, a ninth that a steady test
+        # catches. Run twice under a slip, the random test fails alike now and then: its catches
+        # are given back once it fails on the unchanged code, the steady test's stand.
+        run, (flaky, steady), runs = self.stand_ins("random", "slipped")
+        planted = os.path.join(runs, "planted")
+        run.slips = [slips.Slip("x.cpp", n, "", "0 -> 1", []) for n in range(1, 10)]
+        open(planted, "w").close()
+        for slip in run.slips[:8]:
+            run.judge(slip, [flaky])
+        run.judge(run.slips[8], [steady])
+        os.remove(planted)
+        self.assertGreater(sum(s.caught_by == flaky.name for s in run.slips), 0)  # else the fixture shows nothing
+        again = run.set_aside({t.name: t for t in (flaky, steady)})
+        self.assertEqual(sum(s.caught_by == flaky.name for s in run.slips), 0)
+        self.assertEqual(run.unsure, {flaky.name})
+        self.assertTrue(again and all(s.outcome == "planned" for s in again))
+        self.assertEqual((run.slips[8].outcome, run.slips[8].caught_by), ("caught", steady.name))
 
     def test_a_test_run_alone_waits_for_the_builds_under_way(self):
         # The window-manager tests start their own X server: beside another copy's build they

@@ -138,6 +138,25 @@ def build_failed(slip, output):
         slip.note = ("the build failed: " + "; ".join(failed))[:200] if failed else "the build failed"
 
 
+def failure(output, why):
+    """What a failed run showed, to tell whether a second run failed the same way: the GoogleTest
+    cases that failed and the places of their failed assertions (not the values, which a test may
+    draw), or, from a test of another kind, how it ended and its last line, figures left out."""
+    cases = sorted(set(re.findall(r"^\[  FAILED  \] (\S+)", output, re.M)))
+    places = sorted(set(re.findall(r"^(\S+:\d+): Failure$", output, re.M)))
+    if cases or places:
+        return why, cases, places
+    lines = [line for line in output.splitlines() if line.strip()]
+    return why, re.sub(r"\d+", "#", lines[-1]) if lines else ""
+
+
+def chance(once, differently):
+    """The note of the tests that failed by chance under a slip."""
+    notes = ["failed once, then passed: " + ", ".join(once)] if once else []
+    notes += ["failed twice, differently: " + ", ".join(differently)] if differently else []
+    return "; ".join(notes)
+
+
 def unsettling(why):
     """Whether a test's failure tells nothing of a slip for sure: a test stopped at its time limit
     (beside another copy's build, say) or ended by a signal."""
@@ -249,15 +268,17 @@ class Run:
 
     def judge(self, slip, chosen):
         """Tries a built slip on the tests chosen, the likeliest first, and says what became of it."""
-        ran, once = 0, []
+        ran, once, differently = 0, [], []
         for batch in self.batches(slip, self.order(slip, chosen)):
             t, why = self.failing(batch)
             ran += len(batch)
             slip.tried += [b.name for b in batch]
             if t is None:
                 continue
-            # A catch is a failure the test repeats, alone: one that passes the second time
-            # failed by chance (beside another copy's build), and the slip goes on to the others.
+            # A catch is a failure the test repeats, alone and the same: one that passes the second
+            # time, or fails otherwise, failed by chance (beside another copy's build, or a test
+            # that fails at random), and the slip goes on to the others.
+            first = failure(t.output, why)
             again, why_again = t.passes(self.limit([t]))
             if again:
                 once.append(t.name)
@@ -266,8 +287,11 @@ class Run:
                 slip.outcome = "unsettled"
                 slip.note = "%s %s" % (t.name, why if unsettling(why) else why_again)
                 return
+            if failure(t.output, why_again) != first:
+                differently.append(t.name)
+                continue
             slip.outcome, slip.caught_by = "caught", t.name
-            slip.note = "failed once, then passed: " + ", ".join(once) if once else ""
+            slip.note = chance(once, differently)
             with self.lock:
                 k = self.killers.setdefault(slip.file, {})
                 k[t.name] = k.get(t.name, 0) + 1
@@ -275,8 +299,8 @@ class Run:
         slip.outcome = "survived"
         names = sorted({os.path.basename(t.program()) for t in chosen})
         slip.note = "%d tests of %s" % (ran, ", ".join(names) if len(names) <= 4 else "%d test programs" % len(names))
-        if once:
-            slip.note += "; failed once, then passed: " + ", ".join(once)
+        if once or differently:
+            slip.note += "; " + chance(once, differently)
 
     def limit(self, tests):
         """How long a process running these tests may take: five times what they took on the
@@ -407,23 +431,38 @@ class Run:
         self.check_killers(workers[0], jobs)
 
     def check_killers(self, worker, jobs):
-        """Each test that caught a slip, run once on the unchanged code: a test that fails there
-        caught nothing, and its slips are tried again without it."""
+        """Each test that caught a slip, run on the unchanged code: a test that fails there caught
+        nothing, and its slips are tried again without it."""
         worker.ninja(sorted({t.program() for t in ctest_tests(worker)}) + worker.data_targets, jobs)
-        tests = {t.name: t for t in ctest_tests(worker)}
-        names = sorted({s.caught_by for s in self.slips if s.outcome == "caught" and s.caught_by in tests})
-        passed = side_by_side(names, lambda n: tests[n].passes(self.args.timeout or 600)[0],
-                              lambda n: tests[n].serial(), os.cpu_count() or 2)
+        again = self.set_aside({t.name: t for t in ctest_tests(worker)})
+        if not again:
+            return
+        self.queue = [[s] for s in again]
+        self.done, self.total = 0, len(again)
+        self.work(worker, jobs)
+
+    def set_aside(self, tests):
+        """Runs each test that caught slips on the unchanged code, twice for each of its catches (as
+        often as it failed under them; ten times at most): a test that fails at random would fail
+        twice alike under a slip now and then, and is told by a failure here. Sets aside each test
+        that fails, and gives back the slips it caught, made ready to be tried again."""
+        caught = {}
+        for s in self.slips:
+            if s.outcome == "caught" and s.caught_by in tests:
+                caught[s.caught_by] = caught.get(s.caught_by, 0) + 1
+
+        def steady(name):
+            # One run after another: a test's runs at once could share its temporary files.
+            return all(tests[name].passes(self.args.timeout or 600)[0] for _ in range(min(10, 2 * caught[name])))
+
+        names = sorted(caught)
+        passed = side_by_side(names, steady, lambda n: tests[n].serial(), os.cpu_count() or 2)
         unsure = {n for n in names if not passed[n]}
         if not unsure:
-            return
+            return []
         self.say("failing on the unchanged code, set aside: " + ", ".join(sorted(unsure)))
         self.unsure |= unsure
         again = [s for s in self.slips if s.outcome == "caught" and s.caught_by in unsure]
         for s in again:
             s.outcome, s.caught_by, s.tried = "planned", "", []
-        self.queue = [[s] for s in again]
-        self.done, self.total = 0, len(again)
-        self.work(worker, jobs)
-
-
+        return again
