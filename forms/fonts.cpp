@@ -47,7 +47,8 @@ Color fromBGR(std::uint32_t bgr) {
                  static_cast<int>((bgr >> 16) & 0xFF));
 }
 
-QString mappedFamily(const QString& platformName) {
+namespace {
+QString familyFor(const QString& platformName) {
     const QString n = platformName.trimmed().toLower();
     if (n == u"ms sans serif" || n == u"arial" || n == u"sans-serif" || n == u"microsoft sans serif" ||
         n == u"ms shell dlg" || n == u"helvetica" || n.isEmpty())
@@ -56,6 +57,18 @@ QString mappedFamily(const QString& platformName) {
     if (n == u"times new roman" || n == u"serif") return QStringLiteral("Liberation Serif");
     if (n == u"courier new" || n == u"courier" || n == u"monospace") return QStringLiteral("Liberation Mono");
     return platformName;
+}
+} // namespace
+
+QString mappedFamily(const QString& platformName) {
+    // Asked for at each font made (each line printed, each column placed, each text measured), most
+    // often for the name asked for last: its answer is kept.
+    thread_local QString lastName, lastFamily;
+    if (lastFamily.isNull() || platformName != lastName) {
+        lastFamily = familyFor(platformName);
+        lastName = platformName;
+    }
+    return lastFamily;
 }
 
 int pixelSize(double points) {

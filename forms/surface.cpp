@@ -11,9 +11,11 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QRegion>
 #include <QRegularExpression>
 #include <QWidget>
 #include <cmath>
+#include <vector>
 
 namespace forms {
 
@@ -93,12 +95,46 @@ class SurfaceWidget : public QWidget {
 };
 } // namespace
 
+namespace {
+// The drawings of surfaces gone or erased, kept for the next surface of the same size: a window
+// released at each close (a results view) takes its drawing back, neither allocated nor faulted in
+// again. A few of a screen's size at most; the small ones (a lamp, a picture box) are not kept.
+std::vector<QImage>& spares() {
+    static std::vector<QImage> kept;
+    return kept;
+}
+
+void keepSpare(QImage&& image) {
+    if (image.isNull() || !image.isDetached() || qint64(image.width()) * image.height() < 65536) return;
+    std::vector<QImage>& kept = spares();
+    if (kept.size() >= 4) kept.erase(kept.begin());
+    kept.push_back(std::move(image));
+}
+
+QImage takeSpare(QSize size, QImage::Format format) {
+    std::vector<QImage>& kept = spares();
+    for (auto i = kept.begin(); i != kept.end(); ++i)
+        if (i->size() == size && i->format() == format) {
+            QImage image = std::move(*i);
+            kept.erase(i);
+            return image;
+        }
+    return QImage(size, format);
+}
+} // namespace
+
 struct Surface::Store {
     QPointer<QWidget> widget;   // what shows the drawing, made by makeSurfaceWidget
     std::vector<QRect> extents; // the pixels each recorded item may touch, beside items_
-    QImage image;               // the drawing, transparent where nothing was drawn
+    // The drawing: transparent where nothing was drawn, or, where the surface has no picture,
+    // opaque over its back colour, so that a paint copies it instead of filling the back colour and
+    // blending the drawing over it.
+    QImage image;
+    bool opaque = false;
     Color back = colors::ButtonFace;
     Picture picture;
+
+    ~Store() { keepSpare(std::move(image)); }
 
     // The drawing is as large as its widget, grown on demand to hold what is drawn beyond the
     // widget's edge (up to the screen's size), so that it shows once the window grows: forty small
@@ -110,15 +146,37 @@ struct Surface::Store {
                           static_cast<int>(std::ceil(drawn.bottom())) + 1);
         want = want.expandedTo(reach.boundedTo(screenSize.expandedTo(want)));
         if (image.isNull() || image.size() != want) {
-            QImage grown(want.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-            grown.fill(Qt::transparent);
+            const bool overBack = image.isNull() ? picture.isNull() : opaque;
+            QImage grown = takeSpare(want.expandedTo(QSize(1, 1)),
+                                     overBack ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+            if (overBack)
+                grown.fill(detail::toQColor(back));
+            else
+                grown.fill(Qt::transparent);
             if (!image.isNull()) {
                 QPainter p(&grown);
+                p.setCompositionMode(QPainter::CompositionMode_Source);
                 p.drawImage(0, 0, image);
             }
+            keepSpare(std::move(image));
             image = std::move(grown);
+            opaque = overBack;
         }
         return image;
+    }
+
+    // The drawing taken off its back colour, before the surface's background changes: what shows
+    // that colour becomes transparent again.
+    void takeOffBack() {
+        if (!opaque) return;
+        opaque = false;
+        const QRgb under = detail::toQColor(back).rgb();
+        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < image.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                if (line[x] == under) line[x] = 0;
+        }
     }
 };
 
@@ -126,6 +184,7 @@ Surface::Surface() : store_(std::make_unique<Store>()) {}
 Surface::~Surface() = default;
 
 void Surface::setSurfaceBackground(Color back, const Picture& picture) {
+    if (back != store_->back || !picture.isNull()) store_->takeOffBack();
     store_->back = back;
     store_->picture = picture;
     updateWidget();
@@ -138,6 +197,15 @@ std::pair<int, int> Surface::drawingSizePixels() const {
 void detail::Access::paintSurface(const Surface& s, QPainter& p, const QRect& r) {
     if (r.isEmpty()) return;
     const Surface::Store* store_ = s.store_.get();
+    if (store_->opaque) {
+        // The drawing holds its back colour: copied where it covers, the back colour beyond it.
+        const QRect underDrawing = store_->image.rect() & r;
+        if (underDrawing != r)
+            for (const QRect& beyond : QRegion(r) - underDrawing)
+                p.fillRect(beyond, detail::toQColor(store_->back));
+        if (!underDrawing.isEmpty()) p.drawImage(underDrawing.topLeft(), store_->image, underDrawing);
+        return;
+    }
     const QImage& picture = detail::imageOf(store_->picture);
     const QRect underPicture = picture.rect() & r;
     // The back colour shows around the picture and through its transparent parts.
@@ -295,7 +363,9 @@ void Surface::Cls() {
     items_.clear();
     store_->extents.clear();
     drawings_ = 0;
-    store_->image = QImage(); // made again, at the widget's size, by the next drawing
+    keepSpare(std::move(store_->image)); // made again, at the widget's size, by the next drawing
+    store_->image = QImage();
+    store_->opaque = false;
     cx_ = cy_ = 0;
     updateWidget();
 }

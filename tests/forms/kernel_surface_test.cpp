@@ -347,6 +347,59 @@ TEST(KernelSurface, PictureBoxKeepsItsOwnDrawingInItsScale) {
     EXPECT_TRUE(extent(grab(f), Qt::yellow).isEmpty());
 }
 
+// What is drawn stays over a back colour or a picture given to the window or the box after it: the
+// drawing's own pixels as drawn, the new back colour or picture wherever nothing was drawn, and
+// nothing left of the former back colour.
+TEST(KernelSurface, ADrawingStaysOverTheBackColourAndPictureGivenAfterIt) {
+    forms::testing::Session session;
+    Page f;
+    PictureBox Picture1(&f);
+    Picture1.Move(3000, 300, 1500, 1500); // 100 x 100 pixels with a 2-pixel border
+    Picture1.setBackColor(colors::White);
+    Picture1.setScaleMode(ScaleMode::Pixels);
+    f.Show();
+    f.Box(300, 300, 1500, 1500, colors::Red, true); // pixels 20 to 100
+    f.Line(300, 2250, 3000, 2250, colors::Blue);    // row 150, from 20 to 200
+    Picture1.Box(10, 10, 29, 29, colors::Red, true);
+    f.setBackColor(colors::Yellow);
+    QImage green(100, 100, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    Picture1.setPicture(Picture::fromImage(green));
+
+    const QImage shown = grab(f);
+    // Beside the box's border and the button, whose faces have white edges of their own.
+    EXPECT_EQ(count(shown, Qt::white, QRect(0, 0, 195, 300)), 0);
+    EXPECT_EQ(count(shown, Qt::white, QRect(202, 22, 96, 96)), 0);
+    EXPECT_EQ(count(shown, Qt::red, QRect(20, 20, 81, 81)), 81 * 81);
+    // A line ends short of its last point.
+    EXPECT_EQ(count(shown, Qt::blue, QRect(20, 150, 181, 1)), 180);
+    EXPECT_EQ(shown.pixelColor(250, 200), QColor(Qt::yellow));
+    EXPECT_EQ(count(shown, Qt::red, QRect(200 + 2 + 10, 20 + 2 + 10, 20, 20)), 20 * 20);
+    EXPECT_EQ(shown.pixelColor(200 + 2 + 60, 20 + 2 + 60), QColor(Qt::green));
+}
+
+// A window made again, or a drawing erased, shows only what is drawn on it since: nothing of the
+// window before it or of the drawing before the erasing, whatever memory its drawing is given.
+TEST(KernelSurface, AWindowMadeAgainOrErasedShowsOnlyWhatIsDrawnSince) {
+    forms::testing::Session session;
+    auto first = std::make_unique<Page>();
+    first->Show();
+    first->Box(0, 0, 4500, 3000, colors::Red, true);
+    first->Unload();
+    first.reset();
+
+    Page again;
+    again.Show();
+    again.Line(300, 2250, 3000, 2250, colors::Blue);
+    EXPECT_EQ(count(grab(again), Qt::red), 0);
+    EXPECT_EQ(count(grab(again), Qt::blue), 180);
+    again.Box(0, 0, 4500, 3000, colors::Red, true);
+    again.Cls();
+    again.Line(300, 2250, 3000, 2250, colors::Blue);
+    EXPECT_EQ(count(grab(again), Qt::red), 0);
+    EXPECT_EQ(count(grab(again), Qt::blue), 180);
+}
+
 // A filled box hides what lies wholly under it: the record drops it, so that what is drawn over and
 // over (a blinking lamp) stays one item. What shows at all stays, and so does what an outline crosses.
 TEST(KernelSurface, AFilledBoxDropsFromTheRecordOnlyWhatItHidesWholly) {
