@@ -15,6 +15,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <poll.h>
 #include <thread>
 #include <xcb/damage.h>
@@ -67,7 +69,7 @@ class XScreen {
     // A click of the left button at the centre of `w`, the pointer brought there beforehand (its
     // moving in, which may light what it comes over, is done before the time starts).
     Change click(QWidget* w, QRect at, QWidget* target) {
-        const QPoint centre = w->mapToGlobal(at.center());
+        const QPoint centre = onScreen(w, at.center());
         return measure(
             target, [&] { fake(XCB_MOTION_NOTIFY, 0, centre); },
             [&] {
@@ -85,7 +87,96 @@ class XScreen {
             });
     }
 
+    // What a click that opens a window did: milliseconds to the new window's first drawing and to
+    // its last before it was quiet a tenth of a second (-1: none within two seconds), and the
+    // pixels drawn in it, each counted once.
+    struct Opening {
+        double first = -1, quiet = -1;
+        long long pixels = 0;
+    };
+
+    // A click of the left button at the centre of `at` in `w` (the pointer brought there
+    // beforehand) that opens a new top-level window of this program, which `opened` gives once the
+    // click has been handled. Each window made on the screen meanwhile is watched from its making,
+    // before anything can be drawn in it (its drawing waits for the window manager's map).
+    Opening clickOpening(QWidget* w, QRect at, const std::function<QWidget*()>& opened) {
+        const QPoint centre = onScreen(w, at.center());
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c_, root_, XCB_CW_EVENT_MASK, &mask);
+        fake(XCB_MOTION_NOTIFY, 0, centre);
+        xcb_flush(c_);
+        benchkit::run(0.2);
+        struct Made {
+            xcb_damage_damage_t damage = 0;
+            double first = -1, last = -1;
+            QRegion drawn;
+        };
+        std::map<xcb_window_t, Made> made;
+        std::atomic<bool> done{false};
+        std::thread watcher([&] {
+            using Clock = std::chrono::steady_clock;
+            const auto sent = Clock::now();
+            fake(XCB_BUTTON_PRESS, 1, centre);
+            fake(XCB_BUTTON_RELEASE, 1, centre);
+            xcb_flush(c_);
+            auto ms = [&] { return std::chrono::duration<double, std::milli>(Clock::now() - sent).count(); };
+            double lastDrawn = -1;
+            pollfd p{xcb_get_file_descriptor(c_), POLLIN, 0};
+            while (!xcb_connection_has_error(c_)) {
+                while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) {
+                    const uint8_t type = e->response_type & 0x7f;
+                    if (type == XCB_CREATE_NOTIFY) {
+                        const xcb_window_t window = reinterpret_cast<xcb_create_notify_event_t*>(e)->window;
+                        Made m;
+                        m.damage = xcb_generate_id(c_);
+                        xcb_damage_create(c_, m.damage, window, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+                        xcb_flush(c_);
+                        made.emplace(window, m);
+                    } else if (type == damageEvent_) {
+                        const auto& d = *reinterpret_cast<xcb_damage_notify_event_t*>(e);
+                        if (auto i = made.find(d.drawable); i != made.end()) {
+                            const double t = ms();
+                            if (i->second.first < 0) i->second.first = t;
+                            i->second.last = lastDrawn = t;
+                            i->second.drawn += QRect(d.area.x, d.area.y, d.area.width, d.area.height);
+                        }
+                    }
+                    std::free(e);
+                }
+                const double now = ms();
+                if ((lastDrawn >= 0 && now - lastDrawn >= 100) || now > 2000) break;
+                ::poll(&p, 1, 5);
+            }
+            done = true;
+        });
+        while (!done)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        watcher.join();
+        const uint32_t none = XCB_EVENT_MASK_NO_EVENT;
+        xcb_change_window_attributes(c_, root_, XCB_CW_EVENT_MASK, &none);
+        Opening o;
+        QWidget* top = opened();
+        const auto mine = top ? made.find(static_cast<xcb_window_t>(top->winId())) : made.end();
+        if (mine != made.end()) {
+            o.first = mine->second.first;
+            o.quiet = mine->second.last;
+            for (const QRect& r : mine->second.drawn)
+                o.pixels += static_cast<long long>(r.width()) * r.height();
+        }
+        for (const auto& [window, m] : made)
+            xcb_damage_destroy(c_, m.damage);
+        xcb_flush(c_);
+        return o;
+    }
+
   private:
+    // Where the point `p` of `w` lies on the screen, in the screen's pixels, which XTest takes:
+    // Qt's coordinates are logical, and at 125 % (QT_SCALE_FACTOR=1.25) a fifth fewer.
+    static QPoint onScreen(const QWidget* w, QPoint p) {
+        const QPointF global = QPointF(w->mapToGlobal(p)) * w->devicePixelRatioF();
+        return global.toPoint();
+    }
+
     void fake(uint8_t type, uint8_t detail, QPoint at) {
         xcb_test_fake_input(c_, type, detail, XCB_CURRENT_TIME, type == XCB_MOTION_NOTIFY ? root_ : XCB_NONE,
                             static_cast<int16_t>(at.x()), static_cast<int16_t>(at.y()), 0);
@@ -103,7 +194,10 @@ class XScreen {
             xcb_damage_create(c_, damage_, window, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
             watched_ = window;
         }
-        const QRect onTarget(target->mapTo(top, QPoint(0, 0)), target->size());
+        // The damage is told in the window's pixels.
+        const QRect onTarget = QRectF(QPointF(target->mapTo(top, QPoint(0, 0))) * top->devicePixelRatioF(),
+                                      QSizeF(target->size()) * top->devicePixelRatioF())
+                                   .toAlignedRect();
         Change change;
         std::atomic<bool> done{false};
         std::thread watcher([&] {
