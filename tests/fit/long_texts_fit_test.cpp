@@ -1,10 +1,13 @@
 // The longest texts a user's own data put on screen, at 100 % and at 125 %: a web address of a
 // hundred characters in the settings, a quiz theme of its twenty characters, seen whole in the
 // about boxes, the quiz editor and the quiz results view.
+#include "common/fichepilote.h"
 #include "common/ficheqcm.h"
 #include "fit/program.h"
 #include "forms/app.h"
 #include "forms/filelistbox.h"
+#include "installation/frame/etatsession.h"
+#include "installation/frame/vestramo.h"
 #include "launcher/accueil.h"
 #include "launcher/bienvenue.h"
 #include "launcher/etatlanceur.h"
@@ -87,6 +90,34 @@ TEST_P(LongTexts, AThemeOfTwentyCharactersIsShownWhole) {
     expectNone();
     launcher::reinitialiserEtat();
     launcher::reinitialiserEtatQCM();
+}
+
+// A trainee's name of the fifteen letters a record holds, in the installation's status band.
+TEST_P(LongTexts, TheInstallationsBandShowsANameOfFifteenLettersWhole) {
+    QByteArray groupe = readFile(QStringLiteral("Groupes/DEMO.KM4"));
+    groupe.replace(3, 15, "Mohammed Hamoud");
+    writeFile(QStringLiteral("Groupes/DEMO.KM4"), groupe);
+    common::FichePilote p;
+    p.Lancement = 1;
+    p.NumUtilisateur = 1;
+    p.NomGroupe = QStringLiteral("DEMO.KM4").leftJustified(15, u' ', true);
+    writeFile(QStringLiteral("pilote.kor"), p.toBytes());
+    forms::app().setTitle(QStringLiteral("VESTRAMO"));
+    installation::reinitialiserEtat();
+    auto& main = forms::form<installation::Vestramo>();
+    forms::setMainForm(&main);
+    // The band's end, through each component name it writes beside the series left.
+    for (int s = 2; s <= 107; s += 5)
+        ft::at(s, [&, s] {
+            EXPECT_EQ(main.Label2.Caption(), QStringLiteral("Mohammed Hamoud "));
+            look(QStringLiteral("Vestramo at %1 s").arg(s));
+        });
+    ft::at(108, [&] {
+        if (!forms::Ended() && main.Loaded()) ft::closeBox(main);
+    });
+    main.Show();
+    expectNone();
+    installation::reinitialiserEtat();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, LongTexts, ::testing::Values(15, 12));
