@@ -84,8 +84,8 @@ TEST_P(LongTexts, AThemeOfTwentyCharactersIsShownWhole) {
     view.Show();
     for (int i = 0; i < view.File1.ListCount(); ++i)
         if (view.File1.List(i).startsWith(QStringLiteral("Léa"))) view.File1.setListIndex(i);
-    ASSERT_EQ(view.ligne(2)[1]->Caption(), kTheme);
     look(QStringLiteral("ResultatQCM"));
+    EXPECT_EQ(view.ligne(2)[1]->Caption(), kTheme);
     view.Unload();
     expectNone();
     launcher::reinitialiserEtat();
