@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace common {
 
 RecordFile::RecordFile(QString path, int recordLength, Creation creation)
@@ -71,9 +73,13 @@ FileStatus RecordFile::write(int number, const QByteArray& bytes, const QByteArr
     if (number < 1)
         return FileStatus::failure(
             QStringLiteral("Le numéro d’enregistrement %1 n’est pas valable.").arg(number));
+    const bool existed = file_.isOpen() || QFileInfo::exists(path_);
     if (FileStatus s = openForWriting(); !s.ok) return s;
     const qint64 at = qint64(number - 1) * length_;
     const qint64 size = file_.size();
+    // What the record's place holds now, to be put back should the write be refused part-way.
+    QByteArray before;
+    if (at < size && file_.seek(at)) before = file_.read(std::min<qint64>(length_, size - at));
     bool good = true;
     if (size < at) {
         // Fill the gap ourselves: a file system leaves its content undefined otherwise.
@@ -84,10 +90,26 @@ FileStatus RecordFile::write(int number, const QByteArray& bytes, const QByteArr
         good = file_.seek(size) && file_.write(gap) == gap.size();
     }
     good = good && file_.seek(at) && file_.write(bytes) == bytes.size() && file_.flush();
-    if (!good)
+    if (!good) {
+        // A write the system refused part of (a full disk, the file-size limit) leaves the file as it
+        // was: a record cut short would be read as a whole one, an empty file as a file of records.
+        // Closed first: what the write left in its buffer would be tried again, and refused again.
+        file_.close();
+        if (!existed) {
+            QFile::remove(path_);
+        } else {
+            // The system takes the part of a write that fits under the limit: the record's old bytes
+            // go back where the new ones went.
+            if (!before.isEmpty()) {
+                QFile back(path_);
+                if (back.open(QIODevice::ReadWrite) && back.seek(at)) back.write(before);
+            }
+            if (QFileInfo(path_).size() > size) QFile::resize(path_, size);
+        }
         return FileStatus::failure(QStringLiteral("L’écriture dans le fichier « %1 » a échoué (disque plein "
                                                   "ou protégé en écriture ?).")
                                        .arg(displayName()));
+    }
     return FileStatus::success();
 }
 

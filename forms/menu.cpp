@@ -12,11 +12,17 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
+#include <algorithm>
 
 namespace forms {
 
 struct Menu::Widgets {
     QAction* action = nullptr;
+    // Its entries and window list. A title with nothing but a window list holds it only while
+    // chosen: without it the bar takes the title as one that acts, which the pointer or the arrows
+    // passing over it merely highlight.
+    QMenu* dropDown = nullptr;
+    bool dropped = false;
 };
 
 QAction* detail::Access::action(const Menu& m) {
@@ -27,6 +33,14 @@ namespace {
 std::vector<Menu*>& menus() {
     static std::vector<Menu*> all;
     return all;
+}
+bool alive(const Menu* m) {
+    return std::find(menus().begin(), menus().end(), m) != menus().end();
+}
+QMenuBar* barHolding(const QAction* a) {
+    for (QObject* o : a->associatedObjects())
+        if (auto* bar = qobject_cast<QMenuBar*>(o)) return bar;
+    return nullptr;
 }
 
 // Marks the actions a window list added to a drop-down, and the child each one stands for.
@@ -245,7 +259,7 @@ std::vector<std::function<void()>> detail::menuRestorers(Form& f) {
         if (m->form_ == &f)
             out.push_back([m, caption = m->caption_, enabled = m->enabled_, visible = m->visible_,
                            checked = m->checked_] {
-                if (std::find(menus().begin(), menus().end(), m) == menus().end()) return;
+                if (!alive(m)) return;
                 m->setCaption(caption);
                 m->setEnabled(enabled);
                 m->setVisible(visible);
@@ -259,7 +273,10 @@ Menu::Menu(Form* form, const QString& caption)
     menus().push_back(this);
     QMenuBar* bar = detail::menuBarOf(*form_);
     qt_->action = caption_ == QLatin1String("-") ? bar->addSeparator() : bar->addAction(caption_);
-    QObject::connect(qt_->action, &QAction::triggered, qt_->action, [this] { userChose(); });
+    QObject::connect(qt_->action, &QAction::triggered, qt_->action, [this] {
+        userChose();
+        if (alive(this) && listOnly()) dropList();
+    });
     form_->placeWindow();
 }
 
@@ -267,40 +284,91 @@ Menu::Menu(Menu* parent, const QString& caption)
     : form_(parent->form_), parent_(parent), caption_(caption), qt_(std::make_unique<Widgets>()) {
     menus().push_back(this);
     parent_->ensureSubmenu();
-    QMenu* m = parent_->qt_->action->menu();
+    QMenu* m = parent_->qt_->dropDown;
     qt_->action = isSeparator() ? m->addSeparator() : m->addAction(caption_);
     QObject::connect(qt_->action, &QAction::triggered, qt_->action, [this] { userChose(); });
     parent_->entries_.push_back(this);
+    parent_->placeDropDown();
 }
 
 Menu::~Menu() {
     std::erase(menus(), this);
-    for (QAction* a : listedActions(qt_->action->menu()))
+    for (QAction* a : listedActions(qt_->dropDown))
         QObject::disconnect(a, nullptr, nullptr, nullptr);
-    if (parent_) std::erase(parent_->entries_, this);
+    if (parent_ && alive(parent_)) {
+        std::erase(parent_->entries_, this);
+        parent_->placeDropDown();
+    }
     // The action belongs to the window's widgets; it only has to stop calling this menu.
     QObject::disconnect(qt_->action, nullptr, qt_->action, nullptr);
-    if (QMenu* m = qt_->action->menu()) QObject::disconnect(m, nullptr, nullptr, nullptr);
+    if (QMenu* m = qt_->dropDown) QObject::disconnect(m, nullptr, nullptr, nullptr);
     qt_->action->setVisible(false);
 }
 
 void Menu::ensureSubmenu() {
-    if (qt_->action->menu()) return;
+    if (qt_->dropDown) return;
     auto* m = new QMenu(detail::windowOf(*form_));
     m->setTitle(caption_);
-    qt_->action->setMenu(m);
-    // Opening a menu is choosing its entry: its Click runs first.
-    QObject::connect(m, &QMenu::aboutToShow, m, [this] { userChose(); });
+    qt_->dropDown = m;
+    placeDropDown();
+    // Opening a menu is choosing its entry: its Click runs first. A title with nothing but a
+    // window list ran its Click when chosen, before its list dropped down.
+    QObject::connect(m, &QMenu::aboutToShow, m, [this] {
+        if (!listOnly()) userChose();
+    });
+    QObject::connect(m, &QMenu::aboutToHide, m, [this, m] {
+        if (!qt_->dropped) return;
+        // Not while the bar is still closing it.
+        QMetaObject::invokeMethod(
+            m,
+            [this] {
+                if (!alive(this)) return;
+                qt_->dropped = false;
+                placeDropDown();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+bool Menu::listOnly() const {
+    return !parent_ && windowList_ &&
+           std::none_of(entries_.begin(), entries_.end(), [](const Menu* e) { return e->visible_; });
+}
+
+void Menu::placeDropDown() {
+    QMenu* m = qt_->dropDown;
+    if (!m) return;
+    QMenu* held = listOnly() && !qt_->dropped ? nullptr : m;
+    if (qt_->action->menu() != held) qt_->action->setMenu(held);
+}
+
+void Menu::dropList() {
+    if (listedActions(qt_->dropDown).empty()) return;
+    // After the bar is done with the choice: a title chosen by its access key lets go of the bar a
+    // moment later, which would close the list again.
+    QMetaObject::invokeMethod(
+        qt_->action,
+        [this] {
+            if (!alive(this) || !listOnly() || !choosable() || QApplication::activePopupWidget()) return;
+            // The Click may have put a child's menus in the bar in place of the title.
+            QMenuBar* bar = barHolding(qt_->action);
+            if (!bar || !bar->isVisible() || listedActions(qt_->dropDown).empty()) return;
+            qt_->dropped = true;
+            placeDropDown();
+            bar->setActiveAction(qt_->action);
+        },
+        Qt::QueuedConnection);
 }
 
 void Menu::setWindowList(bool on) {
     windowList_ = on;
     if (on) ensureSubmenu();
+    placeDropDown();
     fillWindowList();
 }
 
 void Menu::fillWindowList() {
-    QMenu* m = qt_->action->menu();
+    QMenu* m = qt_->dropDown;
     if (!m) return;
     for (QAction* a : listedActions(m)) {
         m->removeAction(a);
@@ -336,7 +404,7 @@ void Menu::fillWindowList() {
 
 std::vector<Menu::WindowEntry> Menu::windowEntries() const {
     std::vector<WindowEntry> out;
-    for (QAction* a : listedActions(qt_->action->menu()))
+    for (QAction* a : listedActions(qt_->dropDown))
         if (!a->isSeparator()) {
             QString text = a->text();
             // "&&" stands for "&", a lone "&" marks the accelerator.
@@ -358,11 +426,9 @@ void Menu::chooseWindow(int i) {
     const Menu* top = this;
     while (top->parent_)
         top = top->parent_;
-    const auto holders = top->qt_->action->associatedObjects();
-    if (std::none_of(holders.begin(), holders.end(), [](QObject* o) { return qobject_cast<QMenuBar*>(o); }))
-        return;
+    if (!barHolding(top->qt_->action)) return;
     std::vector<QAction*> picks;
-    for (QAction* a : listedActions(qt_->action->menu()))
+    for (QAction* a : listedActions(qt_->dropDown))
         if (!a->isSeparator()) picks.push_back(a);
     if (i >= 0 && i < static_cast<int>(picks.size())) picks[static_cast<std::size_t>(i)]->trigger();
 }
@@ -392,6 +458,7 @@ void Menu::setEnabled(bool on) {
 void Menu::setVisible(bool on) {
     visible_ = on;
     qt_->action->setVisible(on);
+    if (parent_) parent_->placeDropDown();
     if (!parent_) {
         form_->placeWindow();
         // A child's bar entries stand in its MDI parent's bar while it is the active child.

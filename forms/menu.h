@@ -8,10 +8,11 @@
 // A window list (setWindowList(true), on a menu of the MDI parent or of a child) follows the
 // menu's own entries with a separator and one entry per visible child window, numbered in the
 // order they were loaded ("&1 " and the caption), the active child checked; choosing one makes
-// that child active. A top-level entry with a window list drops down like one with entries: its
-// Click runs when it drops down, and the list shows the windows as that Click left them; when that
-// Click put a child's menus in the bar in place of the entry, the drop-down closes (the child opens
-// with nothing over it).
+// that child active. A top-level entry with a window list and no entries of its own acts as an
+// entry without entries: the pointer or the arrows passing over it while another menu is down only
+// highlight it; a click, Return or its access key runs its Click, and then its list drops down,
+// showing the windows as that Click left them, unless that Click put a child's menus in the bar in
+// place of the entry (the child opens with nothing over it).
 #include "forms/event.h"
 #include <QString>
 #include <functional>
@@ -79,6 +80,10 @@ class Menu {
     friend void detail::refreshWindowLists();
     void fillWindowList();
     void ensureSubmenu();
+    // A bar title whose drop-down would hold nothing but its window list.
+    bool listOnly() const;
+    void placeDropDown();
+    void dropList();  // a list-only title's list, once its Click ran
     void userChose(); // through the widgets: the bar, a dropped-down menu, an accelerator
     void apply();
     Form* form_;

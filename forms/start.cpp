@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QObject>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -43,7 +44,12 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv, const QSt
     app().setTitle(title);
     screen().readFromSystem();
     closeAtSessionEnd();
+    failWritesPastTheFileSizeLimit();
     return application;
+}
+
+void failWritesPastTheFileSizeLimit() {
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 namespace {

@@ -21,6 +21,11 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv, const QSt
 // (displayloss.cpp). Once; startApplication calls it.
 void closeAtSessionEnd();
 
+// A write past the process's file-size limit (`ulimit -f`) fails as a write to a full disk does, and
+// the program tells it as it tells the others, instead of ending at once by SIGXFSZ without a word.
+// startApplication calls it.
+void failWritesPastTheFileSizeLimit();
+
 // Loads the sounds' and printing's libraries on another core once the program's first window is on
 // screen, so that its first sound, a scored answer's, does not hold the window while they load.
 void loadServicesSoon();

@@ -1,10 +1,10 @@
 #include "launcher/accueil.h"
 
 #include "forms/app.h"
-#include "forms/msgbox.h"
 #include "forms/screen.h"
 #include "launcher/modulkorm.h"
 #include "launcher/windows.h"
+#include "sharedwindows/siteweb.h"
 
 namespace launcher {
 
@@ -65,18 +65,7 @@ Accueil::Accueil() {
 
     B_OK.Click = [this] { Unload(); };
     Frame1.Click = [this] { Unload(); };
-    Label4.Click = [this] {
-        if (!forms::app().OpenUrl(Label4.Caption()))
-            forms::MsgBox(QStringLiteral("L'adresse « %1 » n'a pas pu être ouverte : aucun navigateur ne "
-                                         "l'a affichée.")
-                              .arg(Label4.Caption()),
-                          forms::vbExclamation);
-    };
-}
-
-QString Accueil::adresseWeb() {
-    return forms::app().GetSetting(QStringLiteral("KORMILAN5"), QStringLiteral("Accueil"),
-                                   QStringLiteral("SiteWeb"), QStringLiteral("www.kormilan.example"));
+    Label4.Click = [this] { modules::ouvrirAdresseWeb(adresse_); };
 }
 
 void Accueil::Form_Load() {
@@ -85,7 +74,14 @@ void Accueil::Form_Load() {
     const forms::Version v = forms::app().Version();
     lblVersion.setCaption(QStringLiteral("Version %1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision));
     imgLogo.setPictureFile(QStringLiteral("Logo.bmp"));
-    Label4.setCaption(adresseWeb());
+    // A long address goes on lines of its own left of "OK", and the box grows to hold them.
+    adresse_ = modules::adresseWeb();
+    modules::ecrireAdresse(Label4, adresse_, B_OK.Left() - 100 - Label4.Left());
+    const double deborde = Label4.Top() + Label4.Height() + 75 - Frame1.Height();
+    if (deborde > 0) {
+        Frame1.setHeight(Frame1.Height() + deborde);
+        setHeight(Height() + deborde);
+    }
 }
 
 void Accueil::Form_Activate() {

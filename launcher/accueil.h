@@ -26,8 +26,8 @@ class Accueil : public forms::Form {
     void Form_Unload(int& Cancel) override;
     void Form_KeyPress(int& KeyAscii) override;
 
-    // The maker's web address, from the settings store.
-    static QString adresseWeb();
+  private:
+    QString adresse_; // the address Label4 shows, on one line or several
 };
 
 } // namespace launcher

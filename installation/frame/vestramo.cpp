@@ -236,6 +236,27 @@ void Vestramo::setUpStatusBand() {
 // the points written over them, and those of "Performance" keep its "%" clear of the value. This
 // system's font draws blanks narrower, which would leave the name and three-digit points half
 // outside their boxes: each box is stretched to its value, up to the next box.
+// A name of fifteen wide letters runs past the start of the points' box: the boxes that follow it
+// along the band move right, as far as the band's end leaves room for the texts written there (the
+// invitation, and the component names beside the series left).
+void Vestramo::makeRoomForTheName() {
+    const double deborde = Label2.Left() + Label2.Width() + 30 - Label4.Left();
+    if (deborde <= 0) return;
+    const double bout = ScaleWidth() - 60;
+    const QString affiche = Label8.Caption();
+    double composant = 0;
+    for (const QString& nom : kComposants) {
+        Label8.setCaption(nom);
+        composant = std::max(composant, Label8.Width());
+    }
+    Label8.setCaption(affiche);
+    const double decalage = std::min(deborde, bout - (Label3.Left() + Label3.Width()));
+    for (forms::Control* c : std::initializer_list<forms::Control*>{
+             &Label4, &Label5, &Label6, &Label7, &ImRire, &ImSourir, &ImTriste, &ImNormal, &Label3})
+        c->setLeft(c->Left() + decalage);
+    Label8.setLeft(Label8.Left() + std::clamp(bout - (Label8.Left() + composant), 0.0, decalage));
+}
+
 void Vestramo::fitTitlesToValues() {
     auto stretch = [](forms::Label& title, double right) {
         const double width = right - title.Left();
@@ -243,6 +264,7 @@ void Vestramo::fitTitlesToValues() {
         title.setAutoSize(false);
         title.setWidth(width);
     };
+    makeRoomForTheName();
     stretch(Label1, std::min(Label2.Left() + Label2.Width() + 30, Label4.Left() - 30));
     stretch(Label4, Label5.Left() + Label5.Width());
 

@@ -118,6 +118,7 @@ class Vestramo : public forms::Form {
     void setUpPicture();
     void setUpStatusBand();
     void fitTitlesToValues();
+    void makeRoomForTheName();
 
     forms::Picture evaporateur_[2]; // the evaporator's two frames, read once
     bool evaporateurLu_ = false;

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 
 namespace launcher {
 
@@ -41,6 +42,15 @@ ImageQCM chargerImageQCM(const QString& nomImage) {
     forms::Picture image = forms::LoadPicture(QStringLiteral("ImQcm/") + QFileInfo(fichier).fileName(), &ok);
     if (!ok || image.isNull()) return {{}, QStringLiteral("Ce fichier n'est pas une image"), {}};
     return {image, {}, fichier};
+}
+
+forms::Picture imageDansSaPlace(const ImageQCM& image, int largeur, int hauteur) {
+    if (image.picture.widthPixels() <= largeur && image.picture.heightPixels() <= hauteur)
+        return image.picture;
+    const QImage lue(image.fichier);
+    if (lue.isNull() || largeur < 1 || hauteur < 1) return image.picture;
+    return forms::Picture::fromImage(
+        lue.scaled(largeur, hauteur, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 QString texteChamp(const QString& champ) {

@@ -33,6 +33,12 @@ struct ImageQCM {
     QString fichier; // the file read
 };
 ImageQCM chargerImageQCM(const QString& nomImage);
+// The picture within a room of `largeur` x `hauteur` pixels: as it is when it fits, else scaled down
+// whole, its proportions kept.
+forms::Picture imageDansSaPlace(const ImageQCM& image, int largeur, int hauteur);
+// The largest picture a question shows at its size, as the editor announces it; a larger one is
+// shown scaled down to it.
+constexpr int kLargeurImageMax = 650, kHauteurImageMax = 350;
 
 inline const QString kFichierInexistant = QStringLiteral("Fichier inexistant");
 

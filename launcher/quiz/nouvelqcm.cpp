@@ -12,12 +12,10 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QImage>
 
 namespace launcher {
 
 namespace {
-constexpr int kLargeurMax = 650, kHauteurMax = 350; // pixels: what the runner has room for
 const QString kPasUneImage = QStringLiteral("Ce fichier n'est pas une image");
 
 void etiquette(forms::Label& l, double x, double y, const QString& texte, forms::Color couleur) {
@@ -114,6 +112,10 @@ NouvelQCM::NouvelQCM() {
     Label6.setBackStyle(forms::BackStyle::Transparent);
 
     Picture1.Move(3300, 105, 3700, 560);
+    // The theme's twenty characters need more than the design's box: it takes the row from its
+    // caption to the banner.
+    const double themeGauche = Label5.Left() + Label5.Width() + 120;
+    L_Thème.Move(themeGauche, 420, Picture1.Left() - 60 - themeGauche, 255);
     Banniere.Move(-180, -240, 4095, 1200);
 
     B_Qitter.Move(105, 6870, 1150, 495);
@@ -137,6 +139,8 @@ NouvelQCM::NouvelQCM() {
     B_Suivant.Click = [this] { B_Suivant_Click(); };
     B_Enregistrer.Click = [this] { B_Enregistrer_Click(); };
     File1.Click = [this] { File1_Click(); };
+    // A name typed is looked up as one picked in the list.
+    Text6.Change = [this] { afficherImage(); };
     Timer1.Timer = [this] { L_NumQuestion.setCaption(QString::number(NumeroCourant)); };
 }
 
@@ -221,14 +225,21 @@ void NouvelQCM::montrerAvis(const QString& texte) {
     Label3.setVisible(true);
 }
 
+// The picture that the name in Text6 gives, however it came there (a record shown, a pick in the
+// list, typing), with the same notices.
 void NouvelQCM::afficherImage() {
     Label3.setVisible(false);
-    const ImageQCM image = chargerImageQCM(etatQCM().QuestionQCM.NomImage);
+    const ImageQCM image = chargerImageQCM(Text6.Text());
     if (!image.notice.isEmpty()) {
         avis(image.notice);
         return;
     }
     montrerImage(image);
+    if (image.picture.widthPixels() > kLargeurImageMax) {
+        montrerAvis(QStringLiteral("image trop large, maxi 650 pixels"));
+    } else if (image.picture.heightPixels() > kHauteurImageMax) {
+        montrerAvis(QStringLiteral("image trop haute, maxi 350 pixels"));
+    }
 }
 
 // The preview stands right of the answers, where a picture of the largest size the quiz takes does
@@ -241,14 +252,7 @@ void NouvelQCM::montrerImage(const ImageQCM& image) {
         static_cast<int>((ScaleWidth() - Picture2.Left() - kMarge) / s.TwipsPerPixelX()) - bords;
     const int hauteur =
         static_cast<int>((ScaleHeight() - Picture2.Top() - kMarge) / s.TwipsPerPixelY()) - bords;
-    forms::Picture apercu = image.picture;
-    if (apercu.widthPixels() > largeur || apercu.heightPixels() > hauteur) {
-        const QImage lue(image.fichier);
-        if (!lue.isNull())
-            apercu = forms::Picture::fromImage(
-                lue.scaled(largeur, hauteur, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    }
-    Picture2.setPicture(apercu);
+    Picture2.setPicture(imageDansSaPlace(image, largeur, hauteur));
 }
 
 void NouvelQCM::lireEtAfficher() {
@@ -338,13 +342,10 @@ void NouvelQCM::File1_Click() {
         avis(image.notice == kFichierInexistant ? image.notice : kPasUneImage);
         return;
     }
-    Text6.setText(nom);
-    montrerImage(image);
-    if (image.picture.widthPixels() > kLargeurMax) {
-        montrerAvis(QStringLiteral("image trop large, maxi 650 pixels"));
-    } else if (image.picture.heightPixels() > kHauteurMax) {
-        montrerAvis(QStringLiteral("image trop haute, maxi 350 pixels"));
-    }
+    if (Text6.Text() == nom)
+        afficherImage();
+    else
+        Text6.setText(nom); // shown by its Change
 }
 
 } // namespace launcher

@@ -12,6 +12,7 @@
 #include "launcher/windows.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -227,7 +228,8 @@ void QCMkm4::TirerQuestionQCM() {
         Picture2.setHeight(Label3.Height() + 140);
         return;
     }
-    Picture2.setPicture(image.picture);
+    // A picture larger than the editor allows would cover the answers: it is shown within that size.
+    Picture2.setPicture(imageDansSaPlace(image, kLargeurImageMax, kHauteurImageMax));
     const double basNom = L_NomUtilisateur.Top() + L_NomUtilisateur.Height();
     Picture2.setLeft((ScaleWidth() - Picture2.Width()) / 2);
     Picture2.setTop(basNom + (7000 - basNom - Picture2.Height()) / 2);
@@ -291,6 +293,10 @@ void QCMkm4::NoterLettre() {
             const common::FileStatus ecrit = common::writeAnswer(NomFichierResultat, ReponsesDonnees, r);
             if (!ecrit.ok) {
                 enregistrementImpossible_ = true;
+                // The series' file was made for its first answer: left empty, it would stand in the
+                // results as a series.
+                if (ReponsesDonnees == 1 && QFileInfo(NomFichierResultat).size() == 0)
+                    QFile::remove(NomFichierResultat);
                 forms::MsgBox(ecrit.message +
                                   QStringLiteral("\nLes réponses suivantes ne seront pas enregistrées."),
                               forms::vbExclamation);

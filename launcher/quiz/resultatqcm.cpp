@@ -65,7 +65,8 @@ ResultatQCM::ResultatQCM() {
     Label1.setForeColor(forms::RGB(0, 0, 255));
     Label1.setAlignment(forms::Alignment::Center);
     Label1.setBackColor(forms::colors::White);
-    File1.Move(9240, 1260, 2200, 2040);
+    // Wide enough for a result file's name (a trainee's nine first letters, the date, ".KOR").
+    File1.Move(9240, 1260, 2560, 2040);
     File1.setBackColor(forms::RGB(255, 255, 192));
     File1.setForeColor(forms::RGB(128, 0, 0));
     B_Imprimer.Move(9240, 3500, 2200, 540);
@@ -89,10 +90,13 @@ ResultatQCM::ResultatQCM() {
     texte(L_Date2, QStringLiteral("Date"), 2000, gauche, bleu);
     L_NoQuest.setName(QStringLiteral("L_N°Quest"));
     texte(L_NoQuest, QStringLiteral("N° Question"), 1500, centre, noir);
-    texte(L_Thème, QStringLiteral("Thème"), 1695, centre, noir);
+    // A theme's twenty characters need more room than the design's column gives, which cut them
+    // short or wrapped them out of their row: the points' column, whose values have two digits,
+    // gives it that room.
+    texte(L_Thème, QStringLiteral("Thème"), 2295, centre, noir);
     texte(L_BonRep, QStringLiteral("BonneRéponse"), 1500, centre, noir);
     texte(L_RepUtili, QStringLiteral("RéponUtilisa"), 1500, centre, noir);
-    texte(L_Points, QStringLiteral("Points"), 1500, centre, noir);
+    texte(L_Points, QStringLiteral("Points"), 900, centre, noir);
 
     const std::array<forms::Label*, 5> entetes = {&L_NoQuest, &L_Thème, &L_BonRep, &L_RepUtili, &L_Points};
     std::array<std::unique_ptr<forms::Label>, kLignes>* colonnes[] = {&LQuestion, &LTH, &LBR, &LRU, &LP};
@@ -175,7 +179,7 @@ void ResultatQCM::File1_Click() {
         r = lu.records[i - 1];
         const auto cellules = ligne(i);
         cellules[0]->setCaption(QString::number(r.NumQuestion));
-        cellules[1]->setCaption(common::fieldText(r.Theme).left(19));
+        cellules[1]->setCaption(common::fieldText(r.Theme));
         cellules[2]->setCaption(common::fieldText(r.BonneReponse));
         cellules[3]->setCaption(common::fieldText(r.ReponseUtilisateur));
         cellules[4]->setCaption(QString::number(r.Points));

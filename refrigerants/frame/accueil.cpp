@@ -3,13 +3,13 @@
 #include "forms/app.h"
 #include "forms/screen.h"
 #include "refrigerants/frame/etatsession.h"
+#include "sharedwindows/siteweb.h"
 
 namespace refrigerants {
 namespace {
 const forms::Color kViolet = forms::RGB(224, 192, 255);
+constexpr double kGaucheAdresse = 2800, kLargeurAdresse = 4000;
 } // namespace
-
-const QString BoiteAPropos::kAdresseFabricant = QStringLiteral("https://kormilan.example.org/");
 
 BoiteAPropos::BoiteAPropos(bool enfant) {
     setMDIChild(enfant);
@@ -63,9 +63,8 @@ BoiteAPropos::BoiteAPropos(bool enfant) {
     Label4.setFont({QStringLiteral("MS Sans Serif"), 8.25, false, false, true});
     Label4.setAlignment(forms::Alignment::Center);
     Label4.setMousePointer(forms::MousePointer::Hand);
-    Label4.Move(2800, 2230, 4000, 240);
-    Label4.setCaption(kAdresseFabricant);
-    Label4.Click = [] { forms::app().OpenUrl(kAdresseFabricant); };
+    Label4.Move(kGaucheAdresse, 2230, kLargeurAdresse, 240);
+    Label4.Click = [this] { modules::ouvrirAdresseWeb(adresse_); };
 
     B_OK.setCaption(QStringLiteral("OK"));
     B_OK.setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
@@ -80,6 +79,18 @@ void BoiteAPropos::Form_Load() {
                               .arg(TAVERNO_VERSION_MAJOR)
                               .arg(TAVERNO_VERSION_MINOR)
                               .arg(TAVERNO_VERSION_REVISION));
+    // A long address goes on as many lines as it needs, centred where the design has it; what
+    // stands below it moves down and the box grows.
+    adresse_ = modules::adresseWeb();
+    modules::ecrireAdresse(Label4, adresse_, kLargeurAdresse);
+    Label4.setLeft(kGaucheAdresse + (kLargeurAdresse - Label4.Width()) / 2);
+    const double deborde = Label4.Top() + Label4.Height() + 60 - B_OK.Top();
+    if (deborde > 0) {
+        for (forms::Control* c : std::initializer_list<forms::Control*>{&B_OK, &lblMentions})
+            c->setTop(c->Top() + deborde);
+        Frame1.setHeight(Frame1.Height() + deborde);
+        setHeight(Height() + deborde);
+    }
 }
 
 void BoiteAPropos::Form_KeyPress(int& KeyAscii) {

@@ -1,8 +1,8 @@
 // The about boxes of the refrigerants module: the program's title, its version, the maker's details
-// and a link to the maker's web page. Any character key, a click on the frame or "OK" closes them,
-// and closing discards the instance. `Accueil` is a child of the main window with an open flag; the
-// cycle tool's box is the same box as a window of its own (derive from BoiteAPropos with
-// enfant = false).
+// and a link to the maker's web page (the suite's setting, as in the launcher's box). Any character key, a
+// click on the frame or "OK" closes them, and closing discards the instance. `Accueil` is a child of the main
+// window with an open flag; the cycle tool's box is the same box as a window of its own (derive from
+// BoiteAPropos with enfant = false).
 #pragma once
 
 #include "forms/commandbutton.h"
@@ -32,12 +32,12 @@ class BoiteAPropos : public forms::Form {
     void Form_KeyPress(int& KeyAscii) override;
     void Form_Unload(int& Cancel) override;
 
-    // The maker's web page that Label4 opens.
-    static const QString kAdresseFabricant;
-
   protected:
     // The instance is discarded at the close, so the next opening loads it afresh.
     virtual void oublier() = 0;
+
+  private:
+    QString adresse_; // the address Label4 shows, on one line or several
 };
 
 class Accueil : public BoiteAPropos {

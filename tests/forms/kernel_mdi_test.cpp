@@ -349,7 +349,7 @@ TEST(MdiWindowList, ListsTheVisibleChildrenAndAPickActivatesOne) {
     EXPECT_EQ(frame.ActiveForm(), &diagramme);
 }
 
-// A top-level entry with no entries of its own but a window list: its Click runs when it drops down;
+// A top-level entry with no entries of its own but a window list: its Click runs before its list drops;
 // the list has no separator; a pick of a child without menus makes it active. When the Click shows a
 // child whose menus take the bar, the entry leaves the bar and its drop-down closes: no pick, and
 // nothing left open over the child, also when the user clicks the entry on the bar.
@@ -369,7 +369,7 @@ TEST(MdiWindowList, ATopLevelEntryRunsItsClickFirstAndItsListClosesWhenItsEntryL
     };
     splash.Show();
     other.Show();
-    EXPECT_EQ(dropDown(frame, u"Fluides"_s), (QStringList{u"&1 Splash"_s, u"&2 Other"_s}));
+    EXPECT_EQ(listed(Menu_fluides), (Entries{{u"1 Splash"_s, false}, {u"2 Other"_s, true}}));
     journal.clear();
     forms::testing::chooseWindow(Menu_fluides, 0);
     EXPECT_EQ(journal, (QStringList{u"Fluides"_s, u"Splash activate"_s}));
@@ -384,8 +384,8 @@ TEST(MdiWindowList, ATopLevelEntryRunsItsClickFirstAndItsListClosesWhenItsEntryL
     EXPECT_EQ(listed(Menu_fluides),
               (Entries{{u"1 Splash"_s, false}, {u"2 Other"_s, false}, {u"3 Exercise"_s, true}}));
 
-    // Clicked on the bar: the list drops down and stays while the bar keeps the entry; it closes
-    // once the Click has put the child's menus in its place.
+    // Clicked on the bar: its Click runs, then its list drops down while the bar keeps the entry;
+    // none drops once the Click has put the child's menus in its place.
     QMenuBar* bar = forms::detail::menuBarOf(frame);
     QAction* entry = forms::detail::actionOf(Menu_fluides);
     for (const bool showsExercise : {false, true}) {
@@ -395,8 +395,7 @@ TEST(MdiWindowList, ATopLevelEntryRunsItsClickFirstAndItsListClosesWhenItsEntryL
         opens = showsExercise;
         ASSERT_EQ(barEntries(frame), (QStringList{u"Quitter"_s, u"Cours"_s, u"Fluides"_s}));
         forms::testing::advance(0.1);
-        // The press drops the list down; the platform hands the release to the open list.
-        QTest::mousePress(bar, Qt::LeftButton, {}, bar->actionGeometry(entry).center());
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(entry).center());
         forms::testing::advance(0.1);
         EXPECT_EQ(exercise.isVisible(), showsExercise);
         EXPECT_EQ(QApplication::activePopupWidget() != nullptr, !showsExercise);

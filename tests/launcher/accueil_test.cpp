@@ -23,7 +23,7 @@ TEST_F(About, ShowsTheBuildsVersionAndTheAddressOfTheSettings) {
     EXPECT_EQ(a.lblProductName.Caption(), QStringLiteral("Kormilan 5"));
     EXPECT_EQ(a.imgLogo.Picture().widthPixels(), 246);
     EXPECT_DOUBLE_EQ(a.Top(), (9000 - a.Height()) / 3);
-    EXPECT_EQ(a.Label4.Caption(), launcher::Accueil::adresseWeb());
+    EXPECT_EQ(a.Label4.Caption(), QStringLiteral("www.kormilan.example"));
     forms::testing::click(a.Label4);
     EXPECT_EQ(forms::testing::opened(), QStringList{a.Label4.Caption()});
     EXPECT_TRUE(open()); // the box stays open

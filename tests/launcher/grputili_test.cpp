@@ -1,8 +1,10 @@
 #include "launcher_fixture.h"
 
 #include "common/writeback.h"
+#include "forms/start.h"
 #include "launcher/grputili.h"
 #include "launcher/login1.h"
+#include "support/filesizelimit.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -261,6 +263,30 @@ TEST_F(GroupEditor, AShortGroupFileIsShownButNotWritten) {
     EXPECT_FALSE(e.B_RAZ.Enabled());
     click(e.B_OK);
     EXPECT_EQ(readFile(groupFile("DEMO.KM4")), before);
+}
+
+// A write past the process's file-size limit (ulimit -f) is a failed write, told as the others are:
+// the launcher goes on, the record under the limit is written and the one across it stays whole.
+TEST_F(GroupEditor, AWritePastTheFileSizeLimitIsToldAndKeepsEachRecordWhole) {
+    forms::failWritesPastTheFileSizeLimit(); // as the program's start does
+    const QByteArray before = readFile(groupFile("DEMO.KM4"));
+    open();
+    auto& e = editor();
+    retype(e.Text(2), QStringLiteral("Hugo Martin"));
+    retype(e.Text(4), QStringLiteral("Nina Roux"));
+    expectMsgBox(forms::vbOK);
+    {
+        const FileSizeLimit limit(3 * 302 + 100); // inside record 4
+        click(e.B_OK);
+    }
+    ASSERT_EQ(boxTexts().size(), 1);
+    EXPECT_EQ(boxTexts()[0],
+              QStringLiteral("L’écriture dans le fichier « DEMO.KM4 » a échoué (disque plein ou "
+                             "protégé en écriture ?)."));
+    EXPECT_TRUE(editorOpen());
+    QByteArray expected = before;
+    expected.replace(302 + 3, 15, "Hugo Martin    ");
+    EXPECT_EQ(readFile(groupFile("DEMO.KM4")), expected);
 }
 
 TEST_F(GroupEditor, WithoutAnyGroupFileOnlyThePasswordCanBeChanged) {

@@ -275,6 +275,7 @@ TEST_F(Editor, ThePictureListChecksNamesSizesAndWhatIsAPicture) {
     EXPECT_TRUE(e.Label3.Visible()); // question 1 has no picture
     EXPECT_EQ(e.Label3.Caption(), QStringLiteral("Fichier inexistant"));
 
+    // The same notices and preview for a name picked in the list and for one typed.
     const struct {
         const char* name;
         const char* notice; // "" none
@@ -283,16 +284,27 @@ TEST_F(Editor, ThePictureListChecksNamesSizesAndWhatIsAPicture) {
         {"large.png", "image trop large, maxi 650 pixels"},
         {"grande.png", "image trop large, maxi 650 pixels"},
         {"haute.png", "image trop haute, maxi 350 pixels"},
+        {"Circuit.jpg", ""}, // shipped
         {"nom-de-vingt-car.png", ""},
+        {"absente.png", "Fichier inexistant"},
     };
-    for (const auto& c : cases) {
-        ASSERT_TRUE(pick(e.File1, QString::fromUtf8(c.name)));
-        EXPECT_EQ(e.Text6.Text(), QString::fromUtf8(c.name));
-        EXPECT_EQ(e.Label3.Visible(), *c.notice != 0) << c.name;
-        if (*c.notice) {
-            EXPECT_EQ(e.Label3.Caption(), QString::fromUtf8(c.notice));
+    for (const bool typed : {true, false})
+        for (const auto& c : cases) {
+            const QString name = QString::fromUtf8(c.name);
+            SCOPED_TRACE(name.toStdString() + (typed ? " typed" : " picked"));
+            if (typed) {
+                e.Text6.setText({});
+                type(e.Text6, name);
+            } else if (!pick(e.File1, name)) {
+                continue; // not in the list
+            }
+            EXPECT_EQ(e.Text6.Text(), name);
+            EXPECT_EQ(e.Label3.Visible(), *c.notice != 0);
+            if (*c.notice) {
+                EXPECT_EQ(e.Label3.Caption(), QString::fromUtf8(c.notice));
+            }
+            EXPECT_EQ(e.Picture2.Picture().isNull(), name == QStringLiteral("absente.png"));
         }
-    }
     expectMsgBox(forms::vbOK);
     ASSERT_TRUE(pick(e.File1, QStringLiteral("un-nom-bien-trop-long.png")));
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Nom de ficher trop long. Maxi 16 cararctères.")});

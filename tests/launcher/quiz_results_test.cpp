@@ -83,7 +83,7 @@ TEST_F(Results, TheRunnersAnswersAreShownWithTheirRate) {
     for (int i = 1; i <= 4; ++i) {
         const auto row = view().ligne(i);
         EXPECT_EQ(row[0]->Caption(), QString::number(asked[i - 1]));
-        EXPECT_EQ(row[1]->Caption(), QStringLiteral("Compresseurs       ")); // 19 characters
+        EXPECT_EQ(row[1]->Caption(), QStringLiteral("Compresseurs        ")); // all 20 characters
         EXPECT_EQ(row[4]->Caption(), i < 4 ? QStringLiteral("10") : QStringLiteral("0"));
     }
     EXPECT_TRUE(view().Label2.Visible());
@@ -94,10 +94,10 @@ TEST_F(Results, TheRunnersAnswersAreShownWithTheirRate) {
     EXPECT_DOUBLE_EQ(view().Left(), (screen.Width() - 12000) / 2);
     EXPECT_DOUBLE_EQ(view().Top(), (screen.Height() - 9000) / 2);
     EXPECT_DOUBLE_EQ(view().L_Date2.Left(), 7995);
-    EXPECT_DOUBLE_EQ(view().L_Points.Left(), 6995);
+    EXPECT_DOUBLE_EQ(view().L_Points.Left(), 7595);
     EXPECT_DOUBLE_EQ(view().ligne(1)[0]->Top(), 1140);
     EXPECT_DOUBLE_EQ(view().ligne(20)[4]->Top(), 7980);
-    EXPECT_DOUBLE_EQ(view().ligne(20)[4]->Left(), 6995);
+    EXPECT_DOUBLE_EQ(view().ligne(20)[4]->Left(), 7595);
     forms::testing::closeBox(view());
     EXPECT_TRUE(mainWindow().Enabled());
 }
@@ -133,9 +133,9 @@ TEST_F(Results, EachFileShowsItsFirstTwentyRecordsAndTheRateOverThem) {
         EXPECT_LE(view().Label2.Left() + view().Label2.Width(), view().ScaleWidth()) << c.name; // read whole
         EXPECT_EQ(forms::testing::msgBoxes().size(), c.told ? 1u : 0u) << c.name;
     }
-    // A theme of 20 characters loses its last one; the top line shows the file chosen last.
+    // A theme is shown with its 20 characters; the top line shows the file chosen last.
     ASSERT_TRUE(pick(view().File1, QStringLiteral("theme.KOR")));
-    EXPECT_EQ(view().ligne(1)[1]->Caption(), QStringLiteral("Vingt caractères !!"));
+    EXPECT_EQ(view().ligne(1)[1]->Caption(), QStringLiteral("Vingt caractères !!X"));
     EXPECT_EQ(view().L_Utilisateur2.Caption(), QStringLiteral("Léa Bonnet     "));
     EXPECT_EQ(view().Label2.Caption(), QStringLiteral("Taux de réussite : 0 %"));
 }

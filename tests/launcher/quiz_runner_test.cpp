@@ -1,9 +1,12 @@
 #include "quiz_fixture.h"
 
 #include "forms/clock.h"
+#include "forms/start.h"
 #include "launcher/login.h"
 #include "launcher/quiz/qcmkm4.h"
+#include "support/filesizelimit.h"
 
+#include <QImage>
 #include <QSet>
 
 using forms::testing::choose;
@@ -145,6 +148,28 @@ TEST_F(Runner, AWindowClosedBeforeAnyAnswerWritesNothing) {
     EXPECT_TRUE(results().isEmpty());
 }
 
+// An answer the disk refuses (here the file-size limit, as a full disk does) is told, and the series
+// goes on unrecorded; the series' file, made for that first answer, is not left empty for the
+// results view to list.
+TEST_F(Runner, AFirstAnswerThatCannotBeWrittenLeavesNoResultFile) {
+    forms::failWritesPastTheFileSizeLimit(); // as the program's start does
+    writeQuiz(QStringLiteral("QCM3.kor"), quiz(3));
+    logInAs(QStringLiteral("Léa Bonnet     "), 3);
+    open();
+    ASSERT_TRUE(pick(runner().File1, QStringLiteral("QCM3.kor")));
+    expectMsgBox(forms::vbOK);
+    {
+        const FileSizeLimit full(0);
+        answer(true);
+    }
+    ASSERT_EQ(boxTexts().size(), 1);
+    EXPECT_TRUE(boxTexts()[0].endsWith(QStringLiteral("Les réponses suivantes ne seront pas enregistrées.")));
+    EXPECT_TRUE(results().isEmpty());
+    answer(true);
+    EXPECT_EQ(runner().L_points.Caption(), QStringLiteral(" 20 points"));
+    EXPECT_TRUE(results().isEmpty());
+}
+
 TEST_F(Runner, QuizzesThatCannotBeAnsweredAreRefusedWhenChosen) {
     const struct {
         const char* name;
@@ -229,6 +254,44 @@ TEST_F(Runner, PicturesComeOnlyFromImQcmAndAFileThatIsNoPictureGivesANotice) {
     EXPECT_EQ(runner().Label3.Caption(), QStringLiteral("Ce fichier n'est pas une image"));
     answer(false);
     EXPECT_EQ(runner().L_points.Caption(), QStringLiteral(" 20 points"));
+}
+
+// A picture larger than the editor allows (900 x 500, from a camera) is shown within 650 x 350
+// pixels, its proportions kept, between the name and the answers: a click on each answer's button
+// reaches it.
+TEST_F(Runner, ALargePictureIsShownWithinItsRoomAndEveryAnswerTakesItsClick) {
+    QImage photo(900, 500, QImage::Format_RGB32);
+    photo.fill(Qt::darkGreen);
+    ASSERT_TRUE(photo.save(path(QStringLiteral("ImQcm/Photo.jpg")), "JPG"));
+    QByteArray bytes;
+    for (int k = 1; k <= 4; ++k) {
+        auto q = question(k);
+        q.NomImage = QStringLiteral("Photo.jpg");
+        bytes += q.toBytes();
+    }
+    writeQuiz(QStringLiteral("QCM5.kor"), bytes);
+    logInAs(QStringLiteral("Léa Bonnet     "), 3);
+    forms::testing::fixRandom({0.0, 0.3, 0.6, 0.9}); // questions 1, 2, 3, 4
+    open();
+    ASSERT_TRUE(pick(runner().File1, QStringLiteral("QCM5.kor")));
+    auto& r = runner();
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(shown(), i + 1);
+        EXPECT_EQ(r.Picture2.Picture().widthPixels(), 630);
+        EXPECT_EQ(r.Picture2.Picture().heightPixels(), 350);
+        EXPECT_FALSE(r.Label3.Visible());
+        EXPECT_GE(r.Picture2.Top(), r.L_NomUtilisateur.Top() + r.L_NomUtilisateur.Height());
+        EXPECT_LE(r.Picture2.Top() + r.Picture2.Height(), r.L_reponseA.Top());
+        // Question i's right letter is i's: its button, wherever the layout put it.
+        forms::CommandButton& b = button(i);
+        forms::testing::clickPoint(r, b.Left() + b.Width() / 2, b.Top() + b.Height() / 2);
+    }
+    const auto written = answers(results().value(0));
+    ASSERT_EQ(written.size(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(written[i].ReponseUtilisateur, QString(QChar(u'a' + i)));
+    EXPECT_EQ(r.L_points.Caption(), QStringLiteral(" 40 points"));
 }
 
 TEST_F(Runner, ATraineeNameThatIsNoFileNameStillGivesAPlainNameInItsFolder) {

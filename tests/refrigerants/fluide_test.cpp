@@ -182,8 +182,8 @@ TEST_F(Grid, AHeadingShowsItsFluidsDiagram) {
 
 } // namespace
 
-// "Fluides" clicked on the menu bar: the entry drops down its list of windows while its Click
-// opens the grid, whose menus then take the bar; the list must not stay open over the grid.
+// "Fluides" clicked on the menu bar: its Click opens the grid, whose menus then take the bar; its
+// list of windows does not drop down over the grid.
 TEST_F(Grid, FluidesClickedOnTheBarOpensTheGridWithNoListOverIt) {
     start(groupBytes(0, 0, kFluide, 0, 0, 0));
     t::advance(1);
@@ -193,8 +193,7 @@ TEST_F(Grid, FluidesClickedOnTheBarOpensTheGridWithNoListOverIt) {
         for (QAction* a : b->actions())
             if (a->text() == QStringLiteral("Fluides") && b->isVisible()) bar = b, fluides = a;
     ASSERT_NE(fluides, nullptr);
-    // The press drops the list down; the platform hands the release to the open list, which keeps it.
-    QTest::mousePress(bar, Qt::LeftButton, {}, bar->actionGeometry(fluides).center());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(fluides).center());
     t::advance(0.1);
     ASSERT_TRUE(grid().isVisible());
     EXPECT_EQ(main().ActiveForm(), &grid());

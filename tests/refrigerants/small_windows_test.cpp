@@ -1,5 +1,6 @@
 // The small windows: the about box, the splash picture, the diagram viewer and this module's
 // calculator.
+#include "forms/app.h"
 #include "forms/testing.h"
 #include "refrigerants/frame/accueil.h"
 #include "refrigerants/frame/diagramme.h"
@@ -18,7 +19,11 @@ namespace {
 
 using SmallWindows = TavernoWindows;
 
+// The address is the suite's setting `SiteWeb`, as in the launcher's box.
 TEST_F(SmallWindows, TheAboutBoxShowsTheVersionAndAnyKeyClosesIt) {
+    forms::app().SaveSetting(QStringLiteral("KORMILAN5"), QStringLiteral("Accueil"),
+                             QStringLiteral("SiteWeb"),
+                             QStringLiteral("https://formation.example.org/froid"));
     start(groupBytes(0, 0), piloteBytes(1, 0));
     t::choose(main().Menu_apropos);
     Accueil& a = forms::form<Accueil>();
@@ -26,8 +31,9 @@ TEST_F(SmallWindows, TheAboutBoxShowsTheVersionAndAnyKeyClosesIt) {
     EXPECT_EQ(a.lblVersion.Caption(), "Version 2.0.90");
     EXPECT_EQ(a.lblProductName.Caption(), "TAVERNO");
     EXPECT_EQ(etat().AccueilOuvert, Vrai);
+    EXPECT_EQ(a.Label4.Caption(), QStringLiteral("https://formation.example.org/froid"));
     t::click(a.Label4);
-    EXPECT_EQ(t::opened(), QStringList{BoiteAPropos::kAdresseFabricant});
+    EXPECT_EQ(t::opened(), QStringList{QStringLiteral("https://formation.example.org/froid")});
     t::keyForm(a, 'X'); // the character x
     EXPECT_EQ(etat().AccueilOuvert, Faux);
     EXPECT_FALSE(forms::exists<Accueil>()) << "its instance is discarded";

@@ -1,0 +1,239 @@
+// The programs' menu bars as the user walks them: passing along a bar while a menu is down, by the
+// pointer or by the arrows, drops down the titles that hold entries and chooses no title that acts;
+// a title with nothing but a window list acts on a click, Return or its access key only.
+#include "forms/detail/widgets.h"
+#include "forms/form.h"
+#include "forms/mdi.h"
+#include "forms/menu.h"
+#include "forms/testing.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QTest>
+#include <deque>
+#include <gtest/gtest.h>
+
+using namespace forms;
+using namespace Qt::StringLiterals;
+namespace ft = forms::testing;
+
+namespace {
+QStringList clicks;
+
+struct Title {
+    QString caption;
+    QStringList entries;     // its drop-down's own entries
+    bool windowList = false; // the MDI frame's open windows listed under it
+};
+struct Bar {
+    const char* program;
+    std::vector<Title> titles;
+};
+const Bar bars[] = {
+    {"KORMILAN5",
+     {{u"&Quitter"_s},
+      {u"&Gestion"_s,
+       {u"Nouvel utilisateur"_s, u"Voir le bilan des QCM"_s, u"Voir les résultats des groupes"_s, u"-"_s,
+        u"Modifier les groupes"_s}},
+      {u"&Palundre"_s, {u"Entraînement"_s, u"Evaluation"_s}},
+      {u"&Vestramo"_s, {u"Entraînement"_s, u"Evaluation"_s}},
+      {u"Taverno"_s, {u"Entraînement"_s, u"Evaluation"_s}},
+      {u"Test QCM"_s, {u"Répondre à un questionnaire à choix multiple"_s}},
+      {u"?"_s}}},
+    {"TAVERNO",
+     {{u"Quitter"_s},
+      {u"Cours"_s},
+      {u"Fluides"_s, {}, true},
+      {u"Diag410A"_s},
+      {u"Diag134a"_s},
+      {u"Cycle427A"_s},
+      {u"QCM"_s},
+      {u"Pratique"_s},
+      {u"Calculatrice"_s},
+      {u"?"_s, {u"A propos de Kormilan"_s}}}},
+};
+
+bool dropsDown(const Title& t) {
+    return !t.entries.isEmpty();
+}
+
+// A window holding the bar, each title and entry noting its Click, with one child window open (the
+// refrigerants module's splash picture) for the window lists.
+struct Frame : MDIForm {
+    std::deque<Menu> menus;
+    std::vector<Menu*> titles;
+    explicit Frame(const Bar& bar) {
+        setName(u"Frame"_s);
+        setClientSize(12000, 6000);
+        for (const Title& t : bar.titles) {
+            Menu& title = menus.emplace_back(this, t.caption);
+            titles.push_back(&title);
+            title.Click = [c = t.caption] { clicks << c; };
+            for (const QString& e : t.entries)
+                menus.emplace_back(&title, e).Click = [e] { clicks << e; };
+            if (t.windowList) title.setWindowList(true);
+        }
+    }
+};
+struct Splash : Form {
+    Splash() {
+        setName(u"Splash"_s);
+        setCaption(u"Taverno"_s);
+        setMDIChild(true);
+        setBorderStyle(Border::None);
+        setClientSize(3000, 2000);
+    }
+};
+
+QMenuBar* barOf(Frame& f) {
+    return forms::detail::menuBarOf(f);
+}
+QPoint centreOf(Frame& f, Menu* title) {
+    return barOf(f)->actionGeometry(forms::detail::actionOf(*title)).center();
+}
+// The pointer moved over a title: the platform gives the move to the menu that is down, if any,
+// which hands it to the bar.
+void hover(Frame& f, Menu* title) {
+    QMenuBar* bar = barOf(f);
+    const QPoint global = bar->mapToGlobal(centreOf(f, title));
+    QWidget* to = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : bar;
+    QMouseEvent move(QEvent::MouseMove, QPointF(to->mapFromGlobal(global)), QPointF(global), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(to, &move);
+    ft::advance(0.05);
+}
+void clickTitle(Frame& f, Menu* title) {
+    QTest::mouseClick(barOf(f), Qt::LeftButton, {}, centreOf(f, title));
+    ft::advance(0.05);
+}
+// Keys as the keyboard gives them: to a dropped-down menu, else to the widget with the focus.
+void press(Qt::Key k, Qt::KeyboardModifiers mods = {}) {
+    QWidget* popup = QApplication::activePopupWidget();
+    QTest::keyClick(popup ? popup : QApplication::focusWidget(), k, mods);
+    ft::advance(0.05);
+}
+void closePopups() {
+    while (QWidget* p = QApplication::activePopupWidget())
+        p->close();
+    ft::advance(0.05);
+}
+QString droppedDown() {
+    auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    return m ? m->title() : QString();
+}
+
+struct MenuBars : ::testing::Test {
+    ft::Session session;
+    void SetUp() override { clicks.clear(); }
+    static void show(Frame& frame, Splash& splash) {
+        frame.Show();
+        splash.Show();
+        ft::window(frame)->activateWindow();
+        ft::advance(0.05);
+    }
+};
+} // namespace
+
+TEST_F(MenuBars, PassingAlongTheBarWithAMenuDownRunsOnlyTheDropDownsOfTitlesWithEntries) {
+    for (const Bar& row : bars) {
+        SCOPED_TRACE(row.program);
+        Frame frame(row);
+        Splash splash;
+        show(frame, splash);
+        const auto n = row.titles.size();
+        for (std::size_t from = 0; from < n; ++from) {
+            if (!dropsDown(row.titles[from])) continue;
+            SCOPED_TRACE(row.titles[from].caption.toStdString());
+            // By the pointer: along the bar to its end, back to its start.
+            clickTitle(frame, frame.titles[from]);
+            ASSERT_EQ(droppedDown(), row.titles[from].caption);
+            clicks.clear();
+            QStringList expected;
+            std::vector<std::size_t> path;
+            for (std::size_t i = from + 1; i < n; ++i)
+                path.push_back(i);
+            for (std::size_t i = n - 1; i-- > 0;)
+                path.push_back(i);
+            for (std::size_t i : path) {
+                hover(frame, frame.titles[i]);
+                if (dropsDown(row.titles[i])) {
+                    expected << row.titles[i].caption;
+                    EXPECT_EQ(droppedDown(), row.titles[i].caption);
+                } else {
+                    EXPECT_EQ(droppedDown(), QString()) << row.titles[i].caption.toStdString();
+                }
+            }
+            EXPECT_EQ(clicks.join(u'|').toStdString(), expected.join(u'|').toStdString());
+            closePopups();
+
+            // By the arrows: along the bar to its start.
+            clickTitle(frame, frame.titles[from]);
+            ASSERT_EQ(droppedDown(), row.titles[from].caption);
+            clicks.clear();
+            expected.clear();
+            for (std::size_t i = from; i-- > 0;) {
+                press(Qt::Key_Left);
+                if (dropsDown(row.titles[i])) expected << row.titles[i].caption;
+            }
+            EXPECT_EQ(clicks.join(u'|').toStdString(), expected.join(u'|').toStdString());
+            closePopups();
+            QTest::keyClick(barOf(frame), Qt::Key_Escape);
+        }
+    }
+}
+
+// Fluides: a click (also with another menu down), Return on the title selected from the keyboard and
+// an access key run its Click once, and then its list of the open windows drops down.
+TEST_F(MenuBars, ATitleWithOnlyAWindowListActsOnAClickReturnOrItsAccessKey) {
+    const Bar& taverno = bars[1];
+    Frame frame(taverno);
+    Splash splash;
+    show(frame, splash);
+    Menu* fluides = frame.titles[2];
+    Menu* aide = frame.titles.back();
+    const auto listDown = [&] {
+        auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QStringList entries;
+        if (m)
+            for (QAction* a : m->actions())
+                entries << a->text();
+        return entries;
+    };
+
+    clickTitle(frame, fluides);
+    EXPECT_EQ(clicks, QStringList{u"Fluides"_s});
+    EXPECT_EQ(listDown(), QStringList{u"&1 Taverno"_s});
+    closePopups();
+
+    clicks.clear();
+    clickTitle(frame, aide);
+    ASSERT_EQ(droppedDown(), u"?"_s);
+    clickTitle(frame, fluides);
+    EXPECT_EQ(clicks, (QStringList{u"?"_s, u"Fluides"_s}));
+    EXPECT_EQ(listDown(), QStringList{u"&1 Taverno"_s});
+    closePopups();
+
+    clicks.clear();
+    ft::window(frame)->activateWindow();
+    press(Qt::Key_F10);
+    press(Qt::Key_Right);
+    press(Qt::Key_Right);
+    EXPECT_TRUE(clicks.isEmpty());
+    press(Qt::Key_Return);
+    EXPECT_EQ(clicks, QStringList{u"Fluides"_s});
+    EXPECT_EQ(listDown(), QStringList{u"&1 Taverno"_s});
+    closePopups();
+
+    // Its access key, where its caption marks one; the list stays down after the bar lets go.
+    clicks.clear();
+    fluides->setCaption(u"&Fluides"_s);
+    ft::window(frame)->activateWindow();
+    ft::advance(0.05);
+    QTest::keyClick(ft::window(frame), Qt::Key_F, Qt::AltModifier);
+    ft::advance(0.5);
+    EXPECT_EQ(clicks, QStringList{u"Fluides"_s});
+    EXPECT_EQ(listDown(), QStringList{u"&1 Taverno"_s});
+    closePopups();
+}
