@@ -349,8 +349,9 @@ TEST(Charts, EveryLabelStandsOnItsOwnLineClearOfTheDewLine) {
             const bool crowded = std::any_of(
                 std::begin(kWideGaps427A), std::end(kWideGaps427A), [&](const std::pair<double, double>& g) {
                     const double row = c.y((g.first + g.second) / 2);
+                    const QPointF ends[] = {liquid, vapour};
                     return c.exercise && std::string_view(c.fluid) == "R427A" &&
-                           std::any_of(std::begin({liquid, vapour}), std::end({liquid, vapour}),
+                           std::any_of(std::begin(ends), std::end(ends),
                                        [&](QPointF end) { return std::abs(end.y() - row) < 4 * k; });
                 });
             const double middle = (liquid.x() + vapour.x()) / 2;

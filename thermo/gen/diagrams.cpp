@@ -535,11 +535,11 @@ Room drawLineLabels(QPainter& g, const Picture& pic, const Curves& c, const QRec
     // (the dew line bends left over the top, and a hotter label moving left passes over it).
     auto crowded = [&](const DomeLabel& l) {
         return std::any_of(gaps.begin(), gaps.end(), [&](const Gap& gap) {
-            return std::any_of(std::begin({l.bubble, l.dew}), std::end({l.bubble, l.dew}),
-                               [&](const Point& p) {
-                                   const double y = pic.map.y(p.p);
-                                   return y >= gap.above - 2 * k && y <= gap.below + 2 * k;
-                               });
+            const Point ends[] = {l.bubble, l.dew};
+            return std::any_of(std::begin(ends), std::end(ends), [&](const Point& p) {
+                const double y = pic.map.y(p.p);
+                return y >= gap.above - 2 * k && y <= gap.below + 2 * k;
+            });
         });
     };
     for (const bool dewSide : {false, true}) {
@@ -668,7 +668,10 @@ void writeLabelList(const Paths& paths, const char* file, const std::vector<Plac
     for (const Placed& l : placed) {
         list += std::string(l.kind) + "\t" + l.text;
         for (int i = 0; i < 4; ++i)
-            list += "\t" + std::to_string(l.box[i].x()) + "\t" + std::to_string(l.box[i].y());
+            for (const double v : {l.box[i].x(), l.box[i].y()}) {
+                list += '\t';
+                list += std::to_string(v);
+            }
         list += "\n";
     }
     std::filesystem::create_directories(paths.labels);
