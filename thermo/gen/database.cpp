@@ -38,7 +38,7 @@ class Database {
     void insert(const std::string& table, const std::vector<double>& values) {
         std::string sql = "INSERT INTO " + table + " VALUES (";
         for (std::size_t i = 0; i < values.size(); ++i)
-            sql += (i ? "," : "") + std::string("?");
+            sql += i ? ",?" : "?";
         sql += ")";
         sqlite3_stmt* st = nullptr;
         if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) fail("préparation");

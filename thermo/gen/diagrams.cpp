@@ -5,7 +5,9 @@
 #include "thermo/error.h"
 #include "thermo/gen/chart.h"
 #include "thermo/gen/gap.h"
+#include "thermo/gen/labels.h"
 #include "thermo/gen/outputs.h"
+#include "thermo/gen/picture.h"
 #include "thermo/gen/readings.h"
 #include "thermo/refrigerant.h"
 
@@ -29,16 +31,6 @@ namespace thermogen {
 
 namespace {
 
-struct Picture {
-    const char* file;
-    int width, height; // pixels
-    double scale;      // 1 at 15 twips per pixel, 1.25 at 12
-    Mapping map;
-    // The gaps of the scale wider than this (bar) are left open as the one that swallows the top of
-    // the dome is (0: that one only).
-    double openGapsFrom = 0;
-};
-
 // The exercise's scale over the box's client extent (a fractional number of pixels).
 Mapping onScale(const fluids::DiagramScale& s, double clientW, double clientH) {
     return {[s, clientW](double h) { return (s.xFor(h) - s.x0) / s.wx * clientW; },
@@ -52,23 +44,11 @@ Mapping onScale(const fluids::DiagramScale& s, double clientW, double clientH) {
             }};
 }
 
-// A plain chart: linear enthalpy, logarithmic pressure, inside margins.
-struct PlainFrame {
-    double left, top, right, bottom;
-};
-
 Mapping onLog(const Range& r, const PlainFrame& f) {
     return {[r, f](double h) { return f.left + (h - r.hMin) / (r.hMax - r.hMin) * (f.right - f.left); },
             [r, f](double p) {
                 return f.bottom - std::log(p / r.pMin) / std::log(r.pMax / r.pMin) * (f.bottom - f.top);
             }};
-}
-
-const QColor kGrid(214, 214, 214), kDome(0, 0, 150), kIsotherm(200, 20, 20), kIsentrope(0, 130, 0),
-    kQuality(90, 90, 90), kVolume(150, 60, 0), kText(30, 30, 30);
-
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
 }
 
 // A line that leaves the scale is cut at its edge and starts again where it comes back.
@@ -149,247 +129,6 @@ Curves clearOf(const Mapping& m, Curves c, const std::vector<Gap>& gaps) {
     return c;
 }
 
-// The labels a picture carries, as they were placed: what the checks of the build read beside it.
-struct Placed {
-    const char* kind; // "T-liquide", "T-rosee", "T-vapeur", "s", "x", "v", "critique"
-    std::string text;
-    QPolygonF box; // pixels
-};
-
-// What every label of a picture must keep clear of: the labels already placed, by `clearance`
-// pixels the dome, and by `crossingClearance` the states on the plateaus that the chart's exercise
-// asks a trainee to find.
-struct Room {
-    QRectF inside;
-    std::vector<QPolygonF> taken;
-    std::vector<std::vector<QPointF>> dome; // both branches, in pixels
-    double clearance = 0;
-    std::vector<Placed> placed;
-    std::vector<QPointF> crossings = {};
-    double crossingClearance = 0;
-};
-
-std::vector<QPointF> onPicture(const Mapping& m, const Polyline& line) {
-    std::vector<QPointF> out;
-    for (const Point& pt : line) {
-        const double y = m.y(pt.p);
-        if (!std::isnan(y)) out.emplace_back(m.x(pt.h), y);
-    }
-    return out;
-}
-
-// The box of a text centred on `centre`, turned by `degrees`, grown by `grow` pixels a side.
-QPolygonF textBox(const QSizeF& size, QPointF centre, double degrees, double grow = 0) {
-    const QRectF r(-size.width() / 2 - grow, -size.height() / 2 - grow, size.width() + 2 * grow,
-                   size.height() + 2 * grow);
-    return QTransform().translate(centre.x(), centre.y()).rotate(degrees).map(QPolygonF(r));
-}
-
-bool meets(const QPolygonF& box, const std::vector<QPointF>& line) {
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (box.containsPoint(line[i], Qt::OddEvenFill)) return true;
-        if (i == 0) continue;
-        const QLineF seg(line[i - 1], line[i]);
-        for (int e = 0; e + 1 < box.size(); ++e)
-            if (seg.intersects(QLineF(box[e], box[e + 1]), nullptr) == QLineF::BoundedIntersection)
-                return true;
-    }
-    return false;
-}
-
-bool coversCrossing(const Room& room, const QPolygonF& box) {
-    const double g = room.crossingClearance;
-    const QRectF around = box.boundingRect().adjusted(-g, -g, g, g);
-    return std::any_of(room.crossings.begin(), room.crossings.end(),
-                       [&](const QPointF& x) { return around.contains(x); });
-}
-
-bool isFree(const Room& room, const QPolygonF& box) {
-    if (!room.inside.contains(box.boundingRect())) return false;
-    if (coversCrossing(room, box)) return false;
-    for (const QPolygonF& t : room.taken)
-        if (t.intersects(box)) return false; // a label never hides another
-    for (const auto& branch : room.dome)
-        if (meets(box, branch)) return false;
-    return true;
-}
-
-// Whether the box, grown by the room's clearance, stays off the dome.
-bool offDome(const Room& room, const QSizeF& size, QPointF centre, double degrees) {
-    const QPolygonF grown = textBox(size, centre, degrees, room.clearance);
-    for (const auto& branch : room.dome)
-        if (meets(grown, branch)) return false;
-    return true;
-}
-
-void write(QPainter& g, Room& room, const char* kind, const QString& text, const QSizeF& size, QPointF centre,
-           double degrees, const QColor& colour) {
-    room.taken.push_back(textBox(size, centre, degrees, 1.5));
-    room.placed.push_back({kind, text.toStdString(), textBox(size, centre, degrees)});
-    g.save();
-    g.translate(centre);
-    g.rotate(degrees);
-    const QRectF box(-size.width() / 2, -size.height() / 2, size.width(), size.height());
-    g.fillRect(box, Qt::white);
-    g.setPen(colour);
-    g.drawText(box, Qt::AlignCenter, text);
-    g.restore();
-}
-
-QSizeF textSize(const QPainter& g, const QString& text) {
-    return g.fontMetrics().boundingRect(text).adjusted(-1, 0, 1, 0).size();
-}
-
-bool drawLabel(QPainter& g, const Mapping& m, const Label& l, const char* kind, const QColor& colour,
-               Room& room) {
-    const double x = m.x(l.at.h), y = m.y(l.at.p);
-    if (std::isnan(y)) return false;
-    const QString text = qs(l.text);
-    const QSizeF size = textSize(g, text);
-    const QPolygonF box = textBox(size, {x, y}, 0);
-    if (!isFree(room, box) || !offDome(room, size, {x, y}, 0)) return false;
-    write(g, room, kind, text, size, {x, y}, 0, colour);
-    return true;
-}
-
-// Where a branch of the dome crosses the height y (pixels); NaN above or below it. Across a gap of
-// the scale, where the branch is not drawn, it runs straight from one side to the other.
-double domeX(const Mapping& m, const Polyline& branch, double y) {
-    const std::vector<QPointF> line = onPicture(m, branch);
-    for (std::size_t i = 1; i < line.size(); ++i) {
-        const QPointF &a = line[i - 1], &b = line[i];
-        if ((a.y() - y) * (b.y() - y) <= 0 && a.y() != b.y())
-            return a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y());
-    }
-    return std::nan("");
-}
-
-bool drawDomeText(QPainter& g, const Mapping& m, const Curves& c, const DomeLabel& l, const QString& text,
-                  bool dewSide, bool crowded, double k, Room& room);
-
-// An isotherm's temperature on its two-phase part, centred on the isotherm: at the liquid side, just
-// right of the liquid line and clear of it over the label's whole height (the line leans right as it
-// climbs), where a saturation temperature is read; or at the dew side, its right end clear of the
-// dew line by the room's clearance, where the suction state's temperature is read. Always inside the
-// dome, and clear of the states on the plateau that the exercise asks for: where the whole text
-// would cover one, the figure alone stands there, or nothing. On a crowded plateau (one whose end
-// lies about a gap of the scale that the picture leaves open, a few rows from its neighbours) the
-// label may move along its plateau, and its figure alone stands where the whole text finds no room.
-void drawDomeLabel(QPainter& g, const Mapping& m, const Curves& c, const DomeLabel& l, bool dewSide,
-                   bool crowded, double k, Room& room) {
-    if (drawDomeText(g, m, c, l, qs(l.text), dewSide, crowded, k, room) ||
-        (room.crossings.empty() && !crowded))
-        return;
-    drawDomeText(g, m, c, l, qs(l.figure), dewSide, crowded, k, room);
-}
-
-bool drawDomeText(QPainter& g, const Mapping& m, const Curves& c, const DomeLabel& l, const QString& text,
-                  bool dewSide, bool crowded, double k, Room& room) {
-    const double liquidClearance = 2.5 * k;
-    const double xb = m.x(l.bubble.h), yb = m.y(l.bubble.p), xd = m.x(l.dew.h), yd = m.y(l.dew.p);
-    if (std::isnan(yb) || std::isnan(yd) || xd - xb < 1) return false;
-    const QSizeF size = textSize(g, text);
-    const double w = size.width(), half = size.height() / 2;
-    auto yAt = [&](double x) { return yb + (yd - yb) * (x - xb) / (xd - xb); };
-    double y = dewSide ? yd : yb, left = xb, right = xd;
-    for (int i = 0; i < 3; ++i) { // the label's height on a sloping (blend's) isotherm moves its ends
-        const double lTop = domeX(m, c.bubble, y - half), lBottom = domeX(m, c.bubble, y + half);
-        const double dTop = domeX(m, c.dew, y - half), dBottom = domeX(m, c.dew, y + half);
-        if (std::isnan(lTop) || std::isnan(lBottom) || std::isnan(dTop) || std::isnan(dBottom))
-            return false; // over the top of the dome
-        if (dewSide) {
-            right = std::min(dTop, dBottom) - room.clearance;
-            left = right - w;
-            if (left < std::max({xb, lTop, lBottom}) + liquidClearance) return false;
-        } else {
-            left = std::max({xb, lTop, lBottom}) + liquidClearance;
-            right = left + w;
-            if (right > std::min(dTop, dBottom) - room.clearance) return false; // near the critical point
-        }
-        y = yAt((left + right) / 2);
-    }
-    // Where the dew line bends over towards the top of the dome, it comes nearer a corner of the box
-    // than across: the label moves left along its plateau until its box stands clear of it all round
-    // (and of the states asked for).
-    const double leftmost = xb + liquidClearance;
-    QPointF centre((left + right) / 2, y);
-    if (!crowded) {
-        while (meets(textBox(size, centre, 0, room.clearance), room.dome[1]) ||
-               coversCrossing(room, textBox(size, centre, 0))) {
-            if (!dewSide || centre.x() - w / 2 - 1 < leftmost || centre.x() < (left + right) / 2 - 8 * k)
-                return false;
-            centre = QPointF(centre.x() - 1, yAt(centre.x() - 1));
-        }
-        if (!isFree(room, textBox(size, centre, 0))) return false;
-    } else {
-        // A neighbour's label may stand there too: the label moves on along its plateau, away from
-        // its end, to the first place free all round, as far as the plateau's middle (its half of
-        // the plateau names the end it stands by).
-        auto blocked = [&](QPointF at) {
-            return meets(textBox(size, at, 0, room.clearance), room.dome[1]) ||
-                   coversCrossing(room, textBox(size, at, 0)) || !isFree(room, textBox(size, at, 0));
-        };
-        if (!dewSide && meets(textBox(size, centre, 0, room.clearance), room.dome[1])) return false;
-        const double middle = (xb + xd) / 2, step = dewSide ? -1 : 1;
-        while (blocked(centre)) {
-            const double x = centre.x() + step;
-            if ((x - middle) * step > 0 || x - w / 2 - 1 < leftmost) return false;
-            centre = QPointF(x, yAt(x));
-        }
-    }
-    write(g, room, dewSide ? "T-rosee" : "T-liquide", text, size, centre, 0, kIsotherm);
-    return true;
-}
-
-// An isotherm's temperature in the superheated vapour, well away from the dome, as printed charts
-// write it: walking back along the isotherm from where it leaves the picture, a few pixels at a
-// time, the text turned along the line, at the first place where it meets no other label, no other
-// isotherm and no part of the dome.
-void drawVapourLabel(QPainter& g, const Mapping& m, const Curves& c, const VapourLabel& l,
-                     const std::vector<std::vector<QPointF>>& isotherms, double k, Room& room) {
-    const Polyline& line = c.isotherms[l.isotherm].second;
-    const std::vector<QPointF> path =
-        onPicture(m, Polyline(line.begin() + static_cast<long>(l.from), line.end()));
-    if (path.size() < 2) return;
-    const QString text = qs(l.text);
-    const QSizeF size = textSize(g, text);
-    const double step = 3 * k, away = 30 * k;
-    for (std::size_t i = path.size() - 1; i > 0; --i) {
-        const QLineF seg(path[i - 1], path[i]);
-        double degrees = -seg.angle(); // QLineF counts anticlockwise; QPainter turns clockwise
-        while (degrees > 90)
-            degrees -= 180;
-        while (degrees <= -90)
-            degrees += 180;
-        if (degrees > 75) degrees -= 180; // a steep line reads from the bottom up
-        for (double t = seg.length(); t >= 0; t -= step) {
-            const QPointF centre = seg.pointAt(seg.length() > 0 ? t / seg.length() : 0);
-            const double dew = domeX(m, c.dew, centre.y());
-            if (!std::isnan(dew) && centre.x() - dew < away) continue;
-            const QPolygonF box = textBox(size, centre, degrees);
-            if (!isFree(room, box)) continue;
-            const QPolygonF grown = textBox(size, centre, degrees, 1.5 * k);
-            bool crossed = false;
-            for (std::size_t j = 0; j < isotherms.size() && !crossed; ++j)
-                crossed = j != l.isotherm && meets(grown, isotherms[j]);
-            if (crossed) continue;
-            const QPolygonF clear = textBox(size, centre, degrees, away / 2);
-            if (meets(clear, room.dome[0]) || meets(clear, room.dome[1])) continue;
-            write(g, room, "T-vapeur", text, size, centre, degrees, kIsotherm);
-            return;
-        }
-    }
-}
-
-struct Look {
-    std::string title, note;
-    Range range;
-    std::vector<double> pressureTicks;
-    double hTick = 10, hLabel = 50;
-    // The critical point in figures, written over the dome where the picture cannot draw its top.
-    std::string critical = {};
-};
-
 // An exercise picture's title, reference and axes, one line each, in their fonts.
 std::vector<std::pair<QString, QFont>> titleLines(const Look& look, const QFont& small, const QFont& bold) {
     return {{qs(look.title), bold},
@@ -425,20 +164,6 @@ QRectF placeTitleBlock(const Picture& pic, const Curves& c, const Look& look, co
                          [&](const std::vector<QPointF>& l) { return meets(QPolygonF(place), l); }))
             return place;
     return places[0];
-}
-
-// The two fonts of a picture: the labels' and scale values', and the title's.
-struct Fonts {
-    QFont small, bold;
-};
-
-Fonts fontsAt(double k) {
-    Fonts f{QFont("Liberation Sans"), {}};
-    f.small.setPixelSize(static_cast<int>(std::lround(10 * k)));
-    f.bold = f.small;
-    f.bold.setBold(true);
-    f.bold.setPixelSize(static_cast<int>(std::lround(13 * k)));
-    return f;
 }
 
 // Enthalpy every hTick, the multiples of hLabel darker; pressure at the round values. On an
@@ -484,18 +209,6 @@ void drawCurves(QPainter& g, const Picture& pic, const Curves& c) {
     drawPolyline(g, pic.map, c.dew);
 }
 
-// The bands along the left and bottom edges where the scale values stand.
-std::vector<QPolygonF> scaleEdges(const QRectF& inside, double k) {
-    return {QRectF(inside.left(), inside.top(), 34 * k, inside.height()),
-            QRectF(inside.left(), inside.bottom() - 16 * k, inside.width(), 16 * k)};
-}
-
-// A text that stands where it is put: the critical point's over the open top of the dome.
-struct Note {
-    QString text;
-    QPointF centre;
-};
-
 // Where the top of the dome lies in a gap of the scale, its critical point in figures, centred over
 // the opening between the two branches' ends, clear of the gap's rows.
 std::optional<Note> criticalNote(QPainter& g, const Picture& pic, const Curves& drawn, const Look& look,
@@ -509,110 +222,6 @@ std::optional<Note> criticalNote(QPainter& g, const Picture& pic, const Curves& 
     if (look.critical.empty() || std::isnan(middle)) return std::nullopt;
     const QString text = qs(look.critical);
     return Note{text, {middle, gap.above - textSize(g, text).height() / 2}};
-}
-
-// The labels of the lines, clear of the scale values along the edges, of an exercise picture's title
-// block and of the dome. A plain chart's scale values lie outside its frame: its temperatures at the
-// dome may reach the edges, and come first; an exercise's lie on the picture, and are kept free
-// first. Returns what was placed.
-Room drawLineLabels(QPainter& g, const Picture& pic, const Curves& c, const QRectF& inside, bool plain,
-                    const QRectF& titleBlock, const std::optional<Note>& critical,
-                    const std::vector<Gap>& gaps) {
-    const double k = pic.scale;
-    Room room{inside, {}, {onPicture(pic.map, c.bubble), onPicture(pic.map, c.dew)}, 5 * k, {}};
-    room.crossings = onPicture(pic.map, c.crossings);
-    room.crossingClearance = 2 * k;
-    const std::vector<QPolygonF> edges = scaleEdges(inside, k);
-    if (!plain) {
-        room.taken = edges;
-        room.taken.push_back(titleBlock);
-    }
-    if (critical)
-        write(g, room, "critique", critical->text, textSize(g, critical->text), critical->centre, 0, kText);
-    // The plateaus about the gaps left open stand a few rows apart: their labels come after the
-    // others', at the liquid side the hottest first (the liquid line leans right as it climbs, and
-    // a colder label moving right passes under a hotter one), at the dew side the coldest first
-    // (the dew line bends left over the top, and a hotter label moving left passes over it).
-    auto crowded = [&](const DomeLabel& l) {
-        return std::any_of(gaps.begin(), gaps.end(), [&](const Gap& gap) {
-            return std::any_of(std::begin({l.bubble, l.dew}), std::end({l.bubble, l.dew}),
-                               [&](const Point& p) {
-                                   const double y = pic.map.y(p.p);
-                                   return y >= gap.above - 2 * k && y <= gap.below + 2 * k;
-                               });
-        });
-    };
-    for (const bool dewSide : {false, true}) {
-        std::vector<std::pair<const DomeLabel*, bool>> order;
-        for (const DomeLabel& l : c.domeLabels)
-            if (!crowded(l)) order.emplace_back(&l, false);
-        for (std::size_t i = 0; i < c.domeLabels.size(); ++i) {
-            const DomeLabel& l = c.domeLabels[dewSide ? i : c.domeLabels.size() - 1 - i];
-            if (crowded(l)) order.emplace_back(&l, true);
-        }
-        for (const auto& [l, inCrowd] : order)
-            drawDomeLabel(g, pic.map, c, *l, dewSide, inCrowd, k, room);
-    }
-    if (plain) room.taken.insert(room.taken.end(), edges.begin(), edges.end());
-    std::vector<std::vector<QPointF>> isotherms;
-    for (const auto& t : c.isotherms)
-        isotherms.push_back(onPicture(pic.map, t.second));
-    for (const VapourLabel& l : c.isothermLabels)
-        drawVapourLabel(g, pic.map, c, l, isotherms, k, room);
-    for (const Label& l : c.isentropeLabels)
-        drawLabel(g, pic.map, l, "s", kIsentrope, room);
-    for (std::size_t i = 0; i < c.qualityLabels.size(); ++i) {
-        const Label& l = c.qualityLabels[i];
-        if (drawLabel(g, pic.map, l, "x", kQuality, room)) continue;
-        // A temperature at the dome stands where the vapour fraction would: it moves along its line
-        // to the nearest free place.
-        const Polyline& line = c.qualities[i].second;
-        const auto from = std::find_if(line.begin(), line.end(),
-                                       [&](const Point& p) { return p.h == l.at.h && p.p == l.at.p; });
-        const long at = from - line.begin(), n = static_cast<long>(line.size());
-        for (long d = 1; d <= 15; ++d)
-            if ((at + d < n && drawLabel(g, pic.map, {line[at + d], l.text}, "x", kQuality, room)) ||
-                (at - d >= 0 && drawLabel(g, pic.map, {line[at - d], l.text}, "x", kQuality, room)))
-                break;
-    }
-    for (const Label& l : c.volumeLabels)
-        drawLabel(g, pic.map, l, "v", kVolume, room);
-    return room;
-}
-
-// The scale values along the left and bottom edges: inside the picture for the exercises, whose
-// scale fills it; in the margins for the plain charts.
-void drawScaleValues(QPainter& g, const Picture& pic, const Look& look, const QRectF& inside, bool plain,
-                     const PlainFrame& frame, const QFont& small) {
-    const double k = pic.scale;
-    const Range& r = look.range;
-    g.setFont(small);
-    g.setPen(kText);
-    const QFontMetricsF fm(small);
-    std::optional<QRectF> last; // the figure written under: where the scale's lines crowd, one only
-    for (double p : look.pressureTicks) {
-        const double y = pic.map.y(p);
-        if (std::isnan(y) || y < inside.top() + fm.height() || y > inside.bottom() - 2 * fm.height())
-            continue;
-        const QString t = qs(decimal(p));
-        const QRectF box = plain ? QRectF(0, y - fm.height() / 2, frame.left - 4 * k, fm.height())
-                                 : QRectF(2 * k, y - fm.height(), fm.horizontalAdvance(t) + 2, fm.height());
-        if (last && last->top() < box.bottom()) continue;
-        last = box;
-        if (!plain) g.fillRect(box, Qt::white);
-        g.drawText(box, plain ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter, t);
-    }
-    for (double h = std::ceil(r.hMin / look.hLabel) * look.hLabel; h <= r.hMax; h += look.hLabel) {
-        const double x = pic.map.x(h);
-        const QString t = QString::number(h);
-        const double w = fm.horizontalAdvance(t);
-        if (x - w / 2 < inside.left() + 3 * w || x + w / 2 > inside.right() - 2) continue;
-        const QRectF box = plain
-                               ? QRectF(x - w / 2 - 1, frame.bottom + 2 * k, w + 2, fm.height())
-                               : QRectF(x - w / 2 - 1, pic.height - fm.height() - 2 * k, w + 2, fm.height());
-        if (!plain) g.fillRect(box, Qt::white);
-        g.drawText(box, Qt::AlignCenter, t);
-    }
 }
 
 // A plain chart's frame, axis names, title and reference, in its margins.
@@ -668,7 +277,10 @@ void writeLabelList(const Paths& paths, const char* file, const std::vector<Plac
     for (const Placed& l : placed) {
         list += std::string(l.kind) + "\t" + l.text;
         for (int i = 0; i < 4; ++i)
-            list += "\t" + std::to_string(l.box[i].x()) + "\t" + std::to_string(l.box[i].y());
+            for (const double v : {l.box[i].x(), l.box[i].y()}) {
+                list += '\t';
+                list += std::to_string(v);
+            }
         list += "\n";
     }
     std::filesystem::create_directories(paths.labels);
@@ -708,16 +320,16 @@ void draw(const Picture& pic, const Curves& c, const Look& look, bool plain, con
     const QRectF titleBlock =
         plain ? QRectF() : placeTitleBlock(pic, drawn, look, fonts.small, fonts.bold, scaleEdges(inside, k));
     const std::optional<Note> critical = gap ? criticalNote(g, pic, drawn, look, *gap) : std::nullopt;
-    const Room room = drawLineLabels(g, pic, drawn, inside, plain, titleBlock, critical, gaps);
+    const TextRoom room =
+        writeTexts(g, {pic, look, drawn, inside, plain, frame, titleBlock, critical, fonts});
     g.setClipping(false);
-    drawScaleValues(g, pic, look, inside, plain, frame, fonts.small);
     if (plain)
         drawPlainTitles(g, look, inside, frame, fonts, k);
     else
         drawTitleBlock(g, look, titleBlock, fonts, k);
     g.end();
     savePicture(img, paths.program / "ImTaverno", pic.file);
-    writeLabelList(paths, pic.file, room.placed);
+    writeLabelList(paths, pic.file, room.placed());
 }
 
 const std::vector<double> kTicks = {0.2, 0.3, 0.4, 0.5, 0.6, 0.8, 1,  1.5, 2,  3,  4,   5,  6,
@@ -800,6 +412,24 @@ template <class T, std::size_t N> const T& drawingOf(const T (&table)[N], const 
 }
 
 } // namespace
+
+Fonts fontsAt(double k) {
+    Fonts f{QFont("Liberation Sans"), {}};
+    f.small.setPixelSize(static_cast<int>(std::lround(10 * k)));
+    f.bold = f.small;
+    f.bold.setBold(true);
+    f.bold.setPixelSize(static_cast<int>(std::lround(13 * k)));
+    return f;
+}
+
+std::vector<QPointF> onPicture(const Mapping& m, const Polyline& line) {
+    std::vector<QPointF> out;
+    for (const Point& pt : line) {
+        const double y = m.y(pt.p);
+        if (!std::isnan(y)) out.emplace_back(m.x(pt.h), y);
+    }
+    return out;
+}
 
 void writeDiagrams(const Paths& paths) {
     const std::filesystem::path folder = paths.program / "ImTaverno";
