@@ -161,6 +161,35 @@ TEST_F(RunOnceRoad, AModuleRunningIsNotStartedAgainByALauncherStartedAfterOrByHa
     });
 }
 
+// Every file of the program folder, by its name.
+QStringList filesIn(const QString& folder) {
+    QStringList all =
+        QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    all.sort();
+    return all;
+}
+
+// A run of the real module ended by the logout's signal, after a second copy was refused beside it:
+// the folder holds again what it held before the first start, its lock file gone.
+TEST_F(RunOnceRoad, ARunEndedByTheLogoutLeavesNoFileOfItAfterASecondCopyWasRefused) {
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGHUP");
+        const QStringList before = filesIn(folder.path());
+        const auto first = startTraining();
+        ASSERT_TRUE(waitUntilUnderWay(*first)) << first->readAllStandardError().toStdString();
+        const auto second = startByHand();
+        const QDeadlineTimer deadline(60000);
+        while (!deadline.hasExpired() && second->state() == QProcess::Running &&
+               !catchesSignal(second->processId(), SIGTERM))
+            second->waitForFinished(50);
+        if (second->state() == QProcess::Running) end(*second, signal);
+        end(*first, signal);
+        EXPECT_EQ(first->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(filesIn(folder.path()).join(u' ').toStdString(), before.join(u' ').toStdString());
+        EXPECT_FALSE(running());
+    }
+}
+
 // The flags of chattr (linux/fs.h clashes with the C library's mount header).
 const unsigned long kGetFlags = _IOR('f', 1, long);
 const unsigned long kSetFlags = _IOW('f', 2, long);
