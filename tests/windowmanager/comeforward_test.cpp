@@ -118,8 +118,15 @@ TEST(RunningCopy, ComesForwardWhenASecondCopyIsRefused) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return wmState(c, id) == 1; }, 10000));
 
         // Minimised: the window gone from the screen.
-        window->showMinimized();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return wmState(c, id) == 3; }, 10000));
+        // A window manager still busy with the window's first mapping may pass the request over: it is
+        // made again until taken.
+        bool minimised = false;
+        for (int attempt = 0; attempt < 10 && !minimised; ++attempt) {
+            window->setWindowState(Qt::WindowNoState);
+            window->showMinimized();
+            minimised = QTest::qWaitFor([&] { return wmState(c, id) == 3; }, 1000);
+        }
+        ASSERT_TRUE(minimised);
 
         ActivationRequests requests;
         QProcess second;
