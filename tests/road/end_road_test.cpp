@@ -53,32 +53,35 @@ void orderToLeave() {
     QCoreApplication::sendEvent(qApp, &quit);
 }
 
+// The solenoid valve's first question answered right, then the logout's `signal`.
+void runVestramoUntil(int signal) {
+    auto& w = forms::form<installation::Vestramo>();
+    forms::setMainForm(&w);
+    ft::at(2, [&w, signal] {
+        road::answerSolenoidValve(w);
+        std::raise(signal);
+    });
+    w.Show();
+}
+
+// The fluid grid's first two tiles dropped right, then `end`.
+void runTavernoUntil(const std::function<void(refrigerants::DepartTV&)>& end) {
+    auto& w = forms::form<refrigerants::DepartTV>();
+    forms::setMainForm(&w);
+    w.Show();
+    ft::choose(w.Menu_fluides);
+    road::dropRightTiles(0, 2);
+    end(w);
+}
+
 TEST_F(EndRoad, EveryEndGivesTheRunLockBackAndLeavesOnlyTheRecords) {
     const struct {
         const char* module;
         const char* road;
         std::function<void()> run; // scores an answer and ends the run
     } cases[] = {
-        {"VESTRAMO", "SIGTERM",
-         [] {
-             auto& w = forms::form<installation::Vestramo>();
-             forms::setMainForm(&w);
-             ft::at(2, [&] {
-                 road::answerSolenoidValve(w);
-                 std::raise(SIGTERM);
-             });
-             w.Show();
-         }},
-        {"VESTRAMO", "SIGHUP",
-         [] {
-             auto& w = forms::form<installation::Vestramo>();
-             forms::setMainForm(&w);
-             ft::at(2, [&] {
-                 road::answerSolenoidValve(w);
-                 std::raise(SIGHUP);
-             });
-             w.Show();
-         }},
+        {"VESTRAMO", "SIGTERM", [] { runVestramoUntil(SIGTERM); }},
+        {"VESTRAMO", "SIGHUP", [] { runVestramoUntil(SIGHUP); }},
         {"PALUNDRE", "FERMER",
          [] {
              auto& w = forms::form<basics::KMgene>();
@@ -89,23 +92,9 @@ TEST_F(EndRoad, EveryEndGivesTheRunLockBackAndLeavesOnlyTheRecords) {
              QTest::mouseClick(ft::widget(w.Toolbar1.Buttons(QStringLiteral("FERMER"))), Qt::LeftButton);
          }},
         {"TAVERNO", "Quitter",
-         [] {
-             auto& w = forms::form<refrigerants::DepartTV>();
-             forms::setMainForm(&w);
-             w.Show();
-             ft::choose(w.Menu_fluides);
-             road::dropRightTiles(0, 2);
-             ft::choose(w.Menu_quitter);
-         }},
+         [] { runTavernoUntil([](refrigerants::DepartTV& w) { ft::choose(w.Menu_quitter); }); }},
         {"TAVERNO", "the session manager's order to leave",
-         [] {
-             auto& w = forms::form<refrigerants::DepartTV>();
-             forms::setMainForm(&w);
-             w.Show();
-             ft::choose(w.Menu_fluides);
-             road::dropRightTiles(0, 2);
-             orderToLeave();
-         }},
+         [] { runTavernoUntil([](refrigerants::DepartTV&) { orderToLeave(); }); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.module) + ", " + c.road);

@@ -113,6 +113,15 @@ struct RunOnceRoad : road::ProgramRoad {
         ::kill(static_cast<pid_t>(run.processId()), signal);
         EXPECT_TRUE(run.waitForFinished(30000));
     }
+    // A refused copy, its box up: ended by the logout's `signal` once it takes it (at most a minute),
+    // unless it has ended by itself.
+    static void endOnceItTakesTheLogout(QProcess& run, int signal) {
+        const QDeadlineTimer deadline(60000);
+        while (!deadline.hasExpired() && run.state() == QProcess::Running &&
+               !catchesSignal(run.processId(), SIGTERM))
+            run.waitForFinished(50);
+        if (run.state() == QProcess::Running) end(run, signal);
+    }
 };
 
 TEST_F(RunOnceRoad, AModuleRunningIsNotStartedAgainByALauncherStartedAfterOrByHand) {
@@ -140,11 +149,7 @@ TEST_F(RunOnceRoad, AModuleRunningIsNotStartedAgainByALauncherStartedAfterOrByHa
     writeFile(QStringLiteral("pilote.kor"), launch);
     const QByteArray group = readFile(groupFile(QStringLiteral("DEMO.KM4")));
     const auto second = startByHand();
-    const QDeadlineTimer deadline(60000);
-    while (!deadline.hasExpired() && second->state() == QProcess::Running &&
-           !catchesSignal(second->processId(), SIGTERM))
-        second->waitForFinished(50);
-    if (second->state() == QProcess::Running) end(*second, SIGTERM);
+    endOnceItTakesTheLogout(*second, SIGTERM);
     EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(readFile(QStringLiteral("pilote.kor")), launch);
     EXPECT_EQ(readFile(groupFile(QStringLiteral("DEMO.KM4"))), group);
@@ -178,11 +183,7 @@ TEST_F(RunOnceRoad, ARunEndedByTheLogoutLeavesNoFileOfItAfterASecondCopyWasRefus
         const auto first = startTraining();
         ASSERT_TRUE(waitUntilUnderWay(*first)) << first->readAllStandardError().toStdString();
         const auto second = startByHand();
-        const QDeadlineTimer deadline(60000);
-        while (!deadline.hasExpired() && second->state() == QProcess::Running &&
-               !catchesSignal(second->processId(), SIGTERM))
-            second->waitForFinished(50);
-        if (second->state() == QProcess::Running) end(*second, signal);
+        endOnceItTakesTheLogout(*second, signal);
         end(*first, signal);
         EXPECT_EQ(first->exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(filesIn(folder.path()).join(u' ').toStdString(), before.join(u' ').toStdString());

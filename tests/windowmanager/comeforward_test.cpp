@@ -35,16 +35,20 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name) {
     return a;
 }
 
-// The window manager's view of a window: its WM_STATE (1 normal, 3 iconic), 0 where none.
-uint32_t wmState(xcb_connection_t* c, xcb_window_t w) {
-    const xcb_atom_t state = atom(c, "WM_STATE");
+// The first 32-bit value of a window's property, 0 where it has none.
+uint32_t property(xcb_connection_t* c, xcb_window_t w, const char* name, xcb_atom_t type) {
     xcb_get_property_reply_t* p =
-        xcb_get_property_reply(c, xcb_get_property(c, 0, w, state, state, 0, 1), nullptr);
+        xcb_get_property_reply(c, xcb_get_property(c, 0, w, atom(c, name), type, 0, 1), nullptr);
     const uint32_t value = p && xcb_get_property_value_length(p) >= 4
                                ? *static_cast<const uint32_t*>(xcb_get_property_value(p))
                                : 0;
     std::free(p);
     return value;
+}
+
+// The window manager's view of a window: its WM_STATE (1 normal, 3 iconic), 0 where none.
+uint32_t wmState(xcb_connection_t* c, xcb_window_t w) {
+    return property(c, w, "WM_STATE", atom(c, "WM_STATE"));
 }
 
 // The requests to activate a window sent to the window manager, read on a connection of the test's
@@ -75,14 +79,7 @@ struct ActivationRequests {
 
 // The window that the window manager says is active.
 xcb_window_t activeWindow(xcb_connection_t* c, xcb_window_t root) {
-    const xcb_atom_t active = atom(c, "_NET_ACTIVE_WINDOW");
-    xcb_get_property_reply_t* p =
-        xcb_get_property_reply(c, xcb_get_property(c, 0, root, active, XCB_ATOM_WINDOW, 0, 1), nullptr);
-    const xcb_window_t value = p && xcb_get_property_value_length(p) >= 4
-                                   ? *static_cast<const xcb_window_t*>(xcb_get_property_value(p))
-                                   : XCB_NONE;
-    std::free(p);
-    return value;
+    return property(c, root, "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW);
 }
 
 struct Main : Form {
