@@ -7,7 +7,7 @@
 namespace forms {
 
 void Layer::activate(Form& f) {
-    if (ended || !f.loaded_ || !f.visible_ || !f.acceptsInput()) return;
+    if (ended() || !f.loaded_ || !f.visible_ || !f.acceptsInput()) return;
     // A child becomes its parent's active child; the program's active window is the parent.
     if (f.mdiChild_) {
         detail::activateMdiChild(f);

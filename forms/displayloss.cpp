@@ -3,8 +3,9 @@
 // loop with exit(1), right after warning about the broken connection, and the
 // run on screen would be lost with it. The warning is where the program still
 // stands whole: the run is written there, as the logout's signal writes it, and
-// the program leaves at once. Nothing on the way reaches the display: no window
-// is closed or destroyed, and what a box would say goes to the error output.
+// the program leaves at once by the end every road takes (its end hooks, its run
+// locks given back). Nothing on the way reaches the display: no window is closed
+// or destroyed, and what a box would say goes to the error output.
 #include "forms/detail/formlayer.h"
 #include "forms/detail/services.h"
 
@@ -12,7 +13,6 @@
 #include <QGuiApplication>
 #include <QThread>
 #include <cstdio>
-#include <cstdlib>
 #include <xcb/xcb.h>
 
 namespace forms {
@@ -44,18 +44,17 @@ void detail::watchDisplayLoss() {
 }
 
 void Layer::endByDisplayLoss() {
-    if (ended || displayLost) return;
-    displayLost = true;
-    // Boxes go to the error output from here on: none can be shown.
-    sessionEnding = true;
+    // Once; also on the way out by another road, which the display's loss cuts short.
+    if (ended() || road == Road::Display) return;
+    phase = Phase::Ending;
+    road = Road::Display; // boxes go to the error output from here on: none can be shown
     for (auto& hook : sessionSaveHooks)
         detail::guarded(hook);
     std::fprintf(stderr, "%s : l'affichage graphique est perdu, le programme s'arrête.\n",
                  qPrintable(QCoreApplication::applicationName()));
-    // Qt's own exit would destroy the windows over the broken connection: the
-    // status it gives, without it.
-    std::fflush(nullptr);
-    std::_Exit(1);
+    // Qt's own exit would destroy the windows over the broken connection: the status it gives,
+    // without it, after the end that every road takes.
+    finish(1);
 }
 
 } // namespace forms

@@ -145,7 +145,7 @@ bool Form::unload(int mode) {
     guard([&] { Form_QueryUnload(cancel, mode); });
     // The end of the session is not to be refused: the program would be killed a moment later,
     // its answers unwritten.
-    const bool refusable = !Layer::get().sessionEnding;
+    const bool refusable = !Layer::get().unattended();
     if ((cancel && refusable) || !loaded_) return !loaded_;
     // An MDI parent closes its children first, each with its own closing steps.
     if (auto* parent = dynamic_cast<MDIForm*>(this); parent && !parent->unloadChildren(mode)) return false;

@@ -271,7 +271,7 @@ void MDIForm::activateChild(Form& child) {
     Layer& l = Layer::get();
     // The parent becomes the program's active window (its own Activate if it was not).
     if (l.active != this) l.activate(*this);
-    if (!child.Loaded() || !child.isVisible() || !child.acceptsInput() || l.ended) return;
+    if (!child.Loaded() || !child.isVisible() || !child.acceptsInput() || l.ended()) return;
     detail::windowOf(child)->raise();
     // Keys go to the active child: to the control focused in it last, or to the child itself.
     if (QWidget* focus = QApplication::focusWidget();

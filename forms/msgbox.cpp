@@ -145,7 +145,7 @@ int realMsgBox(const MsgBoxRecord& r) {
     QTimer::singleShot(0, &box, [&box] { detail::applyMessageBoxHints(&box); });
     box.exec();
     std::erase(openBoxes(), &box);
-    if (Layer::get().sessionEnding) return sessionEndAnswer(r.buttons);
+    if (Layer::get().unattended()) return sessionEndAnswer(r.buttons);
     for (auto& [b, a] : made)
         if (box.clickedButton() == b) return a;
     return answers.contains(vbCancel) ? vbCancel : answers.front();
@@ -160,12 +160,12 @@ int MsgBox(const QString& prompt, int buttons, const QString& title) {
     r.icon = buttons & 0x70;
     r.defaultButton = ((buttons >> 8) & 3) + 1;
     if (Ended()) return msgBoxAnswers(r.buttons).front();
-    if (Layer::get().sessionEnding || !Layer::get().mayShowBox()) return unshown(r);
+    if (Layer::get().unattended() || !Layer::get().mayShowBox()) return unshown(r);
     // The box is modal for the whole program; timers and waits go on underneath.
     detail::InputLock lock;
     if (auto* test = detail::testHooks()) {
         const int answer = test->msgBox(r);
-        return Layer::get().sessionEnding ? sessionEndAnswer(r.buttons) : answer;
+        return Layer::get().unattended() ? sessionEndAnswer(r.buttons) : answer;
     }
     return realMsgBox(r);
 }

@@ -1,6 +1,8 @@
-// The end of the program: every window gone at once, waits broken, the process exits.
+// The end of the program: every window gone at once, waits broken, the run locks given back, the
+// process exits. Every way out ends here (see Layer::Phase).
 #include "forms/clock.h"
 #include "forms/detail/formlayer.h"
+#include "forms/detail/runlock.h"
 #include "forms/detail/services.h"
 #include <cstdio>
 #include <cstdlib>
@@ -8,7 +10,7 @@
 namespace forms {
 
 bool Ended() {
-    return Layer::get().ended;
+    return Layer::get().ended();
 }
 void onEnd(std::function<void()> hook) {
     Layer::get().endHooks.push_back(std::move(hook));
@@ -19,26 +21,35 @@ void End() {
 }
 
 void Layer::end() {
-    Layer& l = *this;
-    if (l.ended) return;
-    l.ended = true;
-    for (auto& hook : l.endHooks)
+    finish(road == Road::Display ? 1 : 0);
+}
+
+void Layer::finish(int status) {
+    if (ended()) return;
+    phase = Phase::Ended;
+    for (auto& hook : endHooks)
         detail::guarded(hook);
-    for (Form* f : l.all) {
+    // A display that has gone is not spoken to: the windows go with the process.
+    const bool displayGone = road == Road::Display;
+    for (Form* f : all) {
         f->loaded_ = false;
         f->visible_ = false;
-        if (QWidget* w = detail::windowOf(*f)) w->hide();
+        if (QWidget* w = detail::windowOf(*f); w && !displayGone) w->hide();
     }
-    l.active = nullptr;
-    clock().breakAllWaits();
-    l.wakeModalWaits();
-    if (auto* test = detail::testHooks()) {
+    active = nullptr;
+    if (!displayGone) {
+        clock().breakAllWaits();
+        wakeModalWaits();
+    }
+    // No file of the run stays in the program folder, whichever road it took.
+    detail::giveBackRunLocks();
+    if (auto* test = detail::testHooks(); test && !displayGone) {
         test->record(QStringLiteral("ended"), QStringLiteral("End"));
         return;
     }
     // The program ends here and now, whatever handlers are on the stack.
     std::fflush(nullptr);
-    std::_Exit(0);
+    std::_Exit(status);
 }
 
 } // namespace forms

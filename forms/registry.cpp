@@ -96,8 +96,8 @@ void resetForms() {
     l.main = nullptr;
     l.owned.clear();
     l.recency.clear();
-    l.ended = false;
-    l.sessionEnding = false;
+    l.phase = Layer::Phase::Running;
+    l.road = Layer::Road::Own;
     l.endHooks.clear();
     l.sessionSaveHooks.clear();
 }

@@ -124,7 +124,7 @@ void onSessionSave(std::function<void()> hook) {
 }
 
 void Layer::saveForSession(QSessionManager* manager) {
-    if (ended || sessionEnding) return;
+    if (phase != Phase::Running) return;
     saving = {manager, Interaction::NotAsked};
     for (auto& hook : sessionSaveHooks)
         detail::guarded(hook);
@@ -147,8 +147,9 @@ bool Layer::mayShowBox() {
 }
 
 void Layer::endBySession() {
-    if (ended || sessionEnding) return;
-    sessionEnding = true;
+    if (phase != Phase::Running) return;
+    phase = Phase::Ending;
+    road = Road::Session;
     Form* m = main && exists(main) && main->loaded_ ? main : nullptr;
     // The user was closing it: that close goes on, its questions answered, and ends the program.
     if (m && m->d_->unloading) {

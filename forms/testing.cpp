@@ -11,6 +11,7 @@
 #include "forms/toolbar.h"
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -36,6 +37,7 @@ struct State {
     QStringList failures;
     std::function<void(const QString&)> reporter;
     int dismissals = 0; // how many times the boxes up were answered at once
+    QStringList fullFolders;
 };
 State& state() {
     static State s;
@@ -82,6 +84,9 @@ class SessionHooks : public detail::TestHooks {
         return box.answer;
     }
     void answerOpenMessageBoxes() override { ++state().dismissals; }
+    bool lockWriteFails(const QString& folder) const override {
+        return state().fullFolders.contains(QDir::cleanPath(folder));
+    }
 };
 SessionHooks& sessionHooks() {
     static SessionHooks h;
@@ -93,7 +98,7 @@ namespace testing {
 
 Session::Session(double secondsSinceMidnight, QDate date) {
     State& s = state();
-    s = State{true, {}, {}, {}, {}, {}, std::move(s.reporter), 0};
+    s = State{true, {}, {}, {}, {}, {}, std::move(s.reporter), 0, {}};
     screen().setTwipsPerPixel(15);
     screen().setSizePixels(1024, 768);
     const QTime t =
@@ -121,6 +126,10 @@ void Session::setTimeLimit(double seconds) {
 
 bool active() {
     return state().active;
+}
+
+void fillFolder(const QString& folder) {
+    state().fullFolders.append(QDir::cleanPath(folder));
 }
 
 namespace {

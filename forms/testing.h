@@ -46,6 +46,9 @@ class Session {
 
 // Whether a test session is running (services record instead of acting).
 bool active();
+// A run lock can no more be written in `folder` for the rest of the session, as on a full disk: for
+// a test that cannot make a full file system of its own.
+void fillFolder(const QString& folder);
 
 // Input.
 void click(Control& c);

@@ -243,6 +243,25 @@ void watchComingBack(QWidget* win) {
 }
 } // namespace
 
+void bringToFront(QWidget* win) {
+    comeBack(win);
+    xcb_connection_t* connection = x11();
+    if (!connection) return;
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    static const xcb_atom_t activeWindow = internAtom(connection, "_NET_ACTIVE_WINDOW");
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(win->winId());
+    message.type = activeWindow;
+    message.data.data32[0] = 2; // the source: a pager, on the user's behalf
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, screen->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+}
+
 void comeBackIfMinimised(QWidget* win) {
     watchComingBack(win);
     whenStillMinimised(win, [win] { comeBack(win); });

@@ -59,7 +59,7 @@ bool launchProgram(const QString& command) {
     // Started by other means during the wait: the start does not happen.
     if (forms::ProgramRunning(command)) {
         AnnulerLancement();
-        forms::MsgBox(forms::AlreadyOpen(command), forms::vbInformation);
+        forms::RefuseAlreadyOpen(command);
         return false;
     }
     if (forms::app().StartProgram(command)) return true;
@@ -74,7 +74,7 @@ bool launchProgram(const QString& command) {
 
 bool moduleDejaOuvert(const QString& command) {
     if (!forms::ProgramRunning(command)) return false;
-    forms::MsgBox(forms::AlreadyOpen(command), forms::vbInformation);
+    forms::RefuseAlreadyOpen(command);
     return true;
 }
 

@@ -39,6 +39,11 @@ void applyMessageBoxHints(QWidget* box);
 // windows it stands above, and in front of them. Nothing else of the program would bring it back,
 // and a modal one would leave the program waiting on a box nobody sees.
 void comeBackIfMinimised(QWidget* win);
+// Brings the window to the front, as a user's click on it in a task bar would: shown again where
+// it was minimised, with the main window and the windows it stands above, raised, and made the
+// active window by the window manager (asked as a pager asks it: a program's own request would be
+// refused by a window manager that prevents focus stealing).
+void bringToFront(QWidget* win);
 // A window minimised while a window of the program that stands above it (its dialog, a message box)
 // is on screen comes back beneath it: the window manager minimises them together, and one left
 // behind (openbox, as its minimise animation ends after the dialog came back) would leave the dialog
@@ -108,12 +113,22 @@ struct Layer {
     std::vector<Form*> recency;               // activation order, most recent last
     Form* active = nullptr;
     Form* main = nullptr;
-    bool ended = false;
-    // The desktop session ends (sessionend.cpp): the program closes, asking nothing on the way.
-    bool sessionEnding = false;
-    // The connection to the display broke (displayloss.cpp): the run is being written, the program
-    // leaves next.
-    bool displayLost = false;
+    // Where the program stands in its life. Every way out moves it on, never back, so that each step
+    // of the end (the run written, the end hooks, the run locks given back) runs once whichever way
+    // the program leaves, and a second way out met on the first's road adds nothing.
+    enum class Phase {
+        Running,
+        Ending, // on its way out: the session's end closes it, or the display's loss writes the run
+        Ended,  // the end hooks ran and every window went; the process exits (a test only records it)
+    } phase = Phase::Running;
+    // The road the end takes: the program's own (its main window's close, "Quitter"), the session's
+    // end (SIGTERM, SIGHUP, the session manager's order: nobody is there to answer a question), or
+    // the display gone (nothing reaches it any more, and the process exits with status 1).
+    enum class Road { Own, Session, Display } road = Road::Own;
+    bool ended() const { return phase == Phase::Ended; }
+    // Whether the program is leaving with nobody there to answer: boxes go to the error output and
+    // no close may be refused.
+    bool unattended() const { return phase != Phase::Running && road != Road::Own; }
     // The session manager went away (sessionend.cpp): nobody is left to let the program interact.
     bool sessionManagerLost = false;
     bool collectPending = false;
@@ -143,17 +158,22 @@ struct Layer {
     void collect();
     void wakeModalWaits() {
         for (auto& m : modalWaits)
-            if (!m.form->visible_ || ended) m.loop->quit();
+            if (!m.form->visible_ || ended()) m.loop->quit();
     }
     void installDispatcher();
     void release(std::type_index type);
+    // The program's own end (End): once.
     void end();
+    // The last step of every road: the end hooks, every window gone, waits broken, the run locks
+    // given back with their files; then the process exits with `status` (in a test session, other
+    // than at the display's loss, the end is only recorded).
+    void finish(int status);
     // Closes the main window as its close box would (UnloadMode vbAppWindows), no Cancel keeping
     // it, and ends the program; once.
     void endBySession();
     // Writes the run as the session-save hooks write it, every box told on the error output, and
-    // ends the process with status 1, as Qt's own end at a lost display does; once, unless the
-    // program has ended already.
+    // ends the program as every road does (finish), the process with status 1, as Qt's own end at a
+    // lost display does; once, unless the program has ended already.
     void endByDisplayLoss();
     // Runs the session-save hooks (see onSessionSave) for the manager's request to save; the program
     // goes on.

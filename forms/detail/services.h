@@ -27,6 +27,8 @@ class TestHooks {
     virtual void answerOpenMessageBoxes() = 0;
     virtual std::optional<double> fixedRandom() = 0;
     virtual void fail(const QString& message) = 0;
+    // Whether no file can be written in `folder` (a run lock's place), as on a full disk.
+    virtual bool lockWriteFails(const QString& folder) const = 0;
 };
 // The hooks of the running test session, or null.
 TestHooks* testHooks();

@@ -189,8 +189,8 @@ TEST(App, TheProgramACommandNames) {
 
 // A run takes its program's lock in the program folder: a launcher's look holding it for an instant
 // does not stop the start, which tries again; a lock held for hours from another computer still refuses a
-// second run; a lock that cannot be made at all (a program folder that is no folder) lets the program run
-// without one rather than tell it open.
+// second run, and the box names that computer; a lock that cannot be made in the program folder (a
+// program folder that is no folder) is made elsewhere rather than the program told open.
 TEST_F(ProgramFolder, ARunTakesItsLockPastALauncherLookingAndRunsWhereNoLockCanBeMade) {
     QLockFile look(at(u"VESTRAMO.lock"_s));
     look.setStaleLockTime(0);
@@ -211,7 +211,10 @@ TEST_F(ProgramFolder, ARunTakesItsLockPastALauncherLookingAndRunsWhereNoLockCanB
     forms::testing::expectMsgBox(vbOK);
     EXPECT_FALSE(RunOnce(u"PALUNDRE"_s).has_value());
     ASSERT_EQ(forms::testing::msgBoxes().size(), 1u);
-    EXPECT_EQ(forms::testing::msgBoxes()[0].text, u"PALUNDRE est déjà ouvert."_s);
+    EXPECT_EQ(forms::testing::msgBoxes()[0].text,
+              u"PALUNDRE est déjà ouvert sur l'ordinateur autre-poste."_s);
+    EXPECT_EQ(AlreadyOpen(u"Palundre.exe"_s), forms::testing::msgBoxes()[0].text);
+    EXPECT_TRUE(ProgramRunning(u"PALUNDRE"_s));
 
     app().setPath(at(u"PALUNDRE"_s)); // a file
     EXPECT_TRUE(RunOnce(u"TAVERNO"_s).has_value());

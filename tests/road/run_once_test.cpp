@@ -113,6 +113,15 @@ struct RunOnceRoad : road::ProgramRoad {
         ::kill(static_cast<pid_t>(run.processId()), signal);
         EXPECT_TRUE(run.waitForFinished(30000));
     }
+    // A refused copy, its box up: ended by the logout's `signal` once it takes it (at most a minute),
+    // unless it has ended by itself.
+    static void endOnceItTakesTheLogout(QProcess& run, int signal) {
+        const QDeadlineTimer deadline(60000);
+        while (!deadline.hasExpired() && run.state() == QProcess::Running &&
+               !catchesSignal(run.processId(), SIGTERM))
+            run.waitForFinished(50);
+        if (run.state() == QProcess::Running) end(run, signal);
+    }
 };
 
 TEST_F(RunOnceRoad, AModuleRunningIsNotStartedAgainByALauncherStartedAfterOrByHand) {
@@ -140,11 +149,7 @@ TEST_F(RunOnceRoad, AModuleRunningIsNotStartedAgainByALauncherStartedAfterOrByHa
     writeFile(QStringLiteral("pilote.kor"), launch);
     const QByteArray group = readFile(groupFile(QStringLiteral("DEMO.KM4")));
     const auto second = startByHand();
-    const QDeadlineTimer deadline(60000);
-    while (!deadline.hasExpired() && second->state() == QProcess::Running &&
-           !catchesSignal(second->processId(), SIGTERM))
-        second->waitForFinished(50);
-    if (second->state() == QProcess::Running) end(*second, SIGTERM);
+    endOnceItTakesTheLogout(*second, SIGTERM);
     EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(readFile(QStringLiteral("pilote.kor")), launch);
     EXPECT_EQ(readFile(groupFile(QStringLiteral("DEMO.KM4"))), group);
@@ -159,6 +164,31 @@ TEST_F(RunOnceRoad, AModuleRunningIsNotStartedAgainByALauncherStartedAfterOrByHa
         EXPECT_EQ(ft::started(), QStringList{path(QStringLiteral("VESTRAMO"))});
         EXPECT_TRUE(ft::msgBoxes().empty());
     });
+}
+
+// Every file of the program folder, by its name.
+QStringList filesIn(const QString& folder) {
+    QStringList all =
+        QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    all.sort();
+    return all;
+}
+
+// A run of the real module ended by the logout's signal, after a second copy was refused beside it:
+// the folder holds again what it held before the first start, its lock file gone.
+TEST_F(RunOnceRoad, ARunEndedByTheLogoutLeavesNoFileOfItAfterASecondCopyWasRefused) {
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGHUP");
+        const QStringList before = filesIn(folder.path());
+        const auto first = startTraining();
+        ASSERT_TRUE(waitUntilUnderWay(*first)) << first->readAllStandardError().toStdString();
+        const auto second = startByHand();
+        endOnceItTakesTheLogout(*second, signal);
+        end(*first, signal);
+        EXPECT_EQ(first->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(filesIn(folder.path()).join(u' ').toStdString(), before.join(u' ').toStdString());
+        EXPECT_FALSE(running());
+    }
 }
 
 // The flags of chattr (linux/fs.h clashes with the C library's mount header).

@@ -9,6 +9,7 @@
 #include "windowmanager/harness.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <algorithm>
@@ -63,17 +64,26 @@ struct XServer {
     ~XServer() { kill(); }
 };
 
-// What a run left: how it ended, and the records.
+// Every file of the program folder, by its name.
+QStringList filesIn(const QString& folder) {
+    QStringList all =
+        QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    all.sort();
+    return all;
+}
+
+// What a run left: how it ended, the records, and the program folder's files before and after it.
 struct Ended {
     QProcess::ExitStatus status = QProcess::CrashExit;
     int code = -1;
-    QByteArray errors, group, pilote;
+    QByteArray errors, group, pilote, piloteBefore;
     Fiche before, after; // the trainee's record before the run and after it
+    QStringList filesBefore, filesAfter;
 };
 
-// The module's run for the demo group's second trainee, handed over as the launcher does, ended by
-// `end` ("signal" or "display").
-Ended run(const Cas& c, const char* end) {
+// The program's run ended by `end` ("signal" or "display"): a module's for the demo group's second
+// trainee, handed over as the launcher does; the launcher's start of an evaluation.
+Ended run(const char* program, const char* end) {
     Ended e;
     ProgramCopy copy;
     XServer x;
@@ -81,8 +91,11 @@ Ended run(const Cas& c, const char* end) {
         ADD_FAILURE() << "no program folder or no X server";
         return e;
     }
-    copy.handOver(); // an evaluation of the demo group's second trainee
+    if (std::string(program) != "KORMILAN5")
+        copy.handOver(); // an evaluation of the demo group's second trainee
     e.before = copy.record(QStringLiteral("DEMO.KM4"), 2);
+    e.piloteBefore = copy.readFile(QStringLiteral("pilote.kor"));
+    e.filesBefore = filesIn(copy.folder.path());
 
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -91,7 +104,7 @@ Ended run(const Cas& c, const char* end) {
     env.remove(QStringLiteral("SESSION_MANAGER"));
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(DISPLAY_LOSS_TOOL),
-            {QString::fromLatin1(c.module), copy.folder.path(), QString::fromLatin1(end)});
+            {QString::fromLatin1(program), copy.folder.path(), QString::fromLatin1(end)});
     if (std::string(end) == "display") {
         QByteArray out;
         const QDeadlineTimer deadline(60000);
@@ -107,6 +120,7 @@ Ended run(const Cas& c, const char* end) {
     e.group = copy.readFile(ProgramCopy::groupFile(QStringLiteral("DEMO.KM4")));
     e.pilote = copy.readFile(QStringLiteral("pilote.kor"));
     e.after = copy.record(QStringLiteral("DEMO.KM4"), 2);
+    e.filesAfter = filesIn(copy.folder.path());
     return e;
 }
 
@@ -121,7 +135,7 @@ qsizetype firstDifference(const QByteArray& a, const QByteArray& b) {
 TEST(DisplayLoss, EachModuleWritesItsRunAsTheLogoutsSignalWritesIt) {
     for (const Cas& c : kCas) {
         SCOPED_TRACE(c.module);
-        const Ended signal = run(c, "signal");
+        const Ended signal = run(c.module, "signal");
         ASSERT_EQ(signal.status, QProcess::NormalExit) << signal.errors.toStdString();
         ASSERT_EQ(signal.code, 0) << signal.errors.toStdString();
         // The signal's write: the run's pair, the totals moved by it once.
@@ -132,7 +146,7 @@ TEST(DisplayLoss, EachModuleWritesItsRunAsTheLogoutsSignalWritesIt) {
         EXPECT_EQ(signal.after.TotalPossible,
                   signal.before.TotalPossible - signal.before.*c.possible + c.runPossible);
 
-        const Ended display = run(c, "display");
+        const Ended display = run(c.module, "display");
         EXPECT_EQ(display.status, QProcess::NormalExit) << "crashed: " << display.errors.toStdString();
         EXPECT_EQ(display.code, 1) << display.errors.toStdString();
         EXPECT_EQ(firstDifference(display.group, signal.group), -1)
@@ -141,7 +155,25 @@ TEST(DisplayLoss, EachModuleWritesItsRunAsTheLogoutsSignalWritesIt) {
             << "pilote.kor differs from the signal's";
         EXPECT_TRUE(display.errors.contains("l'affichage graphique est perdu"))
             << display.errors.toStdString();
+        // Neither end leaves a file of the run: its lock is given back on both roads.
+        EXPECT_EQ(signal.filesAfter.join(u' ').toStdString(), signal.filesBefore.join(u' ').toStdString());
+        EXPECT_EQ(display.filesAfter.join(u' ').toStdString(), display.filesBefore.join(u' ').toStdString());
     }
+}
+
+// The display lost during the launcher's wait before a module's start (the X server gone half a
+// second after the log-in's OK): the start does not happen, and the hand-over is put back as on the
+// launcher's other ends, so that a module started by hand later does not run as the trainee's
+// evaluation.
+TEST(DisplayLoss, DuringTheLaunchersWaitTheHandOverIsPutBack) {
+    const Ended e = run("KORMILAN5", "display");
+    EXPECT_EQ(e.status, QProcess::NormalExit) << "crashed: " << e.errors.toStdString();
+    EXPECT_EQ(e.code, 1) << e.errors.toStdString();
+    const auto before = common::FichePilote::fromBytes(e.piloteBefore),
+               after = common::FichePilote::fromBytes(e.pilote);
+    EXPECT_EQ(after.Lancement, before.Lancement);
+    EXPECT_EQ(after.NumUtilisateur, before.NumUtilisateur);
+    EXPECT_EQ(e.filesAfter.join(u' ').toStdString(), e.filesBefore.join(u' ').toStdString());
 }
 
 } // namespace

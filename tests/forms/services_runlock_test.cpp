@@ -1,0 +1,136 @@
+// Where a run's lock goes when its program folder cannot take it. A full disk still counts as
+// writable, and Qt's lock file cannot be written there: the lock goes to the temporary folder's place,
+// where the launcher's look and a second start find it. Where no lock can be placed anywhere, the
+// program says that it runs without its protection. Nothing of the runs stays behind.
+#include "forms/app.h"
+#include "forms/msgbox.h"
+#include "forms/programs.h"
+#include "forms/testing.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <optional>
+#include <sys/mount.h>
+
+using namespace forms;
+using namespace Qt::StringLiterals;
+namespace ft = forms::testing;
+
+namespace {
+
+QStringList filesIn(const QString& folder) {
+    QStringList all;
+    for (const QString& name :
+         QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+        all << name;
+    return all;
+}
+
+// A folder on a file system of its own that is full: a small tmpfs filled up, where the test may
+// mount one (as the superuser); elsewhere the layer is told that no lock can be written there.
+class FullFolder {
+  public:
+    explicit FullFolder(const QString& path) : path_(path) {
+        QDir().mkpath(path);
+        mounted_ = ::mount("tmpfs", QFile::encodeName(path).constData(), "tmpfs", 0, "size=16k") == 0;
+        if (!mounted_) {
+            ft::fillFolder(path);
+            return;
+        }
+        QFile filler(path + u"/plein.dat"_s);
+        if (filler.open(QIODevice::WriteOnly))
+            while (filler.write(QByteArray(4096, 'x')) > 0 && filler.flush()) {
+            }
+    }
+    ~FullFolder() {
+        if (mounted_) ::umount2(QFile::encodeName(path_).constData(), MNT_DETACH);
+    }
+    FullFolder(const FullFolder&) = delete;
+    FullFolder& operator=(const FullFolder&) = delete;
+    const QString& path() const { return path_; }
+
+  private:
+    QString path_;
+    bool mounted_ = false;
+};
+
+class LockPlace : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        // A temporary folder of the test's own, to see what the runs leave in it.
+        savedTemp = qgetenv("TMPDIR");
+        QDir().mkpath(temp());
+        qputenv("TMPDIR", QFile::encodeName(temp()));
+        session.emplace();
+    }
+    void TearDown() override {
+        session.reset();
+        app().setPath({});
+        if (savedTemp.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", savedTemp);
+    }
+    QString temp() const { return dir.filePath(u"tmp"_s); }
+
+    QTemporaryDir dir;
+    QByteArray savedTemp;
+    std::optional<ft::Session> session;
+};
+
+TEST_F(LockPlace, AFullProgramFolderHasTheLockInTheTemporaryFolderAndNoRunGoesOnUnlockedUnsaid) {
+    const FullFolder full(dir.filePath(u"programme"_s));
+    app().setPath(full.path());
+    const QStringList before = filesIn(full.path());
+    {
+        const std::optional<RunLock> run = RunOnce(u"VESTRAMO"_s);
+        ASSERT_TRUE(run.has_value());
+        EXPECT_TRUE(ft::msgBoxes().empty());
+        EXPECT_EQ(filesIn(full.path()).join(u' ').toStdString(), before.join(u' ').toStdString());
+        // The launcher's look and a second start find the run.
+        EXPECT_TRUE(ProgramRunning(u"VESTRAMO"_s));
+        ft::expectMsgBox(vbOK);
+        EXPECT_FALSE(RunOnce(u"VESTRAMO"_s).has_value());
+        ASSERT_EQ(ft::msgBoxes().size(), 1u);
+        EXPECT_EQ(ft::msgBoxes()[0].text, u"VESTRAMO est déjà ouvert."_s);
+
+        // The temporary folder full as well: the program runs, and says that nothing stops a second
+        // copy.
+        const FullFolder fullTemp(temp());
+        ft::expectMsgBox(vbOK);
+        const std::optional<RunLock> unlocked = RunOnce(u"PALUNDRE"_s);
+        EXPECT_TRUE(unlocked.has_value());
+        ASSERT_EQ(ft::msgBoxes().size(), 2u);
+        EXPECT_TRUE(ft::msgBoxes()[1].text.startsWith(
+            u"PALUNDRE fonctionne sans protection contre une deuxième copie"_s))
+            << ft::msgBoxes()[1].text.toStdString();
+        EXPECT_EQ(ft::msgBoxes()[1].icon, vbExclamation);
+    }
+    // Given back: neither folder keeps anything of the runs.
+    EXPECT_FALSE(ProgramRunning(u"VESTRAMO"_s));
+    EXPECT_EQ(filesIn(full.path()).join(u' ').toStdString(), before.join(u' ').toStdString());
+    EXPECT_TRUE(filesIn(temp()).isEmpty()) << filesIn(temp()).join(u' ').toStdString();
+}
+
+// A run that started while the program folder was full holds its lock in the temporary folder's
+// place: once the folder has room again, a second start is still refused.
+TEST_F(LockPlace, ARunLockedInTheTemporaryFolderStillRefusesOnceTheFolderHasRoom) {
+    const QString folder = dir.filePath(u"programme"_s);
+    std::optional<RunLock> first;
+    {
+        const FullFolder full(folder);
+        app().setPath(full.path());
+        first = RunOnce(u"TAVERNO"_s);
+        ASSERT_TRUE(first.has_value());
+    }
+    ft::expectMsgBox(vbOK);
+    QDir().mkpath(folder);
+    EXPECT_FALSE(RunOnce(u"TAVERNO"_s).has_value());
+    EXPECT_EQ(ft::msgBoxes().size(), 1u);
+    EXPECT_TRUE(filesIn(folder).isEmpty()) << filesIn(folder).join(u' ').toStdString();
+}
+
+} // namespace
