@@ -1,6 +1,6 @@
 #include "refrigerants/diagrams/quiz410a.h"
-#include "fluids/diviseurs410a.h"
 #include "fluids/questions410a.h"
+#include "fluids/scale.h"
 #include "forms/numbers.h"
 #include <algorithm>
 #include <array>
@@ -335,18 +335,8 @@ Panneau410A panneau410A(int question, int numero) {
 }
 
 float pressionCurseur410A(double Y) {
-    const double hauteur = 9000 - Y;
-    // Below the lowest band the table says nothing: its divisor goes on down to 0, so the reading
-    // keeps falling with the height instead of freezing or jumping.
-    using namespace fluids;
-    constexpr std::size_t derniere = std::size(diviseurs410A) - 1;
-    std::size_t bande = 0;
-    if (hauteur > basDiviseurs410A)
-        bande =
-            std::min(static_cast<std::size_t>(std::ceil((hauteur - basDiviseurs410A) / pasDiviseurs410A)) - 1,
-                     derniere);
-    const float p = static_cast<float>(std::max(hauteur, 0.0) / diviseurs410A[bande]);
-    return static_cast<float>(std::floor(p * 10.0f) / 10.0);
+    static const fluids::DiagramScale echelle = fluids::r410aScale();
+    return static_cast<float>(echelle.readingAt(9000 - Y));
 }
 
 int enthalpieCurseur410A(double X) {

@@ -1,7 +1,7 @@
 #pragma once
 // The twelve questions of the R410A diagram quiz: their random cases, texts, expected answers and
-// tolerances, the panels of questions 7 to 10, and the readout of the diagram (85 height bands for
-// the pressure, a straight line for the enthalpy). No window: Diag410A uses these.
+// tolerances, the panels of questions 7 to 10, and the readout of the diagram (the chart's
+// continuous pressure scale, a straight line for the enthalpy). No window: Diag410A uses these.
 #include <QString>
 
 namespace refrigerants {

@@ -1,6 +1,8 @@
 // The pressure-enthalpy diagrams of ImTaverno: the three exercise pictures on the exercises' own
 // scales (the picture fills the box the exercise reads), and the seven charts of the fluid grid.
 #include "fluids/melanges410a.h"
+#include "fluids/mesures134a.h"
+#include "fluids/questions410a.h"
 #include "fluids/scale.h"
 #include "thermo/error.h"
 #include "thermo/gen/chart.h"
@@ -34,9 +36,6 @@ struct Picture {
     int width, height; // pixels
     double scale;      // 1 at 15 twips per pixel, 1.25 at 12
     Mapping map;
-    // The gaps of the scale wider than this (bar) are left open as the one that swallows the top of
-    // the dome is (0: that one only).
-    double openGapsFrom = 0;
 };
 
 // The exercise's scale over the box's client extent (a fractional number of pixels).
@@ -45,10 +44,6 @@ Mapping onScale(const fluids::DiagramScale& s, double clientW, double clientH) {
             [s, clientH](double p) {
                 const double y = s.heightFor(p);
                 return y < 0 ? std::nan("") : (s.hy - y) / s.hy * clientH;
-            },
-            [s](double p) {
-                const double y = s.heightFor(p);
-                return y < 0 ? std::nan("") : s.pressureAt(y);
             }};
 }
 
@@ -87,71 +82,9 @@ void drawPolyline(QPainter& g, const Mapping& m, const Polyline& line) {
     g.drawPath(path);
 }
 
-// The rows kept clear about the row where the scale draws a gap's states.
-Gap gapAbout(double edge, double k) {
-    const double reach = 2.5 * k; // the dome's pen, its square cap and a fringe
-    return Gap{std::floor(edge) - reach, std::ceil(edge) + reach};
-}
-
-std::optional<Gap> topGap(const Picture& pic, const Curves& c) {
-    // The bands of a scale may meet a little apart (R410A's): a top drawn a hundredth off its
-    // pressure is read as it is.
-    if (c.bubble.empty() ||
-        !(std::abs(pic.map.reading(c.bubble.back().p) - c.bubble.back().p) > 0.01 * c.bubble.back().p))
-        return std::nullopt;
-    const double edge = pic.map.y(c.bubble.back().p); // where the scale draws the gap
-    if (std::isnan(edge)) return std::nullopt;
-    return gapAbout(edge, pic.scale);
-}
-
-// The gaps of the scale over the chart's pressures wider than the picture's `openGapsFrom`: runs of
-// pressures that the scale shows as another reading, found a twentieth of a percent apart (the
-// narrowest gap left open spans a bar).
-std::vector<Gap> wideGaps(const Picture& pic, const Range& r) {
-    std::vector<Gap> out;
-    if (pic.openGapsFrom <= 0) return out;
-    double from = std::nan("");
-    for (double p = r.pMin; p <= r.pMax * 1.0005; p *= 1.0005) {
-        const bool shown = std::abs(pic.map.reading(p) - p) <= 1e-9 * p;
-        if (!shown && std::isnan(from)) from = p;
-        if (shown && !std::isnan(from)) {
-            const double edge = pic.map.y((from + p) / 2); // every state of the gap drawn on one row
-            if (p - from > pic.openGapsFrom && !std::isnan(edge)) out.push_back(gapAbout(edge, pic.scale));
-            from = std::nan("");
-        }
-    }
-    return out;
-}
-
-// The curves as the picture draws them about the gaps. An isotherm's label walks back from its end
-// to its dew point, which the line, cut, holds at another place: the first state of the vapour
-// (the line's pressures fall from its liquid to its vapour).
-Curves clearOf(const Mapping& m, Curves c, const std::vector<Gap>& gaps) {
-    std::vector<Point> dew;
-    for (const VapourLabel& l : c.isothermLabels)
-        dew.push_back(c.isotherms[l.isotherm].second[l.from]);
-    for (const Gap& gap : gaps) {
-        c.bubble = clearOf(m, c.bubble, gap);
-        c.dew = clearOf(m, c.dew, gap);
-        for (auto* family : {&c.isotherms, &c.isentropes, &c.qualities, &c.volumes})
-            for (auto& l : *family)
-                l.second = clearOf(m, l.second, gap);
-    }
-    for (std::size_t i = 0; i < c.isothermLabels.size(); ++i) {
-        VapourLabel& l = c.isothermLabels[i];
-        if (l.from == 0) continue;
-        const Polyline& line = c.isotherms[l.isotherm].second;
-        const auto first = std::find_if(line.begin(), line.end(), [&](const Point& p) {
-            return !std::isnan(p.h) && p.p <= dew[i].p && p.h >= dew[i].h;
-        });
-        l.from = first == line.end() ? line.size() - 1 : static_cast<std::size_t>(first - line.begin());
-    }
-    return c;
-}
-
 // The labels a picture carries, as they were placed: what the checks of the build read beside it.
 struct Placed {
-    const char* kind; // "T-liquide", "T-rosee", "T-vapeur", "s", "x", "v", "critique"
+    const char* kind; // "T-liquide", "T-rosee", "T-vapeur", "s", "x", "v"
     std::string text;
     QPolygonF box; // pixels
 };
@@ -167,6 +100,9 @@ struct Room {
     std::vector<Placed> placed;
     std::vector<QPointF> crossings = {};
     double crossingClearance = 0;
+    // The isotherms' plateaus, which a line's label (a vapour fraction's) keeps as clear as the
+    // crossings: the rows a trainee reads a saturation pressure on.
+    std::vector<std::vector<QPointF>> plateaus = {};
 };
 
 std::vector<QPointF> onPicture(const Mapping& m, const Polyline& line) {
@@ -248,12 +184,15 @@ bool drawLabel(QPainter& g, const Mapping& m, const Label& l, const char* kind, 
     const QSizeF size = textSize(g, text);
     const QPolygonF box = textBox(size, {x, y}, 0);
     if (!isFree(room, box) || !offDome(room, size, {x, y}, 0)) return false;
+    const QPolygonF grown = textBox(size, {x, y}, 0, room.crossingClearance);
+    if (std::any_of(room.plateaus.begin(), room.plateaus.end(),
+                    [&](const std::vector<QPointF>& plateau) { return meets(grown, plateau); }))
+        return false;
     write(g, room, kind, text, size, {x, y}, 0, colour);
     return true;
 }
 
-// Where a branch of the dome crosses the height y (pixels); NaN above or below it. Across a gap of
-// the scale, where the branch is not drawn, it runs straight from one side to the other.
+// Where a branch of the dome crosses the height y (pixels); NaN above or below it.
 double domeX(const Mapping& m, const Polyline& branch, double y) {
     const std::vector<QPointF> line = onPicture(m, branch);
     for (std::size_t i = 1; i < line.size(); ++i) {
@@ -265,26 +204,22 @@ double domeX(const Mapping& m, const Polyline& branch, double y) {
 }
 
 bool drawDomeText(QPainter& g, const Mapping& m, const Curves& c, const DomeLabel& l, const QString& text,
-                  bool dewSide, bool crowded, double k, Room& room);
+                  bool dewSide, double k, Room& room);
 
 // An isotherm's temperature on its two-phase part, centred on the isotherm: at the liquid side, just
 // right of the liquid line and clear of it over the label's whole height (the line leans right as it
 // climbs), where a saturation temperature is read; or at the dew side, its right end clear of the
 // dew line by the room's clearance, where the suction state's temperature is read. Always inside the
 // dome, and clear of the states on the plateau that the exercise asks for: where the whole text
-// would cover one, the figure alone stands there, or nothing. On a crowded plateau (one whose end
-// lies about a gap of the scale that the picture leaves open, a few rows from its neighbours) the
-// label may move along its plateau, and its figure alone stands where the whole text finds no room.
-void drawDomeLabel(QPainter& g, const Mapping& m, const Curves& c, const DomeLabel& l, bool dewSide,
-                   bool crowded, double k, Room& room) {
-    if (drawDomeText(g, m, c, l, qs(l.text), dewSide, crowded, k, room) ||
-        (room.crossings.empty() && !crowded))
-        return;
-    drawDomeText(g, m, c, l, qs(l.figure), dewSide, crowded, k, room);
+// would cover one, the figure alone stands there, or nothing.
+void drawDomeLabel(QPainter& g, const Mapping& m, const Curves& c, const DomeLabel& l, bool dewSide, double k,
+                   Room& room) {
+    if (drawDomeText(g, m, c, l, qs(l.text), dewSide, k, room) || room.crossings.empty()) return;
+    drawDomeText(g, m, c, l, qs(l.figure), dewSide, k, room);
 }
 
 bool drawDomeText(QPainter& g, const Mapping& m, const Curves& c, const DomeLabel& l, const QString& text,
-                  bool dewSide, bool crowded, double k, Room& room) {
+                  bool dewSide, double k, Room& room) {
     const double liquidClearance = 2.5 * k;
     const double xb = m.x(l.bubble.h), yb = m.y(l.bubble.p), xd = m.x(l.dew.h), yd = m.y(l.dew.p);
     if (std::isnan(yb) || std::isnan(yd) || xd - xb < 1) return false;
@@ -313,30 +248,13 @@ bool drawDomeText(QPainter& g, const Mapping& m, const Curves& c, const DomeLabe
     // (and of the states asked for).
     const double leftmost = xb + liquidClearance;
     QPointF centre((left + right) / 2, y);
-    if (!crowded) {
-        while (meets(textBox(size, centre, 0, room.clearance), room.dome[1]) ||
-               coversCrossing(room, textBox(size, centre, 0))) {
-            if (!dewSide || centre.x() - w / 2 - 1 < leftmost || centre.x() < (left + right) / 2 - 8 * k)
-                return false;
-            centre = QPointF(centre.x() - 1, yAt(centre.x() - 1));
-        }
-        if (!isFree(room, textBox(size, centre, 0))) return false;
-    } else {
-        // A neighbour's label may stand there too: the label moves on along its plateau, away from
-        // its end, to the first place free all round, as far as the plateau's middle (its half of
-        // the plateau names the end it stands by).
-        auto blocked = [&](QPointF at) {
-            return meets(textBox(size, at, 0, room.clearance), room.dome[1]) ||
-                   coversCrossing(room, textBox(size, at, 0)) || !isFree(room, textBox(size, at, 0));
-        };
-        if (!dewSide && meets(textBox(size, centre, 0, room.clearance), room.dome[1])) return false;
-        const double middle = (xb + xd) / 2, step = dewSide ? -1 : 1;
-        while (blocked(centre)) {
-            const double x = centre.x() + step;
-            if ((x - middle) * step > 0 || x - w / 2 - 1 < leftmost) return false;
-            centre = QPointF(x, yAt(x));
-        }
+    while (meets(textBox(size, centre, 0, room.clearance), room.dome[1]) ||
+           coversCrossing(room, textBox(size, centre, 0))) {
+        if (!dewSide || centre.x() - w / 2 - 1 < leftmost || centre.x() < (left + right) / 2 - 8 * k)
+            return false;
+        centre = QPointF(centre.x() - 1, yAt(centre.x() - 1));
     }
+    if (!isFree(room, textBox(size, centre, 0))) return false;
     write(g, room, dewSide ? "T-rosee" : "T-liquide", text, size, centre, 0, kIsotherm);
     return true;
 }
@@ -386,8 +304,6 @@ struct Look {
     Range range;
     std::vector<double> pressureTicks;
     double hTick = 10, hLabel = 50;
-    // The critical point in figures, written over the dome where the picture cannot draw its top.
-    std::string critical = {};
 };
 
 // An exercise picture's title, reference and axes, one line each, in their fonts.
@@ -490,69 +406,26 @@ std::vector<QPolygonF> scaleEdges(const QRectF& inside, double k) {
             QRectF(inside.left(), inside.bottom() - 16 * k, inside.width(), 16 * k)};
 }
 
-// A text that stands where it is put: the critical point's over the open top of the dome.
-struct Note {
-    QString text;
-    QPointF centre;
-};
-
-// Where the top of the dome lies in a gap of the scale, its critical point in figures, centred over
-// the opening between the two branches' ends, clear of the gap's rows.
-std::optional<Note> criticalNote(QPainter& g, const Picture& pic, const Curves& drawn, const Look& look,
-                                 const Gap& gap) {
-    auto end = [&](const Polyline& branch) {
-        const auto last =
-            std::find_if(branch.rbegin(), branch.rend(), [](const Point& p) { return !std::isnan(p.p); });
-        return last == branch.rend() ? std::nan("") : pic.map.x(last->h);
-    };
-    const double middle = (end(drawn.bubble) + end(drawn.dew)) / 2;
-    if (look.critical.empty() || std::isnan(middle)) return std::nullopt;
-    const QString text = qs(look.critical);
-    return Note{text, {middle, gap.above - textSize(g, text).height() / 2}};
-}
-
 // The labels of the lines, clear of the scale values along the edges, of an exercise picture's title
 // block and of the dome. A plain chart's scale values lie outside its frame: its temperatures at the
 // dome may reach the edges, and come first; an exercise's lie on the picture, and are kept free
 // first. Returns what was placed.
 Room drawLineLabels(QPainter& g, const Picture& pic, const Curves& c, const QRectF& inside, bool plain,
-                    const QRectF& titleBlock, const std::optional<Note>& critical,
-                    const std::vector<Gap>& gaps) {
+                    const QRectF& titleBlock) {
     const double k = pic.scale;
     Room room{inside, {}, {onPicture(pic.map, c.bubble), onPicture(pic.map, c.dew)}, 5 * k, {}};
     room.crossings = onPicture(pic.map, c.crossings);
     room.crossingClearance = 2 * k;
+    for (const DomeLabel& l : c.domeLabels)
+        room.plateaus.push_back(onPicture(pic.map, {l.bubble, l.dew}));
     const std::vector<QPolygonF> edges = scaleEdges(inside, k);
     if (!plain) {
         room.taken = edges;
         room.taken.push_back(titleBlock);
     }
-    if (critical)
-        write(g, room, "critique", critical->text, textSize(g, critical->text), critical->centre, 0, kText);
-    // The plateaus about the gaps left open stand a few rows apart: their labels come after the
-    // others', at the liquid side the hottest first (the liquid line leans right as it climbs, and
-    // a colder label moving right passes under a hotter one), at the dew side the coldest first
-    // (the dew line bends left over the top, and a hotter label moving left passes over it).
-    auto crowded = [&](const DomeLabel& l) {
-        return std::any_of(gaps.begin(), gaps.end(), [&](const Gap& gap) {
-            return std::any_of(std::begin({l.bubble, l.dew}), std::end({l.bubble, l.dew}),
-                               [&](const Point& p) {
-                                   const double y = pic.map.y(p.p);
-                                   return y >= gap.above - 2 * k && y <= gap.below + 2 * k;
-                               });
-        });
-    };
-    for (const bool dewSide : {false, true}) {
-        std::vector<std::pair<const DomeLabel*, bool>> order;
+    for (const bool dewSide : {false, true})
         for (const DomeLabel& l : c.domeLabels)
-            if (!crowded(l)) order.emplace_back(&l, false);
-        for (std::size_t i = 0; i < c.domeLabels.size(); ++i) {
-            const DomeLabel& l = c.domeLabels[dewSide ? i : c.domeLabels.size() - 1 - i];
-            if (crowded(l)) order.emplace_back(&l, true);
-        }
-        for (const auto& [l, inCrowd] : order)
-            drawDomeLabel(g, pic.map, c, *l, dewSide, inCrowd, k, room);
-    }
+            drawDomeLabel(g, pic.map, c, l, dewSide, k, room);
     if (plain) room.taken.insert(room.taken.end(), edges.begin(), edges.end());
     std::vector<std::vector<QPointF>> isotherms;
     for (const auto& t : c.isotherms)
@@ -698,17 +571,10 @@ void draw(const Picture& pic, const Curves& c, const Look& look, bool plain, con
     g.setClipRect(inside);
     g.setFont(fonts.small);
     drawGrid(g, pic, look, inside, plain);
-    const std::optional<Gap> gap = plain ? std::nullopt : topGap(pic, c);
-    std::vector<Gap> gaps = plain ? std::vector<Gap>{} : wideGaps(pic, look.range);
-    if (gap && std::none_of(gaps.begin(), gaps.end(),
-                            [&](const Gap& g) { return g.above == gap->above && g.below == gap->below; }))
-        gaps.push_back(*gap);
-    const Curves drawn = gaps.empty() ? c : clearOf(pic.map, c, gaps);
-    drawCurves(g, pic, drawn);
+    drawCurves(g, pic, c);
     const QRectF titleBlock =
-        plain ? QRectF() : placeTitleBlock(pic, drawn, look, fonts.small, fonts.bold, scaleEdges(inside, k));
-    const std::optional<Note> critical = gap ? criticalNote(g, pic, drawn, look, *gap) : std::nullopt;
-    const Room room = drawLineLabels(g, pic, drawn, inside, plain, titleBlock, critical, gaps);
+        plain ? QRectF() : placeTitleBlock(pic, c, look, fonts.small, fonts.bold, scaleEdges(inside, k));
+    const Room room = drawLineLabels(g, pic, c, inside, plain, titleBlock);
     g.setClipping(false);
     drawScaleValues(g, pic, look, inside, plain, frame, fonts.small);
     if (plain)
@@ -720,8 +586,8 @@ void draw(const Picture& pic, const Curves& c, const Look& look, bool plain, con
     writeLabelList(paths, pic.file, room.placed);
 }
 
-const std::vector<double> kTicks = {0.2, 0.3, 0.4, 0.5, 0.6, 0.8, 1,  1.5, 2,  3,  4,   5,  6,
-                                    8,   10,  15,  20,  25,  30,  40, 50,  60, 80, 100, 150};
+// The exercises' scales are calibrated on these very values.
+const std::vector<double> kTicks(std::begin(fluids::gridPressures), std::end(fluids::gridPressures));
 
 // How a chart is drawn: its title, its frame and its lowest isotherm, by the catalogue's name.
 struct Drawing {
@@ -738,21 +604,46 @@ std::vector<std::pair<double, double>> quizStates() {
     return r;
 }
 
-// The exercise pictures, on their exercises' own scales.
+// The quiz's superheated states and its panels' (questions 7 to 9), each on an isotherm it draws.
+std::vector<std::pair<double, double>> quizStatesOnIsotherms() {
+    std::vector<std::pair<double, double>> r;
+    for (const fluids::SuperheatedState& v : fluids::vapeursQuiz410A)
+        r.emplace_back(v.pressure, v.temperatureC);
+    for (std::size_t q = 0; q < 3; ++q)
+        for (const fluids::PanelStates& v : fluids::panneauxQuiz410A[q])
+            for (const auto& [p, t] : {std::pair{v.p1, v.t1}, {v.p2, v.t2}})
+                if (std::fmod(t, 10) == 0) r.emplace_back(p + fluids::panelAbsolute410A, t);
+    return r;
+}
+
+// The R134a exercise's cycle states on an isotherm the chart draws.
+std::vector<std::pair<double, double>> cycleStatesOnIsotherms() {
+    std::vector<std::pair<double, double>> r;
+    for (const fluids::Measures134a& m : fluids::mesures134A) {
+        const double low = m.suctionGauge + fluids::gaugeToChart134a,
+                     high = m.dischargeGauge + fluids::gaugeToChart134a;
+        for (const auto& [p, t] : {std::pair{low, m.suctionC}, {high, m.dischargeC}, {high, m.liquidC}})
+            if (std::fmod(t, 10) == 0) r.emplace_back(p, t);
+    }
+    return r;
+}
+
+// The exercise pictures, on their exercises' own scales (which give their pressure ranges).
 const Drawing kExerciseDrawings[] = {
-    {"R134a", "R134a - diagramme enthalpique", {126, 606, 0.12, 100, 10, {}}, -60},
+    {"R134a", "R134a - diagramme enthalpique", {126, 606, 0, 0, 10, {}, {}, cycleStatesOnIsotherms()}, -60},
     {"R410A",
      "R410A - diagramme enthalpique",
      {116,
       681,
-      1.8,
-      81,
+      0,
+      0,
       10,
       {0.01, 0.015, 0.02, 0.03, 0.04, 0.05, 0.06, 0.08, 0.1, 0.12, 0.15},
       // The quiz's enthalpies of a two-phase mixture: 10 % at -30 degC up to 80 % at 40 degC.
-      quizStates()},
+      quizStates(),
+      quizStatesOnIsotherms()},
      -50},
-    {"R427A", "R427A - diagramme enthalpique", {65, 620, 0.3, 66, 10, {}}, -50},
+    {"R427A", "R427A - diagramme enthalpique", {65, 620, 0, 0, 10, {}}, -50},
 };
 
 // The fluid grid's charts, 12000 x 9000 twips.
@@ -766,29 +657,21 @@ const Drawing kPlainDrawings[] = {
     {"R507", "R507", {100, 450, 0.5, 50, 10, {}}, -60},
 };
 
-// The scale each exercise reads its cursor through; the picture fills the exercise's box (the
-// catalogue's), the scale spanning the box's client extent. Over 20 bar the R427A tool's bands
-// pass from a bar apart to five and ten bars apart, and its scale reads nothing over 4 to 8 bar
-// between them (20,8-25,0; 25,9-29,8; 30,5-35,0; 35,8-39,9; 41,5-49,9; 51,4-59,9 bar): every state
-// there would be drawn on the row at a gap's edge, the dome flat over up to 15 kJ/kg and every
-// isotherm jogging sideways, shelves that read as plateaus where the tool's condensing states lie.
-// Its picture leaves them open. Its gaps under a bar, between the narrower bands, are crossed in a
-// step of a few pixels. The R134a and R410A exercises judge a state drawn at a gap's edge as drawn.
-// What an exercise judges a reading by is read off its pictures as written, into a table compiled
-// into the exercise.
+// The scale each exercise reads its cursor through (fluids/scale.h); the picture fills the
+// exercise's box (the catalogue's), the scale spanning the box's client extent. What an exercise
+// judges a reading by is read off its pictures as written, into a table compiled into the exercise.
 struct ExerciseScale {
     const char* fluid;
     fluids::DiagramScale (*scale)();
-    double openGapsFrom = 0; // bar: Picture::openGapsFrom
     std::string (*readings)(const thermo::Refrigerant&, const fluids::DiagramScale&,
                             const std::vector<DrawnChart>&) = nullptr;
     const char* readingsFile = nullptr;
 };
 
 const ExerciseScale kExerciseScales[] = {
-    {"R134a", fluids::r134aScale, 0, cycles134a, "cycles134a.inc"},
-    {"R410A", fluids::r410aScale, 0, quizReadings410A, "lectures410a.inc"},
-    {"R427A", fluids::r427aScale, 1},
+    {"R134a", fluids::r134aScale, cycles134a, "cycles134a.inc"},
+    {"R410A", fluids::r410aScale, quizReadings410A, "lectures410a.inc"},
+    {"R427A", fluids::r427aScale},
 };
 
 // What a catalogue's chart is drawn with; a chart the generator does not know how to draw stops
@@ -815,29 +698,21 @@ void writeDiagrams(const Paths& paths) {
         if (fluid.exercise) {
             const Drawing& d = drawingOf(kExerciseDrawings, fluid.name);
             r.tLow = d.tLowC + 273.15;
-            const Look look{d.title,
-                            note,
-                            d.range,
-                            kTicks,
-                            d.hTick,
-                            d.hLabel,
-                            "Point critique : " + decimal(r.tCrit - 273.15) + " °C ; " + decimal(r.pCrit) +
-                                " bar"};
-            const Curves c = computeCurves(r, look.range);
-            const fluids::ExerciseBox& box = fluid.box;
             const ExerciseScale& exercise = drawingOf(kExerciseScales, fluid.name);
             const fluids::DiagramScale scale = exercise.scale();
+            // The lines run from the lowest height the scale draws to its top.
+            Range range = d.range;
+            range.pMin = scale.pressureAt(scale.drawnFrom), range.pMax = scale.pressureAt(scale.hy);
+            const Look look{d.title, note, range, kTicks, d.hTick, d.hLabel};
+            const Curves c = computeCurves(r, look.range);
+            const fluids::ExerciseBox& box = fluid.box;
             std::vector<DrawnChart> drawn;
             for (auto [file, twips, k] :
                  {std::tuple{fluid.exercise.file, 15.0, 1.0}, {fluid.exercise.file125, 12.0, 1.25}}) {
                 const double border = box.bordered ? 4 * twips : 0;
                 const double w = (box.width - border) / twips, h = (box.height - border) / twips;
-                const Picture p{file,
-                                static_cast<int>(std::lround(w)),
-                                static_cast<int>(std::lround(h)),
-                                k,
-                                onScale(scale, w, h),
-                                exercise.openGapsFrom};
+                const Picture p{file, static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h)), k,
+                                onScale(scale, w, h)};
                 draw(p, c, look, false, {}, paths);
                 drawn.push_back({QImage(qs((folder / file).string())), w, h});
             }
