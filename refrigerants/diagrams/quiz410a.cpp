@@ -239,7 +239,7 @@ Attendu410A attendu410A(int question, int numero) {
         }
     }
     const Tolerance& t = tolerances[question - 1];
-    // Single precision, as the bounds were computed: 199 stays out of 200's window.
+    // Single precision, as the bounds were computed.
     const float basse = bas * t.mb + t.ab;
     const float haute = haut * t.mh + t.ah;
     return {e, basse, haute};
@@ -248,7 +248,11 @@ Attendu410A attendu410A(int question, int numero) {
 bool reponseJuste410A(int question, int numero, float valeur) {
     if (question == 11) return valeur == 3;
     const Attendu410A a = attendu410A(question, numero);
-    return valeur > a.basse && valeur < a.haute;
+    // The 0.5 % of questions 1 to 10 is a tolerance a reader takes whole: an answer on its edge
+    // (201 for 200) scores, as one on the other side of the answer does (199). Question 12's two
+    // units each side stay open.
+    if (question == 12) return valeur > a.basse && valeur < a.haute;
+    return valeur >= a.basse && valeur <= a.haute;
 }
 
 Panneau410A panneau410A(int question, int numero) {

@@ -17,8 +17,8 @@ QString uniteQuestion410A(int question);
 // L_question's width for the question, window units.
 int largeurQuestion410A(int question);
 
-// The expected answer and the open interval that earns the question's 10 points. Question 11:
-// the option index; right only when it is 3.
+// The expected answer and the interval that earns the question's 10 points, its bounds taken
+// (question 12: left out). Question 11: the option index; right only when it is 3.
 struct Attendu410A {
     float attendu, basse, haute;
 };

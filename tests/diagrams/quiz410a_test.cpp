@@ -77,15 +77,17 @@ TEST(Quiz410A, NoQuestionBreaksBetweenAFigureAndItsUnit) {
                 << q << " " << n << ": " << texteQuestion410A(q, n).toStdString();
 }
 
-// (question, case, answer) -> right or not, at and around the bounds. Question 5 at 40 degC: the
-// chart's outermost pixels of the dew and bubble lines read 157 and 160 apart, both right.
-TEST(Quiz410A, AnswersInsideTheOpenWindowScore) {
+// (question, case, answer) -> right or not, at and around the bounds. The 0,5 % of questions 1 to
+// 10 is taken whole: question 1 at 0 degC (200) takes 199 and 201 alike, not 198 nor 201,01;
+// question 12's two units each side stay open. Question 5 at 40 degC: the chart's outermost pixels
+// of the dew and bubble lines read 157 and 160 apart, both right.
+TEST(Quiz410A, AnswersInsideTheWindowScore) {
     struct Cas {
         int q, cas;
         float v;
         bool juste;
     } cas[] = {
-        {1, 3, 198, false},     {1, 3, 199, true},     {1, 3, 200.99f, true}, {1, 3, 201, false},
+        {1, 3, 198, false},     {1, 3, 199, true},     {1, 3, 201, true},     {1, 3, 201.01f, false},
         {2, 6, 426, true},      {2, 6, 428.2f, false}, {3, 1, 418.8f, true},  {3, 1, 414.8f, false},
         {4, 1, 181, true},      {4, 1, 182.0f, true},  {4, 1, 182.1f, false}, {4, 1, 180.0f, false},
         {5, 8, 159, true},      {5, 8, 157.0f, true},  {5, 8, 160.1f, true},  {5, 8, 156.0f, false},
