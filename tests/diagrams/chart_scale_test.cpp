@@ -4,12 +4,14 @@
 // from the fluid's equation, the dome whole up to its critical point. The lines are found on the
 // pictures the build wrote.
 #include "diagrams/chart_pixels.h"
+#include "fluids/fluids.h"
 #include "fluids/scale.h"
 #include "refrigerants/diagrams/lecture134a.h"
 #include "refrigerants/diagrams/quiz410a.h"
 #include "refrigerants/diagrams/tables427a.h"
 #include "support/refprops.h"
 #include "thermo/mixture.h"
+#include "thermo/refrigerant.h"
 
 #include <QFile>
 #include <QImage>
@@ -37,6 +39,7 @@ const thermo::Mixture& r427a() {
 
 struct ChartSize {
     std::string file;
+    const char* fluid;    // the catalogue's name
     double tpp;           // twips a pixel
     double width, height; // the client extent the chart fills, pixels
     double digit;         // the readout's last digit, bar
@@ -60,21 +63,21 @@ std::vector<ChartSize> charts() {
     for (const auto& [tpp, suffix] : {std::pair{15.0, ""}, {12.0, "_125"}}) {
         const std::string s = suffix;
         out.push_back(
-            {"DiagR134a" + s + (tpp == 15 ? ".JPG" : ".BMP"), tpp, (7600 - 4 * tpp) / tpp,
+            {"DiagR134a" + s + (tpp == 15 ? ".JPG" : ".BMP"), "R134a", tpp, (7600 - 4 * tpp) / tpp,
              (5800 - 4 * tpp) / tpp, 0.1, -60, fluid("R134a").criticalT() - kZeroC - 0.1,
              fluid("R134a").criticalP(),
              [](double f) { return double(LireDiagramme(200, f * hauteurDiag134a).pression); },
              [](double g) { return LireDiagramme(gaucheDiag134a + g * largeurDiag134a, 0).enthalpie; },
              [](double t) { return pure("R134a", t); }, fluids::r134aScale()});
-        out.push_back({"DiagR410A" + s + ".JPG", tpp, 11987 / tpp, 7990 / tpp, 0.1, -50,
+        out.push_back({"DiagR410A" + s + ".JPG", "R410A", tpp, 11987 / tpp, 7990 / tpp, 0.1, -50,
                        fluid("R410A").criticalT() - kZeroC - 0.1, fluid("R410A").criticalP(),
                        [](double f) { return double(pressionCurseur410A(f * 9000)); },
                        [](double g) { return enthalpieCurseur410A(g * 13000); },
                        [](double t) { return pure("R410A", t); }, fluids::r410aScale()});
         // The blend's equations give both phases up to 85 degC (the bubble line at 43,9 bar), a few
         // tenths under its critical point: the dome ends there.
-        out.push_back({"R427A" + s + ".BMP", tpp, (12170 - 4 * tpp) / tpp, (7100 - 4 * tpp) / tpp, 0.01, -50,
-                       85, r427a().bubbleT(85 + kZeroC).state.p,
+        out.push_back({"R427A" + s + ".BMP", "R427A", tpp, (12170 - 4 * tpp) / tpp, (7100 - 4 * tpp) / tpp,
+                       0.01, -50, 85, r427a().bubbleT(85 + kZeroC).state.p,
                        [](double f) { return double(PressionCurseur(static_cast<float>(450 - f * 450))); },
                        [](double g) { return int(std::floor(126 + g * 555)) - 61; },
                        [](double t) {
@@ -292,6 +295,66 @@ TEST(ChartScale, TheDomeRunsUnbrokenToItsCriticalPoint) {
                 EXPECT_TRUE(onDome) << "pixel " << x << ", " << row << " reads " << p << " bar, " << h
                                     << " kJ/kg";
             }
+    }
+}
+
+// Every isotherm the charts draw (every 10 K from the coldest to 180 degC) runs unbroken from the
+// bottom of the picture to its top, outside the dome: on every fourth row, the state the fluid's
+// equation gives at the pressure the row reads (or up to a row and a digit more) has the isotherm's
+// red within three pixels, save where a text stands (a label's box, the title block's dark text),
+// beside the dome's blue, along the figures at the left and bottom edges, or within two rows of the
+// isotherm's plateau. The band tables cut the lines at their gaps or ran them level along a jump.
+TEST(ChartScale, EveryIsothermRunsUnbrokenFromBottomToTop) {
+    for (const ChartSize& c : charts()) {
+        SCOPED_TRACE(c.file);
+        const QImage img = picture(c);
+        ASSERT_FALSE(img.isNull());
+        const double k = 15 / c.tpp;
+        const std::vector<QRectF> boxes = labelBoxes(c);
+        const thermo::Refrigerant r =
+            thermo::openRefrigerant(fluids::fluid(c.fluid), SOURCE_DIR "/data/refprops");
+        auto nearby = [&](int x, int y, int reach, auto colour) {
+            for (int dx = -reach; dx <= reach; ++dx)
+                for (int dy = -reach; dy <= reach; ++dy)
+                    if (x + dx >= 0 && x + dx < img.width() && y + dy >= 0 && y + dy < img.height() &&
+                        colour(img.pixelColor(x + dx, y + dy)))
+                        return true;
+            return false;
+        };
+        auto text = [](const QColor& q) {
+            return std::max({q.red(), q.green(), q.blue()}) - std::min({q.red(), q.green(), q.blue()}) < 30 &&
+                   q.lightness() < 90;
+        };
+        int checked = 0;
+        for (double t = c.tLowC; t <= 180; t += 10) {
+            const double T = t + kZeroC;
+            // Its plateau, from the dew to the bubble pressure (none above the critical point).
+            const Saturated sat = t < c.tCritC ? c.saturation(t) : Saturated{0, 0, 0, 0};
+            for (int row = 2; row < img.height() - 18 * k; row += 4) {
+                const double p = readRow(c, row), above = readRow(c, row - 1) + c.digit;
+                const double margin = std::exp(3 * std::log(above / p) + 0.02);
+                if (p <= 0 || (p > sat.pDew / margin && p < sat.pBubble * margin)) continue;
+                double x0 = 0, x1 = 0;
+                try {
+                    x0 = columnOf(c, r.stable(p, T).h), x1 = columnOf(c, r.stable(above, T).h);
+                } catch (const std::exception&) {
+                    continue;
+                }
+                if (x0 > x1) std::swap(x0, x1);
+                if (x1 < 36 * k || x0 > img.width() - 3) continue;
+                const int x = int((x0 + x1) / 2), reach = int((x1 - x0) / 2) + 3;
+                if (reach > 12 * k || nearby(x, row, reach + 1, bleuDome) ||
+                    nearby(x, row, reach + int(4 * k), text) ||
+                    std::any_of(boxes.begin(), boxes.end(), [&](const QRectF& b) {
+                        return b.adjusted(-4, -4, 4, 4).intersects(QRectF(x - reach, row - 1, 2 * reach, 2));
+                    }))
+                    continue;
+                ++checked;
+                EXPECT_TRUE(nearby(x, row, reach, rougeIsotherme))
+                    << t << " °C at row " << row << " (" << p << " bar), x " << x0 << " to " << x1;
+            }
+        }
+        EXPECT_GT(checked, 500);
     }
 }
 
