@@ -90,9 +90,13 @@ TEST(Scales, EveryScaleRisesSmoothlyFromItsBottomToItsTop) {
             const double y0 = s.hy * (i - 1) / steps, y1 = s.hy * i / steps;
             const double ratio = s.pressureAt(y1) / s.pressureAt(y0);
             ASSERT_GT(ratio, 1) << y1;
-            if (i > 1) ASSERT_NEAR(std::log(ratio) / std::log(lastRatio), 1, 0.1) << y1;
+            if (i > 1) {
+                ASSERT_NEAR(std::log(ratio) / std::log(lastRatio), 1, 0.1) << y1;
+            }
             lastRatio = ratio;
-            if (y1 >= s.drawnFrom) ASSERT_NEAR(s.heightFor(s.pressureAt(y1)), y1, 1e-9 * s.hy) << y1;
+            if (y1 >= s.drawnFrom) {
+                ASSERT_NEAR(s.heightFor(s.pressureAt(y1)), y1, 1e-9 * s.hy) << y1;
+            }
         }
         EXPECT_LT(s.heightFor(s.pressureAt(s.drawnFrom) * 0.99), 0);
         EXPECT_LT(s.heightFor(s.pressureAt(s.hy) * 1.01), 0);
