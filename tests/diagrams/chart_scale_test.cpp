@@ -247,9 +247,10 @@ TEST(ChartScale, EveryPlateauReadsItsSaturationPressure) {
 
 // The dome runs unbroken up to its critical point (R134a 40,6 bar, R410A 49,0; R427A the 43,9 bar
 // of its bubble line at 85 degC, where the blend's equations stop): on every row from the coldest
-// plateau's (or the enthalpy figures') up to the row that reads that pressure there is dome blue, and the
-// highest row of blue reads it within a row and the readout's last digit; the states of the dome's topmost
-// pixels read through the readout lie on the dome from the equation (no flat lid, no stroke beside it).
+// plateau's (or the enthalpy figures') up to the row that reads that pressure there is dome blue;
+// the highest row of blue reads it within the rows the dome's pen and its cap cover over its top
+// (four at most) and the readout's last digit; and the states of the dome's topmost pixels read
+// through the readout lie on the dome from the equation (no flat lid, no stroke beside it).
 TEST(ChartScale, TheDomeRunsUnbrokenToItsCriticalPoint) {
     for (const ChartSize& c : charts()) {
         SCOPED_TRACE(c.file);
