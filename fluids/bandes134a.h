@@ -1,8 +1,8 @@
-// The pressure scale of the R134a diagram box, read by height above its bottom edge: the height
-// times the multiplier of its band. The first 45 bands are tested from the top down by "height
-// above the lower bound", then the five of the foot by "height below the upper bound", so a
-// height between 69 and 70 keeps 0.0141 from above. The exercise reads its cursor through these
-// bands and the generator draws the picture on them.
+// The band table that first gave the R134a diagram box its pressure scale, read by height above
+// its bottom edge: the height times the multiplier of its band. The first 45 bands are tested from
+// the top down by "height above the lower bound", then the five of the foot by "height below the
+// upper bound", so a height between 69 and 70 keeps 0.0141 from above. Its readings jump and fall;
+// the chart's scale (scale.h) keeps the heights where it reads the grid's pressures.
 #pragma once
 
 #include <cstddef>

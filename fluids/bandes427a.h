@@ -1,7 +1,7 @@
-// The pressure scale of the R427A diagram, read by height above its bottom edge: a height above a
-// band's threshold reads height × c / b bar; a height not above the last threshold (70) reads
-// height × 0.2 / 47. The generator draws the diagram's pressures on these bands and the cycle tool
-// reads its cursor through them, so both take them from here.
+// The band table that first gave the R427A diagram its pressure scale, read by height above its
+// bottom edge: a height above a band's threshold reads height × c / b bar; a height not above the
+// last threshold (70) reads height × 0.2 / 47. Its readings jump between the bands; the chart's
+// scale (scale.h) keeps each band's pair, c bar at the height b.
 #pragma once
 
 namespace fluids {

@@ -1,7 +1,8 @@
-// The pressure scale of the R410A diagram window, read by height above its bottom edge (window
-// units, 9000 high): band k holds the heights above 300 + 100 k up to 100 more (the last band,
-// every height above 8700) and reads height / divisor bar. The quiz reads its cursor through these
-// divisors and the generator draws the picture on them.
+// The band table that first gave the R410A diagram window its pressure scale, read by height
+// above its bottom edge (window units, 9000 high): band k holds the heights above 300 + 100 k up
+// to 100 more (the last band, every height above 8700) and reads height / divisor bar. Its readings
+// jump and fall back between the bands; the chart's scale (scale.h) keeps the heights where it
+// reads the grid's pressures.
 #pragma once
 
 #include <iterator>

@@ -44,12 +44,16 @@ inline constexpr Measures134a mesures134A[] = {
 
 // Where the chart draws a scenario's cycle, in the exercise box's scale (x the enthalpy, y from the
 // box's top): the suction (h1, y1), the discharge (h2, y2), the valve's inlet (h3, y2) and outlet
-// (h3, y1); and the highest enthalpy that the readout shows over the dew line's pixels, at 100 %
-// and at 125 %, on the rows whose pressure the suction's test takes (a reading there is on the dew
-// line, where the measured temperature asks for superheat). Written by the generator from the chart,
-// a row a scenario in their order.
+// (h3, y1); the lowest and highest pressures, in tenths of a bar, that the readout shows on the two
+// rows nearest the suction's and the discharge's height, at 100 % and at 125 % (where one row spans
+// more than a tenth, the line drawn there reads more than the tenth each side that the pressure test
+// takes); and the highest enthalpy that the readout shows over the dew line's pixels on the rows
+// whose pressure the suction's test takes (a reading there is on the dew line, where the measured
+// temperature asks for superheat). Written by the generator from the chart, a row a scenario in
+// their order.
 struct DrawnCycle134a {
     double h1, y1, h2, y2, h3;
+    int suctionLowest, suctionHighest, dischargeLowest, dischargeHighest;
     int highestDewReading;
 };
 

@@ -1,6 +1,6 @@
 #include "refrigerants/diagrams/lecture134a.h"
-#include "fluids/bandes134a.h"
 #include "fluids/mesures134a.h"
+#include "fluids/scale.h"
 
 #include <algorithm>
 #include <array>
@@ -42,6 +42,8 @@ const std::array<ScenarioR134a, 4> scenarios = [] {
                                             .h2 = c.h2,
                                             .y2 = c.y2,
                                             .h3 = c.h3,
+                                            .aspirationLue = {c.suctionLowest, c.suctionHighest},
+                                            .refoulementLue = {c.dischargeLowest, c.dischargeHighest},
                                             .roseeAspiration = c.highestDewReading};
                    });
     return r;
@@ -54,20 +56,10 @@ const ScenarioR134a& scenarioR134a(int numero) {
     return scenarios[static_cast<std::size_t>(numero - 1)];
 }
 
-double multiplicateurBande134a(double hauteur) {
-    using namespace fluids;
-    for (const Bande134A& b : bandesHautes134A)
-        if (hauteur > b.borne) return b.multiplicateur;
-    for (const Bande134A& b : bandesBasses134A)
-        if (hauteur < b.borne) return b.multiplicateur;
-    return std::end(bandesBasses134A)[-1].multiplicateur; // not reached: every height is below 70 here
-}
-
 Lecture134a LireDiagramme(double x, double y) {
-    const double hauteur = hauteurDiag134a - y;
-    const double p = hauteur * multiplicateurBande134a(hauteur);
+    static const fluids::DiagramScale echelle = fluids::r134aScale();
     Lecture134a l;
-    l.pression = static_cast<float>(std::floor(p * 10) / 10);
+    l.pression = static_cast<float>(echelle.readingAt(hauteurDiag134a - y));
     l.enthalpie = static_cast<int>(std::floor(x));
     l.x = x, l.y = y;
     return l;
@@ -80,14 +72,19 @@ PointCorrige pointCorrige(const ScenarioR134a& s, int k) {
 
 Jugement JugerPoint(const ScenarioR134a& s, int k, const Lecture134a& lecture, bool surPointCorrige) {
     // A trainee who clicks where the exercise then draws the answer is right, whatever the pixel
-    // reads (its pressure cut at a gap of the band table, its enthalpy cut to the whole kJ/kg below).
+    // reads (its enthalpy cut to the whole kJ/kg below).
     if (surPointCorrige) return {10, Faute::Aucune};
     // Judged in whole tenths: readings go by tenths, and floating arithmetic would let a reading
     // 0.2 bar away slip in for some expected pressures, against the three readings intended.
     const float attendue = (k == 1 || k == 4) ? s.aspirationRelative : s.refoulementRelative;
     const long dixiemesLus = std::lround(lecture.pression * 10.0);
     const long dixiemesAttendus = std::lround(attendue * 10.0) + 10; // gauge + 1 bar
-    if (std::labs(dixiemesLus - dixiemesAttendus) >= 2) return {0, Faute::Pression};
+    // The tenth each side, and the readings of the rows the chart draws the pressure on (where a
+    // row spans more than a tenth, the line reads more).
+    const long* dessinees = (k == 1 || k == 4) ? s.aspirationLue : s.refoulementLue;
+    if (dixiemesLus < std::min(dixiemesAttendus - 1, dessinees[0]) ||
+        dixiemesLus > std::max(dixiemesAttendus + 1, dessinees[1]))
+        return {0, Faute::Pression};
     // The whole readings accepted: the readout's at the drawn state, give or take two (one at the
     // valve's outlet).
     const int centre = static_cast<int>(std::floor(pointCorrige(s, k).x)), ecart = k == 4 ? 1 : 2;

@@ -1,7 +1,7 @@
 #pragma once
-// The numbers behind the R134a diagram exercise: the diagram box's reading rule (50 height
-// bands), the four measurement scenarios with their expected points, the judging of a traced
-// point and the score of the ticks at a measuring point. No window: Diag134a calls these.
+// The numbers behind the R134a diagram exercise: the diagram box's reading rule (the chart's
+// continuous pressure scale, fluids/scale.h), the four measurement scenarios with their expected points, the
+// judging of a traced point and the score of the ticks at a measuring point. No window: Diag134a calls these.
 #include <array>
 
 namespace refrigerants {
@@ -17,6 +17,9 @@ struct ScenarioR134a {
     // Where the chart draws the cycle's states, box scale: the corrected points stand there, and
     // each point is judged from the readout's whole enthalpy there.
     double h1, y1, h2, y2, h3;
+    // The lowest and highest tenths of a bar the readout shows on the rows that draw the suction's
+    // and the discharge's pressure, at both sizes: a line drawn there reads them.
+    long aspirationLue[2], refoulementLue[2];
     // The highest reading of the dew line's pixels, at both sizes, on the rows whose pressure
     // point 1's test takes: a suction point reading no more is on the dew line, where the measured
     // temperature asks for superheat.
@@ -40,7 +43,6 @@ constexpr int diametrePointCorrige = 6;
 // The diagram box's scale: x from 126 to 606 (kJ/kg), y from 0 at the top to 450 at the bottom.
 constexpr double gaucheDiag134a = 126, largeurDiag134a = 480, hauteurDiag134a = 450;
 
-double multiplicateurBande134a(double hauteur);
 Lecture134a LireDiagramme(double x, double y);
 
 enum class Faute { Aucune, Pression, Enthalpie };

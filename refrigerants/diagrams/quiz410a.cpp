@@ -1,6 +1,6 @@
 #include "refrigerants/diagrams/quiz410a.h"
-#include "fluids/diviseurs410a.h"
 #include "fluids/questions410a.h"
+#include "fluids/scale.h"
 #include "forms/numbers.h"
 #include <algorithm>
 #include <array>
@@ -239,7 +239,7 @@ Attendu410A attendu410A(int question, int numero) {
         }
     }
     const Tolerance& t = tolerances[question - 1];
-    // Single precision, as the bounds were computed: 199 stays out of 200's window.
+    // Single precision, as the bounds were computed.
     const float basse = bas * t.mb + t.ab;
     const float haute = haut * t.mh + t.ah;
     return {e, basse, haute};
@@ -248,7 +248,11 @@ Attendu410A attendu410A(int question, int numero) {
 bool reponseJuste410A(int question, int numero, float valeur) {
     if (question == 11) return valeur == 3;
     const Attendu410A a = attendu410A(question, numero);
-    return valeur > a.basse && valeur < a.haute;
+    // The 0.5 % of questions 1 to 10 is a tolerance a reader takes whole: an answer on its edge
+    // (201 for 200) scores, as one on the other side of the answer does (199). Question 12's two
+    // units each side stay open.
+    if (question == 12) return valeur > a.basse && valeur < a.haute;
+    return valeur >= a.basse && valeur <= a.haute;
 }
 
 Panneau410A panneau410A(int question, int numero) {
@@ -335,18 +339,8 @@ Panneau410A panneau410A(int question, int numero) {
 }
 
 float pressionCurseur410A(double Y) {
-    const double hauteur = 9000 - Y;
-    // Below the lowest band the table says nothing: its divisor goes on down to 0, so the reading
-    // keeps falling with the height instead of freezing or jumping.
-    using namespace fluids;
-    constexpr std::size_t derniere = std::size(diviseurs410A) - 1;
-    std::size_t bande = 0;
-    if (hauteur > basDiviseurs410A)
-        bande =
-            std::min(static_cast<std::size_t>(std::ceil((hauteur - basDiviseurs410A) / pasDiviseurs410A)) - 1,
-                     derniere);
-    const float p = static_cast<float>(std::max(hauteur, 0.0) / diviseurs410A[bande]);
-    return static_cast<float>(std::floor(p * 10.0f) / 10.0);
+    static const fluids::DiagramScale echelle = fluids::r410aScale();
+    return static_cast<float>(echelle.readingAt(9000 - Y));
 }
 
 int enthalpieCurseur410A(double X) {

@@ -1,7 +1,7 @@
 #pragma once
 // The twelve questions of the R410A diagram quiz: their random cases, texts, expected answers and
-// tolerances, the panels of questions 7 to 10, and the readout of the diagram (85 height bands for
-// the pressure, a straight line for the enthalpy). No window: Diag410A uses these.
+// tolerances, the panels of questions 7 to 10, and the readout of the diagram (the chart's
+// continuous pressure scale, a straight line for the enthalpy). No window: Diag410A uses these.
 #include <QString>
 
 namespace refrigerants {
@@ -17,8 +17,8 @@ QString uniteQuestion410A(int question);
 // L_question's width for the question, window units.
 int largeurQuestion410A(int question);
 
-// The expected answer and the open interval that earns the question's 10 points. Question 11:
-// the option index; right only when it is 3.
+// The expected answer and the interval that earns the question's 10 points, its bounds taken
+// (question 12: left out). Question 11: the option index; right only when it is 3.
 struct Attendu410A {
     float attendu, basse, haute;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The two fixed R427A tables of the cycle tool: the dew temperature of an absolute pressure and
-// the pressure read at a height of the diagram picture.
+// the pressure read at a height of the diagram picture (the chart's continuous scale,
+// fluids/scale.h).
 #include <cstdint>
 
 namespace refrigerants {

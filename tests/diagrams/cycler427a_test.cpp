@@ -153,8 +153,9 @@ TEST_F(CycleR427ATest, ReadoutUnderThePointer) {
     w.Picture1_MouseMove(400.5, 450 - 407);
     EXPECT_EQ(w.L_Pression.Caption(), "P = 60 bar");
     EXPECT_EQ(w.L_Enthalpie.Caption(), "h = 339 kJ/kg");
+    // Between two pairs of the scale: about 59 bar, where its band once read 51,39.
     w.Picture1_MouseMove(200, 450 - 406);
-    EXPECT_EQ(w.L_Pression.Caption(), "P = 51,39 bar");
+    EXPECT_TRUE(w.L_Pression.Caption().startsWith("P = 59,")) << w.L_Pression.Caption().toStdString();
 }
 
 // The readout reads the pixel under the pointer at its centre, as the module's other charts do, at
@@ -247,12 +248,14 @@ TEST_F(CycleR427ATest, TheReadoutBoxLeavesThePressureScaleVisible) {
     EXPECT_EQ(caches, 0) << "of " << chiffres << " dark pixels of the figures";
 }
 
-// The top of the R427A dome (85,5 °C, 44 bar) lies in the tool's scale gap: it reads nothing from
-// 41,47 to 49,87 bar. On the chart the build draws, the pointer over any dome pixel in the rows that
-// read 40,3 bar or more reads a state of the dome: a pressure that the blend's bubble or dew line
-// reaches (none above 44 bar) and there, within a pen's width, its enthalpy. The dome still rises to
-// the last readings under the gap (41 bar). Nor does an isotherm run along the gap's edge: over any
-// isotherm pixel in the rows that read 41 to 41,5 bar or 49,8 to 51 bar, the pointer reads a state
+// The top of the R427A dome (85,5 °C, 44 bar) on the tool's continuous scale: on the chart the
+// build draws, the pointer over any dome pixel in the rows that read 40,3 bar or more reads a state of
+// the dome: a pressure that the blend's bubble or dew line reaches, within the three rows its pen and
+// its cap cover (4,5 % up there),
+// and there, within a pen's width, its enthalpy; or the closing of the dome over the last tenths of
+// a kelvin its equations leave out, between the two branches' ends at 85 degC. The dome rises to
+// 44 bar, give or take those rows. Nor does an isotherm run level anywhere up
+// there: over any isotherm pixel in the rows that read 45 to 60 bar, over the dome, the pointer reads a state
 // of one of the drawn isotherms (-50 to 180 °C). At both sizes; the states from the blend's equations.
 TEST(CycleR427ADiagramme, EveryDomeAndIsothermPixelAtTheTopReadsAStateOfItsLine) {
     const thermo::Mixture blend = thermo::Mixture::load(SOURCE_DIR "/data/refprops", "R427A");
@@ -272,9 +275,11 @@ TEST(CycleR427ADiagramme, EveryDomeAndIsothermPixelAtTheTopReadsAStateOfItsLine)
                 for (int k = 0; k <= 10; ++k) {
                     const double f = k / 10.0, ps = b[i - 1].p + f * (b[i].p - b[i - 1].p),
                                  hs = b[i - 1].h + f * (b[i].h - b[i - 1].h);
-                    if (std::abs(ps - p) <= 0.25 && std::abs(hs - h) <= 2.5) return true;
+                    if (std::abs(ps - p) <= 0.045 * p && std::abs(hs - h) <= 2.5) return true;
                 }
-        return false;
+        const Etat bulle = branches[0].back(), rosee = branches[1].back();
+        return p >= std::min(bulle.p, rosee.p) * 0.955 && p <= std::max(bulle.p, rosee.p) * 1.045 &&
+               h >= bulle.h - 2.5 && h <= rosee.h + 2.5;
     };
     // Whether (p, h) lies within a row or two and a pen's width of a state of a drawn isotherm; the
     // isotherms' enthalpies at each pressure read, computed once.
@@ -286,7 +291,7 @@ TEST(CycleR427ADiagramme, EveryDomeAndIsothermPixelAtTheTopReadsAStateOfItsLine)
         if (hs.empty())
             for (double tc = -50; tc <= 180; tc += 10)
                 for (int k = -5; k <= 5; ++k)
-                    hs.push_back(r.stable(p + 0.05 * k, 273.15 + tc).h);
+                    hs.push_back(r.stable(p * (1 + 0.006 * k), 273.15 + tc).h);
         return std::any_of(hs.begin(), hs.end(), [&](double hi) { return std::abs(hi - h) <= 3; });
     };
     auto lu = [](const forms::Label& l, const char* avant, const char* apres) {
@@ -326,7 +331,7 @@ TEST(CycleR427ADiagramme, EveryDomeAndIsothermPixelAtTheTopReadsAStateOfItsLine)
                     EXPECT_TRUE(surLeDome(p, h))
                         << "dome pixel " << x << ", " << y << " reads " << p << " bar, " << h << " kJ/kg";
                 }
-                if (rouge && ((p >= 41 && p <= 41.5) || (p >= 49.8 && p <= 51))) {
+                if (rouge && p >= 45 && p <= 60) {
                     ++isothermesLues;
                     EXPECT_TRUE(surUneIsotherme(p, h))
                         << "isotherm pixel " << x << ", " << y << " reads " << p << " bar, " << h << " kJ/kg";
@@ -334,8 +339,8 @@ TEST(CycleR427ADiagramme, EveryDomeAndIsothermPixelAtTheTopReadsAStateOfItsLine)
             }
         EXPECT_GT(lus, 10);
         EXPECT_GT(isothermesLues, 10);
-        EXPECT_GE(plusHaute, 41);
-        EXPECT_LE(plusHaute, 44);
+        EXPECT_GE(plusHaute, 43);
+        EXPECT_LE(plusHaute, 44 * 1.045);
     }
 }
 

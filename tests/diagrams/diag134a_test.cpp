@@ -176,7 +176,9 @@ TEST_F(Diag134aTest, EachTracedPointIsJudgedByTheStateTheChartDraws) {
         const Etats134a e = etats134a(m);
         const double saturations[4] = {e.rosee[0], e.rosee[1], e.bulle, e.bulle};
         const double premiers[4] = {m.h1, m.h2, m.h3, m.h3};
-        const double y[4] = {m.y1, m.y2, m.y2, m.y1};
+        // Clicked on the rows where the chart draws the measured pressures.
+        const ScenarioR134a& dessine = scenarioR134a(n);
+        const double y[4] = {dessine.y1, dessine.y2, dessine.y2, dessine.y1};
         for (Clic clic : {Etat, Saturation, Premier}) {
             SCOPED_TRACE(testing::Message() << "scenario " << n << ", clicks " << clic);
             if (premiereOuverture) {
@@ -333,8 +335,10 @@ TEST_F(Diag134aTest, TheReadoutReadsEveryPixelAtItsCentre) {
 }
 
 // Every pressure line of the chart's grid reads its own pressure through the readout, at both
-// sizes: over each of its pixels clear of the box's labels, the readout shows the line's value (the
-// 2 bar line once read "1,9 bar" on half its width, smoothed over the row under its height).
+// sizes: over each of its pixels clear of the box's labels, the readout shows the line's value, or,
+// where one row spans more than the readout's tenth, no more than the row over it shows less a
+// tenth (the 2 bar line once read "1,9 bar" on half its width, smoothed over the row under its
+// height; the band table read the "15" line 15,9 bar).
 TEST_F(Diag134aTest, EveryGridLineReadsItsPressure) {
     const fluids::DiagramScale echelle = fluids::r134aScale();
     for (const auto& [tpp, fichier] : {std::pair{15.0, "DiagR134a.JPG"}, {12.0, "DiagR134a_125.BMP"}}) {
@@ -351,10 +355,13 @@ TEST_F(Diag134aTest, EveryGridLineReadsItsPressure) {
             return std::abs(c.red() - c.green()) <= 8 && std::abs(c.green() - c.blue()) <= 8 &&
                    c.red() >= 150 && c.red() <= 215;
         };
+        auto lu = [&](int x, int y) {
+            survoler(w.Picture1, {x, y});
+            return w.L_Pression.Caption().remove("P = ").remove(" bar").replace(',', '.').toDouble();
+        };
         int lus = 0;
-        for (const double p : {0.5, 0.6, 0.8, 1.0, 1.5, 2.0, 3.0, 4.0, 5.0, 6.0, 8.0, 10.0, 15.0, 20.0}) {
-            // A pressure in a gap of the band table is drawn at the gap's edge, read as drawn.
-            if (std::abs(echelle.pressureAt(echelle.heightFor(p)) - p) > 0.1) continue;
+        for (const double p :
+             {0.5, 0.6, 0.8, 1.0, 1.5, 2.0, 3.0, 4.0, 5.0, 6.0, 8.0, 10.0, 15.0, 20.0, 25.0, 30.0}) {
             const double y = (echelle.hy - echelle.heightFor(p)) / echelle.hy * hauteur;
             for (int rangee = int(std::floor(y)) - 1; rangee <= int(std::floor(y)) + 1; ++rangee)
                 for (int x = 60; x + 3 < std::min(chart.width(), area->width()); x += 5) {
@@ -362,9 +369,10 @@ TEST_F(Diag134aTest, EveryGridLineReadsItsPressure) {
                     for (int d = -3; d <= 3 && ligne; ++d)
                         ligne = gris(x + d, rangee);
                     if (!ligne || area->childAt(x, rangee)) continue;
-                    survoler(w.Picture1, {x, rangee});
+                    const double dessus = lu(x, rangee - 1), lue = lu(x, rangee);
                     ++lus;
-                    EXPECT_EQ(w.L_Pression.Caption(), "P = " + forms::StrSingle(float(p)) + " bar")
+                    EXPECT_GE(lue, p - 1e-4) << "the " << p << " bar line at pixel " << x << ", " << rangee;
+                    EXPECT_LE(lue, std::max(p, dessus - 0.1) + 1e-4)
                         << "the " << p << " bar line at pixel " << x << ", " << rangee;
                 }
         }
@@ -473,12 +481,15 @@ class Diag134aPixels : public Diag134aTest {
             for (int k = 1; k <= 4; ++k) {
                 const double yi = py(pressions[k - 1]);
                 const double t = temperatures[k - 1];
-                if (std::fmod(t, 10) == 0) // the chart draws an isotherm every 10 K
+                if (std::fmod(t, 10) == 0) { // the chart draws an isotherm every 10 K
+                    // (On one of its two rows it may cross another line, whose colour the JPEG
+                    // picture mixes with its own.)
                     for (int r = int(std::floor(yi - 0.5)); r <= int(std::floor(yi + 0.5)); ++r) {
                         const Pixels c = surLaLigne(chart, r, px(e.points[k - 1]), 4, rougeIsotherme);
-                        EXPECT_FALSE(c.empty()) << "no isotherm drawn at point " << k << ", row " << r;
                         isothermes[k - 1].insert(c.begin(), c.end());
                     }
+                    EXPECT_FALSE(isothermes[k - 1].empty()) << "no isotherm drawn at point " << k;
+                }
                 if (k == 4) continue;
                 for (int r = int(yi) - 12; r <= int(yi) + 12; ++r) {
                     const double p = echelle.pressureAt(echelle.hy - (r + 0.5) / hauteur * echelle.hy);
@@ -521,7 +532,8 @@ class Diag134aPixels : public Diag134aTest {
                                 << w.derniereLecture.enthalpie << " kJ/kg";
                         }
                 // The chart's own crossing reads as drawn, its pressure within the tenth each
-                // side that the pressure test accepts: no row of it reads across a gap of the table.
+                // side that the pressure test accepts, or, where a row spans more, the row's (its
+                // two rows never read more than two tenths off).
                 for (const auto& p : isothermes[k - 1]) {
                     survoler(w.Picture1, p);
                     const Jugement j = w.juger(k);
@@ -530,7 +542,7 @@ class Diag134aPixels : public Diag134aTest {
                                             << w.derniereLecture.enthalpie << " kJ/kg";
                     EXPECT_LE(std::abs(std::lround(w.derniereLecture.pression * 10) -
                                        std::lround(pressions[k - 1] * 10)),
-                              1)
+                              2)
                         << "point " << k << ", its isotherm at pixel " << p.first << ", " << p.second
                         << " reads " << w.derniereLecture.pression << " bar";
                 }

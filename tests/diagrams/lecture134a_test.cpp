@@ -11,59 +11,28 @@ namespace {
 
 using namespace refrigerants;
 
-// (height y', x) -> (pressure, enthalpy), from the table of height bands.
-TEST(LireDiagramme, ReadsThroughTheBandOfTheHeight) {
+// (height y', x) -> (pressure, enthalpy) on the chart's continuous scale: at the heights where the
+// band table reads the grid's pressures, those pressures (125 x 0.016 = 2; 287, where the table
+// jumps over 15 bar; 332, over 25 bar); between them, a reading between theirs where the table
+// jumped or fell (276: 12,4 then 13,9 just above; 69: 1,0 then 0,9 just above; 41,9: 0,8 then 0,7
+// at 42), cut down to the tenth.
+TEST(LireDiagramme, ReadsTheContinuousScaleAtItsCalibratedHeights) {
     struct Cas {
         double hauteur, x;
-        float pression;
+        float bas, haut; // the reading, from bas to haut
         int enthalpie;
     } cas[] = {
-        {129.4, 399.8, 2.0f, 399},  // 129.4 x 0.016 = 2.0704
-        {276, 400, 12.4f, 400},     // 276 is in "over 265 to 276": x 0.045
-        {276.01, 400, 13.9f, 400},  // just above: x 0.0504
-        {276.7, 447.5, 13.9f, 447}, // scenario 3, point 2
-        {69.5, 200, 0.9f, 200},     // 69.5 x 0.0141 = 0.97995
-        {69, 200, 1.0f, 200},       // 69 x 0.0145 = 1.0005 (foot row 63 to 69)
-        {41.9, 200, 0.8f, 200},     // below 42: x 0.0207 = 0.867
-        {42, 200, 0.7f, 200},       // 42 x 0.017 = 0.714: the reading falls
-        {450, 606, 102.2f, 606},    // top edge: 450 x 0.2272 = 102.24
-        {0, 126, 0.0f, 126},
+        {125, 399.8, 2.0f, 2.0f, 399}, {287, 400, 15.0f, 15.0f, 400},    {332, 400, 25.0f, 25.0f, 400},
+        {276, 400, 12.5f, 13.1f, 400}, {276.01, 400, 12.5f, 13.1f, 400}, {276.7, 447.5, 12.5f, 13.3f, 447},
+        {69, 200, 0.9f, 0.9f, 200},    {69.5, 200, 0.9f, 0.9f, 200},     {41.9, 200, 0.7f, 0.7f, 200},
+        {42, 200, 0.7f, 0.7f, 200},    {450, 606, 100.1f, 130, 606},     {0, 126, 0.0f, 0.0f, 126},
     };
     for (const Cas& c : cas) {
         const Lecture134a l = LireDiagramme(c.x, hauteurDiag134a - c.hauteur);
-        EXPECT_FLOAT_EQ(l.pression, c.pression) << "y' = " << c.hauteur;
+        EXPECT_GE(l.pression, c.bas) << "y' = " << c.hauteur;
+        EXPECT_LE(l.pression, c.haut) << "y' = " << c.hauteur;
+        EXPECT_FLOAT_EQ(l.pression * 10, std::round(l.pression * 10)) << "y' = " << c.hauteur;
         EXPECT_EQ(l.enthalpie, c.enthalpie) << "y' = " << c.hauteur;
-    }
-}
-
-// Every band of the diagram's height scale, as the reading rule's table gives it: the 45 rows tested
-// from the top down by "height above the lower bound", then the five of the foot by "height below
-// the upper bound". Each is read through the readout at every half unit of the box's height, so
-// that a bound moved by one unit or a multiplier changed in its last digit changes some reading.
-TEST(LireDiagramme, EveryBandOfTheTableReadsAtEveryHalfUnit) {
-    struct Bande {
-        double borne, multiplicateur;
-    };
-    const Bande hautes[] = {{438, 0.2272}, {434, 0.2178}, {431, 0.2078}, {426, 0.1985}, {421, 0.1891},
-                            {417, 0.1789}, {411, 0.1694}, {406, 0.1593}, {399, 0.1496}, {393, 0.1392},
-                            {383, 0.1298}, {375, 0.1193}, {364, 0.1092}, {354, 0.0983}, {342, 0.0872},
-                            {332, 0.0808}, {320, 0.0714}, {310, 0.0642}, {298, 0.0601}, {287, 0.0554},
-                            {276, 0.0504}, {265, 0.045},  {254, 0.039},  {246, 0.0363}, {235, 0.0337},
-                            {230, 0.0324}, {225, 0.0308}, {218, 0.0296}, {212, 0.0281}, {205, 0.0266},
-                            {198, 0.0251}, {190, 0.0236}, {180, 0.022},  {173, 0.0211}, {166, 0.02},
-                            {158, 0.0188}, {150, 0.0183}, {141, 0.0176}, {132, 0.017},  {123, 0.016},
-                            {113, 0.0158}, {102, 0.0156}, {91, 0.0153},  {80, 0.0149},  {69, 0.0141}};
-    const Bande pied[] = {{30, 0.022}, {42, 0.0207}, {53, 0.017}, {63, 0.0154}, {70, 0.0145}};
-    for (double hauteur = 0; hauteur <= 450; hauteur += 0.5) {
-        double m = 0;
-        for (const Bande& b : hautes)
-            if (m == 0 && hauteur > b.borne) m = b.multiplicateur;
-        for (const Bande& b : pied)
-            if (m == 0 && hauteur < b.borne) m = b.multiplicateur;
-        ASSERT_GT(m, 0) << hauteur;
-        const float attendue = static_cast<float>(std::floor(hauteur * m * 10) / 10);
-        ASSERT_FLOAT_EQ(LireDiagramme(200, hauteurDiag134a - hauteur).pression, attendue)
-            << "y' = " << hauteur;
     }
 }
 
@@ -116,18 +85,25 @@ TEST(PointCorrige, TheFourPointsOfTheCycleAndNoOther) {
         EXPECT_THROW(pointCorrige(s, k), std::out_of_range) << "point " << k;
 }
 
-// Exactly three readings pass the pressure: expected gauge + 0.9, + 1.0 and + 1.1 bar absolute.
-TEST(JugerPoint, PressureAcceptsExactlyThreeTenthsInEveryScenario) {
+// The readings that pass the pressure: expected gauge + 0.9, + 1.0 and + 1.1 bar absolute, and
+// those of the rows the chart draws the pressure on, at both sizes (from 13 bar up one row spans
+// more than a tenth: the line there reads up to two tenths each side, no more); no other.
+TEST(JugerPoint, PressureAcceptsThreeTenthsAndTheRowsDrawnInEveryScenario) {
     for (int n = 1; n <= 4; ++n) {
         const ScenarioR134a& s = scenarioR134a(n);
         for (int k = 1; k <= 4; ++k) {
             const float e = (k == 1 || k == 4) ? s.aspirationRelative : s.refoulementRelative;
+            const long* dessinees = (k == 1 || k == 4) ? s.aspirationLue : s.refoulementLue;
+            const long attendus = std::lround(e * 10) + 10;
+            EXPECT_GE(dessinees[0], attendus - 2) << n << "/" << k;
+            EXPECT_LE(dessinees[1], attendus + 2) << n << "/" << k;
             const int centre = int(std::floor(k == 1 ? s.h1 : k == 2 ? s.h2 : s.h3));
             for (int dixiemes = -4; dixiemes <= 4; ++dixiemes) {
                 // The reading as the readout holds it: a single cut to the tenth.
-                const float lue = static_cast<float>((std::lround(e * 10) + 10 + dixiemes) / 10.0);
+                const long lus = attendus + dixiemes;
+                const float lue = static_cast<float>(lus / 10.0);
                 const Jugement j = JugerPoint(s, k, {lue, centre}, false);
-                const bool accepte = std::abs(dixiemes) <= 1;
+                const bool accepte = std::abs(dixiemes) <= 1 || (lus >= dessinees[0] && lus <= dessinees[1]);
                 EXPECT_EQ(j.points, accepte ? 10 : 0) << n << "/" << k << " read " << lue;
                 EXPECT_EQ(j.faute, accepte ? Faute::Aucune : Faute::Pression) << n << "/" << k;
             }

@@ -31,7 +31,7 @@ TEST(Physique, R134aPointsAreJudgedByTheStateTheChartDraws) {
         const ScenarioR134a& s = scenarioR134a(n);
         const Etats134a e = etats134a(m);
         const double* h = e.points;
-        const double y[4] = {m.y1, m.y2, m.y2, m.y1};
+        const double y[4] = {s.y1, s.y2, s.y2, s.y1}; // the rows that draw the measured pressures
         const int tolerance[4] = {2, 2, 2, 1};
         for (int k = 1; k <= 4; ++k) {
             SCOPED_TRACE(testing::Message() << "scenario " << n << " point " << k << " at " << h[k - 1]);

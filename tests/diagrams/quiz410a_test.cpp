@@ -77,19 +77,21 @@ TEST(Quiz410A, NoQuestionBreaksBetweenAFigureAndItsUnit) {
                 << q << " " << n << ": " << texteQuestion410A(q, n).toStdString();
 }
 
-// (question, case, answer) -> right or not, at and around the bounds. Question 5 at 40 degC: the
-// chart's outermost pixels of the dew and bubble lines read 157 and 161 apart, both right.
-TEST(Quiz410A, AnswersInsideTheOpenWindowScore) {
+// (question, case, answer) -> right or not, at and around the bounds. The 0,5 % of questions 1 to
+// 10 is taken whole: question 1 at 0 degC (200) takes 199 and 201 alike, not 198 nor 201,01;
+// question 12's two units each side stay open. Question 5 at 40 degC: the chart's outermost pixels
+// of the dew and bubble lines read 157 and 160 apart, both right.
+TEST(Quiz410A, AnswersInsideTheWindowScore) {
     struct Cas {
         int q, cas;
         float v;
         bool juste;
     } cas[] = {
-        {1, 3, 198, false},     {1, 3, 199, true},     {1, 3, 200.99f, true}, {1, 3, 201, false},
+        {1, 3, 198, false},     {1, 3, 199, true},     {1, 3, 201, true},     {1, 3, 201.01f, false},
         {2, 6, 426, true},      {2, 6, 428.2f, false}, {3, 1, 418.8f, true},  {3, 1, 414.8f, false},
         {4, 1, 181, true},      {4, 1, 182.0f, true},  {4, 1, 182.1f, false}, {4, 1, 180.0f, false},
-        {5, 8, 159, true},      {5, 8, 157.0f, true},  {5, 8, 161.1f, true},  {5, 8, 156.0f, false},
-        {5, 8, 162.1f, false},  {6, 1, 0.12f, true},   {6, 1, 0.13f, false},  {6, 9, 0.02f, true},
+        {5, 8, 159, true},      {5, 8, 157.0f, true},  {5, 8, 160.1f, true},  {5, 8, 156.0f, false},
+        {5, 8, 161.1f, false},  {6, 1, 0.12f, true},   {6, 1, 0.13f, false},  {6, 9, 0.02f, true},
         {6, 9, 0.021f, false},  {7, 1, 180, true},     {7, 1, 177.9f, false}, {9, 4, 215, true},
         {9, 4, 216.3f, true},   {9, 4, 217.3f, false}, {10, 2, -10, true},    {10, 2, -10.04f, true},
         {10, 2, -10.2f, false}, {10, 5, 0, true},      {10, 5, 0.05f, true},  {10, 5, 0.2f, false},
@@ -180,43 +182,22 @@ TEST(Quiz410A, EveryPanelShowsTheValuesOfItsCase) {
     }
 }
 
-TEST(Quiz410A, ReadoutBandsAndEnthalpyLine) {
-    const std::pair<double, float> pressions[] = {
-        {9000, 81}, {8701, 78.3f}, {8700, 70.7f}, {6200, 24.4f}, {1000, 2.7f}, {400, 2.3f}, {401, 1.9f},
-    };
+// The readout reads the chart's continuous scale: the heights where the table of divisors reads the
+// grid's pressures read them (8880 / 111 = 80; 1266 / 422 = 3; 7292 / 182.3 = 40; at 5000 and 7800
+// the table jumped over 15 and 50 bar), and between them a reading between theirs where the table
+// jumped back (400: 2,3, then 1,9 just above). Under the table's first band it carries on down.
+TEST(Quiz410A, ReadoutScaleAndEnthalpyLine) {
+    const std::pair<double, float> pressions[] = {{8880, 80}, {1266, 3}, {7292, 40}, {5000, 15}, {7800, 50}};
     for (const auto& [h, p] : pressions)
         EXPECT_FLOAT_EQ(pressionCurseur410A(9000 - h), p) << "y' = " << h;
-    // Below the table, the lowest band's divisor carries on down to 0.
-    EXPECT_FLOAT_EQ(pressionCurseur410A(9000 - 300), 1.7f);
-    EXPECT_FLOAT_EQ(pressionCurseur410A(9000), 0);
+    EXPECT_FLOAT_EQ(pressionCurseur410A(9000 - 400), 2.0f);
+    EXPECT_FLOAT_EQ(pressionCurseur410A(9000 - 401), 2.0f);
+    EXPECT_GT(pressionCurseur410A(9000 - 9000), 81);
+    EXPECT_GT(pressionCurseur410A(9000), 1.5f);
+    EXPECT_LT(pressionCurseur410A(9000), 1.8f);
     const std::pair<double, int> enthalpies[] = {{0, 116}, {22, 116}, {23, 117}, {13000, 681}};
     for (const auto& [x, h] : enthalpies)
         EXPECT_EQ(enthalpieCurseur410A(x), h) << x;
-}
-
-// Every divisor of the pressure table, as the readout's table gives it (band L holds the heights
-// above L up to L + 100, the last every height above 8700): read through the readout at every half
-// unit of height, so that a divisor changed in its last digit, or two divisors swapped, changes some
-// reading.
-TEST(Quiz410A, EveryDivisorOfTheTableReadsAtEveryHalfUnit) {
-    const double diviseurs[] = {
-        168.5,  202.3,  236.1,  269.9,  303.7, 337.6, 358.7,  379.8, 400.9, 422,   431,   440,   449.1,
-        458.1,  467.17, 476.2,  485.25, 486.1, 486.9, 487.8,  488.7, 489.6, 486.7, 483.9, 481.1, 478.33,
-        473.92, 469.52, 465.11, 460.71, 454.8, 448.9, 443.1,  436.6, 430.3, 424,   415.4, 406.9, 398.7,
-        390.5,  382.4,  374.25, 367.25, 360.8, 354,   347.35, 338.8, 330.3, 321.8, 315.2, 308.6, 302,
-        292.8,  283.6,  277.6,  271.7,  265.8, 259.8, 253.9,  248,   241.1, 234.3, 227.4, 220.6, 214.2,
-        207.8,  201.4,  195,    188.6,  182.3, 177.9, 173.5,  169.1, 164.7, 160.3, 156,   151.2, 146.5,
-        141.7,  137,    133.5,  130,    126.5, 123,   111};
-    for (int bande = 0; bande < 85; ++bande) {
-        const double bas = 300 + 100 * bande, haut = bande == 84 ? 9000 : bas + 100;
-        for (double hauteur = bas + 0.5; hauteur <= haut; hauteur += 0.5) {
-            // The quotient in single precision, times 10 in single precision, cut to tenths.
-            const float p = static_cast<float>(hauteur / diviseurs[bande]);
-            const float attendue = static_cast<float>(std::floor(p * 10.0f) / 10.0);
-            ASSERT_FLOAT_EQ(pressionCurseur410A(9000 - hauteur), attendue)
-                << "y' = " << hauteur << ", band above " << bas;
-        }
-    }
 }
 
 // Question 10's state after the valve, degC: the panel's liquid (its temperature, at the high

@@ -1,4 +1,4 @@
-// The R427A cycle tool's fixed tables: dew temperature of a pressure, pressure at a height.
+// The R427A cycle tool's lookups: dew temperature of a pressure, pressure at a height.
 #include "refrigerants/diagrams/tables427a.h"
 
 #include <cmath>
@@ -17,24 +17,11 @@ TEST(TemperatureRosee, FirstBoundAboveThePressure) {
         EXPECT_EQ(TemperatureRosee(p), tr) << p;
 }
 
-TEST(PressionCurseur, BandsAndTheirSinglePrecisionCut) {
-    const std::pair<float, float> cas[] = {
-        {407, 60},   {406, 51.39f}, {450, 66.33f}, {71, 0.3f},
-        {70, 0.29f}, {0, 0},        {211, 2.8f}, // band 28 at its reference height: 2.8, not 2.79
-    };
-    for (const auto& [a, p] : cas)
-        EXPECT_FLOAT_EQ(PressionCurseur(a), p) << a;
-    // Band 13's reference height 312 lies below its threshold 313: a height of 313.5 reads more
-    // than band 13's reference pressure.
-    EXPECT_FLOAT_EQ(PressionCurseur(313.5f), 14.06f); // 313.5 x 14 / 312 = 14.0673
-    EXPECT_FLOAT_EQ(PressionCurseur(313), 13.21f);    // band 14: 313 x 13 / 308 = 13.211
-}
-
-// Every band of the diagram pressure scale, as the table of the R427A property tables gives it:
-// (threshold, c, b), band 50 holding every height not above 70. Each band is read through the
-// cursor readout at every half unit of its heights, so that a threshold, a reference pressure or
-// a reference height changed by one unit changes some reading.
-TEST(PressionCurseur, EveryBandOfTheTableReadsAtEveryHalfUnit) {
+// The cursor reads the chart's continuous scale, which keeps the table of bands' pairs: each band's
+// reference height b reads its reference pressure c, to the hundredth, as the table gives them
+// ((threshold, c, b), the last band holding every height not above 70). So a reference pressure or
+// height changed by one unit changes its reading.
+TEST(PressionCurseur, EveryBandsReferenceHeightReadsItsPressure) {
     struct Bande {
         float seuil, c, b;
     };
@@ -49,17 +36,25 @@ TEST(PressionCurseur, EveryBandOfTheTableReadsAtEveryHalfUnit) {
         {139, 0.9, 140}, {132, 0.8, 133}, {123, 0.7, 124}, {114, 0.6, 115}, {103, 0.5, 104}, {90, 0.4, 91},
         {70, 0.3, 71},   {-1, 0.2, 47},
     };
-    float haut = 450;
     for (const Bande& bande : table) {
-        for (float a = haut; a > bande.seuil && a >= 0; a -= 0.5f) {
-            // The quotient in single precision, times 100 in single precision, cut to hundredths.
-            const float p = static_cast<float>(static_cast<double>(a) * bande.c / bande.b);
-            const float attendue = static_cast<float>(std::floor(p * 100.0f) / 100.0);
-            ASSERT_FLOAT_EQ(PressionCurseur(a), attendue)
-                << "height " << a << ", band of threshold " << bande.seuil;
-        }
-        haut = bande.seuil;
+        EXPECT_FLOAT_EQ(PressionCurseur(bande.b), bande.c) << "height " << bande.b;
+        // Half a unit under, a little less, but never less than the next pair's pressure.
+        EXPECT_LT(PressionCurseur(bande.b - 0.5f), bande.c) << "height " << bande.b;
     }
+}
+
+// Between two pairs the scale runs on where the bands jumped: 406 reads about 59 bar (its band read
+// 51,39); 313, where a band's reading fell under its neighbour's (13,21), between 14 and 15 bar. Under the
+// last pair and over the first it carries on: 70 reads 0,29, the bottom edge more than nothing, the
+// top edge more than the 66,33 bar its band read.
+TEST(PressionCurseur, BetweenThePairsTheScaleRunsOn) {
+    EXPECT_NEAR(PressionCurseur(406), 59, 0.5);
+    EXPECT_GT(PressionCurseur(313), 14.0f);
+    EXPECT_LT(PressionCurseur(313), 15.0f);
+    EXPECT_FLOAT_EQ(PressionCurseur(70), 0.29f);
+    EXPECT_GT(PressionCurseur(0), 0);
+    EXPECT_LT(PressionCurseur(0), 0.2f);
+    EXPECT_GT(PressionCurseur(450), 66.33f);
 }
 
 } // namespace

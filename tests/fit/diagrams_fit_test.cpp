@@ -142,10 +142,11 @@ TEST_P(Diagrams, TheR134aExerciseShowsEveryStepWhole) {
             // is told in a message box.
             const std::size_t boites = ft::msgBoxes().size();
             // The points first expected: suction (h1, y1), discharge (h2, y2), valve inlet (h3, y2),
-            // valve outlet (h3, y1).
+            // valve outlet (h3, y1), on the rows where the chart draws the measured pressures.
             const Scenario134a& p = kScenarios134a[scenario - 1];
+            const refrigerants::ScenarioR134a& d = refrigerants::scenarioR134a(scenario);
             const std::pair<double, double> justes[] = {
-                {p.h1, p.y1}, {p.h2, p.y2}, {p.h3, p.y2}, {p.h3, p.y1}};
+                {p.h1, d.y1}, {p.h2, d.y2}, {p.h3, d.y2}, {p.h3, d.y1}};
             for (int k = 1; k <= 4; ++k) {
                 const QString at = run + QStringLiteral(", point %1").arg(k);
                 follow(at + QStringLiteral(" awaited"), 120, [&] { return w.clicAttendu; });

@@ -1,121 +1,113 @@
-// The exercises' diagram scales and their inverses, checked on the values the exercises give.
+// The exercises' continuous pressure scales: calibrated where their first band tables read the
+// charts' grid pressures (R427A: each band's c bar at its height b), strictly rising and smooth
+// between, and their inverses.
 #include "fluids/scale.h"
 
-#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
 
 namespace {
 
-// The exercises truncate their readings to a unit (0: the raw product).
-double truncated(double v, double unit) {
-    return unit > 0 ? std::floor(v / unit + 1e-9) * unit : v;
-}
+struct Named {
+    const char* name;
+    fluids::DiagramScale scale;
+};
 
-// Whether a band's own readings cover p (not in a gap between two bands' readings, nor in a band's
-// first hundredth of a unit, drawn as its first reading).
-bool readsDirectly(const fluids::DiagramScale& s, double p) {
-    return std::any_of(s.bands.begin(), s.bands.end(), [&](const fluids::Band& b) {
-        const double y = p / b.k;
-        return b.holds(y) && y >= 0 && y <= s.hy && !(y < b.lower + 0.01) &&
-               std::abs(s.pressureAt(y) - p) < 1e-9 * p;
-    });
+std::vector<Named> scales() {
+    return {
+        {"R134a", fluids::r134aScale()}, {"R410A", fluids::r410aScale()}, {"R427A", fluids::r427aScale()}};
 }
 
 } // namespace
 
-TEST(Scales, ReadingsAtTheExercisesOwnExamples) {
+// Each grid pressure stands at the height where the band table reads it, worked out by hand from
+// the tables: where a band reads it, that band's height (R134a 2 bar: 125 x 0.016; R410A 80 bar:
+// 8880 / 111); where the table jumps over it, the height of the jump (R134a 15 bar: 14,46 to 15,90
+// at 287; 25 bar: 23,70 to 26,83 at 332); where it reads it twice (R134a 1 bar at 68,97 x 0.0145
+// and 70,92 x 0.0141; R410A 2 bar at 337 / 168.5 and 404,6 / 202.3), half-way. The readout shows the
+// grid pressure there, not the step under it.
+TEST(Scales, EachGridPressureStandsWhereTheBandTableReadsIt) {
     const fluids::DiagramScale r134a = fluids::r134aScale(), r410a = fluids::r410aScale(),
                                r427a = fluids::r427aScale();
     struct Case {
         const fluids::DiagramScale* scale;
-        double height, unit, reading;
+        double pressure, height;
     };
     const Case cases[] = {
-        {&r134a, 129.4, 0.1, 2.0},        {&r134a, 276, 0.1, 12.4},     {&r134a, 276.7, 0.1, 13.9},
-        {&r134a, 69.5, 0, 69.5 * 0.0141}, {&r134a, 69, 0, 69 * 0.0145}, {&r134a, 41.9, 0.1, 0.8},
-        {&r134a, 42, 0.1, 0.7},           {&r410a, 400, 0.1, 2.3},      {&r410a, 401, 0.1, 1.9},
-        {&r427a, 407, 0.01, 60},          {&r427a, 406, 0.01, 51.39},   {&r427a, 450, 0.01, 66.33},
-        {&r427a, 70, 0.01, 0.29},
+        {&r134a, 2, 125},
+        {&r134a, 15, 287},
+        {&r134a, 25, 332},
+        {&r134a, 10, 10 / 0.039},
+        {&r134a, 100, 100 / 0.2272},
+        {&r134a, 1, (1 / 0.0145 + 1 / 0.0141) / 2},
+        {&r134a, 0.2, 0.2 / 0.022},
+        {&r410a, 80, 8880},
+        {&r410a, 3, 1266},
+        {&r410a, 40, 7292},
+        {&r410a, 2, (2 * 168.5 + 2 * 202.3) / 2},
+        {&r427a, 60, 407},
+        {&r427a, 14, 312},
+        {&r427a, 25, 350},
+        {&r427a, 0.3, 71},
+        {&r427a, 0.2, 47},
     };
-    for (const Case& c : cases)
-        EXPECT_NEAR(truncated(c.scale->pressureAt(c.height), c.unit), c.reading, 1e-6) << c.height;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pressure << " bar");
+        EXPECT_NEAR(c.scale->heightFor(c.pressure), c.height, 1e-6);
+        EXPECT_NEAR(c.scale->pressureAt(c.height), c.pressure, 1e-9 * c.pressure);
+        EXPECT_EQ(c.scale->stepsAt(c.height), std::lround(c.pressure / c.scale->shown));
+    }
     EXPECT_NEAR(r410a.enthalpyAt(23 * 100), 216, 1e-9);
+    EXPECT_LT(r410a.heightFor(r410a.pressureAt(299)), 0);
     EXPECT_NEAR(r427a.enthalpyAt(261), 200, 1e-9);
 }
 
-TEST(Scales, TheHeightDrawnForAPressureReadsThatPressureBack) {
-    for (const fluids::DiagramScale& s : {fluids::r134aScale(), fluids::r410aScale(), fluids::r427aScale()}) {
-        for (double p = 2.0; p < 40; p *= 1.07) {
-            const double y = s.heightFor(p);
-            ASSERT_GE(y, 0) << p;
-            // In a gap between two bands' readings the nearest band limit is drawn: the widest
-            // gap (R427A, 3.59 to 3.95 bar) leaves it within 12 %.
-            EXPECT_NEAR(s.pressureAt(y), p, 0.12 * p) << p;
-        }
-    }
-    EXPECT_LT(fluids::r410aScale().heightFor(1.0), 0); // below the readout's lowest band
+// The tables' own edge cases between two grid pressures read the continuous scale: R427A at 406,
+// between 50 bar at 395 and 60 bar at 407, about 59 bar (its band read 51,39); R134a just under and
+// at 42, where the foot fell from 0,8 to 0,7 bar, now the same 0,79; over 276, where it jumped from
+// 12,4 to 13,9, 13,0 bar.
+TEST(Scales, BetweenTheGridPressuresTheScaleRunsOn) {
+    const fluids::DiagramScale r134a = fluids::r134aScale(), r427a = fluids::r427aScale();
+    EXPECT_NEAR(r427a.pressureAt(406), 59, 0.5);
+    EXPECT_NEAR(r134a.pressureAt(41.9), 0.79, 0.005);
+    EXPECT_NEAR(r134a.pressureAt(42), 0.79, 0.005);
+    EXPECT_NEAR(r134a.pressureAt(276.5), 13.0, 0.1);
 }
 
-// Beyond the readings of a scale nothing is drawn: a pressure below the R410A readout's lowest band
-// (1.78 bar at 300 units) or above its top (81 bar) is not pinned to the nearest band limit, where
-// the dome's foot would run flat along the bottom of the scale.
-TEST(Scales, PressuresBeyondTheScalesReadingsAreNotDrawn) {
-    const fluids::DiagramScale r410a = fluids::r410aScale();
-    for (double p : {1.7, 1.5, 1.4, 82.0, 90.0})
-        EXPECT_LT(r410a.heightFor(p), 0) << p;
-    EXPECT_NEAR(r410a.heightFor(1.8), 1.8 * 168.5, 1e-9); // still drawn just above
-}
-
-// R134a's band over 276 first reads 276.01 x 0.0504 = 13.91 bar, which the readout shows as 13.9:
-// 13.9 bar lies in the gap under it, and is drawn inside that band where the readout shows 13.9,
-// over a pixel (1.2 units at 100 %) clear of the edge whose row under it reads 12.4. A pressure
-// in the gap that no reading of the band shows (13.0, or 13.85, which the readout shows 13.8)
-// keeps the nearest band limit.
-TEST(Scales, APressureJustUnderABandsFirstReadingIsDrawnWhereTheReadoutShowsIt) {
-    const fluids::DiagramScale r134a = fluids::r134aScale();
-    const double y = r134a.heightFor(13.9);
-    EXPECT_NEAR(truncated(r134a.pressureAt(y), 0.1), 13.9, 1e-9);
-    EXPECT_GT(y, 276 + 0.6);
-    EXPECT_LT(y, 14.0 / 0.0504 - 0.6);
-    EXPECT_NEAR(truncated(r134a.pressureAt(y - 0.6), 0.1), 13.9, 1e-9);
-    EXPECT_NEAR(truncated(r134a.pressureAt(y + 0.6), 0.1), 13.9, 1e-9);
-    EXPECT_NEAR(r134a.heightFor(13.0), 276, 1e-9);
-    EXPECT_NEAR(r134a.heightFor(13.85), 276.01, 1e-9);
-}
-
-// A greater pressure is never drawn lower, on any band of the three scales: the lines' cuts at the
-// scale's edges and gaps rely on it. Each band's first and last readings, just either side, and a
-// fine sweep between them, the gaps between two bands' readings included; where the readout shows
-// a step, every height drawn for a pressure shows that pressure's step.
-TEST(Scales, AGreaterPressureIsNeverDrawnLower) {
-    const struct {
-        const char* name;
-        fluids::DiagramScale scale;
-    } scales[] = {
-        {"R134a", fluids::r134aScale()}, {"R410A", fluids::r410aScale()}, {"R427A", fluids::r427aScale()}};
-    for (const auto& [name, s] : scales) {
-        SCOPED_TRACE(name);
-        std::vector<double> pressures;
-        for (const fluids::Band& b : s.bands)
-            for (double y : {b.lower + 0.01, b.upper})
-                if (std::isfinite(y) && y > 0 && y <= s.hy)
-                    for (double f : {1 - 1e-6, 1.0, 1 + 1e-6})
-                        pressures.push_back(s.pressureAt(y) * f);
-        for (double p = 0.1; p < 100; p *= 1.0002)
-            pressures.push_back(p);
-        std::sort(pressures.begin(), pressures.end());
-        double lastP = 0, lastY = -1;
-        for (double p : pressures) {
-            const double y = s.heightFor(p);
-            if (y < 0) continue;
-            ASSERT_GE(y, lastY) << p << " bar is drawn under " << lastP << " bar";
-            if (s.shown > 0 && readsDirectly(s, p)) { // not at the limit of a gap
-                ASSERT_NEAR(truncated(s.pressureAt(y), s.shown), truncated(p, s.shown), 1e-9)
-                    << p << " bar drawn at " << y;
+// From the bottom edge to the top, every scale rises, and smoothly: over a hundredth of its height,
+// the pressure's ratio changes by less than a tenth from one step to the next (the band tables
+// changed it from 1 to 1.3 between two adjacent rows). Its inverse gives the height back, and no
+// height at all beyond the edges (R410A's chart draws nothing under 300, where its table read
+// nothing).
+TEST(Scales, EveryScaleRisesSmoothlyFromItsBottomToItsTop) {
+    for (const Named& n : scales()) {
+        SCOPED_TRACE(n.name);
+        const fluids::DiagramScale& s = n.scale;
+        const int steps = 4000;
+        double lastRatio = 0;
+        for (int i = 1; i <= steps; ++i) {
+            const double y0 = s.hy * (i - 1) / steps, y1 = s.hy * i / steps;
+            const double ratio = s.pressureAt(y1) / s.pressureAt(y0);
+            ASSERT_GT(ratio, 1) << y1;
+            if (i > 1) {
+                ASSERT_NEAR(std::log(ratio) / std::log(lastRatio), 1, 0.1) << y1;
             }
-            lastP = p, lastY = y;
+            lastRatio = ratio;
+            if (y1 >= s.drawnFrom) {
+                ASSERT_NEAR(s.heightFor(s.pressureAt(y1)), y1, 1e-9 * s.hy) << y1;
+            }
         }
+        EXPECT_LT(s.heightFor(s.pressureAt(s.drawnFrom) * 0.99), 0);
+        EXPECT_LT(s.heightFor(s.pressureAt(s.hy) * 1.01), 0);
+        EXPECT_LT(s.heightFor(0), 0);
     }
+}
+
+// A scale is built only through points that rise in both height and pressure.
+TEST(Scales, ACalibrationThatDoesNotRiseIsRefused) {
+    EXPECT_THROW(fluids::DiagramScale({{10, 1}}), std::invalid_argument);
+    EXPECT_THROW(fluids::DiagramScale({{10, 1}, {20, 1}}), std::invalid_argument);
+    EXPECT_THROW(fluids::DiagramScale({{10, 1}, {10, 2}}), std::invalid_argument);
+    EXPECT_THROW(fluids::DiagramScale({{10, 2}, {20, 1}}), std::invalid_argument);
 }

@@ -24,8 +24,8 @@ QStringList clicks;
 
 struct Title {
     QString caption;
-    QStringList entries;     // its drop-down's own entries
-    bool windowList = false; // the MDI frame's open windows listed under it
+    QStringList entries = {}; // its drop-down's own entries
+    bool windowList = false;  // the MDI frame's open windows listed under it
 };
 struct Bar {
     const char* program;

@@ -1,9 +1,8 @@
-// How the twenty pressure-enthalpy charts are drawn, against the fluids' published equations: R427A's
-// critical point is written over its open top; every chart draws its 90 % vapour-fraction line and
-// its cold isotherms; the R427A chart's isotherms are whole to its top; R502's dome has no flat lid;
-// no isotherm runs along the bottom edge of an exercise chart's scale; every chart carries its title
-// in bold and the names of its axes; every chart draws its grid inside its frame and nothing outside
-// it. Where their texts stand is labels_test.cpp's.
+// How the twenty pressure-enthalpy charts are drawn, against the fluids' published equations: every
+// chart draws its 90 % vapour-fraction line and its cold isotherms; the R427A chart's isotherms are whole to
+// its top; R502's dome has no flat lid; no isotherm runs along the bottom edge of an exercise chart's scale;
+// every chart carries its title in bold and the names of its axes; every chart draws its grid inside its
+// frame and nothing outside it. Where their texts stand is labels_test.cpp's.
 #include "thermo/chartsupport.h"
 #include "thermo/cubic.h"
 #include "thermo/error.h"
@@ -30,14 +29,14 @@ using namespace chartsupport;
 
 // Above the R427A model's critical pressure every state of the chart takes its own root: none of the
 // states the isotherms are swept at is refused, and each isotherm from 90 degC up is drawn whole to
-// the top of the picture (the mixture's equation puts it there, at both sizes), none hidden under the
-// title block (the critical point's figures, written over the dome, stand over a piece of two).
+// the top of the picture (the mixture's equation puts it there, at both sizes, up to 115 bar where
+// the scale's top edge reads), none hidden under the title block.
 TEST(Charts, R427AIsothermsAreWholeToTheTop) {
     const fluids::FluidEntry& entry = fluids::fluid("R427A");
     const thermo::Refrigerant r = thermo::openRefrigerant(entry, std::string(SOURCE_DIR) + "/data/refprops");
     for (double tc = 90; tc <= 180; tc += 10)
         for (int i = 0; i <= 160; ++i) {
-            const double p = 66 * std::pow(0.3 / 66, i / 160.0);
+            const double p = 116 * std::pow(0.09 / 116, i / 160.0);
             EXPECT_NO_THROW(r.stable(p, tc + kZeroC)) << tc << " °C, " << p << " bar";
         }
     const Model m = model("R427A");
@@ -46,19 +45,11 @@ TEST(Charts, R427AIsothermsAreWholeToTheTop) {
         if (std::string_view(c.fluid) != "R427A") continue;
         SCOPED_TRACE(c.file);
         const QImage img(QString(PROGRAM_DIR) + "/ImTaverno/" + QString::fromStdString(c.file));
-        std::vector<QPolygonF> notes; // the critical point written over the dome stands over them
-        for (const Label& l : labels(c.file))
-            if (l.kind == "critique") notes.push_back(l.box);
         for (double tc = 90; tc <= 170; tc += 10)
-            // Pressures the exercise's scale reads (it reads nothing between 41.5 and 49.9 bar, nor
-            // between 51.4 and 59.9), up to the top of the picture, where the title block no longer
-            // stands.
-            for (const double p : {40.5, 50.5, 60.5, 62.0, 65.5}) {
+            // Up to the top of the picture, where the title block no longer stands.
+            for (const double p : {40.5, 45.0, 50.5, 55.0, 60.5, 70.0, 85.0, 100.0, 112.0}) {
                 const double x = c.x(m.vapour(p, tc + kZeroC).h), y = c.y(p);
-                if (std::isnan(y) || std::any_of(notes.begin(), notes.end(), [&](const QPolygonF& b) {
-                        return b.containsPoint(QPointF(x, y), Qt::OddEvenFill);
-                    }))
-                    continue;
+                if (std::isnan(y)) continue;
                 bool found = false;
                 for (int dx = -2; dx <= 2; ++dx)
                     for (int dy = -2; dy <= 2; ++dy)
@@ -161,44 +152,6 @@ TEST(Charts, GridChartsDrawTheirColdIsotherms) {
         ASSERT_GE(sampled, 10);
         EXPECT_GE(onLine, sampled * 9 / 10) << onLine << " of " << sampled;
     }
-}
-
-// R427A's exercise scale reads nothing from 41,47 to 49,87 bar, where the blend's critical point
-// lies (85,5 °C, 44 bar): the chart cannot draw the top of its dome, and writes the critical point in
-// figures over the opening instead, at both sizes: one label, written level, centred between the
-// dome's two branches at 80 °C (from the blend's equations), right over the gap's row (where every
-// state of the gap would be drawn) and clear of it by the reach of the dome's 2-pixel pen and its
-// square cap, its text drawn.
-TEST(Charts, R427AWritesItsCriticalPointOverItsOpenTop) {
-    const Model m = model("R427A");
-    const thermo::Saturation s80 = m.saturation(kZeroC + 80);
-    int written = 0;
-    for (const Chart& c : charts()) {
-        if (std::string_view(c.fluid) != "R427A") continue;
-        SCOPED_TRACE(c.file);
-        const QImage img(QString(PROGRAM_DIR) + "/ImTaverno/" + QString::fromStdString(c.file));
-        std::vector<Label> critical;
-        for (const Label& l : labels(c.file))
-            if (l.kind == "critique") critical.push_back(l);
-        ASSERT_EQ(critical.size(), 1u);
-        const Label& l = critical[0];
-        EXPECT_EQ(l.text, QStringLiteral("Point critique : 85,5 °C ; 44 bar"));
-        const QRectF box = l.box.boundingRect();
-        EXPECT_GT(box.center().x(), c.x(s80.liquid.h));
-        EXPECT_LT(box.center().x(), c.x(s80.vapour.h));
-        EXPECT_LT(box.bottom(), c.y(41.4)) << "over the readings under the gap";
-        const double gapRow = c.y(44);
-        EXPECT_LE(box.bottom(), gapRow - 2 * c.k) << "on the gap's row, at " << gapRow;
-        EXPECT_GE(box.bottom(), gapRow - 6 * c.k) << "away from the gap's row, at " << gapRow;
-        EXPECT_DOUBLE_EQ(l.box[0].y(), l.box[1].y()) << "not written level";
-        int ink = 0;
-        for (int x = int(box.left()); x < int(box.right()); ++x)
-            for (int y = int(box.top()); y < int(box.bottom()); ++y)
-                ink += img.pixelColor(x, y).lightness() < 128;
-        EXPECT_GT(ink, 60 * c.k * c.k) << "the figures are drawn";
-        ++written;
-    }
-    EXPECT_EQ(written, 2);
 }
 
 // Every chart carries its title, written whole in bold (a regular rendering of the same text matches
@@ -378,103 +331,5 @@ TEST(Charts, EveryChartDrawsItsGridInsideItsFrame) {
             for (int x = 0; x < img.width(); ++x)
                 if (!about.contains(x + 0.5, y + 0.5)) strays += coloured(img.pixelColor(x, y));
         EXPECT_EQ(strays, 0) << "coloured pixels in the margins";
-    }
-}
-
-namespace {
-
-bool lineColour(QColor q) {
-    const int hi = std::max({q.red(), q.green(), q.blue()}), lo = std::min({q.red(), q.green(), q.blue()});
-    return hi - lo > 40 || q.lightness() < 150; // the dome, isotherms, isentropes; the vapour fractions
-}
-
-bool inLabel(const std::vector<Label>& labels, double x, double y, double grow) {
-    return std::any_of(labels.begin(), labels.end(), [&](const Label& l) {
-        return l.box.boundingRect().adjusted(-grow, -grow, grow, grow).contains(x, y);
-    });
-}
-
-} // namespace
-
-// Over each wide gap of its scale the R427A chart draws no line: every state there would stand on the
-// gap's edge row, a shelf that reads as a plateau. On the rows a line along that edge would colour,
-// outside the labels and the pressure figures along the left edge, no pixel of the dome, of an
-// isotherm, an isentrope or a vapour-fraction line; at both sizes.
-TEST(ScaleGap, R427AChartsDrawNoLineAlongTheGapsOfTheirScale) {
-    int charts427 = 0;
-    for (const Chart& c : charts()) {
-        if (std::string_view(c.fluid) != "R427A") continue;
-        ++charts427;
-        const QImage img(QString(PROGRAM_DIR) + "/ImTaverno/" + QString::fromStdString(c.file));
-        ASSERT_FALSE(img.isNull()) << c.file;
-        const std::vector<Label> list = labels(c.file);
-        ASSERT_FALSE(list.empty());
-        for (const auto& [under, over] : kWideGaps427A) {
-            SCOPED_TRACE(c.file + " " + std::to_string(under) + " - " + std::to_string(over) + " bar");
-            const double edge = c.y((under + over) / 2);
-            ASSERT_NEAR(c.y(under + 0.01), edge, 1.0) << "the gap is not drawn on one row";
-            int drawn = 0, at = -1;
-            for (int y = int(std::floor(edge - 0.5)); y <= int(std::floor(edge + 0.5)); ++y)
-                for (int x = int(34 * c.k); x < img.width(); ++x)
-                    if (lineColour(img.pixelColor(x, y)) && !inLabel(list, x + 0.5, y + 0.5, 1))
-                        ++drawn, at = x;
-            EXPECT_EQ(drawn, 0) << "line pixels on the gap's rows at " << edge << ", the last at x = " << at;
-        }
-    }
-    EXPECT_EQ(charts427, 2);
-}
-
-// Each line the chart cuts at a gap comes back on its other side: on the row a pen's reach and a
-// pixel beyond the gap's rows, above and under each gap, the dome's two branches (under the
-// critical point) and every isotherm from -50 to 180 °C stand where the blend's equations put them
-// at the pressure that row reads, at both sizes (save under a label, beside the dome where it is
-// drawn over an isotherm, and left of the pressure figures).
-TEST(ScaleGap, R427AChartsLinesComeBackBeyondEachGap) {
-    const thermo::Refrigerant r =
-        thermo::openRefrigerant(fluids::fluid("R427A"), std::string(SOURCE_DIR) + "/data/refprops");
-    const fluids::DiagramScale scale = fluids::r427aScale();
-    auto blue = [](QColor q) { return q.blue() > q.red() + 40 && q.blue() > q.green() + 40; };
-    auto red = [](QColor q) { return q.red() - q.green() > 40 && q.red() - q.blue() > 40; };
-    for (const Chart& c : charts()) {
-        if (std::string_view(c.fluid) != "R427A") continue;
-        const QImage img(QString(PROGRAM_DIR) + "/ImTaverno/" + QString::fromStdString(c.file));
-        ASSERT_FALSE(img.isNull()) << c.file;
-        const std::vector<Label> list = labels(c.file);
-        const double twips = 15 / c.k, clientH = (7100 - 4 * twips) / twips;
-        int checked = 0;
-        for (const auto& [under, over] : kWideGaps427A) {
-            const double edge = c.y((under + over) / 2), beyond = 3.5 * c.k;
-            for (const double row : {std::floor(edge) - beyond, std::ceil(edge) + beyond}) {
-                const double p = scale.pressureAt(scale.hy - row / clientH * scale.hy);
-                SCOPED_TRACE(c.file + " at " + std::to_string(p) + " bar, row " + std::to_string(row));
-                ASSERT_TRUE(p < under || p > over) << "the row reads the gap";
-                // The blend's model finds its dome's states up to 40 bar by pressure (85 °C by
-                // temperature): a row over 40 bar checks the isotherms alone.
-                std::vector<double> dome;
-                if (p < 40) {
-                    for (const thermo::State& s : {r427a().bubbleP(p).state, r427a().dewP(p).state})
-                        dome.push_back(c.x(s.h));
-                    for (const double x : dome) {
-                        EXPECT_TRUE(colourNear(img, x, row, blue)) << "the dome at x = " << x;
-                        ++checked;
-                    }
-                }
-                const double tBubble = p < 40 ? r427a().bubbleP(p).T : 0,
-                             tDew = p < 40 ? r427a().dewP(p).T : 0;
-                for (double tc = -50; tc <= 180; tc += 10) {
-                    const double T = tc + kZeroC;
-                    if ((T >= tBubble - 0.5 && T <= tDew + 0.5) || (p >= 40 && tc == 80))
-                        continue; // crosses the dome here
-                    const double x = c.x(r.stable(p, T).h);
-                    if (x < 36 * c.k || x > img.width() - 2 || inLabel(list, x, row, 2 * c.k) ||
-                        std::any_of(dome.begin(), dome.end(),
-                                    [&](double d) { return std::abs(d - x) < 4 * c.k; }))
-                        continue;
-                    EXPECT_TRUE(colourNear(img, x, row, red)) << tc << " °C at x = " << x;
-                    ++checked;
-                }
-            }
-        }
-        EXPECT_GE(checked, 100) << c.file;
     }
 }

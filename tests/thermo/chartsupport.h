@@ -64,12 +64,6 @@ inline Model model(const char* name) {
             f.criticalT() - 0.5};
 }
 
-// The six ranges where the R427A cycle tool's scale reads nothing, between its bands a bar apart
-// under 20 bar and those five and ten bars apart over it (bar: the last reading under, the first
-// over); the chart draws every state of one on the row at its edge.
-inline const std::pair<double, double> kWideGaps427A[] = {{20.77, 25.0},  {25.86, 29.83}, {30.50, 35.0},
-                                                          {35.85, 39.90}, {41.47, 49.87}, {51.39, 59.85}};
-
 // Where a state lands on a chart, in pixels; NaN where the scale cannot show the pressure.
 struct Chart {
     std::string file;
@@ -77,9 +71,6 @@ struct Chart {
     double tLow;       // degC: the coldest isotherm drawn
     double k;          // 1 at 15 twips per pixel, 1.25 at 12
     std::function<double(double)> x, y;
-    // The highest pressure of the dome drawn: R427A's exercise scale reads nothing from 41,47 to
-    // 49,87 bar, where its top lies, and the chart leaves it open there.
-    double domeTop = 1e9;
     bool exercise = false; // the picture of an exercise, on its scale, or a chart of the fluid grid
 };
 
@@ -106,7 +97,7 @@ inline std::vector<Chart> charts() {
                                const double y = s.heightFor(p);
                                return y < 0 ? std::nan("") : (s.hy - y) / s.hy * h;
                            },
-                           std::string_view(e.fluid) == "R427A" ? 41.47 : 1e9, true});
+                           true});
         }
     struct Plain {
         const char *file, *fluid;

@@ -3,7 +3,6 @@
 #include "fluids/scale.h"
 #include "support/refprops.h"
 #include "thermo/cubic.h"
-#include "thermo/mixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -197,56 +196,6 @@ TEST(Generated, SaturatedVapourLiesWhereTheExercisesReadIt) {
     }
 }
 
-// R427A's dome is drawn as high as the cycle tool's scale reads it: the model's bubble and dew points
-// from 70 degC up, where the scale reads them clear of its wide gaps (it reads nothing over 4 to 8 bar
-// between its bands over 20 bar, and the chart draws no line within a pen's reach of them), lie on
-// the picture at both sizes, one of them over 40 bar. The scale reads nothing from 41.47 to 49.87
-// bar, where the top lies (85.5 degC, 44 bar): the highest dome pixel stands over every reading under
-// 41 bar, yet under the row of the gap's edge, which reads 49.9 bar.
-TEST(Generated, R427ADomeRisesToTheGapOfTheScale) {
-    const thermo::Mixture blend = thermo::Mixture::load(SOURCE_DIR "/data/refprops", "R427A");
-    const fluids::DiagramScale scale = fluids::r427aScale();
-    auto dome = [](const QColor& col) { return col.blue() > 100 && col.red() < 90 && col.green() < 90; };
-    for (const char* file : {"R427A.BMP", "R427A_125.BMP"}) {
-        SCOPED_TRACE(file);
-        const QImage img(QString(PROGRAM_DIR) + "/ImTaverno/" + file);
-        ASSERT_FALSE(img.isNull());
-        const double tpp = img.width() > 900 ? 12 : 15;
-        const double w = (12170 - 4 * tpp) / tpp, h = (7100 - 4 * tpp) / tpp;
-        int drawn = 0;
-        double highest = 0;
-        for (double c = 70; c <= 85; c += 0.25)
-            for (const thermo::State& s : {blend.bubbleT(kZeroC + c).state, blend.dewT(kZeroC + c).state}) {
-                const double height = scale.heightFor(s.p), reach = 4 * 15 / tpp / h * scale.hy;
-                if (std::abs(scale.pressureAt(height) - s.p) > 1e-6 * s.p ||
-                    scale.pressureAt(height + reach) - scale.pressureAt(height - reach) > 3)
-                    continue;
-                ++drawn, highest = std::max(highest, s.p);
-                const double px = (scale.xFor(s.h) - scale.x0) / scale.wx * w;
-                const double py = (scale.hy - height) / scale.hy * h;
-                bool found = false;
-                for (int dx = -2; dx <= 2; ++dx)
-                    for (int dy = -2; dy <= 2; ++dy)
-                        found = found || dome(img.pixelColor(int(px) + dx, int(py) + dy));
-                EXPECT_TRUE(found) << c << " °C, " << s.p << " bar, " << s.h << " kJ/kg: " << px << ", "
-                                   << py;
-            }
-        EXPECT_GE(drawn, 5);
-        EXPECT_GT(highest, 40);
-        // The highest dome pixel, between the bubble line at 80 degC and the dew line at 80 degC.
-        const thermo::State b80 = blend.bubbleT(kZeroC + 80).state, d80 = blend.dewT(kZeroC + 80).state;
-        const int x0 = int((scale.xFor(b80.h) - scale.x0) / scale.wx * w);
-        const int x1 = int((scale.xFor(d80.h) - scale.x0) / scale.wx * w);
-        int apex = img.height();
-        for (int x = x0; x <= x1; ++x)
-            for (int y = 0; y < apex; ++y)
-                if (dome(img.pixelColor(x, y))) apex = y;
-        auto row = [&](double p) { return (scale.hy - scale.heightFor(p)) / scale.hy * h; };
-        EXPECT_LT(apex, row(41) - 1) << "above every reading under 41 bar";
-        EXPECT_GT(apex, row(41.47) + 1) << "under the row of the gap's edge";
-    }
-}
-
 // The R410A picture (the quiz's and the fluid grid's, at both sizes) on its liquid side: the bubble
 // line passes through the published saturation pressures, and the 50 and 60 degC isotherms cross
 // the dome from the blend's bubble pressure to its dew pressure (its published equations), flat
@@ -255,7 +204,8 @@ TEST(Generated, R410ABubbleLineAndIsothermsInTheDomeWhereThePhysicsPutsThem) {
     const thermo::Fluid& f = fluid("R410A");
     const fluids::DiagramScale scale = fluids::r410aScale();
     auto dome = [](const QColor& c) { return c.blue() > 100 && c.red() < 90 && c.green() < 90; };
-    auto red = [](const QColor& c) { return c.red() - c.green() > 40 && c.red() - c.blue() > 40; };
+    // (A plateau that lies across two rows is paler, the JPEG picture's colours blurred over both.)
+    auto red = [](const QColor& c) { return c.red() - c.green() > 30 && c.red() - c.blue() > 30; };
     for (const auto& [file, clientW, clientH] : {std::tuple{"DiagR410A.JPG", 11987 / 15.0, 7990 / 15.0},
                                                  {"DiagR410A_125.JPG", 11987 / 12.0, 7990 / 12.0}}) {
         SCOPED_TRACE(file);

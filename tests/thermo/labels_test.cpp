@@ -37,7 +37,6 @@ TEST(Labels, EveryLabelStandsOnItsOwnLineClearOfTheDewLine) {
         std::map<int, std::pair<QPointF, QPointF>> plateaus;
         for (double t = c.tLow; t + kZeroC <= m.tTop; t += 0.5) {
             const thermo::Saturation s = m.saturation(t + kZeroC);
-            if (std::max(s.vapour.p, s.liquid.p) > c.domeTop) break;
             const double y = c.y(s.vapour.p), yl = c.y(s.liquid.p);
             if (!std::isnan(y)) dew.emplace_back(c.x(s.vapour.h), y);
             if (!std::isnan(yl)) bubble.emplace_back(c.x(s.liquid.h), yl);
@@ -185,8 +184,7 @@ TEST(Labels, EveryVolumeStandsOnItsOwnIsochore) {
 TEST(Labels, NumbersAreWrittenWithTheDecimalComma) {
     const QRegularExpression forms[] = {
         QRegularExpression("^x=0,[1-9]$"), QRegularExpression("^s=[0-9]+,[0-9]{1,2}$"),
-        QRegularExpression("^v=0,(0[1-9]|[1-9])[0-9]$"), QRegularExpression("^-?[0-9]+( °C)?$"),
-        QRegularExpression("^Point critique : [0-9]+(,[0-9])? °C ; [0-9]+(,[0-9])? bar$")};
+        QRegularExpression("^v=0,(0[1-9]|[1-9])[0-9]$"), QRegularExpression("^-?[0-9]+( °C)?$")};
     for (const Chart& c : charts()) {
         SCOPED_TRACE(c.file);
         int withComma = 0;
@@ -420,7 +418,6 @@ TEST(ScaleFigures, EveryChartWritesItsFiguresWholeAtTheirGridLines) {
         std::vector<std::vector<QPointF>> dome(2), plateaus;
         for (double t = c.tLow; t + kZeroC <= m.tTop; t += 0.5) {
             const thermo::Saturation s = m.saturation(t + kZeroC);
-            if (std::max(s.vapour.p, s.liquid.p) > c.domeTop) break;
             const double yl = c.y(s.liquid.p), yv = c.y(s.vapour.p);
             if (!std::isnan(yl)) dome[0].emplace_back(c.x(s.liquid.h), yl);
             if (!std::isnan(yv)) dome[1].emplace_back(c.x(s.vapour.h), yv);

@@ -286,6 +286,8 @@ Curves computeCurves(const thermo::Refrigerant& r, const Range& range) {
     qualityLines(sats, c);
     qualityLabels(r, range, sats, c);
     isotherms(r, range, c);
+    for (const auto& [p, tC] : range.askedOnIsotherms)
+        c.crossings.push_back({r.stable(p, tC + 273.15).h, p});
     isentropes(r, range, dome, c);
     volumeLines(r, range, c);
     return c;

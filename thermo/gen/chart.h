@@ -39,8 +39,8 @@ struct Curves {
     std::vector<Label> isentropeLabels, qualityLabels, volumeLabels;
     std::vector<VapourLabel> isothermLabels;
     std::vector<DomeLabel> domeLabels;
-    // The states where a vapour-fraction line crosses an isotherm's plateau that the chart's
-    // exercise asks a trainee to find: no label covers them.
+    // The states that the chart's exercise asks a trainee to find where a vapour-fraction line
+    // crosses an isotherm's plateau or on an isotherm: no label covers them.
     std::vector<Point> crossings;
 };
 
@@ -52,6 +52,8 @@ struct Range {
     // The states that the chart's exercise asks a trainee to find where a vapour-fraction line
     // crosses an isotherm: (vapour fraction, degC), both of a drawn line.
     std::vector<std::pair<double, double>> asked = {};
+    // The single-phase states it asks a trainee to read on their isotherms: (bar, degC).
+    std::vector<std::pair<double, double>> askedOnIsotherms = {};
 };
 
 // A number as every chart writes it, with the French decimal comma: `decimals` figures after it, or

@@ -1,6 +1,8 @@
 // The pressure-enthalpy diagrams of ImTaverno: the three exercise pictures on the exercises' own
 // scales (the picture fills the box the exercise reads), and the seven charts of the fluid grid.
 #include "fluids/melanges410a.h"
+#include "fluids/mesures134a.h"
+#include "fluids/questions410a.h"
 #include "fluids/scale.h"
 #include "thermo/error.h"
 #include "thermo/gen/chart.h"
@@ -37,10 +39,6 @@ Mapping onScale(const fluids::DiagramScale& s, double clientW, double clientH) {
             [s, clientH](double p) {
                 const double y = s.heightFor(p);
                 return y < 0 ? std::nan("") : (s.hy - y) / s.hy * clientH;
-            },
-            [s](double p) {
-                const double y = s.heightFor(p);
-                return y < 0 ? std::nan("") : s.pressureAt(y);
             }};
 }
 
@@ -65,68 +63,6 @@ void drawPolyline(QPainter& g, const Mapping& m, const Polyline& line) {
         pen = true;
     }
     g.drawPath(path);
-}
-
-// The rows kept clear about the row where the scale draws a gap's states.
-Gap gapAbout(double edge, double k) {
-    const double reach = 2.5 * k; // the dome's pen, its square cap and a fringe
-    return Gap{std::floor(edge) - reach, std::ceil(edge) + reach};
-}
-
-std::optional<Gap> topGap(const Picture& pic, const Curves& c) {
-    // The bands of a scale may meet a little apart (R410A's): a top drawn a hundredth off its
-    // pressure is read as it is.
-    if (c.bubble.empty() ||
-        !(std::abs(pic.map.reading(c.bubble.back().p) - c.bubble.back().p) > 0.01 * c.bubble.back().p))
-        return std::nullopt;
-    const double edge = pic.map.y(c.bubble.back().p); // where the scale draws the gap
-    if (std::isnan(edge)) return std::nullopt;
-    return gapAbout(edge, pic.scale);
-}
-
-// The gaps of the scale over the chart's pressures wider than the picture's `openGapsFrom`: runs of
-// pressures that the scale shows as another reading, found a twentieth of a percent apart (the
-// narrowest gap left open spans a bar).
-std::vector<Gap> wideGaps(const Picture& pic, const Range& r) {
-    std::vector<Gap> out;
-    if (pic.openGapsFrom <= 0) return out;
-    double from = std::nan("");
-    for (double p = r.pMin; p <= r.pMax * 1.0005; p *= 1.0005) {
-        const bool shown = std::abs(pic.map.reading(p) - p) <= 1e-9 * p;
-        if (!shown && std::isnan(from)) from = p;
-        if (shown && !std::isnan(from)) {
-            const double edge = pic.map.y((from + p) / 2); // every state of the gap drawn on one row
-            if (p - from > pic.openGapsFrom && !std::isnan(edge)) out.push_back(gapAbout(edge, pic.scale));
-            from = std::nan("");
-        }
-    }
-    return out;
-}
-
-// The curves as the picture draws them about the gaps. An isotherm's label walks back from its end
-// to its dew point, which the line, cut, holds at another place: the first state of the vapour
-// (the line's pressures fall from its liquid to its vapour).
-Curves clearOf(const Mapping& m, Curves c, const std::vector<Gap>& gaps) {
-    std::vector<Point> dew;
-    for (const VapourLabel& l : c.isothermLabels)
-        dew.push_back(c.isotherms[l.isotherm].second[l.from]);
-    for (const Gap& gap : gaps) {
-        c.bubble = clearOf(m, c.bubble, gap);
-        c.dew = clearOf(m, c.dew, gap);
-        for (auto* family : {&c.isotherms, &c.isentropes, &c.qualities, &c.volumes})
-            for (auto& l : *family)
-                l.second = clearOf(m, l.second, gap);
-    }
-    for (std::size_t i = 0; i < c.isothermLabels.size(); ++i) {
-        VapourLabel& l = c.isothermLabels[i];
-        if (l.from == 0) continue;
-        const Polyline& line = c.isotherms[l.isotherm].second;
-        const auto first = std::find_if(line.begin(), line.end(), [&](const Point& p) {
-            return !std::isnan(p.h) && p.p <= dew[i].p && p.h >= dew[i].h;
-        });
-        l.from = first == line.end() ? line.size() - 1 : static_cast<std::size_t>(first - line.begin());
-    }
-    return c;
 }
 
 // An exercise picture's title, reference and axes, one line each, in their fonts.
@@ -207,21 +143,6 @@ void drawCurves(QPainter& g, const Picture& pic, const Curves& c) {
     g.setPen(QPen(kDome, 2.0 * k));
     drawPolyline(g, pic.map, c.bubble);
     drawPolyline(g, pic.map, c.dew);
-}
-
-// Where the top of the dome lies in a gap of the scale, its critical point in figures, centred over
-// the opening between the two branches' ends, clear of the gap's rows.
-std::optional<Note> criticalNote(QPainter& g, const Picture& pic, const Curves& drawn, const Look& look,
-                                 const Gap& gap) {
-    auto end = [&](const Polyline& branch) {
-        const auto last =
-            std::find_if(branch.rbegin(), branch.rend(), [](const Point& p) { return !std::isnan(p.p); });
-        return last == branch.rend() ? std::nan("") : pic.map.x(last->h);
-    };
-    const double middle = (end(drawn.bubble) + end(drawn.dew)) / 2;
-    if (look.critical.empty() || std::isnan(middle)) return std::nullopt;
-    const QString text = qs(look.critical);
-    return Note{text, {middle, gap.above - textSize(g, text).height() / 2}};
 }
 
 // A plain chart's frame, axis names, title and reference, in its margins.
@@ -310,18 +231,10 @@ void draw(const Picture& pic, const Curves& c, const Look& look, bool plain, con
     g.setClipRect(inside);
     g.setFont(fonts.small);
     drawGrid(g, pic, look, inside, plain);
-    const std::optional<Gap> gap = plain ? std::nullopt : topGap(pic, c);
-    std::vector<Gap> gaps = plain ? std::vector<Gap>{} : wideGaps(pic, look.range);
-    if (gap && std::none_of(gaps.begin(), gaps.end(),
-                            [&](const Gap& g) { return g.above == gap->above && g.below == gap->below; }))
-        gaps.push_back(*gap);
-    const Curves drawn = gaps.empty() ? c : clearOf(pic.map, c, gaps);
-    drawCurves(g, pic, drawn);
+    drawCurves(g, pic, c);
     const QRectF titleBlock =
-        plain ? QRectF() : placeTitleBlock(pic, drawn, look, fonts.small, fonts.bold, scaleEdges(inside, k));
-    const std::optional<Note> critical = gap ? criticalNote(g, pic, drawn, look, *gap) : std::nullopt;
-    const TextRoom room =
-        writeTexts(g, {pic, look, drawn, inside, plain, frame, titleBlock, critical, fonts});
+        plain ? QRectF() : placeTitleBlock(pic, c, look, fonts.small, fonts.bold, scaleEdges(inside, k));
+    const TextRoom room = writeTexts(g, {pic, look, c, inside, plain, frame, titleBlock, fonts});
     g.setClipping(false);
     if (plain)
         drawPlainTitles(g, look, inside, frame, fonts, k);
@@ -332,8 +245,8 @@ void draw(const Picture& pic, const Curves& c, const Look& look, bool plain, con
     writeLabelList(paths, pic.file, room.placed());
 }
 
-const std::vector<double> kTicks = {0.2, 0.3, 0.4, 0.5, 0.6, 0.8, 1,  1.5, 2,  3,  4,   5,  6,
-                                    8,   10,  15,  20,  25,  30,  40, 50,  60, 80, 100, 150};
+// The exercises' scales are calibrated on these very values.
+const std::vector<double> kTicks(std::begin(fluids::gridPressures), std::end(fluids::gridPressures));
 
 // How a chart is drawn: its title, its frame and its lowest isotherm, by the catalogue's name.
 struct Drawing {
@@ -350,21 +263,46 @@ std::vector<std::pair<double, double>> quizStates() {
     return r;
 }
 
-// The exercise pictures, on their exercises' own scales.
+// The quiz's superheated states and its panels' (questions 7 to 9), each on an isotherm it draws.
+std::vector<std::pair<double, double>> quizStatesOnIsotherms() {
+    std::vector<std::pair<double, double>> r;
+    for (const fluids::SuperheatedState& v : fluids::vapeursQuiz410A)
+        r.emplace_back(v.pressure, v.temperatureC);
+    for (std::size_t q = 0; q < 3; ++q)
+        for (const fluids::PanelStates& v : fluids::panneauxQuiz410A[q])
+            for (const auto& [p, t] : {std::pair{v.p1, v.t1}, {v.p2, v.t2}})
+                if (std::fmod(t, 10) == 0) r.emplace_back(p + fluids::panelAbsolute410A, t);
+    return r;
+}
+
+// The R134a exercise's cycle states on an isotherm the chart draws.
+std::vector<std::pair<double, double>> cycleStatesOnIsotherms() {
+    std::vector<std::pair<double, double>> r;
+    for (const fluids::Measures134a& m : fluids::mesures134A) {
+        const double low = m.suctionGauge + fluids::gaugeToChart134a,
+                     high = m.dischargeGauge + fluids::gaugeToChart134a;
+        for (const auto& [p, t] : {std::pair{low, m.suctionC}, {high, m.dischargeC}, {high, m.liquidC}})
+            if (std::fmod(t, 10) == 0) r.emplace_back(p, t);
+    }
+    return r;
+}
+
+// The exercise pictures, on their exercises' own scales (which give their pressure ranges).
 const Drawing kExerciseDrawings[] = {
-    {"R134a", "R134a - diagramme enthalpique", {126, 606, 0.12, 100, 10, {}}, -60},
+    {"R134a", "R134a - diagramme enthalpique", {126, 606, 0, 0, 10, {}, {}, cycleStatesOnIsotherms()}, -60},
     {"R410A",
      "R410A - diagramme enthalpique",
      {116,
       681,
-      1.8,
-      81,
+      0,
+      0,
       10,
       {0.01, 0.015, 0.02, 0.03, 0.04, 0.05, 0.06, 0.08, 0.1, 0.12, 0.15},
       // The quiz's enthalpies of a two-phase mixture: 10 % at -30 degC up to 80 % at 40 degC.
-      quizStates()},
+      quizStates(),
+      quizStatesOnIsotherms()},
      -50},
-    {"R427A", "R427A - diagramme enthalpique", {65, 620, 0.3, 66, 10, {}}, -50},
+    {"R427A", "R427A - diagramme enthalpique", {65, 620, 0, 0, 10, {}}, -50},
 };
 
 // The fluid grid's charts, 12000 x 9000 twips.
@@ -378,29 +316,21 @@ const Drawing kPlainDrawings[] = {
     {"R507", "R507", {100, 450, 0.5, 50, 10, {}}, -60},
 };
 
-// The scale each exercise reads its cursor through; the picture fills the exercise's box (the
-// catalogue's), the scale spanning the box's client extent. Over 20 bar the R427A tool's bands
-// pass from a bar apart to five and ten bars apart, and its scale reads nothing over 4 to 8 bar
-// between them (20,8-25,0; 25,9-29,8; 30,5-35,0; 35,8-39,9; 41,5-49,9; 51,4-59,9 bar): every state
-// there would be drawn on the row at a gap's edge, the dome flat over up to 15 kJ/kg and every
-// isotherm jogging sideways, shelves that read as plateaus where the tool's condensing states lie.
-// Its picture leaves them open. Its gaps under a bar, between the narrower bands, are crossed in a
-// step of a few pixels. The R134a and R410A exercises judge a state drawn at a gap's edge as drawn.
-// What an exercise judges a reading by is read off its pictures as written, into a table compiled
-// into the exercise.
+// The scale each exercise reads its cursor through (fluids/scale.h); the picture fills the
+// exercise's box (the catalogue's), the scale spanning the box's client extent. What an exercise
+// judges a reading by is read off its pictures as written, into a table compiled into the exercise.
 struct ExerciseScale {
     const char* fluid;
     fluids::DiagramScale (*scale)();
-    double openGapsFrom = 0; // bar: Picture::openGapsFrom
     std::string (*readings)(const thermo::Refrigerant&, const fluids::DiagramScale&,
                             const std::vector<DrawnChart>&) = nullptr;
     const char* readingsFile = nullptr;
 };
 
 const ExerciseScale kExerciseScales[] = {
-    {"R134a", fluids::r134aScale, 0, cycles134a, "cycles134a.inc"},
-    {"R410A", fluids::r410aScale, 0, quizReadings410A, "lectures410a.inc"},
-    {"R427A", fluids::r427aScale, 1},
+    {"R134a", fluids::r134aScale, cycles134a, "cycles134a.inc"},
+    {"R410A", fluids::r410aScale, quizReadings410A, "lectures410a.inc"},
+    {"R427A", fluids::r427aScale},
 };
 
 // What a catalogue's chart is drawn with; a chart the generator does not know how to draw stops
@@ -445,29 +375,21 @@ void writeDiagrams(const Paths& paths) {
         if (fluid.exercise) {
             const Drawing& d = drawingOf(kExerciseDrawings, fluid.name);
             r.tLow = d.tLowC + 273.15;
-            const Look look{d.title,
-                            note,
-                            d.range,
-                            kTicks,
-                            d.hTick,
-                            d.hLabel,
-                            "Point critique : " + decimal(r.tCrit - 273.15) + " °C ; " + decimal(r.pCrit) +
-                                " bar"};
-            const Curves c = computeCurves(r, look.range);
-            const fluids::ExerciseBox& box = fluid.box;
             const ExerciseScale& exercise = drawingOf(kExerciseScales, fluid.name);
             const fluids::DiagramScale scale = exercise.scale();
+            // The lines run from the lowest height the scale draws to its top.
+            Range range = d.range;
+            range.pMin = scale.pressureAt(scale.drawnFrom), range.pMax = scale.pressureAt(scale.hy);
+            const Look look{d.title, note, range, kTicks, d.hTick, d.hLabel};
+            const Curves c = computeCurves(r, look.range);
+            const fluids::ExerciseBox& box = fluid.box;
             std::vector<DrawnChart> drawn;
             for (auto [file, twips, k] :
                  {std::tuple{fluid.exercise.file, 15.0, 1.0}, {fluid.exercise.file125, 12.0, 1.25}}) {
                 const double border = box.bordered ? 4 * twips : 0;
                 const double w = (box.width - border) / twips, h = (box.height - border) / twips;
-                const Picture p{file,
-                                static_cast<int>(std::lround(w)),
-                                static_cast<int>(std::lround(h)),
-                                k,
-                                onScale(scale, w, h),
-                                exercise.openGapsFrom};
+                const Picture p{file, static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h)), k,
+                                onScale(scale, w, h)};
                 draw(p, c, look, false, {}, paths);
                 drawn.push_back({QImage(qs((folder / file).string())), w, h});
             }

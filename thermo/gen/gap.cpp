@@ -8,8 +8,8 @@ namespace thermogen {
 
 namespace {
 
-// The pressure where a property of the picture turns along a segment: false at `in`, true at `out`
-// (the scale is monotonic, so it turns once); the last pressure found on the side of `in`. Sixty
+// The pressure where the scale ends along a segment: shown at `in`, beyond at `out` (the scale is
+// monotonic, so it ends once); the last pressure found on the side of `in`. Sixty
 // halvings take a segment's span of pressures below a double's last bit.
 double turn(double in, double out, const std::function<bool(double)>& beyond) {
     for (int i = 0; i < 60; ++i) {
@@ -52,39 +52,6 @@ Polyline onScale(const Mapping& m, const Polyline& line) {
         }
         out.push_back(pt);
         pen = true, off = nullptr;
-    }
-    return out;
-}
-
-Polyline clearOf(const Mapping& m, const Polyline& line, const Gap& gap) {
-    // -1 over the gap's rows, 0 inside them, 1 under them, 2 off the scale.
-    auto side = [&](const Point& p) {
-        const double y = m.y(p.p);
-        return std::isnan(y) ? 2 : y <= gap.above ? -1 : y >= gap.below ? 1 : 0;
-    };
-    // Where the segment reaches the gap's rows from the side `from` (-1 over, 1 under), on that
-    // side: the scale may jump there (a band's first reading drawn halfway up the band), and the
-    // line's end then stays with the states of its own side (the picture draws higher pressures
-    // higher up).
-    auto at = [&](const Point& a, const Point& b, int from) {
-        const double low = std::min(a.p, b.p), high = std::max(a.p, b.p);
-        return along(a, b,
-                     from < 0 ? turn(high, low, [&](double p) { return m.y(p) > gap.above; })
-                              : turn(low, high, [&](double p) { return m.y(p) < gap.below; }));
-    };
-    Polyline out;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const int s = side(line[i]);
-        if (i > 0) {
-            const Point& a = line[i - 1];
-            const int from = side(a);
-            if (from != 2 && s != 2 && from != s) {
-                if (from != 0) out.push_back(at(a, line[i], from));
-                out.push_back(kBreak);
-                if (s != 0) out.push_back(at(a, line[i], s));
-            }
-        }
-        if (s != 0) out.push_back(line[i]);
     }
     return out;
 }

@@ -15,6 +15,10 @@ std::vector<QPolygonF> scaleEdges(const QRectF& inside, double k) {
 
 namespace {
 
+// The white band a label is written on reaches this far round its box (TextRoom::write's margin);
+// another isotherm's pen must stay clear of the band, not only of the text, or the band hides it.
+constexpr double kBand = 1.5;
+
 // The ink of a figure written from `origin` (the left end of its baseline), a pixel round: what the
 // room keeps of it. Its white band may reach a neighbour's, whose ink it never touches, so that two
 // figures whose lines stand closer than a line of text both stand.
@@ -71,8 +75,7 @@ void writeScaleFigures(QPainter& g, TextRoom& room, const TextScene& s) {
     g.restore();
 }
 
-// Where a branch of the dome crosses the height y (pixels); NaN above or below it. Across a gap of
-// the scale, where the branch is not drawn, it runs straight from one side to the other.
+// Where a branch of the dome crosses the height y (pixels); NaN above or below it.
 double domeX(const PixelLine& line, double y) {
     for (std::size_t i = 1; i < line.size(); ++i) {
         const QPointF &a = line[i - 1], &b = line[i];
@@ -148,7 +151,7 @@ bool writeOnPlateau(QPainter& g, const Mapping& m, const Curves& c, const DomeLa
             if (centre.y() - half < top || !room.clearOfTexts(textBox(size, centre, 0)) ||
                 meets(textBox(size + QSizeF(2 * liquidClearance, 0), centre, 0), room.dome[0]) ||
                 meets(textBox(size + QSizeF(2 * room.clearance, 6), centre, 0), room.dome[1]) ||
-                room.meetsOtherIsotherm(textBox(size, centre, 0, 1), own))
+                room.meetsOtherIsotherm(textBox(size, centre, 0, kBand + 0.45 * k), own))
                 continue;
             room.write(g, dewSide ? "T-rosee" : "T-liquide", text, size, centre, 0, kIsotherm);
             return true;
@@ -207,6 +210,9 @@ bool writeOnLine(QPainter& g, const Mapping& m, const Label& l, const Polyline& 
         const QPolygonF grown = textBox(size, {x, y}, 0, room.clearance);
         for (const PixelLine& branch : room.dome)
             if (meets(grown, branch)) return false;
+        const QPolygonF clear = textBox(size, {x, y}, 0, room.crossingClearance);
+        for (const PixelLine& plateau : room.plateaus)
+            if (meets(clear, plateau)) return false;
         room.write(g, kind, text, size, {x, y}, 0, colour);
         return true;
     };
@@ -244,14 +250,13 @@ TextRoom writeTexts(QPainter& g, const TextScene& s) {
     }
     room.crossings = onPicture(pic.map, c.crossings);
     room.crossingClearance = 2 * k;
+    for (const DomeLabel& l : c.domeLabels)
+        room.plateaus.push_back(onPicture(pic.map, {l.bubble, l.dew}));
     // A plain chart's figures stand in its margins, outside the room.
     writeScaleFigures(g, room, s);
     g.setFont(s.fonts.small);
-    // The title block and the critical point stand where their part puts them.
+    // The title block stands where its part puts it.
     if (!s.plain) room.reserve(QPolygonF(s.titleBlock));
-    if (s.critical)
-        room.write(g, "critique", s.critical->text, textSize(g, s.critical->text), s.critical->centre, 0,
-                   kText);
     // A plateau too short for its temperature written twice in full (under the critical point)
     // carries its figures. At the liquid side the coldest first, at the dew side the hottest: where
     // the plateaus crowd under the top of the dome a label that cannot stand on its line stands

@@ -7,15 +7,8 @@
 
 #include <QPainter>
 #include <QRectF>
-#include <optional>
 
 namespace thermogen {
-
-// A text that stands where it is put: the critical point's over the open top of the dome.
-struct Note {
-    QString text;
-    QPointF centre;
-};
 
 // A picture's texts and what they are written about.
 struct TextScene {
@@ -26,7 +19,6 @@ struct TextScene {
     bool plain;          // a chart of the fluid grid, its scale figures in its margins
     PlainFrame frame;    // a plain chart's
     QRectF titleBlock;   // an exercise picture's, placed before (empty on a plain chart)
-    std::optional<Note> critical;
     Fonts fonts;
 };
 

@@ -18,9 +18,6 @@ struct Picture {
     int width, height; // pixels
     double scale;      // 1 at 15 twips per pixel, 1.25 at 12
     Mapping map;
-    // The gaps of the scale wider than this (bar) are left open as the one that swallows the top of
-    // the dome is (0: that one only).
-    double openGapsFrom = 0;
 };
 
 // A plain chart: linear enthalpy, logarithmic pressure, inside margins.
@@ -33,8 +30,6 @@ struct Look {
     Range range;
     std::vector<double> pressureTicks;
     double hTick = 10, hLabel = 50;
-    // The critical point in figures, written over the dome where the picture cannot draw its top.
-    std::string critical = {};
 };
 
 // The two fonts of a picture: the labels' and scale values', and the title's.

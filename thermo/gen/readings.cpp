@@ -48,7 +48,7 @@ int enthalpyRead(const fluids::DiagramScale& s, const DrawnChart& c, int column)
     return static_cast<int>(std::floor(s.enthalpyAt(s.x0 + (column + 0.5) / c.width * s.wx)));
 }
 long stepsRead(const fluids::DiagramScale& s, const DrawnChart& c, int row) {
-    return std::lround(std::floor(s.pressureAt(s.hy - (row + 0.5) / c.height * s.hy) * (1 / s.shown)));
+    return s.stepsAt(s.hy - (row + 0.5) / c.height * s.hy);
 }
 
 // What the readout shows over the pixels drawn for the state: on the two rows nearest its height
@@ -150,6 +150,16 @@ std::string quizReadings410A(const thermo::Refrigerant& r, const fluids::Diagram
 
 std::string cycles134a(const thermo::Refrigerant& r, const fluids::DiagramScale& s,
                        const std::vector<DrawnChart>& charts) {
+    // The tenths the readout shows on the two rows nearest a pressure's height, at every size.
+    auto rowsRead = [&](double p) {
+        Range read;
+        for (const DrawnChart& c : charts) {
+            const double y = yOf(s, c, p);
+            for (const int row : {int(std::floor(y - 0.5)), int(std::floor(y + 0.5))})
+                read.take(static_cast<int>(stepsRead(s, c, row)));
+        }
+        return read;
+    };
     std::string out;
     for (std::size_t n = 0; n < std::size(fluids::mesures134A); ++n) {
         const fluids::Measures134a& m = fluids::mesures134A[n];
@@ -157,14 +167,19 @@ std::string cycles134a(const thermo::Refrigerant& r, const fluids::DiagramScale&
                      high = m.dischargeGauge + fluids::gaugeToChart134a;
         const double h1 = r.stable(low, m.suctionC + kZeroC).h, h2 = r.stable(high, m.dischargeC + kZeroC).h,
                      h3 = r.stable(high, m.liquidC + kZeroC).h;
-        // The dew line left of the suction, on every row whose reading lies within the tenth each
-        // side that the suction's pressure test takes.
+        // The pressure test takes the tenth each side of the expected reading, and the readings of
+        // the rows the line is drawn on.
         const long expected = std::lround(low * (1 / s.shown));
+        const Range suction = rowsRead(low), discharge = rowsRead(high);
+        const long lowest = std::min<long>(expected - 1, suction.lowest),
+                   highest = std::max<long>(expected + 1, suction.highest);
+        // The dew line left of the suction, on every row whose reading that test takes.
         Range dewRead;
         for (const DrawnChart& c : charts) {
             const double x1 = xOf(s, c, h1);
             for (int row = 0; row < c.image.height(); ++row) {
-                if (std::labs(stepsRead(s, c, row) - expected) > 1) continue;
+                const long steps = stepsRead(s, c, row);
+                if (steps < lowest || steps > highest) continue;
                 int xi = int(std::floor(x1));
                 while (xi >= 0 && !domeBlue(c.image.pixelColor(xi, row)))
                     --xi;
@@ -178,7 +193,11 @@ std::string cycles134a(const thermo::Refrigerant& r, const fluids::DiagramScale&
                                 std::to_string(n + 1));
         out += "{.h1 = " + number(h1) + ", .y1 = " + number(s.hy - s.heightFor(low)) +
                ", .h2 = " + number(h2) + ", .y2 = " + number(s.hy - s.heightFor(high)) +
-               ", .h3 = " + number(h3) + ", .highestDewReading = " + std::to_string(dewRead.highest) + "},\n";
+               ", .h3 = " + number(h3) + ", .suctionLowest = " + std::to_string(suction.lowest) +
+               ", .suctionHighest = " + std::to_string(suction.highest) +
+               ", .dischargeLowest = " + std::to_string(discharge.lowest) +
+               ", .dischargeHighest = " + std::to_string(discharge.highest) +
+               ", .highestDewReading = " + std::to_string(dewRead.highest) + "},\n";
     }
     return out;
 }

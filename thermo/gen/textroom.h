@@ -19,7 +19,7 @@ namespace thermogen {
 
 // A text as it was placed: what the checks of the build read beside the picture.
 struct Placed {
-    const char* kind; // "T-liquide", "T-rosee", "T-vapeur", "s", "x", "v", "critique"
+    const char* kind; // "T-liquide", "T-rosee", "T-vapeur", "s", "x", "v"
     std::string text;
     QPolygonF box; // pixels
 };
@@ -45,6 +45,9 @@ struct TextRoom {
     // text keeps from them.
     std::vector<QPointF> crossings = {};
     double crossingClearance = 0;
+    // The isotherms' plateaus, which a line's label (a vapour fraction's) keeps as clear as the
+    // crossings: the rows a trainee reads a saturation pressure on.
+    std::vector<PixelLine> plateaus = {};
 
     // Inside the room, over no text already there and no state asked for.
     bool clearOfTexts(const QPolygonF& box) const;
