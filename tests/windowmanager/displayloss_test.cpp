@@ -81,7 +81,8 @@ Ended run(const Cas& c, const char* end) {
         ADD_FAILURE() << "no program folder or no X server";
         return e;
     }
-    copy.handOver(); // an evaluation of the demo group's second trainee
+    copy.handOver(2, QString::fromLatin1(c.module)); // an evaluation of the demo group's second trainee
+    const auto launcher = copy.launcherRuns();       // which the module runs beside
     e.before = copy.record(QStringLiteral("DEMO.KM4"), 2);
 
     QProcess p;
