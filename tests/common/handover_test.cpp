@@ -1,6 +1,6 @@
 // What a module accepts from the hand-over record before it touches a group file.
 #include "common_fixture.h"
-#include "protectedfile.h"
+#include "support/protectedfile.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 // Opening, reading and writing record files, and what becomes of missing, short and protected files.
 #include "common_fixture.h"
-#include "protectedfile.h"
+#include "support/protectedfile.h"
 
 #include "common/ficheutilisateur.h"
 #include "common/recordfile.h"

@@ -1,6 +1,6 @@
 // What the one owner of a module's run tells when its write-back fails only in part.
 #include "common_fixture.h"
-#include "protectedfile.h"
+#include "support/protectedfile.h"
 
 #include "common/runowner.h"
 

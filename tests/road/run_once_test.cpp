@@ -15,6 +15,7 @@
 #include "support/caughtsignals.h"
 #include "support/launcherroad.h"
 #include "support/programroad.h"
+#include "support/protectedfile.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -26,7 +27,6 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace ft = forms::testing;
@@ -211,11 +211,6 @@ TEST_F(RunOnceRoad, ALauncherRunsOncePerProgramFolder) {
     });
 }
 
-// The flags of chattr (linux/fs.h clashes with the C library's mount header).
-const unsigned long kGetFlags = _IOR('f', 1, long);
-const unsigned long kSetFlags = _IOW('f', 2, long);
-constexpr int kImmutable = 0x00000010;
-
 // A folder that cannot be written, whoever runs the test: its write permission taken away from a
 // user; for the superuser, who writes through permissions, the file system's immutable flag.
 class ReadOnlyFolder {
@@ -225,29 +220,19 @@ class ReadOnlyFolder {
             ok_ = ::chmod(folder_.constData(), 0555) == 0;
             return;
         }
-        ok_ = setImmutable(true);
+        ok_ = setImmutable(QFile::decodeName(folder_), true);
     }
     ~ReadOnlyFolder() {
         if (geteuid() != 0)
             ::chmod(folder_.constData(), 0755);
         else
-            setImmutable(false);
+            setImmutable(QFile::decodeName(folder_), false);
     }
     ReadOnlyFolder(const ReadOnlyFolder&) = delete;
     ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
     bool ok() const { return ok_; }
 
   private:
-    bool setImmutable(bool on) const {
-        const int fd = ::open(folder_.constData(), O_RDONLY | O_DIRECTORY);
-        if (fd < 0) return false;
-        int flags = 0;
-        bool done = ::ioctl(fd, kGetFlags, &flags) == 0;
-        flags = on ? (flags | kImmutable) : (flags & ~kImmutable);
-        done = done && ::ioctl(fd, kSetFlags, &flags) == 0;
-        ::close(fd);
-        return done;
-    }
     QByteArray folder_;
     bool ok_ = false;
 };

@@ -1,4 +1,4 @@
-// A file that its owner cannot write, whoever runs the test (the record tests' own).
+// Files and folders that their owner cannot write, whoever runs the test.
 #pragma once
 
 #include <QByteArray>
@@ -17,6 +17,18 @@ const unsigned long kGetFlags = _IOR('f', 1, long);
 const unsigned long kSetFlags = _IOW('f', 2, long);
 constexpr int kImmutable = 0x00000010;
 
+// Sets or clears the file system's immutable flag of a file or a folder (the superuser's chattr).
+inline bool setImmutable(const QString& path, bool on) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, kGetFlags, &flags) == 0;
+    flags = on ? (flags | kImmutable) : (flags & ~kImmutable);
+    done = done && ::ioctl(fd, kSetFlags, &flags) == 0;
+    ::close(fd);
+    return done;
+}
+
 // A file that its owner cannot write, whoever runs the test: read-only permissions for a user; for
 // the superuser, who writes through permissions, the file system's immutable flag, or else a
 // read-only file system mounted for the test. Everything is undone at the end.
@@ -31,7 +43,7 @@ class ProtectedFile {
             return;
         }
         write(bytes);
-        if (setImmutable(true)) {
+        if (setImmutable(path_, true)) {
             immutable_ = true;
             return;
         }
@@ -48,7 +60,7 @@ class ProtectedFile {
             error_ = QStringLiteral("the test file system could not be made read-only");
     }
     ~ProtectedFile() {
-        if (immutable_) setImmutable(false);
+        if (immutable_) setImmutable(path_, false);
         if (mounted_) ::umount2(QFile::encodeName(folder_).constData(), MNT_DETACH);
     }
     ProtectedFile(const ProtectedFile&) = delete;
@@ -61,16 +73,6 @@ class ProtectedFile {
         QFile f(path_);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
             error_ = QStringLiteral("cannot write %1").arg(path_);
-    }
-    bool setImmutable(bool on) {
-        const int fd = ::open(QFile::encodeName(path_).constData(), O_RDONLY);
-        if (fd < 0) return false;
-        int flags = 0;
-        bool ok = ::ioctl(fd, kGetFlags, &flags) == 0;
-        flags = on ? (flags | kImmutable) : (flags & ~kImmutable);
-        ok = ok && ::ioctl(fd, kSetFlags, &flags) == 0;
-        ::close(fd);
-        return ok;
     }
     QString folder_, path_, error_;
     bool immutable_ = false, mounted_ = false;
