@@ -5,15 +5,19 @@
 #include "forms/pictures.h"
 #include "forms/programs.h"
 #include "forms/start.h"
+#include "installation/frame/etatsession.h"
 
 #include <QApplication>
+#include <memory>
 
 int main(int argc, char** argv) {
     const auto application = forms::startApplication(argc, argv, QStringLiteral("VESTRAMO"));
     // One run of the module from its folder, whoever starts it: a second would write over the
     // first's result. Refused, it ends before it reads or writes any record.
-    const auto runLock = forms::RunOnce(QStringLiteral("VESTRAMO"));
+    auto runLock = forms::RunOnce(QStringLiteral("VESTRAMO"));
     if (!runLock) return 0;
+    // Held by the run's owner, with the hand-over and the trainee, for as long as the run lasts.
+    installation::etat().Depart.keepLock(std::make_shared<forms::RunLock>(std::move(*runLock)));
     // The installation's pictures are decoded on another core while the window is built.
     forms::preloadPictures(installation::Vestramo::PremieresImages());
     forms::loadServicesSoon();

@@ -5,7 +5,7 @@
 #include "basics/climtemp.h"
 #include "common/fichepilote.h"
 #include "common/ficheutilisateur.h"
-#include "common/handover.h"
+#include "common/runowner.h"
 
 #include <QString>
 #include <functional>
@@ -56,7 +56,8 @@ struct EtatSession {
 
     // The trainee's group file and number only when the hand-over record named a trainee that could
     // be trusted (otherwise the run is training, whatever `NumUtilisateur` says).
-    common::Trainee Depart;
+    // The run's owner: its lock, its hand-over and the trainee it writes back to (common/runowner.h).
+    common::RunOwner Depart{common::Module::Basics};
     // Answers scored in this run: the exit writes the trainee's record only when there was one.
     int ReponsesComptees = 0;
     bool PiloteLu = false; // the start ran (it runs once)

@@ -9,10 +9,12 @@
 #include "forms/clock.h"
 #include "forms/form.h"
 #include "forms/msgbox.h"
+#include "forms/programs.h"
 #include "forms/screen.h"
 #include "sharedwindows/mm.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace basics::ModGene {
 namespace {
@@ -54,9 +56,13 @@ bool LirePilote() {
     if (e.PiloteLu) return true;
     e.PiloteLu = true;
 
-    const common::ModuleRun start = common::startModule(common::WhenNotLaunched::Refuse);
-    if (start.refused) return refuser();
-    e.Depart = start.trainee;
+    const common::ModuleRun start =
+        e.Depart.start(common::WhenNotLaunched::Refuse, forms::ProgramRunning(QStringLiteral("KORMILAN5")));
+    if (start.refused) {
+        for (const QString& m : start.messages)
+            prevenir(m);
+        return refuser();
+    }
     e.Pilote = start.pilote;
     for (const QString& m : start.messages)
         prevenir(m);
@@ -83,10 +89,12 @@ void AfficherScore() {
     common::FicheUtilisateur& u = e.Utilisateur;
     u.TotalPoints = e.PointsActuels;
     // The totals as the record will hold them: this run's pair as the write stores it beside the
-    // other modules' pairs as they are on file now.
-    const common::ScorePair propre{common::sat16(e.PointsActuels - e.PointsDepart), u.PossiblePalundre};
-    const common::ScorePair paire =
-        common::bandTotals(e.Depart, common::moduleFields(common::Module::Basics), propre, u);
+    // other modules' pairs as they are on file now; before the first answer, when nothing of the run
+    // is to be written, the record's own.
+    std::optional<common::ScorePair> propre;
+    if (e.ReponsesComptees > 0)
+        propre = common::ScorePair{common::sat16(e.PointsActuels - e.PointsDepart), u.PossiblePalundre};
+    const common::ScorePair paire = e.Depart.band(propre, u);
     u.Performance = common::performance(paire, u.Performance, common::ScoreRule::Capped);
     const auto pour = common::shownPercent(paire, u.Performance, common::ScoreRule::Capped).value_or(0);
     panneau(panneaux::Performance, u' ' + QString::number(pour) + QStringLiteral(" %"));
@@ -136,13 +144,8 @@ void EnregistrerResultats() {
     common::FicheUtilisateur& u = e.Utilisateur;
     u.PointsPalundre = common::sat16(e.PointsActuels - e.PointsDepart);
 
-    const common::FileStatus groupe =
-        common::writeModuleScore(e.Depart.groupFile, e.Depart.userNumber, common::Module::Basics, u);
-    if (!groupe.ok) prevenir(groupe.message);
-    // The launch flag was cleared at start; written again now it could clear the launch of a module
-    // started since.
-    const common::FileStatus pilote = common::writePiloteFields(e.Pilote, common::PiloteField::BipCoupe);
-    if (!pilote.ok) prevenir(pilote.message);
+    for (const QString& failure : e.Depart.writeBack(u, &e.Pilote))
+        prevenir(failure);
 }
 
 void PlacerExercice(forms::Form& fenetre) {

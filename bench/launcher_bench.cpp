@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
     QElapsedTimer wall;
     wall.start();
     launcher::etat().NumConnecte = 7;
-    launcher::PreparerLancement(7);
+    launcher::PreparerLancement(7, QStringLiteral("VESTRAMO"));
     const double waitWall = wall.elapsed() / 1000.0;
     const double waitCpu = benchkit::cpuSeconds() - cpuBefore;
 

@@ -25,6 +25,9 @@ struct FichePilote {
 
     // `NomGroupe` as the modules and the launcher use it: without its padding blanks.
     QString groupName() const { return withoutPadding(NomGroupe); }
+    // The module a launch was written for ("VESTRAMO"): the launcher names it in `Reserve2`, a
+    // field that no program reads otherwise, so that the record keeps its layout byte for byte.
+    QString moduleName() const { return withoutPadding(Reserve2); }
 
     QByteArray toBytes() const;
     // Shorter input (a record cut by the end of its file) leaves the rest blank.

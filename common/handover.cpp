@@ -47,44 +47,66 @@ HandOver checkHandOver(const FichePilote& pilote) {
     return h;
 }
 
-ModuleStart takeHandOver() {
+namespace {
+// Whether the record holds a launch for this module from a launcher that still runs.
+bool launchFor(const Loaded<FichePilote>& read, const QString& program, bool launcherRuns) {
+    return !read.failed() && read.record.Lancement != 0 && read.record.moduleName() == program &&
+           launcherRuns;
+}
+} // namespace
+
+ModuleStart takeHandOver(const QString& program, bool launcherRuns) {
     ModuleStart start;
     const Loaded<FichePilote> read = readPilote();
     if (!read.whole()) start.messages << read.message;
     if (read.failed()) return start;
     start.pilote = read.record;
-    start.launched = read.record.Lancement != 0;
     start.pilote.Lancement = 0;
+    if (!launchFor(read, program, launcherRuns)) return start;
     const FileStatus cleared = writePiloteFields(start.pilote, PiloteField::Lancement);
-    if (!cleared.ok) start.messages << cleared.message;
-    if (start.launched) {
-        start.handOver = checkHandOver(start.pilote);
-        if (!start.handOver.reason.isEmpty()) start.messages << start.handOver.reason;
+    if (!cleared.ok) {
+        // Taken without being cleared, the launch would stay for the next start.
+        start.messages << QStringLiteral(
+            "Le fichier « pilote.kor » ne peut pas être écrit (fichier ou dossier "
+            "protégé en écriture ?) : le lancement préparé par KORMILAN n’a pas "
+            "pu y être effacé, et n’est pas pris.");
+        start.uncleared = true;
+        return start;
     }
+    start.launched = true;
+    start.handOver = checkHandOver(start.pilote);
+    if (!start.handOver.reason.isEmpty()) start.messages << start.handOver.reason;
     return start;
 }
 
-ModuleRun startModule(WhenNotLaunched rule) {
+ModuleRun startModule(const QString& program, WhenNotLaunched rule, bool launcherRuns) {
     ModuleRun run;
     if (rule != WhenNotLaunched::Training) {
         // Refused before anything is written.
         const Loaded<FichePilote> read = readPilote();
-        if (read.failed() || (rule == WhenNotLaunched::RefuseAlsoShort && !read.whole()) ||
-            read.record.Lancement == 0) {
+        if ((rule == WhenNotLaunched::RefuseAlsoShort && !read.whole()) ||
+            !launchFor(read, program, launcherRuns)) {
             run.refused = true;
             return run;
         }
     }
-    const ModuleStart start = takeHandOver();
+    const ModuleStart start = takeHandOver(program, launcherRuns);
     run.pilote = start.pilote;
     run.launched = start.launched;
     run.namedTrainee = start.pilote.NumUtilisateur != 0;
     run.messages = start.messages;
+    if (!start.launched && rule != WhenNotLaunched::Training) {
+        run.refused = true;
+        return run;
+    }
+    if (start.uncleared) run.messages.last() += trainingNotice();
     const Trainee& named = start.handOver.trainee;
     if (named.evaluation) {
         const Loaded<FicheUtilisateur> read = readUserRecord(named.groupFile, named.userNumber);
         if (read.whole()) {
             run.trainee = named;
+            run.trainee.name = read.record.name();
+            run.trainee.code = read.record.code();
             run.user = read.record;
         } else {
             run.messages << read.message + trainingNotice();

@@ -69,23 +69,30 @@ ScorePair recordTotals(const FicheUtilisateur& r) {
 }
 
 bool namesTrainee(const FicheUtilisateur& r) {
+    // QString::trimmed takes off every white space, the tab and the non-breaking space included.
     return !r.name().trimmed().isEmpty();
 }
 
-ScorePair bandTotals(const Trainee& trainee, std::span<const ScoreFields> parts, ScorePair own,
+bool isTraineesRecord(const Trainee& trainee, const FicheUtilisateur& r) {
+    return namesTrainee(r) && (r.name() == trainee.name || r.code() == trainee.code);
+}
+
+ScorePair bandTotals(const Trainee& trainee, std::span<const ScoreFields> parts, std::optional<ScorePair> own,
                      FicheUtilisateur& known) {
+    ScorePair stored;
     if (trainee.evaluation) {
         const Loaded<FicheUtilisateur> onFile = readUserRecord(trainee.groupFile, trainee.userNumber);
-        if (onFile.whole() && namesTrainee(onFile.record)) {
+        if (onFile.whole() && isTraineesRecord(trainee, onFile.record)) {
             for (Module m : {Module::Installation, Module::Basics, Module::Refrigerants})
                 for (const ScoreFields& f : moduleFields(m)) {
                     if (owns(parts, f)) continue;
                     known.*f.points = onFile.record.*f.points;
                     known.*f.possible = onFile.record.*f.possible;
                 }
+            stored = pairOf(onFile.record, parts);
         }
     }
-    return flooredTotals(othersPair(known, parts) + own);
+    return flooredTotals(othersPair(known, parts) + own.value_or(stored));
 }
 
 FileStatus updatePilote(const std::function<void(FichePilote&)>& change, FichePilote* written) {
@@ -108,6 +115,7 @@ FileStatus writePiloteFields(const FichePilote& image, PiloteFields fields, Fich
             if (fields & PiloteField::BipCoupe) p.BipCoupe = image.BipCoupe;
             if (fields & PiloteField::NomGroupe) p.NomGroupe = image.NomGroupe;
             if (fields & PiloteField::CompteurQCM) p.CompteurQCM = image.CompteurQCM;
+            if (fields & PiloteField::Reserve2) p.Reserve2 = image.Reserve2;
         },
         written);
 }
@@ -166,11 +174,12 @@ float performanceFromTotals(const FicheUtilisateur& r) {
     return performance({r.TotalPoints, r.TotalPossible}, r.Performance, ScoreRule::Capped);
 }
 
-FileStatus writeScore(const QString& groupFile, int number, std::span<const ScoreFields> parts,
+FileStatus writeScore(const Trainee& trainee, std::span<const ScoreFields> parts,
                       const FicheUtilisateur& image, const PerformanceRule& rule, FicheUtilisateur* written) {
+    const int number = trainee.userNumber;
     // The record the run started from named its trainee (the launcher hands over no blank record):
-    // one that is gone or names nobody now belongs to no one, or to whoever the file holds there
-    // since it was cut or replaced, and the run's points stay out of it.
+    // one that is gone, names nobody or names another trainee now belongs to no one, or to whoever
+    // the file holds there since it was cut, reset or replaced, and the run's points stay out of it.
     const auto gone = [&](const RecordRead& read, const FicheUtilisateur& onFile, const QString& file) {
         const auto refusal = [&](const QString& why) {
             const ScorePair pair = pairOf(image, parts);
@@ -185,10 +194,13 @@ FileStatus writeScore(const QString& groupFile, int number, std::span<const Scor
         if (read.state == RecordState::Unreadable) return QString();
         if (!read.whole()) return refusal(QStringLiteral("n’existe plus"));
         if (!namesTrainee(onFile)) return refusal(QStringLiteral("ne porte plus le nom d’aucun stagiaire"));
+        if (!isTraineesRecord(trainee, onFile))
+            return refusal(
+                QStringLiteral("est maintenant celle d’un autre stagiaire (%1)").arg(onFile.name()));
         return QString();
     };
     return changeUserRecord(
-        groupFile, number, gone,
+        trainee.groupFile, number, gone,
         [&](FicheUtilisateur& u) {
             for (const ScoreFields& f : parts) {
                 u.*f.points = image.*f.points;
@@ -203,10 +215,9 @@ FileStatus writeScore(const QString& groupFile, int number, std::span<const Scor
         written);
 }
 
-FileStatus writeModuleScore(const QString& groupFile, int number, Module module,
-                            const FicheUtilisateur& image, const PerformanceRule& rule,
-                            FicheUtilisateur* written) {
-    return writeScore(groupFile, number, moduleFields(module), image, rule, written);
+FileStatus writeModuleScore(const Trainee& trainee, Module module, const FicheUtilisateur& image,
+                            const PerformanceRule& rule, FicheUtilisateur* written) {
+    return writeScore(trainee, moduleFields(module), image, rule, written);
 }
 
 } // namespace common

@@ -11,6 +11,7 @@
 
 #include <QFlags>
 #include <functional>
+#include <optional>
 #include <span>
 
 namespace common {
@@ -22,6 +23,7 @@ enum class PiloteField : unsigned {
     BipCoupe = 8,
     NomGroupe = 16,
     CompteurQCM = 32,
+    Reserve2 = 64, // the module a launch was written for (FichePilote::moduleName)
 };
 Q_DECLARE_FLAGS(PiloteFields, PiloteField)
 
@@ -62,17 +64,24 @@ ScorePair othersPair(const FicheUtilisateur& record, Module module);
 // are the same whatever order the modules write in and whatever totals the file held before.
 ScorePair recordTotals(const FicheUtilisateur& record);
 
-// Whether a record names a trainee: its name is not blank. A module's write goes only into such a
-// record, the one its run started from: the group editor may rename the trainee or change the code
-// meanwhile, but a record that names nobody, or no record at all, is no longer the trainee's.
+// Whether a record names a trainee: its name is not blank (a name of only white space, a tab or a
+// non-breaking space included, is blank).
 bool namesTrainee(const FicheUtilisateur& record);
 
-// The totals a status band shows at a score: those the trainee's record will hold once the run's own
-// pair, as its write will store it, is stored in parts. The other parts' pairs are those of known,
-// whose points and possible points are brought up to date first from the trainee's record as it is
-// on file now (a module running beside this one writes there too); where that record cannot be read
-// whole or names nobody, the pairs last read stand. In training nothing is read.
-ScorePair bandTotals(const Trainee& trainee, std::span<const ScoreFields> parts, ScorePair own,
+// Whether a record is still the trainee's who ran: it names a trainee, and not both its name and its
+// code differ from what the run read at its start. The group editor may rename the trainee or change
+// the code meanwhile; a record that names nobody, or whose name and code both changed (the line given
+// to another trainee, the file replaced by another group's), is no longer the trainee's.
+bool isTraineesRecord(const Trainee& trainee, const FicheUtilisateur& record);
+
+// The totals a status band shows: those the trainee's record will hold once the run's own pair, as
+// its write will store it, is stored in parts. The other parts' pairs are those of known, whose
+// points and possible points are brought up to date first from the trainee's record as it is on file
+// now (a module running beside this one writes there too); where that record cannot be read whole or
+// is no longer the trainee's, the pairs last read stand. In training nothing is read. Before the
+// run's first score (own empty) nothing of the run is to be written: the band shows the record's own
+// totals, the run's parts as the file holds them.
+ScorePair bandTotals(const Trainee& trainee, std::span<const ScoreFields> parts, std::optional<ScorePair> own,
                      FicheUtilisateur& known);
 
 // Re-reads record 1 of "pilote.kor" (a blank image when the file is missing or short), lets change
@@ -103,17 +112,17 @@ using PerformanceRule = std::function<float(const FicheUtilisateur&)>;
 // possible.
 float performanceFromTotals(const FicheUtilisateur& record);
 
-// A write-back of the parts a writer owns: their fields from image, the totals recomputed
-// (recordTotals), then `Performance` from rule. The totals and `Performance` image holds are not
-// used. Where the record is missing, cut short or names nobody (namesTrainee), nothing is written and
-// the failure's message gives the points that could not be recorded.
-FileStatus writeScore(const QString& groupFile, int number, std::span<const ScoreFields> parts,
+// A write-back of the parts a writer owns into the trainee's record: their fields from image, the
+// totals recomputed (recordTotals), then `Performance` from rule. The totals and `Performance` image
+// holds are not used. Where the record is missing, cut short or no longer the trainee's
+// (isTraineesRecord), nothing is written and the failure's message gives the points that could not
+// be recorded.
+FileStatus writeScore(const Trainee& trainee, std::span<const ScoreFields> parts,
                       const FicheUtilisateur& image, const PerformanceRule& rule = performanceFromTotals,
                       FicheUtilisateur* written = nullptr);
 
 // writeScore with the parts module owns.
-FileStatus writeModuleScore(const QString& groupFile, int number, Module module,
-                            const FicheUtilisateur& image,
+FileStatus writeModuleScore(const Trainee& trainee, Module module, const FicheUtilisateur& image,
                             const PerformanceRule& rule = performanceFromTotals,
                             FicheUtilisateur* written = nullptr);
 

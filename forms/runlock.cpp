@@ -135,6 +135,7 @@ Taken take(QLockFile& file) {
 
 // What a run holds: its lock (none where it could be placed nowhere) and its listening socket.
 struct RunLock::State {
+    QString program; // "VESTRAMO"
     std::unique_ptr<QLockFile> file;
     QString spareFolder; // the temporary folder's place that holds the lock, removed once empty
     int listening = -1;
@@ -210,8 +211,12 @@ bool detail::runLockHeld(const QString& program) {
 }
 
 void detail::giveBackRunLocks() {
+    // A test process holds the locks of several programs at once (a module's run beside the launcher
+    // that handed it over): the program whose session ends gives back its own. A program's process
+    // holds its own lock alone.
+    const QString own = detail::testHooks() ? ProgramName(app().Title()) : QString();
     for (RunLock::State* state : RunLock::State::held())
-        state->giveBack();
+        if (own.isEmpty() || state->program == own) state->giveBack();
 }
 
 RunLock::RunLock(std::unique_ptr<State> state) : state_(std::move(state)) {}
@@ -223,6 +228,7 @@ std::optional<RunLock> RunOnce(const QString& program) {
     const QString name = ProgramName(program);
     const Places p = places(name);
     auto state = std::make_unique<RunLock::State>();
+    state->program = name;
     const auto refuse = [&] {
         state.reset();
         RefuseAlreadyOpen(name);

@@ -1,5 +1,6 @@
 // The hand-over file "pilote.kor" as a module takes it at its start: read, launch flag written back
-// at once, the named trainee checked before any group file is touched.
+// at once when the launch is the module's, the named trainee checked before any group file is
+// touched; any other record left as it is.
 #include "fuzz_support.h"
 
 #include "common/ficheutilisateur.h"
@@ -23,12 +24,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray input = fuzz::bytes(data, size);
     const QString path = fuzz::put(QStringLiteral("pilote.kor"), data, size);
 
-    const ModuleStart start = takeHandOver();
+    const ModuleStart start = takeHandOver(QStringLiteral("VESTRAMO"), true);
 
     const QByteArray after = fuzz::get(path);
-    const qint16 flag = FichePilote::fromBytes(input).Lancement;
-    FUZZ_CHECK(start.launched == (flag != 0));
+    const FichePilote record = FichePilote::fromBytes(input);
+    const bool itsLaunch = record.Lancement != 0 && record.moduleName() == QLatin1String("VESTRAMO");
+    FUZZ_CHECK(start.launched == itsLaunch);
     FUZZ_CHECK(start.pilote.Lancement == 0);
+    if (!itsLaunch) {
+        FUZZ_CHECK(after == input);
+        FUZZ_CHECK(!start.handOver.trainee.evaluation);
+        return 0;
+    }
     // Only the launch flag was written: a whole record keeps every other byte, a short one is
     // completed to a whole record and keeps the bytes it had.
     FUZZ_CHECK(after.size() == std::max<qsizetype>(input.size(), FichePilote::kLength));

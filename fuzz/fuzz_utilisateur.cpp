@@ -43,9 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Module module = Module(uint8_t(input.size() > L ? input.back() : 0) % 3);
     const QString group = fuzz::put(QStringLiteral("Groupes/U.KM4"), data, L);
     FicheUtilisateur written;
-    const FileStatus status = writeModuleScore(group, 1, module, image, performanceFromTotals, &written);
-    // A record that names nobody is no trainee's: it stays as it is.
-    if (!namesTrainee(record)) {
+    // The run started from the image's trainee.
+    const Trainee ran{true, group, 1, image.name(), image.code()};
+    const FileStatus status = writeModuleScore(ran, module, image, performanceFromTotals, &written);
+    // A record that names nobody, or another trainee, is not the trainee's: it stays as it is.
+    if (!isTraineesRecord(ran, record)) {
         FUZZ_CHECK(!status.ok && !status.message.isEmpty());
         FUZZ_CHECK(fuzz::get(group) == onFile);
         return 0;

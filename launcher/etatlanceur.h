@@ -4,6 +4,7 @@
 
 #include "common/fichepilote.h"
 #include "common/ficheutilisateur.h"
+#include "launcher/lancementenattente.h"
 
 #include <QString>
 
@@ -18,11 +19,8 @@ struct EtatLanceur {
     QString CibleConnexion;                    // what a right log-in or password opens
     int EditionQCM = 0;                        // -1: a right manager password opens the quiz chooser
     QString CheminGroupes;                     // the folder of the group files, with its separator
-    bool startPending = false;                 // a module start is waiting for its two seconds
-    // `Lancement` and `NumUtilisateur` on file before the start: a start that does not happen puts
-    // them back.
-    qint16 launchBeforeStart = 0;
-    qint16 numberBeforeStart = 0;
+    QString GroupeConnecte;                    // his group file's name, as the hand-over names it
+    LancementEnAttente lancement;              // the module start under way, if any
 
     // Prompt, buttons, title and answer of the launcher's Yes/No questions.
     QString MsgTexte;

@@ -111,6 +111,9 @@ void Login::Form_Activate() {
 
 void Login::Form_Unload(int&) {
     setMainEnabled(true);
+    // A log-in for a module that closes before the module's start: every byte that the log-in or
+    // the start wrote into the hand-over record goes back.
+    if (!demarrage_) AnnulerLancement();
     // Each showing starts from the window's design.
     forms::release<Login>();
 }
@@ -134,7 +137,7 @@ void Login::txtPassword_GotFocus() {
     cmdOK.setEnabled(true);
     // A start waits for its two seconds: a lookup now would write another group into the hand-over
     // record that the module is about to read.
-    if (etat().startPending) return;
+    if (etat().lancement.attend()) return;
     // Nothing typed yet: the name is asked for when the code is confirmed.
     if (common::withoutPadding(txtUserName.Text()).isEmpty()) return;
     rechercherNom();
@@ -202,7 +205,7 @@ bool Login::rechercherNom() {
 void Login::cmdOK_Click() {
     EtatLanceur& e = etat();
     // A start already waits for its two seconds: this one would start a second module.
-    if (e.startPending) return;
+    if (e.lancement.attend()) return;
     // The name is looked up again: the name box or the group file may have changed since the code
     // box took the focus.
     if (!rechercherNom()) return;
@@ -211,6 +214,7 @@ void Login::cmdOK_Click() {
         return;
     }
     e.NomConnecte = e.Utilisateur.NomUtilisateur;
+    e.GroupeConnecte = File1.FileName();
     e.Pilote.NumUtilisateur = static_cast<qint16>(e.NumConnecte);
     const QString cible = e.CibleConnexion;
     const bool quiz = cible == QStringLiteral("QCMkm4.Show");
@@ -222,13 +226,11 @@ void Login::cmdOK_Click() {
     }
     // Started meanwhile by other means, the module is not started again, and nobody is handed over.
     if (moduleDejaOuvert(cible)) return;
-    if (!PreparerLancement(e.NumConnecte)) return;
-    // Cancelled during the wait: the trainee stays logged in, nothing opens, and the hand-over is
-    // put back.
-    if (!Visible()) {
-        AnnulerLancement();
-        return;
-    }
+    if (!PreparerLancement(e.NumConnecte, cible)) return;
+    // Cancelled during the wait: the trainee stays logged in, nothing opens, and the hand-over has
+    // been put back as the log-in closed.
+    if (!Visible()) return;
+    demarrage_ = true;
     Unload();
     launchProgram(cible);
 }

@@ -42,6 +42,8 @@ class Login : public forms::Form {
     // code are kept and the group is written into the hand-over record, on failure the user is
     // told why.
     bool rechercherNom();
+
+    bool demarrage_ = false; // the module's start follows the log-in's close
 };
 
 } // namespace launcher

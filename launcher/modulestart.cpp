@@ -62,7 +62,10 @@ bool launchProgram(const QString& command) {
         forms::RefuseAlreadyOpen(command);
         return false;
     }
-    if (forms::app().StartProgram(command)) return true;
+    if (forms::app().StartProgram(command)) {
+        etat().lancement.aboutir();
+        return true;
+    }
     // Left raised, the flag would hand this trainee over to the next module started by hand.
     AnnulerLancement();
     forms::MsgBox(QStringLiteral("Impossible de démarrer le module %1 : son programme est introuvable ou ne "
@@ -83,18 +86,21 @@ void startTraining(Module m) {
     // again would take it for its own.
     if (moduleDejaOuvert(trainingCommand(m))) return;
     // The trainee stays logged in: a later evaluation is still his.
-    if (PreparerLancement(0)) launchProgram(trainingCommand(m));
+    if (PreparerLancement(0, trainingCommand(m))) launchProgram(trainingCommand(m));
 }
 
 void startEvaluation(Module m) {
     if (moduleDejaOuvert(evaluationCommand(m))) return;
     EtatLanceur& e = etat();
     if (e.NomConnecte.isEmpty()) {
+        // The start begins with the log-in, whose name lookup writes the trainee's group.
+        if (e.lancement.attend()) return;
+        e.lancement.commencer();
         e.CibleConnexion = loginCommand(m);
         forms::form<Login>().Show();
         return;
     }
-    if (PreparerLancement(e.NumConnecte)) launchProgram(evaluationCommand(m));
+    if (PreparerLancement(e.NumConnecte, evaluationCommand(m))) launchProgram(evaluationCommand(m));
 }
 
 } // namespace launcher

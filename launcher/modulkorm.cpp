@@ -1,10 +1,12 @@
 #include "launcher/modulkorm.h"
 
+#include "common/cp1252.h"
 #include "common/paths.h"
 #include "common/writeback.h"
 #include "forms/clock.h"
 #include "forms/form.h"
 #include "forms/msgbox.h"
+#include "forms/programs.h"
 #include "launcher/etatlanceur.h"
 
 namespace launcher {
@@ -25,51 +27,47 @@ bool ecrire(common::PiloteFields fields) {
 }
 } // namespace
 
-bool PreparerLancement(int numUtilisateur) {
+bool PreparerLancement(int numUtilisateur, const QString& command) {
     EtatLanceur& e = etat();
     // A second start during the wait of the first would start two modules on one record.
-    if (e.startPending) return false;
-    // What the file holds before this start, for AnnulerLancement.
-    common::makeProgramFolderCurrent();
-    const auto onFile = common::readPilote();
-    e.launchBeforeStart = onFile.whole() ? onFile.record.Lancement : qint16(0);
-    e.numberBeforeStart = onFile.whole() ? onFile.record.NumUtilisateur : qint16(0);
+    if (e.lancement.attend()) return false;
+    // Begun by the log-in, the start keeps what the record held before the log-in wrote to it.
+    const bool parLeLogin = e.lancement.enCours();
+    e.lancement.commencer();
     e.Pilote.NumUtilisateur = static_cast<qint16>(numUtilisateur);
     e.Pilote.Lancement = 1;
-    if (!ecrire(common::PiloteField::Lancement | common::PiloteField::NumUtilisateur)) return false;
+    // The launch is for this module alone: another started meanwhile does not take it.
+    e.Pilote.Reserve2 = common::fitted(forms::ProgramName(command), common::FichePilote::kGroupNameWidth);
+    common::PiloteFields champs =
+        common::PiloteField::Lancement | common::PiloteField::NumUtilisateur | common::PiloteField::Reserve2;
+    if (numUtilisateur != 0) {
+        // The group of the trainee logged in, whatever a later lookup or a put-back left on file.
+        e.Pilote.NomGroupe = common::fitted(e.GroupeConnecte, common::FichePilote::kGroupNameWidth);
+        champs |= common::PiloteField::NomGroupe;
+    }
+    if (!ecrire(champs)) {
+        // Nothing was written: a start begun here has nothing to put back.
+        if (!parLeLogin) e.lancement.aboutir();
+        return false;
+    }
     if (numUtilisateur == 0) return true;
-    e.startPending = true;
+    e.lancement.attendre(true);
     forms::Wait(2.0);
     // The launcher ended during the wait: its end has put the record back (FinDuLanceur), and
     // nothing is started.
     if (forms::Ended()) return false;
-    e.startPending = false;
+    e.lancement.attendre(false);
     return true;
 }
 
 void AnnulerLancement() {
     EtatLanceur& e = etat();
-    e.startPending = false;
-    common::makeProgramFolderCurrent();
-    common::FichePilote written;
-    const common::FileStatus status = common::updatePilote(
-        [&e](common::FichePilote& p) {
-            // A module started by hand meanwhile may have taken the flag: then it is its own, and
-            // a flag raised again would be left for nobody.
-            if (p.Lancement != 0) p.Lancement = e.launchBeforeStart;
-            p.NumUtilisateur = e.numberBeforeStart;
-        },
-        &written);
-    if (!status.ok) {
-        forms::MsgBox(status.message, forms::vbExclamation);
-        return;
-    }
-    e.Pilote.Lancement = written.Lancement;
-    e.Pilote.NumUtilisateur = written.NumUtilisateur;
+    if (!e.lancement.enCours()) return;
+    if (e.lancement.remettre()) RelirePilote(false);
 }
 
 void FinDuLanceur() {
-    if (etat().startPending) AnnulerLancement();
+    AnnulerLancement();
 }
 
 bool EnregistrerConnexion(int numUtilisateur) {

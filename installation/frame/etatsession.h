@@ -6,7 +6,7 @@
 
 #include "common/fichepilote.h"
 #include "common/ficheutilisateur.h"
-#include "common/handover.h"
+#include "common/runowner.h"
 
 #include <QString>
 
@@ -18,7 +18,8 @@ struct EtatSession {
     QString CheminGroupes;                // the groups folder, with its separator
 
     // In evaluation, the trainee whose record is written back at the end.
-    common::Trainee Depart;
+    // The run's owner: its lock, its hand-over and the trainee it writes back to (common/runowner.h).
+    common::RunOwner Depart{common::Module::Installation};
     bool PiloteLu = false;     // the hand-over is taken once per run
     bool answerScored = false; // a run without a scored answer writes nothing back
 

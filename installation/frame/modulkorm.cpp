@@ -8,11 +8,13 @@
 #include "forms/clock.h"
 #include "forms/form.h"
 #include "forms/msgbox.h"
+#include "forms/programs.h"
 #include "installation/frame/etatsession.h"
 #include "installation/frame/fenetres.h"
 #include "installation/frame/vestramo.h"
 
 #include <QDir>
+#include <optional>
 
 namespace installation {
 
@@ -44,8 +46,8 @@ void LirePilote() {
     // 0 it would tell the trainee he has finished before he began.
     e.SeriesRestantes = nombreComposants();
 
-    const common::ModuleRun start = common::startModule(common::WhenNotLaunched::Training);
-    e.Depart = start.trainee;
+    const common::ModuleRun start =
+        e.Depart.start(common::WhenNotLaunched::Training, forms::ProgramRunning(QStringLiteral("KORMILAN5")));
     for (const QString& m : start.messages)
         tell(m);
     e.Pilote = start.pilote;
@@ -72,16 +74,8 @@ void EnregistrerResultats() {
     if (!e.Depart.writesBack(e.answerScored)) return;
     common::FicheUtilisateur image = e.Utilisateur;
     image.PointsVestramo = common::sat16(e.PointsActuels - e.PointsDepart);
-    const common::FileStatus user = common::writeModuleScore(e.Depart.groupFile, e.Depart.userNumber,
-                                                             common::Module::Installation, image);
-    if (!user.ok) {
-        tell(user.message);
-        return;
-    }
-    // The launch flag was cleared at start; written again now it could clear the launch of a module
-    // started since.
-    const common::FileStatus pilote = common::writePiloteFields(e.Pilote, common::PiloteField::BipCoupe);
-    if (!pilote.ok) tell(pilote.message);
+    for (const QString& failure : e.Depart.writeBack(image, &e.Pilote))
+        tell(failure);
 }
 
 int pourcentage(int points, int possible) {
@@ -102,11 +96,13 @@ void AfficherScore() {
     }
     if (u.PossibleVestramo != 0) e.answerScored = true;
     // The totals as the record will hold them: this run's pair as the write stores it beside the
-    // other modules' pairs as they are on file now. With nothing possible yet, the performance and
-    // the percent are those found on file.
-    const common::ScorePair propre{common::sat16(e.PointsActuels - e.PointsDepart), u.PossibleVestramo};
-    const common::ScorePair paire =
-        common::bandTotals(e.Depart, common::moduleFields(common::Module::Installation), propre, u);
+    // other modules' pairs as they are on file now; before the first score, when nothing of the run
+    // is to be written, the record's own. With nothing possible, the performance and the percent are
+    // those found on file.
+    std::optional<common::ScorePair> propre;
+    if (e.answerScored)
+        propre = common::ScorePair{common::sat16(e.PointsActuels - e.PointsDepart), u.PossibleVestramo};
+    const common::ScorePair paire = e.Depart.band(propre, u);
     u.Performance = common::performance(paire, u.Performance, common::ScoreRule::Capped);
     const auto percent = common::shownPercent(paire, u.Performance, common::ScoreRule::Capped).value_or(0);
 

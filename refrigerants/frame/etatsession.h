@@ -5,7 +5,7 @@
 #include "common/fichepilote.h"
 #include "common/ficheqcmfluide.h"
 #include "common/ficheutilisateur.h"
-#include "common/handover.h"
+#include "common/runowner.h"
 
 #include <QString>
 #include <QVariant>
@@ -74,7 +74,8 @@ struct EtatSession {
     // The trainee of the run, fixed by the first read of the hand-over record: later reads re-read
     // this record only, so a log-in made in the launcher meanwhile never moves the run to another
     // trainee. Empty (training) when the hand-over named nobody that could be trusted.
-    common::Trainee Depart;
+    // The run's owner: its lock, its hand-over and the trainee it writes back to (common/runowner.h).
+    common::RunOwner Depart{common::Module::Refrigerants};
     bool PiloteLu = false; // the first read ran (only it can refuse to start)
     // The values of the attempt open now, as its first activation took them (one exercise window is
     // open at a time), so that the status band can show the attempt as its close will store it.

@@ -7,6 +7,7 @@
 #include "forms/app.h"
 #include "forms/form.h"
 #include "forms/msgbox.h"
+#include "forms/programs.h"
 #include "sharedwindows/mm.h"
 
 #include <algorithm>
@@ -99,23 +100,26 @@ bool LirePilote() {
     EtatSession& e = etat();
     if (!e.PiloteLu) {
         e.PiloteLu = true;
-        const common::ModuleRun start = common::startModule(common::WhenNotLaunched::RefuseAlsoShort);
+        const common::ModuleRun start = e.Depart.start(common::WhenNotLaunched::RefuseAlsoShort,
+                                                       forms::ProgramRunning(QStringLiteral("KORMILAN5")));
         if (start.refused) {
+            for (const QString& m : start.messages)
+                prevenir(m);
             forms::MsgBox(kRefus, forms::vbOKOnly, forms::app().Title());
             forms::End();
             return false;
         }
-        e.Depart = start.trainee;
         e.Pilote = start.pilote;
         for (const QString& m : start.messages)
             prevenir(m);
     }
 
-    if (!e.Depart.evaluation) {
+    if (!e.Depart.trainee().evaluation) {
         e.PointsActuels = 0;
         return true;
     }
-    const common::Loaded<U> fiche = common::readUserRecord(e.Depart.groupFile, e.Depart.userNumber);
+    const common::Loaded<U> fiche =
+        common::readUserRecord(e.Depart.trainee().groupFile, e.Depart.trainee().userNumber);
     if (fiche.whole())
         e.Utilisateur = fiche.record;
     else
@@ -138,11 +142,11 @@ void ecrire(Exercice exercice, const U& u) {
     const RegleTentative& r = regle(exercice);
     if (!e.Depart.writesBack(aEcrire(r))) return;
     const common::ScoreFields attempt[] = {{r.points, r.possible, r.avancement}};
-    const common::FileStatus st =
-        common::writeScore(e.Depart.groupFile, e.Depart.userNumber, attempt, u, [](const U& fiche) {
-            return performance(fiche.TotalPoints, fiche.TotalPossible);
-        });
-    if (!st.ok) prevenir(st.message);
+    const QStringList failures = e.Depart.writeBack(attempt, u, nullptr, [](const U& fiche) {
+        return performance(fiche.TotalPoints, fiche.TotalPossible);
+    });
+    for (const QString& failure : failures)
+        prevenir(failure);
 }
 } // namespace
 
@@ -203,7 +207,7 @@ void AfficherScore() {
         const U fiche = ficheALaFermeture(r->exercice, t);
         propre = {fiche.*r->points, fiche.*r->possible};
     }
-    const common::ScorePair paire = common::bandTotals(e.Depart, propres, propre, u);
+    const common::ScorePair paire = e.Depart.band(propres, propre, u);
     u.Performance = performance(paire.points, paire.possible);
     Panneau(panneaux::Efficacite,
             u' ' + QString::number(Pourcentage(paire.points, paire.possible)) + QStringLiteral(" %"));

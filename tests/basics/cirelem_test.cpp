@@ -169,7 +169,7 @@ TEST_F(Circuit, PenaltiesFromTheSecondMinuteAndTheClockInTheStatusBar) {
     EXPECT_EQ(etat().PointsActuels, start - 1); // 121.5 s
     t::advance(60);
     EXPECT_EQ(etat().PointsActuels, start - 2); // 181.5 s
-    EXPECT_EQ(panel(6), QStringLiteral("80"));  // shown only from the next answer on
+    EXPECT_EQ(panel(6), QStringLiteral("100")); // the record's until the first answer
 }
 
 TEST_F(Circuit, AfterTheTwentiethAnswerSuiteStaysOnAndTheReminderComes) {

@@ -25,7 +25,8 @@ TEST_F(MainWindow, StartsMaximisedWithTheTraineesNameAndScore) {
     EXPECT_EQ(w.Caption(), QStringLiteral("KORMILAN 4   Circuit frigorifique"));
     EXPECT_DOUBLE_EQ(etat().Echelle, 1.0);
     EXPECT_EQ(panel(4), QStringLiteral("Léa Bonnet     "));
-    EXPECT_EQ(panel(6), QStringLiteral("80"));
+    // Before the first answer, the totals the record holds.
+    EXPECT_EQ(panel(6), QStringLiteral("100"));
     EXPECT_EQ(panel(8), QStringLiteral(" 50 %"));
     EXPECT_EQ(panel(11), QStringLiteral("00"));
     EXPECT_EQ(main().StatusBar1.PanelCount(), 13);

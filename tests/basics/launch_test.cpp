@@ -23,6 +23,7 @@ TEST_F(FromTheLauncher, TheEvaluationMenuStartsPalundreOnTheTraineesRecord) {
     bienvenue.Show();
     launcher::etat().NomConnecte = QStringLiteral("Hugo Lefèvre");
     launcher::etat().NumConnecte = 2;
+    launcher::etat().GroupeConnecte = QStringLiteral("DEMO.KM4");
     t::choose(bienvenue.MenuPalundreEvaluation);
     ASSERT_EQ(t::started().size(), 1);
     EXPECT_EQ(t::started()[0], path("PALUNDRE"));

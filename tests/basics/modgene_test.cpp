@@ -60,8 +60,10 @@ TEST_F(ModGeneTest, StartClearsTheLaunchFlagAtOnceAndTakesThePreviousPairOff) {
     EXPECT_EQ(etat().Utilisateur.PointsPalundre, 0);
     EXPECT_EQ(etat().Utilisateur.PossiblePalundre, 0);
     EXPECT_TRUE(ModGene::LirePilote()); // once a run
+    // Before the first answer nothing of the run is to be written: the band shows the record's
+    // totals, the previous pair included.
     ModGene::AfficherScore();
-    EXPECT_EQ(panels[6], QStringLiteral("80"));
+    EXPECT_EQ(panels[6], QStringLiteral("100"));
     EXPECT_EQ(panels[8], QStringLiteral(" 50 %"));
 }
 
@@ -277,6 +279,7 @@ TEST_F(ModGeneTest, PercentShownFromThePointsAndPossiblePoints) {
     // A total below zero shows as the record will hold it: no points, no percent below zero.
     const Case cases[] = {{7, 10, " 70 %"},     {-2, 40, " 0 %"}, {30, 100, " 30 %"},
                           {120, 100, " 100 %"}, {0, 50, " 0 %"},  {75, 100, " 75 %"}};
+    etat().ReponsesComptees = 1; // once an answer is counted, the run's pair is what the band shows
     for (const Case& c : cases) {
         // The run's pair (no other module's yet), as its write will store it.
         etat().PointsActuels = c.points;

@@ -55,7 +55,7 @@ TEST_F(PalundreRoad, AnEvaluationRunsTheAirConditionerAndTheResultsViewShowsIt) 
         auto& w = forms::form<KMgene>();
         forms::setMainForm(&w);
         w.Show();
-        ASSERT_EQ(etat().Depart.userNumber, 2);
+        ASSERT_EQ(etat().Depart.trainee().userNumber, 2);
         etat().EtapeExercice = 1;
         ModGene::ActiverSuite();
         ft::fixRandom({0.55}); // range 5

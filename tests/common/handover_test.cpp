@@ -1,5 +1,8 @@
 // What a module accepts from the hand-over record before it touches a group file.
 #include "common_fixture.h"
+#include "support/protectedfile.h"
+
+#include <QFileInfo>
 
 #include "common/handover.h"
 
@@ -55,34 +58,71 @@ TEST_F(HandOverCheck, BadValuesGiveTrainingModeWithAReason) {
     }
 }
 
-TEST_F(HandOverCheck, TakingTheHandOverClearsOnlyTheLaunchFlag) {
+// A launch belongs to one module and one live launcher: the module it names takes it while the
+// launcher that wrote it runs, clearing only the flag; any other start finds no launch, and leaves
+// the record as it is.
+TEST_F(HandOverCheck, OnlyTheModuleNamedTakesTheLaunchWhileItsLauncherRuns) {
     put(path("Groupes/GRP.KM4"), QByteArray(6040, ' '));
     FichePilote p = FichePilote::fromBytes(pattern(52, 3));
     p.Lancement = 1;
     p.NumUtilisateur = 4;
     p.NomGroupe = QStringLiteral("GRP.KM4");
-    put(path("pilote.kor"), p.toBytes());
+    p.Reserve2 = fitted(QStringLiteral("VESTRAMO"), 15);
+    const QByteArray launch = p.toBytes();
+    const struct {
+        const char* name;
+        const char* program;
+        bool launcherRuns;
+    } others[] = {{"another module", "PALUNDRE", true}, {"the launcher gone", "VESTRAMO", false}};
+    for (const auto& o : others) {
+        SCOPED_TRACE(o.name);
+        put(path("pilote.kor"), launch);
+        const ModuleStart start = takeHandOver(QString::fromUtf8(o.program), o.launcherRuns);
+        EXPECT_FALSE(start.launched);
+        EXPECT_FALSE(start.handOver.trainee.evaluation);
+        EXPECT_TRUE(start.messages.isEmpty());
+        EXPECT_EQ(get(path("pilote.kor")), launch);
+    }
 
-    const ModuleStart start = takeHandOver();
+    // The module named, its launcher running.
+    const ModuleStart start = takeHandOver(QStringLiteral("VESTRAMO"), true);
     EXPECT_TRUE(start.launched);
     EXPECT_TRUE(start.handOver.trainee.evaluation);
     EXPECT_EQ(start.handOver.trainee.userNumber, 4);
     EXPECT_TRUE(start.messages.isEmpty());
-    QByteArray expected = p.toBytes();
+    QByteArray expected = launch;
     expected[0] = 0;
     EXPECT_EQ(get(path("pilote.kor")), expected);
 
     // Started again by hand: the flag is 0, so nobody is evaluated.
-    const ModuleStart again = takeHandOver();
+    const ModuleStart again = takeHandOver(QStringLiteral("VESTRAMO"), true);
     EXPECT_FALSE(again.launched);
     EXPECT_FALSE(again.handOver.trainee.evaluation);
 
-    // No hand-over file at all: told, and a blank one now stands in its place.
+    // A record that cannot be written: the launch is not taken, and the start says why.
     QFile::remove(path("pilote.kor"));
-    const ModuleStart none = takeHandOver();
+    {
+        const ProtectedFile readOnly(QFileInfo(path("pilote.kor")).absolutePath(),
+                                     QStringLiteral("pilote.kor"), launch);
+        ASSERT_TRUE(readOnly.error().isEmpty()) << readOnly.error().toStdString();
+        const ModuleRun run = startModule(QStringLiteral("VESTRAMO"), WhenNotLaunched::Training, true);
+        EXPECT_FALSE(run.launched);
+        EXPECT_FALSE(run.trainee.evaluation);
+        ASSERT_EQ(run.messages.size(), 1);
+        EXPECT_EQ(run.messages[0],
+                  QStringLiteral("Le fichier « pilote.kor » ne peut pas être écrit (fichier ou "
+                                 "dossier protégé en écriture ?) : le lancement préparé par "
+                                 "KORMILAN n’a pas pu y être effacé, et n’est pas pris.") +
+                      trainingNotice());
+        EXPECT_EQ(get(path("pilote.kor")), launch);
+    }
+
+    // No hand-over file at all: told, and none is made.
+    QFile::remove(path("pilote.kor"));
+    const ModuleStart none = takeHandOver(QStringLiteral("VESTRAMO"), true);
     EXPECT_FALSE(none.launched);
     EXPECT_EQ(none.messages, QStringList{QStringLiteral("Le fichier « pilote.kor » est introuvable.")});
-    EXPECT_EQ(get(path("pilote.kor")), FichePilote().toBytes());
+    EXPECT_FALSE(QFile::exists(path("pilote.kor")));
 }
 
 // A module's start: evaluation only with a launched, trusted hand-over and the trainee's whole
@@ -112,9 +152,10 @@ TEST_F(HandOverCheck, AModuleStartsInEvaluationOnlyWithAWholeRecordOfATrustedTra
         p.Lancement = qint16(c.lancement);
         p.NumUtilisateur = qint16(c.number);
         p.NomGroupe = fitted(QStringLiteral("GRP.KM4"), 15);
+        p.Reserve2 = fitted(QStringLiteral("VESTRAMO"), 15);
         put(path("pilote.kor"), p.toBytes());
 
-        const ModuleRun run = startModule(WhenNotLaunched::Training);
+        const ModuleRun run = startModule(QStringLiteral("VESTRAMO"), WhenNotLaunched::Training, true);
         EXPECT_EQ(run.trainee.evaluation, c.evaluation);
         EXPECT_EQ(run.namedTrainee, c.named);
         EXPECT_EQ(run.launched, c.lancement != 0);
@@ -140,13 +181,14 @@ TEST_F(HandOverCheck, AModuleThatNeedsTheLauncherRefusesBeforeWritingAnything) {
     FichePilote p;
     p.NumUtilisateur = 4;
     p.NomGroupe = fitted(QStringLiteral("GRP.KM4"), 15);
+    p.Reserve2 = fitted(QStringLiteral("PALUNDRE"), 15);
     const struct {
         WhenNotLaunched rule;
         int lancement, length; // bytes of pilote.kor; 0: no file
         bool refused;
     } cases[] = {
         {Refuse, 0, 52, true}, {Short, 0, 52, true}, {Training, 0, 52, false}, {Refuse, 1, 52, false},
-        {Refuse, 1, 2, false}, {Short, 1, 2, true},  {Refuse, 0, 0, true},     {Short, 0, 0, true},
+        {Refuse, 1, 2, true},  {Short, 1, 2, true},  {Refuse, 0, 0, true},     {Short, 0, 0, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.rule) << " " << c.lancement << " " << c.length);
@@ -154,7 +196,7 @@ TEST_F(HandOverCheck, AModuleThatNeedsTheLauncherRefusesBeforeWritingAnything) {
         p.Lancement = qint16(c.lancement);
         if (c.length) put(path("pilote.kor"), p.toBytes().left(c.length));
         const QByteArray before = get(path("pilote.kor"));
-        const ModuleRun run = startModule(c.rule);
+        const ModuleRun run = startModule(QStringLiteral("PALUNDRE"), c.rule, true);
         EXPECT_EQ(run.refused, c.refused);
         if (c.refused) {
             EXPECT_EQ(get(path("pilote.kor")), before);

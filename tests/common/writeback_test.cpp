@@ -25,6 +25,11 @@ class WriteBack : public ProgramFolder {
         put(path("pilote.kor"), pattern(52, 99));
     }
     QByteArray record(int n) const { return get(group).mid((n - 1) * 302, 302); }
+    // The trainee of record n as a module started now finds him.
+    Trainee ran(int n) const {
+        const FicheUtilisateur r = FicheUtilisateur::fromBytes(record(n));
+        return {true, group, n, r.name(), r.code()};
+    }
     // Runs a write of record 5 and checks that only the given ranges moved, in that record alone.
     void expectOnly(const std::function<FileStatus()>& write, std::initializer_list<Range> owned) {
         const QByteArray before = get(group);
@@ -58,9 +63,9 @@ FicheUtilisateur withModuleValues(FicheUtilisateur u) {
 TEST_F(WriteBack, EachUserRecordWriterTouchesOnlyItsOwnBytes) {
     // An image read long ago, holding other values everywhere.
     const FicheUtilisateur stale = withModuleValues(FicheUtilisateur::fromBytes(pattern(302, 42)));
-    expectOnly([&] { return writeModuleScore(group, 5, Module::Installation, stale); }, {{18, 25}, {44, 47}});
-    expectOnly([&] { return writeModuleScore(group, 5, Module::Basics, stale); }, {{18, 25}, {38, 41}});
-    expectOnly([&] { return writeModuleScore(group, 5, Module::Refrigerants, stale); }, {{18, 25}, {58, 93}});
+    expectOnly([&] { return writeModuleScore(ran(5), Module::Installation, stale); }, {{18, 25}, {44, 47}});
+    expectOnly([&] { return writeModuleScore(ran(5), Module::Basics, stale); }, {{18, 25}, {38, 41}});
+    expectOnly([&] { return writeModuleScore(ran(5), Module::Refrigerants, stale); }, {{18, 25}, {58, 93}});
     expectOnly(
         [&] {
             return writeUserFields(group, 5, stale,
@@ -115,11 +120,12 @@ TEST_F(WriteBack, AMissingHandOverFileIsCreatedWholeAndAMissingGroupFileIsNot) {
     expected[0] = 1;
     EXPECT_EQ(get(path("pilote.kor")), expected);
 
-    const FileStatus s = writeModuleScore(path("Groupes/ABSENT.KM4"), 1, Module::Basics, FicheUtilisateur());
+    const FileStatus s =
+        writeModuleScore(Trainee{true, path("Groupes/ABSENT.KM4"), 1}, Module::Basics, FicheUtilisateur());
     EXPECT_FALSE(s.ok);
     EXPECT_FALSE(s.message.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(path("Groupes/ABSENT.KM4")));
-    EXPECT_FALSE(writeModuleScore(group, 21, Module::Basics, FicheUtilisateur()).ok);
+    EXPECT_FALSE(writeModuleScore(Trainee{true, group, 21}, Module::Basics, FicheUtilisateur()).ok);
     EXPECT_EQ(get(group).size(), 6040);
 }
 
@@ -134,7 +140,7 @@ TEST_F(WriteBack, TotalsStayTheSumsOfTheStoredPairs) {
     auto run = [&](Module m, auto set) {
         FicheUtilisateur image = FicheUtilisateur::fromBytes(record(3)); // read at the module's start
         set(image);
-        ASSERT_TRUE(writeModuleScore(group, 3, m, image).ok);
+        ASSERT_TRUE(writeModuleScore(ran(3), m, image).ok);
         const FicheUtilisateur u = FicheUtilisateur::fromBytes(record(3));
         int points = 0, possible = 0;
         for (Module each : {Module::Installation, Module::Basics, Module::Refrigerants}) {
@@ -164,8 +170,8 @@ TEST_F(WriteBack, TotalsStayTheSumsOfTheStoredPairs) {
     FicheUtilisateur a = startA;
     a.PointsPalundre = 50, a.PossiblePalundre = 50;
     startB.PointsFluide = 20, startB.PossibleFluide = 20;
-    ASSERT_TRUE(writeModuleScore(group, 3, Module::Basics, a).ok);
-    ASSERT_TRUE(writeModuleScore(group, 3, Module::Refrigerants, startB).ok);
+    ASSERT_TRUE(writeModuleScore(ran(3), Module::Basics, a).ok);
+    ASSERT_TRUE(writeModuleScore(ran(3), Module::Refrigerants, startB).ok);
     const FicheUtilisateur end = FicheUtilisateur::fromBytes(record(3));
     EXPECT_EQ(end.name(), QStringLiteral("Nouveau nom"));
     EXPECT_EQ(end.TotalPoints, -3 + 50 + 7 + 20);
@@ -185,7 +191,7 @@ TEST_F(WriteBack, TotalsSaturateAndThePerformanceRuleIsTheModules) {
     FicheUtilisateur written;
     ASSERT_TRUE(
         writeModuleScore(
-            group, 2, Module::Installation, image, [](const FicheUtilisateur&) { return 0.25f; }, &written)
+            ran(2), Module::Installation, image, [](const FicheUtilisateur&) { return 0.25f; }, &written)
             .ok);
     EXPECT_EQ(written.TotalPossible, 32767);
     EXPECT_EQ(written.TotalPoints, 0); // never below zero
@@ -240,7 +246,7 @@ TEST_F(WriteBack, TotalsAreTheFlooredSumsOfThePairsWhateverTheOrderOfTheWrites) 
                     image.PointsPalundre = qint16(w.points), image.PossiblePalundre = qint16(w.possible);
                 if (w.module == T)
                     image.PointsCours = qint16(w.points), image.PossibleCours = qint16(w.possible);
-                ASSERT_TRUE(writeModuleScore(group, 3, w.module, image).ok);
+                ASSERT_TRUE(writeModuleScore(ran(3), w.module, image).ok);
                 const FicheUtilisateur u = FicheUtilisateur::fromBytes(record(3));
                 int points = 0, possible = 0;
                 for (std::size_t j = 0; j <= i; ++j) {
@@ -262,10 +268,11 @@ TEST_F(WriteBack, TotalsAreTheFlooredSumsOfThePairsWhateverTheOrderOfTheWrites) 
 }
 
 // A module's write goes only into the record its run started from: one that the file no longer
-// holds, or that names nobody (the file cut or replaced under the run), is left as it is and the
-// message gives the points that could not be recorded. A renamed trainee with a new code is still
-// the trainee.
-TEST_F(WriteBack, AScoreIsWrittenOnlyIntoARecordThatStillNamesATrainee) {
+// holds, that names nobody (a name of blanks, a tab or a non-breaking space), or whose name and code
+// both changed (the line given to another trainee, the file replaced by another group's) is left as
+// it is, and the message gives the points that could not be recorded. A trainee renamed, or given
+// a new code, is still the trainee.
+TEST_F(WriteBack, AScoreIsWrittenOnlyIntoTheRecordOfTheTraineeWhoRan) {
     FicheUtilisateur image;
     image.PointsVestramo = 7, image.PossibleVestramo = 40;
     image.PointsPalundre = -2, image.PossiblePalundre = 10;
@@ -276,9 +283,20 @@ TEST_F(WriteBack, AScoreIsWrittenOnlyIntoARecordThatStillNamesATrainee) {
     } modules[] = {{Module::Installation, "(7 points sur 40)"},
                    {Module::Basics, "(-2 points sur 10)"},
                    {Module::Refrigerants, "(8 points sur 30)"}};
+    FicheUtilisateur start = FicheUtilisateur::fromBytes(record(3));
+    start.NomUtilisateur = QStringLiteral("Camille Durand");
+    start.CodeUtilisateur = QStringLiteral("123");
+    put(group, get(group).left(2 * 302) + start.toBytes() + get(group).mid(3 * 302));
     const QByteArray whole = get(group);
-    FicheUtilisateur blank = FicheUtilisateur::fromBytes(record(3));
-    blank.NomUtilisateur = QString(15, QLatin1Char(' '));
+    const Trainee who = ran(3);
+    // Record 3 with another name and code.
+    const auto with = [&](const QString& name, const QString& code) {
+        FicheUtilisateur r = start;
+        r.NomUtilisateur = name.leftJustified(15, u' ');
+        r.CodeUtilisateur = code.leftJustified(3, u' ');
+        return whole.left(2 * 302) + r.toBytes() + whole.mid(3 * 302);
+    };
+    const char* nobody = "la fiche n° 3 du groupe GRP.KM4 ne porte plus le nom d’aucun stagiaire.";
     const struct {
         const char* name;
         QByteArray file;
@@ -286,14 +304,18 @@ TEST_F(WriteBack, AScoreIsWrittenOnlyIntoARecordThatStillNamesATrainee) {
     } gone[] = {
         {"cut before it", whole.left(2 * 302), "la fiche n° 3 du groupe GRP.KM4 n’existe plus."},
         {"cut inside it", whole.left(2 * 302 + 100), "la fiche n° 3 du groupe GRP.KM4 n’existe plus."},
-        {"names nobody", whole.left(2 * 302) + blank.toBytes() + whole.mid(3 * 302),
-         "la fiche n° 3 du groupe GRP.KM4 ne porte plus le nom d’aucun stagiaire."},
+        {"names nobody", with({}, QStringLiteral("123")), nobody},
+        {"a tab for a name", with(QStringLiteral("\t"), QStringLiteral("123")), nobody},
+        {"a non-breaking space for a name", with(QStringLiteral("\u00A0\u00A0"), QStringLiteral("123")),
+         nobody},
+        {"another trainee", with(QStringLiteral("Paul Martin"), QStringLiteral("555")),
+         "la fiche n° 3 du groupe GRP.KM4 est maintenant celle d’un autre stagiaire (Paul Martin)."},
     };
     for (const auto& m : modules)
         for (const auto& g : gone) {
             SCOPED_TRACE(testing::Message() << int(m.module) << ", " << g.name);
             put(group, g.file);
-            const FileStatus s = writeModuleScore(group, 3, m.module, image);
+            const FileStatus s = writeModuleScore(who, m.module, image);
             EXPECT_FALSE(s.ok);
             EXPECT_EQ(s.message, QStringLiteral("Le résultat n’a pas pu être enregistré %1 : %2")
                                      .arg(QString::fromUtf8(m.points), QString::fromUtf8(g.why)));
@@ -302,20 +324,20 @@ TEST_F(WriteBack, AScoreIsWrittenOnlyIntoARecordThatStillNamesATrainee) {
     // A group file that cannot be read (a folder in its place) is told as such, not as a record gone.
     QDir(path("Groupes")).mkdir(QStringLiteral("DOSSIER.KM4"));
     const FileStatus unreadable =
-        writeModuleScore(path("Groupes/DOSSIER.KM4"), 3, Module::Installation, image);
+        writeModuleScore(Trainee{true, path("Groupes/DOSSIER.KM4"), 3}, Module::Installation, image);
     EXPECT_FALSE(unreadable.ok);
     EXPECT_EQ(unreadable.message, QStringLiteral("Le fichier « DOSSIER.KM4 » ne peut pas être lu. "
                                                  "L’enregistrement n’a pas été fait."));
 
-    put(group, whole);
-    FicheUtilisateur renamed;
-    renamed.NomUtilisateur = QStringLiteral("Nouveau nom"), renamed.CodeUtilisateur = QStringLiteral("321");
-    ASSERT_TRUE(
-        writeUserFields(group, 3, renamed, UserField::NomUtilisateur | UserField::CodeUtilisateur).ok);
-    ASSERT_TRUE(writeModuleScore(group, 3, Module::Installation, image).ok);
-    const FicheUtilisateur after = FicheUtilisateur::fromBytes(record(3));
-    EXPECT_EQ(after.name(), QStringLiteral("Nouveau nom"));
-    EXPECT_EQ(after.PointsVestramo, 7);
+    // Renamed, or given a new code, by the group editor: still the trainee's.
+    for (const auto& [name, code] : {std::pair{"Camille Petit", "123"}, std::pair{"Camille Durand", "321"}}) {
+        SCOPED_TRACE(name);
+        put(group, with(QString::fromUtf8(name), QString::fromUtf8(code)));
+        ASSERT_TRUE(writeModuleScore(who, Module::Installation, image).ok);
+        const FicheUtilisateur after = FicheUtilisateur::fromBytes(record(3));
+        EXPECT_EQ(after.name(), QString::fromUtf8(name));
+        EXPECT_EQ(after.PointsVestramo, 7);
+    }
 }
 
 // What a band shows at a score: the run's own pair beside the other parts' pairs as the record holds
@@ -332,9 +354,9 @@ TEST_F(WriteBack, ABandTakesTheOtherPairsOnFileOrTheLastOnesRead) {
     FicheUtilisateur known; // as read at the run's start
     known.PointsPalundre = 5, known.PossiblePalundre = 10;
     known.PointsVestramo = 10, known.PossibleVestramo = 20;
-    const Trainee trainee{true, group, 3};
+    const Trainee trainee = ran(3);
     const auto installation = moduleFields(Module::Installation);
-    EXPECT_EQ(bandTotals(trainee, installation, {-5, 30}, known), (ScorePair{32, 80}));
+    EXPECT_EQ(bandTotals(trainee, installation, ScorePair{-5, 30}, known), (ScorePair{32, 80}));
     EXPECT_EQ(known.PointsPalundre, 30);
     EXPECT_EQ(known.PointsVestramo, 10);
 
@@ -344,10 +366,10 @@ TEST_F(WriteBack, ABandTakesTheOtherPairsOnFileOrTheLastOnesRead) {
     blank.PointsPalundre = 0;
     for (const QByteArray& unread : {whole.left(2 * 302), whole.left(2 * 302) + blank.toBytes()}) {
         put(group, unread);
-        EXPECT_EQ(bandTotals(trainee, installation, {-40, 30}, known), (ScorePair{0, 80}));
-        EXPECT_EQ(bandTotals(trainee, installation, {3, 30}, known), (ScorePair{40, 80}));
+        EXPECT_EQ(bandTotals(trainee, installation, ScorePair{-40, 30}, known), (ScorePair{0, 80}));
+        EXPECT_EQ(bandTotals(trainee, installation, ScorePair{3, 30}, known), (ScorePair{40, 80}));
     }
     put(group, whole);
     FicheUtilisateur alone;
-    EXPECT_EQ(bandTotals(Trainee{}, installation, {3, 30}, alone), (ScorePair{3, 30}));
+    EXPECT_EQ(bandTotals(Trainee{}, installation, ScorePair{3, 30}, alone), (ScorePair{3, 30}));
 }

@@ -97,12 +97,11 @@ TEST_P(LongTexts, TheInstallationsBandShowsANameOfFifteenLettersWhole) {
     QByteArray groupe = readFile(QStringLiteral("Groupes/DEMO.KM4"));
     groupe.replace(3, 15, "Mohammed Hamoud");
     writeFile(QStringLiteral("Groupes/DEMO.KM4"), groupe);
-    common::FichePilote p;
-    p.Lancement = 1;
-    p.NumUtilisateur = 1;
-    p.NomGroupe = QStringLiteral("DEMO.KM4").leftJustified(15, u' ', true);
-    writeFile(QStringLiteral("pilote.kor"), p.toBytes());
     forms::app().setTitle(QStringLiteral("VESTRAMO"));
+    handOver(); // the demo group's first trainee, handed over to VESTRAMO by a launcher that runs
+    common::FichePilote p = common::FichePilote::fromBytes(readFile(QStringLiteral("pilote.kor")));
+    p.NumUtilisateur = 1;
+    writeFile(QStringLiteral("pilote.kor"), p.toBytes());
     installation::reinitialiserEtat();
     auto& main = forms::form<installation::Vestramo>();
     forms::setMainForm(&main);

@@ -47,6 +47,7 @@ class Program : public ::testing::TestWithParam<int>, public ProgramCopy {
             if (!m.startsWith(QStringLiteral("unexpected message box"))) ADD_FAILURE() << m.toStdString();
         });
     }
+    std::optional<forms::RunLock> launcher; // the launcher that wrote the hand-over, running beside
     void TearDown() override {
         ft::setFailureReporter([](const QString& m) { ADD_FAILURE() << m.toStdString(); });
     }
@@ -56,7 +57,9 @@ class Program : public ::testing::TestWithParam<int>, public ProgramCopy {
         p.Lancement = 1;
         p.NumUtilisateur = 0;
         p.NomGroupe = QStringLiteral("DEMO.KM4").leftJustified(15, u' ', true);
+        p.Reserve2 = forms::app().Title().leftJustified(15, u' '); // the module whose title is set
         writeFile(QStringLiteral("pilote.kor"), p.toBytes());
+        if (!launcher) launcher = launcherRuns();
     }
     // A module started for a trainee's training: its title, its state reset, the hand-over record
     // written and its main window shown.

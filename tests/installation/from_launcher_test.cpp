@@ -18,6 +18,7 @@ TEST_F(InstallationTest, EvaluationChosenInTheLauncherShowsTheTraineesName) {
     kormilan.Show();
     launcher::etat().NomConnecte = QStringLiteral("Hugo Lefèvre");
     launcher::etat().NumConnecte = 2;
+    launcher::etat().GroupeConnecte = QStringLiteral("DEMO.KM4");
     ft::choose(kormilan.MenuVestramoEvaluation);
     ASSERT_EQ(ft::started().size(), 1);
     EXPECT_TRUE(ft::started()[0].endsWith(QStringLiteral("VESTRAMO")));
@@ -27,7 +28,7 @@ TEST_F(InstallationTest, EvaluationChosenInTheLauncherShowsTheTraineesName) {
     forms::detail::resetForms();
     run([&] {
         EXPECT_EQ(main().Label2.Caption(), QStringLiteral("Hugo Lefèvre    "));
-        EXPECT_TRUE(e().Depart.evaluation);
+        EXPECT_TRUE(e().Depart.trainee().evaluation);
     });
     EXPECT_EQ(common::FichePilote::fromBytes(readFile(QStringLiteral("pilote.kor"))).Lancement, 0);
 }

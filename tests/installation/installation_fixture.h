@@ -27,8 +27,12 @@ class InstallationTest : public ::testing::Test, public ProgramCopy {
         forms::app().setTitle(QStringLiteral("VESTRAMO"));
         common::setProgramFolder(folder.path());
         installation::reinitialiserEtat();
+        launcher = launcherRuns();
     }
     void TearDown() override { installation::reinitialiserEtat(); }
+
+    // The launcher that wrote the hand-over runs beside the module (launcherRuns); reset: gone.
+    std::optional<forms::RunLock> launcher;
 
     // The hand-over record the launcher writes for a start.
     void handOver(int lancement, int user, const QString& group = QStringLiteral("DEMO.KM4")) {
@@ -37,6 +41,7 @@ class InstallationTest : public ::testing::Test, public ProgramCopy {
         p.MotPasse = QStringLiteral("SECRET      ");
         p.NumUtilisateur = static_cast<qint16>(user);
         p.NomGroupe = group.leftJustified(15, u' ', true);
+        p.Reserve2 = QStringLiteral("VESTRAMO").leftJustified(15, u' ');
         p.CompteurQCM = 7;
         writeFile(QStringLiteral("pilote.kor"), p.toBytes());
     }

@@ -47,8 +47,9 @@ TEST_F(Score, EvaluationTakesThePreviousRunOffAndWritesOnlyItsPairAndTheTotals) 
     const QByteArray piloteBefore = readFile(QStringLiteral("pilote.kor"));
     run([&] {
         EXPECT_EQ(main().Label2.Caption(), QStringLiteral("Hugo Lefèvre    "));
-        EXPECT_EQ(main().Label5.Caption(), QStringLiteral("200"));
-        EXPECT_EQ(main().Label7.Caption(), QStringLiteral("66")); // 200 of 300
+        // Before the first answer the record's totals, the previous run's pair still in them.
+        EXPECT_EQ(main().Label5.Caption(), QStringLiteral("270"));
+        EXPECT_EQ(main().Label7.Caption(), QStringLiteral("67")); // 270 of 400
         EXPECT_EQ(common::FichePilote::fromBytes(readFile(QStringLiteral("pilote.kor"))).Lancement, 0);
         // The verdict's face stays for the score's one-second pause.
         main().ImRire.setVisible(true);
@@ -235,7 +236,8 @@ TEST_F(Score, TotalsBelowTheModulesPairStopAtZeroAndTheStoredPercentIsTheShownOn
     writeRecord(QStringLiteral("DEMO.KM4"), kRecord, u);
     handOver(1, kRecord);
     run([&] {
-        EXPECT_EQ(main().Label5.Caption(), QStringLiteral("0"));
+        // Until an answer, the totals of the record's pairs (70 of 100), as the results view shows them.
+        EXPECT_EQ(main().Label5.Caption(), QStringLiteral("70"));
         answer(10, 10);
         answer(10, 5);
         EXPECT_EQ(main().Label5.Caption(), QStringLiteral("15"));

@@ -23,6 +23,7 @@ struct Launcher : LauncherTest {
     void logIn(const QString& name, int number) {
         launcher::etat().NomConnecte = name;
         launcher::etat().NumConnecte = number;
+        launcher::etat().GroupeConnecte = QStringLiteral("DEMO.KM4");
     }
 };
 
@@ -110,7 +111,7 @@ TEST_F(Launcher, EvaluationOfALoggedInTraineeWaitsTwoSecondsAfterTheRecord) {
     common::FichePilote withGroup = pilote();
     withGroup.NomGroupe = QStringLiteral("DEMO.KM4");
     ASSERT_TRUE(common::writePiloteFields(withGroup, common::PiloteField::NomGroupe).ok);
-    const auto handOver = common::takeHandOver();
+    const auto handOver = common::takeHandOver(QStringLiteral("VESTRAMO"), true);
     EXPECT_TRUE(handOver.launched);
     EXPECT_TRUE(handOver.handOver.trainee.evaluation);
     EXPECT_EQ(handOver.handOver.trainee.userNumber, 2);
@@ -176,7 +177,8 @@ TEST_F(Launcher, AModuleStillRunningIsNotStartedAgain) {
         SCOPED_TRACE(c.program);
         choose(*c.evaluation);
         ASSERT_EQ(started().count(path(c.program)), 1);
-        common::takeHandOver(); // the module clears the launch flag as it starts
+        common::takeHandOver(QString::fromLatin1(c.program),
+                             true); // the module clears the launch flag as it starts
         const QByteArray handOver = readFile("pilote.kor");
         for (forms::Menu* again : {c.training, c.evaluation}) {
             forms::testing::clearMsgBoxes();
@@ -238,7 +240,9 @@ TEST_F(Launcher, AStartOnlyChangesItsOwnBytesOfTheHandOverRecord) {
     ASSERT_EQ(after.size(), 52);
     EXPECT_EQ(after.mid(0, 2), QByteArray("\x01\x00", 2));
     EXPECT_EQ(after.mid(2, 12), before.mid(2, 12));
-    EXPECT_EQ(after.mid(16), before.mid(16));
+    EXPECT_EQ(after.mid(16, 19), before.mid(16, 19));
+    EXPECT_EQ(after.mid(35, 15), QByteArray("VESTRAMO       ")); // the module the launch is for
+    EXPECT_EQ(after.mid(50), before.mid(50));
 }
 
 TEST_F(Launcher, QuitAsksAndNoKeepsEverything) {

@@ -139,8 +139,9 @@ TEST_F(GroupEditor, AScoreAModuleWritesWhileTheEditorIsOpenSurvives) {
     common::FicheUtilisateur module = record("DEMO.KM4", 1);
     module.PointsVestramo = 40;
     module.PossibleVestramo = 50;
-    ASSERT_TRUE(
-        common::writeModuleScore(path(groupFile("DEMO.KM4")), 1, common::Module::Installation, module).ok);
+    ASSERT_TRUE(common::writeModuleScore({true, path(groupFile("DEMO.KM4")), 1, module.name(), module.code()},
+                                         common::Module::Installation, module)
+                    .ok);
     click(e.B_OK);
     const auto after = record("DEMO.KM4", 1);
     EXPECT_EQ(after.NomUtilisateur, QStringLiteral("Camille Roux   "));

@@ -62,7 +62,7 @@ TEST_F(LogIn, ATraineeOfTheDemoGroupLogsInAndHisEvaluationGetsHisRecordNumber) {
     EXPECT_TRUE(forms::testing::msgBoxes().empty());
 
     // What the module finds in the hand-over record.
-    const auto handOver = common::takeHandOver();
+    const auto handOver = common::takeHandOver(QStringLiteral("VESTRAMO"), true);
     EXPECT_TRUE(handOver.launched);
     EXPECT_TRUE(handOver.handOver.trainee.evaluation);
     EXPECT_EQ(handOver.handOver.trainee.userNumber, 2);
@@ -101,7 +101,7 @@ TEST_F(LogIn, ASecondLogInDuringAPendingStartIsIgnored) {
     EXPECT_EQ(pilote().groupName(), QStringLiteral("DEMO.KM4"));
     EXPECT_EQ(pilote().NumUtilisateur, 2);
     EXPECT_EQ(pilote().Lancement, 1);
-    const auto handOver = common::takeHandOver();
+    const auto handOver = common::takeHandOver(QStringLiteral("VESTRAMO"), true);
     EXPECT_TRUE(handOver.handOver.trainee.groupFile.endsWith(QStringLiteral("Groupes/DEMO.KM4")));
     EXPECT_EQ(handOver.handOver.trainee.userNumber, 2);
 }
@@ -121,7 +121,7 @@ TEST_F(LogIn, AFailedStartLeavesTheHandOverRecordAsItWas) {
     EXPECT_TRUE(started().isEmpty());
     EXPECT_EQ(pilote().Lancement, 0);
     EXPECT_EQ(pilote().NumUtilisateur, before.NumUtilisateur);
-    EXPECT_FALSE(common::takeHandOver().launched);
+    EXPECT_FALSE(common::takeHandOver(QStringLiteral("VESTRAMO"), true).launched);
 
     // Logged in now, an evaluation and a training start fail the same way.
     for (auto* menu : {&mainWindow().MenuPalundreEvaluation, &mainWindow().MenuPalundreEntrainement}) {

@@ -242,7 +242,8 @@ TEST_F(GroupResults, OneTotalWhateverOrderTheModulesWroteIn) {
                                             : std::pair{&U::PointsPalundre, &U::PossiblePalundre};
         image.*own = qint16(points);
         image.*ownPossible = qint16(possible);
-        ASSERT_TRUE(common::writeModuleScore(group, number, module, image).ok);
+        ASSERT_TRUE(
+            common::writeModuleScore({true, group, number, image.name(), image.code()}, module, image).ok);
     };
     for (int n : {2, 4})
         ASSERT_TRUE(common::resetUserRecord(group, n).ok);

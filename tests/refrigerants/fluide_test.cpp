@@ -82,6 +82,17 @@ TEST_F(Grid, ADropIsJudgedColouredCountedAndScored) {
     EXPECT_FALSE(forms::exists<Fluide>() && forms::form<Fluide>().Loaded());
 }
 
+// A wrong first drop wins nothing but adds its possible points: the band counts the open attempt at
+// once, as its close will store it (0 of 10), not only once a point is won.
+TEST_F(Grid, AWrongFirstDropLowersTheBandsPercent) {
+    start(groupBytes(100, 200, kFluide, 0, 0, 0));
+    open();
+    EXPECT_EQ(panel(8), " 50 %"); // 100 of 200
+    t::drag(grid().Tuile(0), grid().Cellule(1, 4));
+    EXPECT_EQ(panel(6), "100");
+    EXPECT_EQ(panel(8), " 47 %"); // 100 of 210
+}
+
 TEST_F(Grid, OpenedAndClosedWithoutADropWritesNothing) {
     const QByteArray group = groupBytes(100, 200, kFluide, 9, 40, 80);
     start(group);

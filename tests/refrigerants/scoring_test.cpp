@@ -55,7 +55,7 @@ TEST_F(RefrigerantsTest, OnlyTheFirstReadRefusesAndOnlyItClearsTheLaunchFlag) {
     writeFile("pilote.kor", pilote);
     EXPECT_TRUE(ModFluide::LirePilote());
     EXPECT_EQ(readFile("pilote.kor"), pilote);
-    EXPECT_EQ(etat().Depart.userNumber, 3);
+    EXPECT_EQ(etat().Depart.trainee().userNumber, 3);
     EXPECT_EQ(etat().Utilisateur.TotalPoints, 100);
     EXPECT_TRUE(t::msgBoxes().empty());
 }
@@ -82,7 +82,7 @@ TEST_P(BadHandOverTest, TellsAndRunsInTrainingWithoutWritingAGroupFile) {
     ASSERT_TRUE(ModFluide::LirePilote());
     ASSERT_EQ(t::msgBoxes().size(), 1u);
     EXPECT_FALSE(t::msgBoxes()[0].text.isEmpty());
-    EXPECT_EQ(etat().Depart.userNumber, 0);
+    EXPECT_EQ(etat().Depart.trainee().userNumber, 0);
     EXPECT_EQ(etat().Pilote.NumUtilisateur, 0);
     EXPECT_EQ(bytes::get16(readFile("pilote.kor"), 0), 0);
 

@@ -99,10 +99,11 @@ TEST_F(EndRoad, EveryEndGivesTheRunLockBackAndLeavesOnlyTheRecords) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.module) + ", " + c.road);
         module = QString::fromUtf8(c.module);
-        handOver(2);
+        handOver(2, module);
         const QByteArray group = readFile(groupFile(QStringLiteral("DEMO.KM4")));
-        const QStringList before = files();
         program(module, [&] {
+            // The launcher that handed the run over runs beside it, its lock among the files.
+            const QStringList before = files();
             forms::closeAtSessionEnd(); // as the program's start does
             const auto lock = forms::RunOnce(module);
             ASSERT_TRUE(lock.has_value());

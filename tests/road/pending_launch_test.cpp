@@ -19,6 +19,7 @@
 #include "refrigerants/frame/etatsession.h"
 #include "support/firstanswers.h"
 #include "support/gridtiles.h"
+#include "support/launcherroad.h"
 #include "support/programroad.h"
 
 #include <QTest>
@@ -47,7 +48,9 @@ void pressPalundre(const char* key) {
 TEST_F(PendingLaunch, SurvivesTheWriteOfTheModuleThatRuns) {
     QByteArray launch; // the launcher's write for the next module, made during the run
     auto launcherStartsAnother = [&] {
-        launch = demoHandOver(3);
+        // The launch of the module the trainee chose next.
+        launch = demoHandOver(3, module == QLatin1String("TAVERNO") ? QStringLiteral("VESTRAMO")
+                                                                    : QStringLiteral("TAVERNO"));
         writeFile(QStringLiteral("pilote.kor"), launch);
     };
     const struct {
@@ -96,7 +99,7 @@ TEST_F(PendingLaunch, SurvivesTheWriteOfTheModuleThatRuns) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.module);
         module = QString::fromUtf8(c.module);
-        handOver(2);
+        handOver(2, module);
         const QByteArray group = readFile(groupFile(QStringLiteral("DEMO.KM4")));
         program(module, [&] {
             c.run();
@@ -111,6 +114,63 @@ TEST_F(PendingLaunch, SurvivesTheWriteOfTheModuleThatRuns) {
         EXPECT_NE(readFile(groupFile(QStringLiteral("DEMO.KM4"))), group);
         writeFile(groupFile(QStringLiteral("DEMO.KM4")), group);
     }
+}
+
+// A hand-over belongs to the module it was written for and to the launcher that wrote it, while it
+// runs. The launcher writes Hugo's evaluation of the installation module and waits its two seconds:
+// the basics module started by hand then refuses to start and takes nothing; once the launcher is
+// gone without a word (SIGKILL, a power cut), the installation module started by hand runs in
+// training and leaves the launch as it is; started while the launcher runs, it is Hugo's evaluation.
+TEST_F(PendingLaunch, IsTakenOnlyByItsModuleWhileItsLauncherRuns) {
+    QByteArray pending;
+    program(QStringLiteral("KORMILAN5"), [&] {
+        ft::at(1.0, [&] { pending = readFile(QStringLiteral("pilote.kor")); });
+        road::evaluate(&launcher::Bienvenue::MenuVestramoEvaluation, QStringLiteral("Hugo Lefèvre"),
+                       QStringLiteral("456"));
+    });
+    ASSERT_EQ(common::FichePilote::fromBytes(pending).Lancement, 1);
+    ASSERT_EQ(readFile(QStringLiteral("pilote.kor")), pending);
+    const QByteArray group = readFile(groupFile(QStringLiteral("DEMO.KM4")));
+
+    module = QStringLiteral("PALUNDRE");
+    program(module, [&] {
+        auto& w = forms::form<basics::KMgene>();
+        forms::setMainForm(&w);
+        ft::expectMsgBox(forms::vbOK);
+        w.Show();
+        ASSERT_EQ(ft::msgBoxes().size(), 1u);
+        EXPECT_TRUE(ft::msgBoxes()[0].text.startsWith(QStringLiteral("Impossible de démarrer Palundre.")));
+        EXPECT_TRUE(ft::ended());
+    });
+    EXPECT_EQ(readFile(QStringLiteral("pilote.kor")), pending);
+
+    module = QStringLiteral("VESTRAMO");
+    QString user;
+    for (bool launcherRuns : {false, true}) {
+        SCOPED_TRACE(launcherRuns ? "the launcher runs" : "the launcher is gone");
+        launcherRunning = launcherRuns;
+        program(module, [&] {
+            auto& w = forms::form<installation::Vestramo>();
+            forms::setMainForm(&w);
+            if (!launcherRuns) ft::expectMsgBox(forms::vbOK);
+            ft::at(2, [&] {
+                user = w.Label2.Caption().trimmed();
+                ft::closeBox(w);
+            });
+            w.Show();
+            if (!launcherRuns) {
+                ASSERT_EQ(ft::msgBoxes().size(), 1u);
+                EXPECT_TRUE(ft::msgBoxes()[0].text.startsWith(
+                    QStringLiteral("VESTRAMO n’a pas été lancé par KORMILAN")));
+            }
+        });
+        EXPECT_EQ(user, launcherRuns ? QStringLiteral("Hugo Lefèvre") : QStringLiteral("Entraînement"));
+        if (!launcherRuns) {
+            EXPECT_EQ(readFile(QStringLiteral("pilote.kor")), pending);
+        }
+        EXPECT_EQ(readFile(groupFile(QStringLiteral("DEMO.KM4"))), group);
+    }
+    EXPECT_EQ(common::FichePilote::fromBytes(readFile(QStringLiteral("pilote.kor"))).Lancement, 0);
 }
 
 } // namespace

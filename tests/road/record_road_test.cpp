@@ -15,6 +15,8 @@
 #include "forms/testing.h"
 #include "installation/frame/etatsession.h"
 #include "installation/frame/vestramo.h"
+#include "launcher/etatlanceur.h"
+#include "launcher/grputili.h"
 #include "refrigerants/frame/departtv.h"
 #include "refrigerants/frame/etatsession.h"
 #include "refrigerants/practical/labelling.h"
@@ -61,7 +63,10 @@ struct RecordRoad : road::ProgramRoad {
     void palundreWrites(common::ScorePair run) {
         Fiche image;
         image.PointsPalundre = qint16(run.points), image.PossiblePalundre = qint16(run.possible);
-        ASSERT_TRUE(common::writeModuleScore(path(groupFile(kDemo)), 2, common::Module::Basics, image).ok);
+        ASSERT_TRUE(
+            common::writeModuleScore({true, path(groupFile(kDemo)), 2, record(2).name(), record(2).code()},
+                                     common::Module::Basics, image)
+                .ok);
     }
 };
 
@@ -86,7 +91,7 @@ int percent(const Fiche& r) {
 // band goes on from the basics pair now on file, and shows what the record holds at the end.
 TEST_F(RecordRoad, TheInstallationsBandCountsThePairAModuleBesideItWrote) {
     storePairs({20, 40}, {30, 40}, {6, 20});
-    handOver();
+    handOver(2, module);
     QString points, pourcent;
     program(QStringLiteral("VESTRAMO"), [&] {
         auto& w = forms::form<installation::Vestramo>();
@@ -110,6 +115,30 @@ TEST_F(RecordRoad, TheInstallationsBandCountsThePairAModuleBesideItWrote) {
     EXPECT_EQ(pourcent, QString::number(percent(after)));
 }
 
+// The installation's evaluation opened again: before its first answer the band shows what the
+// record holds (41 of 50, 82 %: its earlier 21 of 30 beside the basics' 20 of 20), since a run that
+// scores nothing writes nothing; from the first answer on, the run's pair replaces the earlier one
+// (10 of 10 beside 20 of 20).
+TEST_F(RecordRoad, TheInstallationsBandShowsTheRecordsTotalsUntilTheFirstAnswer) {
+    storePairs({21, 30}, {20, 20}, {0, 0});
+    handOver(2, module);
+    QStringList before, after;
+    program(QStringLiteral("VESTRAMO"), [&] {
+        auto& w = forms::form<installation::Vestramo>();
+        forms::setMainForm(&w);
+        forms::closeAtSessionEnd();
+        ft::at(2, [&] {
+            before = {w.Label5.Caption(), w.Label7.Caption()};
+            road::answerSolenoidValve(w);
+            after = {w.Label5.Caption(), w.Label7.Caption()};
+            std::raise(SIGTERM);
+        });
+        w.Show();
+    });
+    EXPECT_EQ(before, (QStringList{QStringLiteral("41"), QStringLiteral("82")}));
+    EXPECT_EQ(after, (QStringList{QStringLiteral("30"), QStringLiteral("100")}));
+}
+
 void pick(forms::ComboBox& c, const QString& name, bool right) {
     for (int i = 0; i < c.ListCount(); ++i)
         if ((c.List(i) == name) == right) return c.setListIndex(i);
@@ -122,7 +151,7 @@ void pick(forms::ComboBox& c, const QString& name, bool right) {
 TEST_F(RecordRoad, TheRefrigerantsBandShowsANegativeAttemptAsItWillBeStored) {
     module = QStringLiteral("TAVERNO");
     storePairs({0, 0}, {12, 20}, {0, 0});
-    handOver();
+    handOver(2, module);
     QString points, pourcent;
     program(QStringLiteral("TAVERNO"), [&] {
         auto& w = forms::form<refrigerants::DepartTV>();
@@ -155,21 +184,48 @@ TEST_F(RecordRoad, TheRefrigerantsBandShowsANegativeAttemptAsItWillBeStored) {
 }
 
 // What happens to the group file under the run, after its first answer.
-enum class Change { CutToFirstRecord, ReplacedByBlankGroup, Renamed };
+enum class Change {
+    CutToFirstRecord,
+    ReplacedByBlankGroup,
+    ReplacedByAnotherGroup,
+    InitForAnother,
+    Renamed,
+    Recoded
+};
 struct GoneCase {
     const char* name;
     Change change;
     bool bySignal;   // the run ends by the logout's signal after its first answer
     const char* why; // the end of the message; empty: the run is written
 };
+const char* const kAnother =
+    "la fiche n° 2 du groupe DEMO.KM4 est maintenant celle d’un autre stagiaire (Paul Martin).";
 const GoneCase kGone[] = {
     {"CutToFirstRecord", Change::CutToFirstRecord, false, "la fiche n° 2 du groupe DEMO.KM4 n’existe plus."},
     {"ReplacedByBlankGroup", Change::ReplacedByBlankGroup, false,
      "la fiche n° 2 du groupe DEMO.KM4 ne porte plus le nom d’aucun stagiaire."},
     {"ReplacedThenLogout", Change::ReplacedByBlankGroup, true,
      "la fiche n° 2 du groupe DEMO.KM4 ne porte plus le nom d’aucun stagiaire."},
-    {"RenamedAndRecoded", Change::Renamed, false, ""},
+    {"ReplacedByAnotherGroup", Change::ReplacedByAnotherGroup, false, kAnother},
+    {"InitForAnother", Change::InitForAnother, false, kAnother},
+    {"Renamed", Change::Renamed, false, ""},
+    {"Recoded", Change::Recoded, false, ""},
 };
+
+// The group editor, opened beside the run as the manager opens it, resets the trainee's line with
+// another trainee's name and code typed into it ("Init").
+void initForAnother(const QString& groups) {
+    launcher::etat().CheminGroupes = groups + u'/';
+    auto& editor = forms::form<launcher::GrpUtili>();
+    editor.Show();
+    for (const auto& [box, text] : {std::pair{2, "Paul Martin"}, std::pair{22, "555"}}) {
+        editor.Text(box).SetFocus();
+        ft::type(editor.Text(box), QString::fromUtf8(text));
+    }
+    ft::expectMsgBox(forms::vbYes);
+    ft::click(editor.B_init(2));
+    ft::click(editor.B_annuler);
+}
 
 void PrintTo(const GoneCase& c, std::ostream* os) {
     *os << c.name;
@@ -179,7 +235,7 @@ struct GoneRecord : RecordRoad, ::testing::WithParamInterface<GoneCase> {};
 
 TEST_P(GoneRecord, TheRunIsWrittenOnlyIntoTheRecordItStartedFrom) {
     const GoneCase& c = GetParam();
-    handOver();
+    handOver(2, module);
     const QByteArray demo = readFile(groupFile(kDemo));
     const int n = Fiche::kLength;
     QByteArray changed;
@@ -200,11 +256,28 @@ TEST_P(GoneRecord, TheRunIsWrittenOnlyIntoTheRecordItStartedFrom) {
                     case Change::ReplacedByBlankGroup:
                         writeFile(groupFile(kDemo), readFile(groupFile(QStringLiteral("GROUPE1.KM4"))));
                         break;
-                    case Change::Renamed: {
-                        // The group editor renames the trainee and changes the code.
+                    case Change::ReplacedByAnotherGroup: {
+                        // Another group's file, whose second line names another trainee.
+                        QByteArray other = readFile(groupFile(QStringLiteral("GROUPE1.KM4")));
+                        Fiche r = Fiche::fromBytes(other.mid(n, n));
+                        r.NomUtilisateur = common::fitted(QStringLiteral("Paul Martin"), Fiche::kNameWidth);
+                        r.CodeUtilisateur = common::fitted(QStringLiteral("555"), Fiche::kCodeWidth);
+                        other.replace(n, n, r.toBytes());
+                        writeFile(groupFile(kDemo), other);
+                        break;
+                    }
+                    case Change::InitForAnother:
+                        initForAnother(path(QStringLiteral("Groupes")));
+                        break;
+                    case Change::Renamed:
+                    case Change::Recoded: {
+                        // The group editor renames the trainee, or changes the code.
                         Fiche r = record(2);
-                        r.NomUtilisateur = common::fitted(QStringLiteral("Hugo Lefebvre"), Fiche::kNameWidth);
-                        r.CodeUtilisateur = common::fitted(QStringLiteral("654"), Fiche::kCodeWidth);
+                        if (c.change == Change::Renamed)
+                            r.NomUtilisateur =
+                                common::fitted(QStringLiteral("Hugo Lefebvre"), Fiche::kNameWidth);
+                        else
+                            r.CodeUtilisateur = common::fitted(QStringLiteral("654"), Fiche::kCodeWidth);
                         writeRecord(kDemo, 2, r);
                         break;
                     }
@@ -224,8 +297,9 @@ TEST_P(GoneRecord, TheRunIsWrittenOnlyIntoTheRecordItStartedFrom) {
         QStringLiteral("Le résultat n’a pas pu être enregistré (%1) : %2").arg(run, QString::fromUtf8(c.why));
     if (!*c.why) {
         const Fiche after = record(2);
-        EXPECT_EQ(after.name(), QStringLiteral("Hugo Lefebvre"));
-        EXPECT_EQ(after.code(), QStringLiteral("654"));
+        const bool renamed = c.change == Change::Renamed;
+        EXPECT_EQ(after.name(), renamed ? QStringLiteral("Hugo Lefebvre") : QStringLiteral("Hugo Lefèvre"));
+        EXPECT_EQ(after.code(), renamed ? QStringLiteral("456") : QStringLiteral("654"));
         EXPECT_EQ(after.PointsVestramo, 29);
         EXPECT_EQ(after.PossibleVestramo, 40);
         EXPECT_TRUE(boxes.empty());
@@ -235,8 +309,9 @@ TEST_P(GoneRecord, TheRunIsWrittenOnlyIntoTheRecordItStartedFrom) {
             EXPECT_TRUE(boxes.empty());
             EXPECT_EQ(unshown, QStringList{told});
         } else {
-            ASSERT_EQ(boxes.size(), 1u);
-            EXPECT_EQ(boxes.front().text, told);
+            // After the group editor's confirmation, where it was used.
+            ASSERT_EQ(boxes.size(), c.change == Change::InitForAnother ? 2u : 1u);
+            EXPECT_EQ(boxes.back().text, told);
         }
     }
 }

@@ -15,6 +15,7 @@
 #include "support/caughtsignals.h"
 #include "support/launcherroad.h"
 #include "support/programroad.h"
+#include "support/protectedfile.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -26,7 +27,6 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace ft = forms::testing;
@@ -40,30 +40,32 @@ struct RunOnceRoad : road::ProgramRoad {
 
     void SetUp() override {
         road::ProgramRoad::SetUp();
-        std::error_code failed;
-        const std::filesystem::path source = std::filesystem::path(PROGRAM_DIR) / "VESTRAMO",
-                                    target = path(QStringLiteral("VESTRAMO")).toStdString();
-        std::filesystem::create_hard_link(source, target, failed);
-        if (failed) {
-            ASSERT_TRUE(std::filesystem::copy_file(source, target));
+        for (const char* program : {"VESTRAMO", "KORMILAN5"}) {
+            std::error_code failed;
+            const std::filesystem::path source = std::filesystem::path(PROGRAM_DIR) / program,
+                                        target = path(QString::fromLatin1(program)).toStdString();
+            std::filesystem::create_hard_link(source, target, failed);
+            if (failed) {
+                ASSERT_TRUE(std::filesystem::copy_file(source, target));
+            }
         }
     }
 
-    // The module started by hand from the folder, headless.
-    std::unique_ptr<QProcess> startByHand() const {
+    // The program started by hand from the folder, headless.
+    std::unique_ptr<QProcess> startByHand(const QString& program = QStringLiteral("VESTRAMO")) const {
         auto run = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         run->setProcessEnvironment(env);
-        run->start(path(QStringLiteral("VESTRAMO")), {});
+        run->start(path(program), {});
         EXPECT_TRUE(run->waitForStarted(30000));
         return run;
     }
-    // Whether a run of the module holds its lock for the folder, as a launcher of this folder sees
+    // Whether a run of the program holds its lock for the folder, as a launcher of this folder sees
     // it (outside any test session: the lock alone).
-    bool running() const {
+    bool running(const QString& program = QStringLiteral("VESTRAMO")) const {
         forms::app().setPath(folder.path());
-        return forms::ProgramRunning(QStringLiteral("VESTRAMO"));
+        return forms::ProgramRunning(program);
     }
     // Waits, at most a minute, for the run to be under way: its application started (it takes the
     // logout's signal), and its launch taken.
@@ -77,14 +79,17 @@ struct RunOnceRoad : road::ProgramRoad {
             run.waitForFinished(50);
         return run.state() == QProcess::Running && underWay();
     }
-    // A training launch, as the launcher writes it, and the module started on it.
-    std::unique_ptr<QProcess> startTraining() const {
+    // A training launch, as a launcher that runs writes it, and the module started on it.
+    std::unique_ptr<QProcess> startTraining() {
         auto pilote = common::FichePilote::fromBytes(readFile(QStringLiteral("pilote.kor")));
         pilote.Lancement = 1;
         pilote.NumUtilisateur = 0;
+        pilote.Reserve2 = common::fitted(QStringLiteral("VESTRAMO"), common::FichePilote::kGroupNameWidth);
         writeFile(QStringLiteral("pilote.kor"), pilote.toBytes());
+        if (!launcher) launcher = launcherRuns();
         return startByHand();
     }
+    std::optional<forms::RunLock> launcher;
     // The hand-over of an evaluation of the demo group's second trainee, as a launcher writes it.
     QByteArray launchFor2() const {
         auto pilote = common::FichePilote::fromBytes(readFile(QStringLiteral("pilote.kor")));
@@ -127,6 +132,7 @@ struct RunOnceRoad : road::ProgramRoad {
 TEST_F(RunOnceRoad, AModuleRunningIsNotStartedAgainByALauncherStartedAfterOrByHand) {
     const auto first = startTraining();
     ASSERT_TRUE(waitUntilUnderWay(*first)) << first->readAllStandardError().toStdString();
+    launcher.reset(); // the launcher that started it closed since
     const QByteArray handOver = readFile(QStringLiteral("pilote.kor"));
 
     // A launcher that never started it.
@@ -177,6 +183,7 @@ QStringList filesIn(const QString& folder) {
 // A run of the real module ended by the logout's signal, after a second copy was refused beside it:
 // the folder holds again what it held before the first start, its lock file gone.
 TEST_F(RunOnceRoad, ARunEndedByTheLogoutLeavesNoFileOfItAfterASecondCopyWasRefused) {
+    launcher = launcherRuns(); // the launcher that starts the runs, its lock among the folder's files
     for (const int signal : {SIGTERM, SIGHUP}) {
         SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGHUP");
         const QStringList before = filesIn(folder.path());
@@ -191,10 +198,49 @@ TEST_F(RunOnceRoad, ARunEndedByTheLogoutLeavesNoFileOfItAfterASecondCopyWasRefus
     }
 }
 
-// The flags of chattr (linux/fs.h clashes with the C library's mount header).
-const unsigned long kGetFlags = _IOR('f', 1, long);
-const unsigned long kSetFlags = _IOW('f', 2, long);
-constexpr int kImmutable = 0x00000010;
+// One launcher a program folder: a launcher started on the folder holds its run lock from its start;
+// a second one started there, whoever starts it, is refused with "KORMILAN5 est déjà ouvert." and
+// ends without reading or writing any record, so that only one launcher writes the folder's
+// hand-over. Killed without a word, the first refuses nobody after it.
+TEST_F(RunOnceRoad, ALauncherRunsOncePerProgramFolder) {
+    const QByteArray pilote = readFile(QStringLiteral("pilote.kor"));
+    const QByteArray group = readFile(groupFile(QStringLiteral("DEMO.KM4")));
+    const auto first = startByHand(QStringLiteral("KORMILAN5"));
+    const QDeadlineTimer deadline(60000);
+    while (!deadline.hasExpired() && first->state() == QProcess::Running &&
+           !running(QStringLiteral("KORMILAN5")))
+        first->waitForFinished(50);
+    ASSERT_TRUE(running(QStringLiteral("KORMILAN5"))) << first->readAllStandardError().toStdString();
+
+    // A second launcher, as its start runs in this test's session: told, it goes no further.
+    program(QStringLiteral("KORMILAN5"), [&] {
+        ft::expectMsgBox(forms::vbOK);
+        EXPECT_FALSE(forms::RunOnce(QStringLiteral("KORMILAN5")).has_value());
+        ASSERT_EQ(ft::msgBoxes().size(), 1u);
+        EXPECT_EQ(ft::msgBoxes()[0].text, QStringLiteral("KORMILAN5 est déjà ouvert."));
+        EXPECT_EQ(ft::msgBoxes()[0].icon, forms::vbInformation);
+    });
+    // A second launcher started by hand, ended at the logout while it says so.
+    const auto second = startByHand(QStringLiteral("KORMILAN5"));
+    const QDeadlineTimer started(60000);
+    while (!started.hasExpired() && second->state() == QProcess::Running &&
+           !catchesSignal(second->processId(), SIGTERM))
+        second->waitForFinished(50);
+    if (second->state() == QProcess::Running) end(*second, SIGTERM);
+    EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first->state(), QProcess::Running);
+    EXPECT_TRUE(running(QStringLiteral("KORMILAN5")));
+    EXPECT_EQ(readFile(QStringLiteral("pilote.kor")), pilote);
+    EXPECT_EQ(readFile(groupFile(QStringLiteral("DEMO.KM4"))), group);
+
+    end(*first, SIGKILL);
+    EXPECT_FALSE(running(QStringLiteral("KORMILAN5")));
+    program(QStringLiteral("KORMILAN5"), [&] {
+        auto lock = forms::RunOnce(QStringLiteral("KORMILAN5"));
+        EXPECT_TRUE(lock.has_value());
+        EXPECT_TRUE(ft::msgBoxes().empty());
+    });
+}
 
 // A folder that cannot be written, whoever runs the test: its write permission taken away from a
 // user; for the superuser, who writes through permissions, the file system's immutable flag.
@@ -205,29 +251,19 @@ class ReadOnlyFolder {
             ok_ = ::chmod(folder_.constData(), 0555) == 0;
             return;
         }
-        ok_ = setImmutable(true);
+        ok_ = setImmutable(QFile::decodeName(folder_), true);
     }
     ~ReadOnlyFolder() {
         if (geteuid() != 0)
             ::chmod(folder_.constData(), 0755);
         else
-            setImmutable(false);
+            setImmutable(QFile::decodeName(folder_), false);
     }
     ReadOnlyFolder(const ReadOnlyFolder&) = delete;
     ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
     bool ok() const { return ok_; }
 
   private:
-    bool setImmutable(bool on) const {
-        const int fd = ::open(folder_.constData(), O_RDONLY | O_DIRECTORY);
-        if (fd < 0) return false;
-        int flags = 0;
-        bool done = ::ioctl(fd, kGetFlags, &flags) == 0;
-        flags = on ? (flags | kImmutable) : (flags & ~kImmutable);
-        done = done && ::ioctl(fd, kSetFlags, &flags) == 0;
-        ::close(fd);
-        return done;
-    }
     QByteArray folder_;
     bool ok_ = false;
 };
@@ -247,6 +283,7 @@ TEST_F(RunOnceRoad, AProgramFolderThatCannotBeWrittenStillStartsAndRunsTheModule
 
     const auto first = startTraining();
     ASSERT_TRUE(waitUntilUnderWay(*first)) << first->readAllStandardError().toStdString();
+    launcher.reset();
     expectLauncherRefuses();
     end(*first, SIGKILL);
     EXPECT_FALSE(running());

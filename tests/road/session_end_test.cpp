@@ -33,7 +33,10 @@ TEST(SessionEnd, EachProgramTakesTheLogoutsSignalsAsTheCloseOfItsMainWindow) {
         if (failed) {
             ASSERT_TRUE(std::filesystem::copy_file(source, target));
         }
-        copy.handOver(); // an evaluation of the demo group's second trainee
+        copy.handOver(2, name); // an evaluation of the demo group's second trainee
+        // A module runs beside the launcher that handed it over.
+        const bool module = name != QLatin1String("KORMILAN5");
+        const auto launcher = module ? copy.launcherRuns() : std::nullopt;
         const QByteArray group = copy.readFile(ProgramCopy::groupFile(QStringLiteral("DEMO.KM4")));
         const qsizetype piloteSize = copy.readFile(QStringLiteral("pilote.kor")).size();
 
@@ -44,7 +47,6 @@ TEST(SessionEnd, EachProgramTakesTheLogoutsSignalsAsTheCloseOfItsMainWindow) {
         run.start(copy.path(name), {});
         ASSERT_TRUE(run.waitForStarted(30000));
         // Under way: it takes the signal, and a module has taken the hand-over (its launch flag).
-        const bool module = name != QLatin1String("KORMILAN5");
         const QDeadlineTimer deadline(60000);
         while (!deadline.hasExpired() && run.state() == QProcess::Running &&
                (!catchesSignal(run.processId(), c.signal) ||

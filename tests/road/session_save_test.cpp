@@ -88,7 +88,7 @@ struct SessionSave : road::ProgramRoad {
              const std::function<void()>& answer, const std::function<void()>& finish,
              Paire (*pair)(const Fiche&), Paire saved, Paire closed) {
         module = title;
-        handOver();
+        handOver(2, title);
         const QByteArray group = readFile(groupFile(QStringLiteral("DEMO.KM4")));
         const Fiche before = record(2);
         program(title, [&] {

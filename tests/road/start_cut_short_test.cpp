@@ -1,8 +1,9 @@
 // A start that does not happen hands nobody over. The launcher writes the hand-over record, then
 // waits two seconds before it starts the module; a log-in cancelled during that wait, or a launcher
 // ended during it (its close box, "Quitter", the logout's signal, the session manager's order to
-// leave), starts nothing, and the record is put back as it was, byte for byte: a module started by
-// hand later must not take the launch for an evaluation of the trainee.
+// leave), starts nothing, and the record is put back as it was before the start, byte for byte, the
+// group name that the log-in's lookup wrote included: a module started by hand later must not take
+// the launch for an evaluation of the trainee, nor run into another group's record.
 #include "common/cp1252.h"
 #include "common/fichepilote.h"
 #include "common/handover.h"
@@ -70,7 +71,7 @@ TEST_F(StartCutShort, PutsTheHandOverRecordBackAsItWas) {
     common::FichePilote earlier = common::FichePilote::fromBytes(readFile(QStringLiteral("pilote.kor")));
     earlier.Lancement = 0;
     earlier.NumUtilisateur = 1;
-    earlier.NomGroupe = common::fitted(QStringLiteral("DEMO.KM4"), common::FichePilote::kGroupNameWidth);
+    earlier.NomGroupe = common::fitted(QStringLiteral("GROUPE1.KM4"), common::FichePilote::kGroupNameWidth);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         writeFile(QStringLiteral("pilote.kor"), earlier.toBytes());
@@ -79,15 +80,17 @@ TEST_F(StartCutShort, PutsTheHandOverRecordBackAsItWas) {
         program(QStringLiteral("KORMILAN5"), [&] {
             forms::closeAtSessionEnd(); // as the program's start does
             auto& w = road::showLauncher();
+            // Before the start: a log-in that opens no module writes its trainee and group for good.
             if (c.loggedIn) {
                 ft::choose(w.MenuGestionNouvelUtilisateur);
                 typeLea();
                 ft::click(login().cmdOK);
-            } else {
+            }
+            before = readFile(QStringLiteral("pilote.kor"));
+            if (!c.loggedIn) {
                 ft::choose(w.MenuVestramoEvaluation);
                 typeLea();
             }
-            before = readFile(QStringLiteral("pilote.kor"));
             ft::at(c.after, [&] {
                 during = common::FichePilote::fromBytes(readFile(QStringLiteral("pilote.kor")));
                 // Another folder current meanwhile, as a file dialog leaves it: the record put
@@ -103,11 +106,14 @@ TEST_F(StartCutShort, PutsTheHandOverRecordBackAsItWas) {
             EXPECT_TRUE(ft::started().isEmpty());
             EXPECT_EQ(ft::ended(), c.ends);
         });
-        // The start was under way: the launch for trainee 3 was on file.
+        // The start was under way: the launch for trainee 3 of the demo group was on file.
         EXPECT_EQ(during.Lancement, 1);
         EXPECT_EQ(during.NumUtilisateur, 3);
+        EXPECT_EQ(during.groupName(), QStringLiteral("DEMO.KM4"));
+        EXPECT_EQ(common::FichePilote::fromBytes(before).groupName(),
+                  c.loggedIn ? QStringLiteral("DEMO.KM4") : QStringLiteral("GROUPE1.KM4"));
         EXPECT_EQ(readFile(QStringLiteral("pilote.kor")), before);
-        EXPECT_FALSE(common::takeHandOver().launched);
+        EXPECT_FALSE(common::takeHandOver(QStringLiteral("VESTRAMO"), true).launched);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "common/ficheutilisateur.h"
 #include "common/paths.h"
 #include "forms/app.h"
+#include "forms/programs.h"
 #include "forms/testing.h"
 
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <vector>
 
 // Little-endian fields of a record, as they stand on file.
@@ -45,7 +47,7 @@ enum : int { kTotalPossible = 18, kTotalPoints = 20, kPerformance = 22 };
 class ModuleFolderTest : public ::testing::Test {
   protected:
     // `title`: the module's program title, which its messages carry.
-    explicit ModuleFolderTest(QString title) : title_(std::move(title)) {}
+    explicit ModuleFolderTest(QString title) : title_(std::move(title)) { module() = title_; }
 
     // The folder with its groups folder and the two answer sounds, the program's path and title on
     // it. The module's own fixture then puts its state back and hooks its main window.
@@ -57,6 +59,7 @@ class ModuleFolderTest : public ::testing::Test {
         writeFile(QStringLiteral("Son/SonMCM.wav"), "RIFF");
         forms::app().setPath(folder.path());
         forms::app().setTitle(title_);
+        launcher = forms::RunOnce(QStringLiteral("KORMILAN5"));
         common::setProgramFolder(folder.path());
     }
 
@@ -71,7 +74,8 @@ class ModuleFolderTest : public ::testing::Test {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    // A hand-over record: launched, trainee 3 of "TEST.KM4", every other field distinctive.
+    // A hand-over record: launched for the module under test, trainee 3 of "TEST.KM4", every other
+    // field distinctive.
     static QByteArray piloteBytes(qint16 lancement = 1, qint16 numero = 3, const char* groupe = "TEST.KM4") {
         common::FichePilote p;
         p.Lancement = lancement;
@@ -80,7 +84,7 @@ class ModuleFolderTest : public ::testing::Test {
         p.BipCoupe = 0;
         p.Reserve1 = 0x7978;
         p.NomGroupe = QString::fromLatin1(groupe).leftJustified(15, u' ', true);
-        p.Reserve2 = QStringLiteral("RESERVE2RESERVE");
+        p.Reserve2 = module().leftJustified(15, u' ');
         p.CompteurQCM = 7;
         return p.toBytes();
     }
@@ -89,9 +93,16 @@ class ModuleFolderTest : public ::testing::Test {
 
     QTemporaryDir folder;
     forms::testing::Session session;
+    // The launcher that wrote the hand-over, running beside the module; reset: gone.
+    std::optional<forms::RunLock> launcher;
     std::map<int, QString> panels;
     std::vector<int> faces;
 
   private:
+    // The module under test, which piloteBytes() names.
+    static QString& module() {
+        static QString name;
+        return name;
+    }
     QString title_;
 };

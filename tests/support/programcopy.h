@@ -14,6 +14,8 @@
 #include "common/cp1252.h"
 #include "common/fichepilote.h"
 #include "common/ficheutilisateur.h"
+#include "forms/app.h"
+#include "forms/programs.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +23,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -98,16 +101,25 @@ class ProgramCopy {
             readFile(groupFile(group))
                 .mid((n - 1) * common::FicheUtilisateur::kLength, common::FicheUtilisateur::kLength));
     }
-    // The hand-over record of an evaluation of the demo group's trainee `n`, as the launcher writes
-    // it over what the folder holds; handOver() writes it.
-    QByteArray demoHandOver(int n) const {
+    // The hand-over record of an evaluation of the demo group's trainee `n` by `module`
+    // ("VESTRAMO"), as the launcher writes it over what the folder holds; handOver() writes it.
+    QByteArray demoHandOver(int n, const QString& module) const {
         auto pilote = common::FichePilote::fromBytes(readFile(QStringLiteral("pilote.kor")));
         pilote.Lancement = 1;
         pilote.NumUtilisateur = static_cast<qint16>(n);
         pilote.NomGroupe = common::fitted(QStringLiteral("DEMO.KM4"), common::FichePilote::kGroupNameWidth);
+        pilote.Reserve2 = common::fitted(module, common::FichePilote::kGroupNameWidth);
         return pilote.toBytes();
     }
-    void handOver(int n = 2) const { writeFile(QStringLiteral("pilote.kor"), demoHandOver(n)); }
+    void handOver(int n, const QString& module) const {
+        writeFile(QStringLiteral("pilote.kor"), demoHandOver(n, module));
+    }
+    // A launcher that runs from the folder, as the modules see it: its run lock, held by the test
+    // until the value goes. A module takes a hand-over only while the launcher that wrote it runs.
+    std::optional<forms::RunLock> launcherRuns() const {
+        forms::app().setPath(folder.path());
+        return forms::RunOnce(QStringLiteral("KORMILAN5"));
+    }
     void writeRecord(const QString& group, int n, const common::FicheUtilisateur& r) const {
         QByteArray bytes = readFile(groupFile(group));
         bytes.replace((n - 1) * common::FicheUtilisateur::kLength, common::FicheUtilisateur::kLength,

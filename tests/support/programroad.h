@@ -32,8 +32,13 @@ class ProgramRoad : public ::testing::Test, public ProgramCopy {
         common::setProgramFolder(folder.path());
         launcher::reinitialiserEtat();
         resetModule();
+        // A module's session runs beside the launcher that handed it over, unless a test says it
+        // is gone.
+        std::optional<forms::RunLock> launcher;
+        if (title != QLatin1String("KORMILAN5") && launcherRunning) launcher = launcherRuns();
         run();
     }
+    bool launcherRunning = true;
     // Record n of the shipped demo group, whose trainees the roads take.
     using ProgramCopy::record;
     common::FicheUtilisateur record(int n) const { return record(QStringLiteral("DEMO.KM4"), n); }

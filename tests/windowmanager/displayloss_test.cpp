@@ -91,8 +91,13 @@ Ended run(const char* program, const char* end) {
         ADD_FAILURE() << "no program folder or no X server";
         return e;
     }
-    if (std::string(program) != "KORMILAN5")
-        copy.handOver(); // an evaluation of the demo group's second trainee
+    // A module's run: an evaluation of the demo group's second trainee, handed over by a launcher
+    // that runs beside it. The launcher's run takes its own lock and writes its own hand-over.
+    std::optional<forms::RunLock> launcher;
+    if (std::string(program) != "KORMILAN5") {
+        copy.handOver(2, QString::fromLatin1(program));
+        launcher = copy.launcherRuns();
+    }
     e.before = copy.record(QStringLiteral("DEMO.KM4"), 2);
     e.piloteBefore = copy.readFile(QStringLiteral("pilote.kor"));
     e.filesBefore = filesIn(copy.folder.path());
@@ -173,6 +178,7 @@ TEST(DisplayLoss, DuringTheLaunchersWaitTheHandOverIsPutBack) {
                after = common::FichePilote::fromBytes(e.pilote);
     EXPECT_EQ(after.Lancement, before.Lancement);
     EXPECT_EQ(after.NumUtilisateur, before.NumUtilisateur);
+    EXPECT_EQ(e.pilote, e.piloteBefore) << "pilote.kor is not put back byte for byte";
     EXPECT_EQ(e.filesAfter.join(u' ').toStdString(), e.filesBefore.join(u' ').toStdString());
 }
 

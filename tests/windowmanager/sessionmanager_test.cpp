@@ -160,6 +160,7 @@ TEST(LostSessionManager, AFailureWaitingForTheInteractionIsToldOnceTheManagerIsG
 // group's second trainee, on this test's display, with `environment` added.
 struct Program {
     ProgramCopy copy;
+    std::optional<forms::RunLock> launcher;
     QProcess process;
     QByteArray group;
 
@@ -171,7 +172,9 @@ struct Program {
                                     target = copy.path(name).toStdString();
         std::filesystem::create_hard_link(source, target, failed);
         if (failed && !std::filesystem::copy_file(source, target)) return false;
-        copy.handOver(); // an evaluation of the demo group's second trainee
+        copy.handOver(2, name); // an evaluation of the demo group's second trainee
+        if (name != QLatin1String("KORMILAN5"))
+            launcher = copy.launcherRuns(); // which the module runs beside
         group = copy.readFile(ProgramCopy::groupFile(QStringLiteral("DEMO.KM4")));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
