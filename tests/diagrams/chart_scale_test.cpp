@@ -64,7 +64,7 @@ std::vector<ChartSize> charts() {
         const std::string s = suffix;
         out.push_back(
             {"DiagR134a" + s + (tpp == 15 ? ".JPG" : ".BMP"), "R134a", tpp, (7600 - 4 * tpp) / tpp,
-             (5800 - 4 * tpp) / tpp, 0.1, -60, fluid("R134a").criticalT() - kZeroC - 0.1,
+             (5800 - 4 * tpp) / tpp, 0.1, -40, fluid("R134a").criticalT() - kZeroC - 0.1,
              fluid("R134a").criticalP(),
              [](double f) { return double(LireDiagramme(200, f * hauteurDiag134a).pression); },
              [](double g) { return LireDiagramme(gaucheDiag134a + g * largeurDiag134a, 0).enthalpie; },
@@ -176,9 +176,8 @@ TEST(ChartScale, EveryGridLineReadsItsFigure) {
                     n += grey(img.pixelColor(x, row));
                 if (n > most) most = n, best = row;
             }
-            // R134a's 0,3 bar line runs under the -50 °C plateau (0,29 bar) across the dome, and under
-            // the enthalpy figures: a tenth of the width shows it.
-            ASSERT_GT(most, img.width() / 10) << "no grid line at " << p << " bar";
+            // R134a's 0,2 and 0,3 bar lines run under the enthalpy figures.
+            ASSERT_GT(most, img.width() / 8) << "no grid line at " << p << " bar";
             ++lines;
             const double read = readRow(c, best), row = readRow(c, best - 1) - read;
             EXPECT_GE(read, p) << "the " << p << " bar line, row " << best;

@@ -82,7 +82,7 @@ inline std::vector<Chart> charts() {
         double width, height, border, tLow;
     };
     const Exercise exercises[] = {
-        {"DiagR134a.JPG", "DiagR134a_125.BMP", "R134a", fluids::r134aScale, 7600, 5800, 4, -60},
+        {"DiagR134a.JPG", "DiagR134a_125.BMP", "R134a", fluids::r134aScale, 7600, 5800, 4, -40},
         {"DiagR410A.JPG", "DiagR410A_125.JPG", "R410A", fluids::r410aScale, 11987, 7990, 0, -50},
         {"R427A.BMP", "R427A_125.BMP", "R427A", fluids::r427aScale, 12170, 7100, 4, -50},
     };

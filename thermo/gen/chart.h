@@ -54,6 +54,9 @@ struct Range {
     std::vector<std::pair<double, double>> asked = {};
     // The single-phase states it asks a trainee to read on their isotherms: (bar, degC).
     std::vector<std::pair<double, double>> askedOnIsotherms = {};
+    // degC: the coldest isotherm drawn, where it is warmer than the dome's foot (the refrigerant's
+    // lowest temperature, from which the dome is drawn).
+    double coldestIsothermC = -273.15;
 };
 
 // A number as every chart writes it, with the French decimal comma: `decimals` figures after it, or

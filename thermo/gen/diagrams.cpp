@@ -289,7 +289,13 @@ std::vector<std::pair<double, double>> cycleStatesOnIsotherms() {
 
 // The exercise pictures, on their exercises' own scales (which give their pressure ranges).
 const Drawing kExerciseDrawings[] = {
-    {"R134a", "R134a - diagramme enthalpique", {126, 606, 0, 0, 10, {}, {}, cycleStatesOnIsotherms()}, -60},
+    // The exercise's scale squeezes the rows under 0,5 bar into the enthalpy figures' row at the
+    // foot, where the -50 and -60 degC plateaus would run 6 to 8 pixels apart with no room for their
+    // temperatures: the isotherms start at -40 degC, the dome runs on to the picture's edge.
+    {"R134a",
+     "R134a - diagramme enthalpique",
+     {126, 606, 0, 0, 10, {}, {}, cycleStatesOnIsotherms(), -40},
+     -60},
     {"R410A",
      "R410A - diagramme enthalpique",
      {116,
