@@ -236,6 +236,17 @@ TEST(Labels, ExerciseChartsEnthalpyFiguresStandWhole) {
     }
 }
 
+// Each exercise chart at both sizes, with its picture, its fluid's equation and its label list.
+template <class Body> void forEachExerciseChart(Body body) {
+    for (const Chart& c : charts()) {
+        if (!c.exercise) continue;
+        SCOPED_TRACE(c.file);
+        const QImage img(QString(PROGRAM_DIR) + "/ImTaverno/" + QString::fromStdString(c.file));
+        ASSERT_FALSE(img.isNull());
+        body(c, img, model(c.fluid), labels(c.file));
+    }
+}
+
 // Every plateau a trainee reads carries its temperature at its liquid side and at its dew side, at
 // both sizes: every plateau of an exercise chart from -40 to 40 °C, and those a trainee met
 // unlabelled (R134a's -40, 50, 80 and 90 °C, where an exercise's discharge pressures lie; R410A's
@@ -245,13 +256,8 @@ TEST(Labels, ExerciseChartsEnthalpyFiguresStandWhole) {
 TEST(Labels, EveryPlateauCarriesItsTemperatureAtBothEnds) {
     const std::map<std::string, std::vector<int>> named = {
         {"R134a", {50, 80, 90}}, {"R410A", {-50, 70}}, {"R427A", {-50}}};
-    for (const Chart& c : charts()) {
-        if (!c.exercise) continue;
-        SCOPED_TRACE(c.file);
-        const QImage img(QString(PROGRAM_DIR) + "/ImTaverno/" + QString::fromStdString(c.file));
-        ASSERT_FALSE(img.isNull());
-        const Model m = model(c.fluid);
-        const std::vector<Label> list = labels(c.file);
+    forEachExerciseChart([&](const Chart& c, const QImage& img, const Model& m,
+                             const std::vector<Label>& list) {
         std::vector<int> asked = {-40, -30, -20, -10, 0, 10, 20, 30, 40};
         const std::vector<int>& more = named.at(c.fluid);
         asked.insert(asked.end(), more.begin(), more.end());
@@ -278,7 +284,7 @@ TEST(Labels, EveryPlateauCarriesItsTemperatureAtBothEnds) {
                                 [&](const Label& l) { return l.kind == kind && celsius(l.text) == t; }))
                     << kind << " " << t << " °C";
         }
-    }
+    });
 }
 
 // Read off the picture as a trainee reads it: a plateau that an exercise chart shows (its isotherm's
@@ -289,39 +295,34 @@ TEST(Labels, EveryPlateauCarriesItsTemperatureAtBothEnds) {
 // the dome, not as a plateau.
 TEST(Labels, NoPlateauIsDrawnWithoutItsTemperature) {
     auto red = [](const QColor& p) { return p.red() > 150 && p.green() < 130 && p.blue() < 130; };
-    for (const Chart& c : charts()) {
-        if (!c.exercise) continue;
-        SCOPED_TRACE(c.file);
-        const QImage img(QString(PROGRAM_DIR) + "/ImTaverno/" + QString::fromStdString(c.file));
-        ASSERT_FALSE(img.isNull());
-        const Model m = model(c.fluid);
-        const std::vector<Label> list = labels(c.file);
-        for (int t = -100; t + kZeroC < m.tTop; t += 10) {
-            thermo::Saturation s;
-            try {
-                s = m.saturation(t + kZeroC);
-            } catch (const thermo::Error&) {
-                continue; // under the equation's reach
+    forEachExerciseChart(
+        [&](const Chart& c, const QImage& img, const Model& m, const std::vector<Label>& list) {
+            for (int t = -100; t + kZeroC < m.tTop; t += 10) {
+                thermo::Saturation s;
+                try {
+                    s = m.saturation(t + kZeroC);
+                } catch (const thermo::Error&) {
+                    continue; // under the equation's reach
+                }
+                const QPointF b(c.x(s.liquid.h), c.y(s.liquid.p)), d(c.x(s.vapour.h), c.y(s.vapour.p));
+                if (!(b.y() >= 0 && b.y() < img.height() && d.y() >= 0 && d.y() < img.height())) continue;
+                const double from = std::max(b.x(), 1.0), to = std::min(d.x(), img.width() - 2.0);
+                if (to - from < 20) continue;
+                int seen = 0, samples = 0;
+                for (double x = from + 3; x <= to - 3; x += 2, ++samples)
+                    seen += colourNear(img, x, b.y() + (d.y() - b.y()) * (x - b.x()) / (d.x() - b.x()), red);
+                if (seen * 2 < samples) continue; // not drawn
+                const thermo::Saturation top = m.saturation(m.tTop);
+                if (std::min(b.y(), d.y()) - std::min(c.y(top.liquid.p), c.y(top.vapour.p)) < 3 * c.k)
+                    continue; // under the dome's line
+                EXPECT_TRUE(std::any_of(list.begin(), list.end(),
+                                        [&](const Label& l) {
+                                            return (l.kind == "T-liquide" || l.kind == "T-rosee") &&
+                                                   celsius(l.text) == t;
+                                        }))
+                    << "a plateau drawn at " << t << " °C without its temperature";
             }
-            const QPointF b(c.x(s.liquid.h), c.y(s.liquid.p)), d(c.x(s.vapour.h), c.y(s.vapour.p));
-            if (!(b.y() >= 0 && b.y() < img.height() && d.y() >= 0 && d.y() < img.height())) continue;
-            const double from = std::max(b.x(), 1.0), to = std::min(d.x(), img.width() - 2.0);
-            if (to - from < 20) continue;
-            int seen = 0, samples = 0;
-            for (double x = from + 3; x <= to - 3; x += 2, ++samples)
-                seen += colourNear(img, x, b.y() + (d.y() - b.y()) * (x - b.x()) / (d.x() - b.x()), red);
-            if (seen * 2 < samples) continue; // not drawn
-            const thermo::Saturation top = m.saturation(m.tTop);
-            if (std::min(b.y(), d.y()) - std::min(c.y(top.liquid.p), c.y(top.vapour.p)) < 3 * c.k)
-                continue; // under the dome's line
-            EXPECT_TRUE(std::any_of(list.begin(), list.end(),
-                                    [&](const Label& l) {
-                                        return (l.kind == "T-liquide" || l.kind == "T-rosee") &&
-                                               celsius(l.text) == t;
-                                    }))
-                << "a plateau drawn at " << t << " °C without its temperature";
-        }
-    }
+        });
 }
 
 // The answer line of the R410A quiz's sixth question (its ninth case, 15,3 bar abs and 50 °C: 0,020
