@@ -117,6 +117,38 @@ TEST_F(StartCutShort, PutsTheHandOverRecordBackAsItWas) {
     }
 }
 
+// A record that was short before the start (a file cut by a crash) is put back short, byte for
+// byte, and one that was missing is removed again: the start that did not happen leaves the folder
+// as it found it, and says nothing.
+TEST_F(StartCutShort, PutsAShortOrMissingRecordBackAsItWas) {
+    const QString record = QDir(folder.path()).filePath(QStringLiteral("pilote.kor"));
+    const QByteArray whole = readFile(QStringLiteral("pilote.kor"));
+    for (const int length : {40, 0}) {
+        SCOPED_TRACE(length);
+        writeFile(QStringLiteral("pilote.kor"), whole); // the launcher starts on a whole record
+        program(QStringLiteral("KORMILAN5"), [&] {
+            auto& w = road::showLauncher();
+            QFile::remove(record);
+            if (length > 0) writeFile(QStringLiteral("pilote.kor"), whole.left(length));
+            ft::choose(w.MenuVestramoEvaluation);
+            typeLea();
+            ft::at(0.4, [&] {
+                EXPECT_EQ(common::FichePilote::fromBytes(readFile(QStringLiteral("pilote.kor"))).Lancement,
+                          1);
+                ft::key(login().txtPassword, 27);
+            });
+            ft::click(login().cmdOK);
+            ft::advance(3);
+            EXPECT_TRUE(ft::started().isEmpty());
+            EXPECT_TRUE(ft::msgBoxes().empty());
+        });
+        EXPECT_EQ(QFile::exists(record), length > 0);
+        if (length > 0) {
+            EXPECT_EQ(readFile(QStringLiteral("pilote.kor")), whole.left(length));
+        }
+    }
+}
+
 // A record that cannot be written back when the log-in is cancelled is told, not passed over: here
 // a folder has taken the record's name during the wait.
 TEST_F(StartCutShort, ARecordThatCannotBePutBackIsTold) {
