@@ -117,6 +117,36 @@ TEST_F(StartCutShort, PutsTheHandOverRecordBackAsItWas) {
     }
 }
 
+// A start hands over the trainee logged in with his own group, whatever group a later lookup left
+// on file, and each start ends its wait: the module's evaluation chosen again once it has ended
+// starts again.
+TEST_F(StartCutShort, EachStartHandsOverTheTraineeLoggedInWithHisGroup) {
+    program(QStringLiteral("KORMILAN5"), [&] {
+        auto& w = road::showLauncher();
+        ft::choose(w.MenuGestionNouvelUtilisateur);
+        typeLea();
+        ft::click(login().cmdOK);
+        for (int start = 1; start <= 2; ++start) {
+            SCOPED_TRACE(start);
+            common::FichePilote other =
+                common::FichePilote::fromBytes(readFile(QStringLiteral("pilote.kor")));
+            other.NomGroupe =
+                common::fitted(QStringLiteral("GROUPE1.KM4"), common::FichePilote::kGroupNameWidth);
+            writeFile(QStringLiteral("pilote.kor"), other.toBytes());
+            common::FichePilote during;
+            ft::at(1.0,
+                   [&] { during = common::FichePilote::fromBytes(readFile(QStringLiteral("pilote.kor"))); });
+            ft::choose(w.MenuVestramoEvaluation);
+            ft::advance(3);
+            EXPECT_EQ(during.Lancement, 1);
+            EXPECT_EQ(during.NumUtilisateur, 3);
+            EXPECT_EQ(during.groupName(), QStringLiteral("DEMO.KM4"));
+            ASSERT_EQ(ft::started().size(), start);
+            ft::exitProgram(ft::started().back()); // the module's run ends
+        }
+    });
+}
+
 // A record that was short before the start (a file cut by a crash) is put back short, byte for
 // byte, and one that was missing is removed again: the start that did not happen leaves the folder
 // as it found it, and says nothing.
