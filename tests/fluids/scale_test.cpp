@@ -111,3 +111,26 @@ TEST(Scales, ACalibrationThatDoesNotRiseIsRefused) {
     EXPECT_THROW(fluids::DiagramScale({{10, 1}, {10, 2}}), std::invalid_argument);
     EXPECT_THROW(fluids::DiagramScale({{10, 2}, {20, 1}}), std::invalid_argument);
 }
+
+// Through a few points worked out by hand: two points give a straight scale in ln p (1 bar at 0,
+// 10 bar at 100: 3,162 bar half-way); beyond its first and last points a scale runs straight on
+// with its end secants (1, 10 and 100 bar at 0, 10 and 30: 0,1 bar at -10, 316,2 bar at 40); and
+// where the slope changes sharply (ln p 0, 0,1 and 10 at 0, 1 and 2) it still rises at every step,
+// never dipping under its first point nor overshooting its last.
+TEST(Scales, AFewPointsGiveAStraightRisingScale) {
+    const fluids::DiagramScale two({{0, 1}, {100, 10}});
+    EXPECT_NEAR(two.pressureAt(50), std::sqrt(10.0), 1e-9);
+    EXPECT_NEAR(two.pressureAt(25), std::pow(10.0, 0.25), 1e-9);
+    const fluids::DiagramScale three({{0, 1}, {10, 10}, {30, 100}});
+    EXPECT_NEAR(three.pressureAt(-10), 0.1, 1e-9);
+    EXPECT_NEAR(three.pressureAt(40), 100 * std::sqrt(10.0), 1e-6);
+    const fluids::DiagramScale sharp({{0, 1}, {1, std::exp(0.1)}, {2, std::exp(10.0)}});
+    double last = 0;
+    for (double y = 0; y <= 2; y += 0.01) {
+        const double p = sharp.pressureAt(y);
+        EXPECT_GT(p, last) << "at " << y;
+        EXPECT_GE(p, 1 - 1e-12) << "at " << y;
+        EXPECT_LE(p, std::exp(10.0) * (1 + 1e-12)) << "at " << y;
+        last = p;
+    }
+}
