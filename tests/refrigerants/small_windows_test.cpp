@@ -39,6 +39,38 @@ TEST_F(SmallWindows, TheAboutBoxShowsTheVersionAndAnyKeyClosesIt) {
     EXPECT_FALSE(forms::exists<Accueil>()) << "its instance is discarded";
 }
 
+// A long address (a hundred characters, no blank) goes on several lines, centred where a short one
+// stands, above OK with the design's gap; OK and the notice move down and the box grows to hold
+// them.
+TEST_F(SmallWindows, TheAboutBoxGrowsToHoldALongAddress) {
+    start(groupBytes(0, 0), piloteBytes(1, 0));
+    double centre = 0, marge = 0;
+    for (const QString& adresse :
+         {QStringLiteral("https://formation.example.org/froid"),
+          QStringLiteral("https://www.centre-de-formation-des-techniciens-du-froid.example.org/kormilan/"
+                         "documentation/v5/index")}) {
+        SCOPED_TRACE(adresse.size());
+        forms::app().SaveSetting(QStringLiteral("KORMILAN5"), QStringLiteral("Accueil"),
+                                 QStringLiteral("SiteWeb"), adresse);
+        t::choose(main().Menu_apropos);
+        Accueil& a = forms::form<Accueil>();
+        const bool longue = adresse.size() > 50;
+        EXPECT_EQ(a.Label4.Caption().count(u'\n') > 0, longue);
+        EXPECT_EQ(QString(a.Label4.Caption()).remove(u'\n'), adresse);
+        const double milieu = a.Label4.Left() + a.Label4.Width() / 2;
+        if (!longue) centre = milieu;
+        EXPECT_NEAR(milieu, centre, 15) << "centred where the short address stands";
+        EXPECT_GE(a.B_OK.Top() - (a.Label4.Top() + a.Label4.Height()), 60 - 1) << "OK under the address";
+        EXPECT_LE(a.lblMentions.Top() + a.lblMentions.Height(), a.Frame1.Height());
+        EXPECT_LE(a.B_OK.Top() + a.B_OK.Height(), a.Frame1.Height());
+        // The box grows as its frame does: the margin under the frame is the design's.
+        const double sous = a.ScaleHeight() - (a.Frame1.Top() + a.Frame1.Height());
+        if (!longue) marge = sous;
+        EXPECT_NEAR(sous, marge, 1) << "the frame's margin in the box";
+        t::keyForm(a, 'X');
+    }
+}
+
 TEST_F(SmallWindows, TheSplashFollowsTheScreensScale) {
     forms::screen().setTwipsPerPixel(12);
     start(groupBytes(0, 0), piloteBytes(1, 0));
