@@ -2,6 +2,9 @@
 // the recording and display of one answer.
 #include "refrigerants/frame/modfluide.h"
 #include "refrigerants_fixture.h"
+#include "support/protectedfile.h"
+
+#include <QFileInfo>
 
 using namespace refrigerants;
 namespace t = forms::testing;
@@ -43,6 +46,27 @@ TEST_P(MissingHandOver, IsRefusedAndNotCreated) {
 // A missing file, and a short one whose launch flag is set.
 INSTANTIATE_TEST_SUITE_P(HandOver, MissingHandOver,
                          ::testing::Values(QByteArray(), QByteArray("\x01\x00", 2)));
+
+// A launch that cannot be cleared from its record (protected) is not taken: the module says why,
+// then refuses to run, and the record stays as it is.
+TEST_F(RefrigerantsTest, ALaunchThatCannotBeClearedIsToldThenRefused) {
+    startWith(groupBytes(100, 200));
+    const QByteArray pilote = readFile("pilote.kor");
+    QFile::remove(path("pilote.kor"));
+    const ProtectedFile readOnly(QFileInfo(path("pilote.kor")).absolutePath(), QStringLiteral("pilote.kor"),
+                                 pilote);
+    ASSERT_TRUE(readOnly.error().isEmpty()) << readOnly.error().toStdString();
+    t::expectMsgBox(forms::vbOK);
+    t::expectMsgBox(forms::vbOK);
+    EXPECT_FALSE(ModFluide::LirePilote());
+    ASSERT_EQ(t::msgBoxes().size(), 2u);
+    EXPECT_TRUE(
+        t::msgBoxes()[0].text.startsWith(QStringLiteral("Le fichier « pilote.kor » ne peut pas être écrit")))
+        << t::msgBoxes()[0].text.toStdString();
+    EXPECT_EQ(t::msgBoxes()[1].text, kRefusal);
+    EXPECT_TRUE(t::ended());
+    EXPECT_EQ(readFile("pilote.kor"), pilote);
+}
 
 TEST_F(RefrigerantsTest, OnlyTheFirstReadRefusesAndOnlyItClearsTheLaunchFlag) {
     startWith(groupBytes(100, 200));
