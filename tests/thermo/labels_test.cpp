@@ -337,6 +337,38 @@ TEST(Labels, R410AAnswerIsochoreIsLabelled) {
     }
 }
 
+// Every chart names its lines of constant vapour fraction, x=0,2 to x=0,9 at least (x=0,1 runs too
+// near the liquid line for its label on the R134a exercise's narrow dome); where each stands is the
+// first test.
+TEST(Labels, EveryChartNamesItsVapourFractions) {
+    for (const Chart& c : charts()) {
+        const std::vector<Label> list = labels(c.file);
+        for (int tenth = 2; tenth <= 9; ++tenth) {
+            const QString text = QStringLiteral("x=0,%1").arg(tenth);
+            EXPECT_TRUE(std::any_of(list.begin(), list.end(),
+                                    [&](const Label& l) { return l.kind == "x" && l.text == text; }))
+                << c.file << ": " << text.toStdString();
+        }
+    }
+}
+
+// On a chart of the fluid grid the scale's figures stand outside the frame; its vapour's temperatures
+// keep off the frame's left and bottom bands all the same (34 and 16 pixels at 100 %), where they
+// would run into the figures' reading.
+TEST(Labels, APlainChartsVapourTemperaturesKeepOffItsLeftAndBottomBands) {
+    for (const Chart& c : charts()) {
+        if (c.exercise) continue;
+        SCOPED_TRACE(c.file);
+        const double k = c.k, w = 800 * k, h = 600 * k;
+        const QRectF left(62 * k, 30 * k, 34 * k, h - 66 * k), bottom(62 * k, h - 52 * k, w - 74 * k, 16 * k);
+        for (const Label& l : labels(c.file)) {
+            if (l.kind != "T-vapeur") continue;
+            EXPECT_FALSE(l.box.boundingRect().intersects(left) || l.box.boundingRect().intersects(bottom))
+                << l.text.toStdString();
+        }
+    }
+}
+
 namespace {
 
 // A figure found on a chart: where its probe (alone()) matches best about a place, and how well.
