@@ -3,6 +3,7 @@
 // where the launcher's look and a second start find it. Where no lock can be placed anywhere, the
 // program says that it runs without its protection. Nothing of the runs stays behind.
 #include "forms/app.h"
+#include "forms/form.h"
 #include "forms/msgbox.h"
 #include "forms/programs.h"
 #include "forms/testing.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <gtest/gtest.h>
 #include <optional>
 #include <sys/mount.h>
@@ -131,6 +133,34 @@ TEST_F(LockPlace, ARunLockedInTheTemporaryFolderStillRefusesOnceTheFolderHasRoom
     EXPECT_FALSE(RunOnce(u"TAVERNO"_s).has_value());
     EXPECT_EQ(ft::msgBoxes().size(), 1u);
     EXPECT_TRUE(filesIn(folder).isEmpty()) << filesIn(folder).join(u' ').toStdString();
+}
+
+// A second copy refused beside a run on a display without a window manager to ask: the run's main
+// window, minimised meanwhile, comes back on screen as the active window.
+TEST_F(LockPlace, ARefusedCopyBringsTheRunningWindowBack) {
+    app().setPath(dir.path());
+    struct Main : Form {
+        Main() {
+            setCaption(u"VESTRAMO"_s);
+            setMinButton(true);
+            setClientSize(6000, 4000);
+        }
+    } main;
+    setMainForm(&main);
+    main.Show();
+    const std::optional<RunLock> run = RunOnce(u"VESTRAMO"_s);
+    ASSERT_TRUE(run.has_value());
+    QWidget* window = ft::window(main);
+    window->setWindowState(Qt::WindowMinimized);
+    ASSERT_TRUE(window->isMinimized());
+
+    ft::expectMsgBox(vbOK);
+    EXPECT_FALSE(RunOnce(u"VESTRAMO"_s).has_value());
+    ft::advance(0.1);
+    EXPECT_FALSE(window->isMinimized());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(ActiveForm(), &main);
+    setMainForm(nullptr);
 }
 
 } // namespace
