@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <optional>
 #include <sys/mount.h>
@@ -135,32 +136,85 @@ TEST_F(LockPlace, ARunLockedInTheTemporaryFolderStillRefusesOnceTheFolderHasRoom
     EXPECT_TRUE(filesIn(folder).isEmpty()) << filesIn(folder).join(u' ').toStdString();
 }
 
-// A second copy refused beside a run on a display without a window manager to ask: the run's main
-// window, minimised meanwhile, comes back on screen as the active window.
-TEST_F(LockPlace, ARefusedCopyBringsTheRunningWindowBack) {
-    app().setPath(dir.path());
-    struct Main : Form {
-        Main() {
-            setCaption(u"VESTRAMO"_s);
-            setMinButton(true);
-            setClientSize(6000, 4000);
-        }
-    } main;
-    setMainForm(&main);
-    main.Show();
-    const std::optional<RunLock> run = RunOnce(u"VESTRAMO"_s);
-    ASSERT_TRUE(run.has_value());
-    QWidget* window = ft::window(main);
-    window->setWindowState(Qt::WindowMinimized);
-    ASSERT_TRUE(window->isMinimized());
+// A window of a run, which the user may minimise.
+struct RunWindow : Form {
+    explicit RunWindow(const QString& caption) {
+        setCaption(caption);
+        setMinButton(true);
+        setClientSize(6000, 4000);
+    }
+};
 
-    ft::expectMsgBox(vbOK);
-    EXPECT_FALSE(RunOnce(u"VESTRAMO"_s).has_value());
-    ft::advance(0.1);
-    EXPECT_FALSE(window->isMinimized());
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(ActiveForm(), &main);
-    setMainForm(nullptr);
+// A second copy refused beside a run, on a display without a window manager to ask: the run's window
+// the user was in, minimised meanwhile, comes back on screen as the active window: its main window or
+// a secondary one; where none is active (the one the user was in destroyed), its main window. Also for
+// a run started beside a launcher's run in the same process, the launcher's given back since, and for
+// a run that follows an earlier one of the same program. In a process of its own (the case run again
+// alone), which tells what it saw case by case: a fault where the word is handled would end it, and
+// its going on is part of what is seen.
+TEST_F(LockPlace, ARefusedCopyBringsTheRunsActiveWindowBack) {
+    struct Case {
+        const char* what;
+        bool secondary;      // the user in a secondary window
+        bool noneActive;     // the user was in a secondary window, destroyed since
+        bool besideLauncher; // the launcher's run taken first, given back once this run is taken
+        bool earlierRun;     // a run of the program taken and given back first
+    };
+    const Case cases[] = {
+        {"its main window", false, false, false, false},
+        {"a secondary window", true, false, false, false},
+        {"none active", false, true, false, false},
+        {"beside a launcher", false, false, true, false},
+        {"after an earlier run", false, false, false, true},
+    };
+    QString expected;
+    for (const Case& c : cases)
+        expected += u"%1: taken 1, refused 1, back 1%2\n"_s.arg(QLatin1StringView(c.what),
+                                                                c.noneActive ? QString() : u", active 1"_s);
+    const auto runCases = [&] {
+        app().setPath(dir.path());
+        QString seen;
+        for (const Case& c : cases) {
+            RunWindow main(u"VESTRAMO"_s);
+            RunWindow second(u"Mesures"_s);
+            setMainForm(&main);
+            main.Show();
+            if (c.secondary) second.Show();
+            if (c.noneActive) {
+                RunWindow gone(u"Réglages"_s);
+                gone.Show();
+            }
+            if (c.earlierRun) RunOnce(u"VESTRAMO"_s).reset();
+            std::optional<RunLock> launcher;
+            if (c.besideLauncher) launcher = RunOnce(u"KORMILAN5"_s);
+            const std::optional<RunLock> run = RunOnce(u"VESTRAMO"_s);
+            launcher.reset();
+            Form& active = c.secondary ? static_cast<Form&>(second) : main;
+            QWidget* window = ft::window(active);
+            window->setWindowState(Qt::WindowMinimized);
+            const bool minimised = window->isMinimized();
+
+            ft::expectMsgBox(vbOK);
+            const bool refused = !RunOnce(u"VESTRAMO"_s).has_value();
+            ft::advance(0.1);
+            seen += u"%1: taken %2, refused %3, back %4"_s.arg(QLatin1StringView(c.what))
+                        .arg(run.has_value())
+                        .arg(refused)
+                        .arg(minimised && !window->isMinimized() && window->isVisible());
+            if (!c.noneActive) seen += u", active %1"_s.arg(ActiveForm() == &active);
+            seen += u'\n';
+            setMainForm(nullptr);
+        }
+        return seen;
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            std::fputs(qPrintable(runCases()), stderr);
+            std::fflush(stderr);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), expected.toStdString());
 }
 
 } // namespace
