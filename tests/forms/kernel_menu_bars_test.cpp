@@ -12,6 +12,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTest>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
@@ -328,22 +330,35 @@ TEST_F(MenuBars, ATitleWithOnlyAWindowListDropsNothingOnceItsClickMadeItUnchoosa
     }
 }
 
-// A title with nothing but a window list may take itself away from the bar in its Click.
+// A title with nothing but a window list may take itself away from the bar in its Click: the Click
+// runs once, no list drops down, the title is gone from the bar, and the program goes on. In a process
+// of its own (the case run again alone), which tells what it saw: what remains of the title once its
+// Click took it away is no longer to be touched, and a fault there would end the process.
 TEST_F(MenuBars, ATitleWithOnlyAWindowListMayTakeItselfAwayInItsClick) {
-    Frame frame(bars[1]);
-    Splash splash;
-    show(frame, splash);
-    std::optional<Menu> fenetres(std::in_place, &frame, u"Fenêtres"_s);
-    fenetres->setWindowList(true);
-    fenetres->Click = [&] {
-        clicks << u"Fenêtres"_s;
-        fenetres.reset();
+    const auto takeAway = [] {
+        Frame frame(bars[1]);
+        Splash splash;
+        show(frame, splash);
+        std::optional<Menu> fenetres(std::in_place, &frame, u"Fenêtres"_s);
+        fenetres->setWindowList(true);
+        fenetres->Click = [&] {
+            clicks << u"Fenêtres"_s;
+            fenetres.reset();
+        };
+        clicks.clear();
+        const QPoint at = centreOf(frame, &*fenetres);
+        QTest::mouseClick(barOf(frame), Qt::LeftButton, {}, at);
+        ft::advance(0.5);
+        return u"clicks: %1\ndropped down: %2\nin the bar: %3\n"_s.arg(
+            clicks.join(u'|'), droppedDown().isEmpty() ? u"nothing"_s : droppedDown(),
+            barOf(frame)->actionAt(at) ? u"yes"_s : u"no"_s);
     };
-    clicks.clear();
-    const QPoint at = centreOf(frame, &*fenetres);
-    QTest::mouseClick(barOf(frame), Qt::LeftButton, {}, at);
-    ft::advance(0.5);
-    EXPECT_EQ(clicks, QStringList{u"Fenêtres"_s});
-    EXPECT_EQ(droppedDown(), QString());
-    EXPECT_EQ(barOf(frame)->actionAt(at), nullptr) << "still in the bar";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            std::fputs(takeAway().toUtf8().constData(), stderr);
+            std::fflush(stderr);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "clicks: Fenêtres\ndropped down: nothing\nin the bar: no\n");
 }
