@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <sys/mount.h>
+#include <unistd.h>
 
 using namespace forms;
 using namespace Qt::StringLiterals;
@@ -149,9 +150,10 @@ struct RunWindow : Form {
 // the user was in, minimised meanwhile, comes back on screen as the active window: its main window or
 // a secondary one; where none is active (the one the user was in destroyed), its main window. Also for
 // a run started beside a launcher's run in the same process, the launcher's given back since, and for
-// a run that follows an earlier one of the same program. In a process of its own (the case run again
-// alone), which tells what it saw case by case: a fault where the word is handled would end it, and
-// its going on is part of what is seen.
+// a run that follows an earlier one of the same program, and for a copy started with no standard input
+// (its first file number free). In a process of its own (the case run again alone), which tells what
+// it saw case by case: a fault where the word is handled would end it, and its going on is part of
+// what is seen.
 TEST_F(LockPlace, ARefusedCopyBringsTheRunsActiveWindowBack) {
     struct Case {
         const char* what;
@@ -159,13 +161,15 @@ TEST_F(LockPlace, ARefusedCopyBringsTheRunsActiveWindowBack) {
         bool noneActive;     // the user was in a secondary window, destroyed since
         bool besideLauncher; // the launcher's run taken first, given back once this run is taken
         bool earlierRun;     // a run of the program taken and given back first
+        bool noInput;        // the refused copy's standard input closed
     };
     const Case cases[] = {
-        {"its main window", false, false, false, false},
-        {"a secondary window", true, false, false, false},
-        {"none active", false, true, false, false},
-        {"beside a launcher", false, false, true, false},
-        {"after an earlier run", false, false, false, true},
+        {"its main window", false, false, false, false, false},
+        {"a secondary window", true, false, false, false, false},
+        {"none active", false, true, false, false, false},
+        {"beside a launcher", false, false, true, false, false},
+        {"after an earlier run", false, false, false, true, false},
+        {"no standard input", false, false, false, false, true},
     };
     QString expected;
     for (const Case& c : cases)
@@ -195,7 +199,13 @@ TEST_F(LockPlace, ARefusedCopyBringsTheRunsActiveWindowBack) {
             const bool minimised = window->isMinimized();
 
             ft::expectMsgBox(vbOK);
+            const int input = c.noInput ? ::dup(0) : -1;
+            if (c.noInput) ::close(0);
             const bool refused = !RunOnce(u"VESTRAMO"_s).has_value();
+            if (c.noInput) {
+                ::dup2(input, 0);
+                ::close(input);
+            }
             ft::advance(0.1);
             seen += u"%1: taken %2, refused %3, back %4"_s.arg(QLatin1StringView(c.what))
                         .arg(run.has_value())
