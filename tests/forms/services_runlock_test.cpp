@@ -3,6 +3,7 @@
 // where the launcher's look and a second start find it. Where no lock can be placed anywhere, the
 // program says that it runs without its protection. Nothing of the runs stays behind.
 #include "forms/app.h"
+#include "forms/clock.h"
 #include "forms/form.h"
 #include "forms/msgbox.h"
 #include "forms/programs.h"
@@ -10,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <cstdio>
@@ -225,6 +227,28 @@ TEST_F(LockPlace, ARefusedCopyBringsTheRunsActiveWindowBack) {
             std::_Exit(0);
         },
         ::testing::ExitedWithCode(0), expected.toStdString());
+}
+
+// A launcher that looks whether the program runs holds its lock for an instant: a start that meets the
+// lock held tries again, 50 ms apart, for a quarter of a second, and takes it once it is let go; held
+// past its last try, the lock is another run's, and the start says so.
+TEST_F(LockPlace, AStartWaitsAQuarterOfASecondForALockHeldAMoment) {
+    app().setPath(dir.path());
+    struct Case {
+        double letGoAfter; // seconds
+        bool taken;
+    };
+    for (const Case c : {Case{0.12, true}, Case{0.22, false}}) {
+        SCOPED_TRACE(c.letGoAfter);
+        QLockFile look(QDir(dir.path()).filePath(u"VESTRAMO.lock"_s));
+        ASSERT_TRUE(look.tryLock(0));
+        ft::at(c.letGoAfter, [&look] { look.unlock(); });
+        const double start = Monotonic();
+        if (!c.taken) ft::expectMsgBox(vbOK);
+        EXPECT_EQ(RunOnce(u"VESTRAMO"_s).has_value(), c.taken);
+        EXPECT_NEAR(Monotonic() - start, c.taken ? 0.15 : 0.25, 1e-6);
+        ft::advance(0.1);
+    }
 }
 
 } // namespace
