@@ -288,7 +288,7 @@ Menu::Menu(Menu* parent, const QString& caption)
     qt_->action = isSeparator() ? m->addSeparator() : m->addAction(caption_);
     QObject::connect(qt_->action, &QAction::triggered, qt_->action, [this] { userChose(); });
     parent_->entries_.push_back(this);
-    parent_->placeDropDown();
+    parent_->entriesChanged();
 }
 
 Menu::~Menu() {
@@ -297,7 +297,7 @@ Menu::~Menu() {
         QObject::disconnect(a, nullptr, nullptr, nullptr);
     if (parent_ && alive(parent_)) {
         std::erase(parent_->entries_, this);
-        parent_->placeDropDown();
+        parent_->entriesChanged();
     }
     // The action belongs to the window's widgets; it only has to stop calling this menu.
     QObject::disconnect(qt_->action, nullptr, qt_->action, nullptr);
@@ -340,6 +340,12 @@ void Menu::placeDropDown() {
     if (!m) return;
     QMenu* held = listOnly() && !qt_->dropped ? nullptr : m;
     if (qt_->action->menu() != held) qt_->action->setMenu(held);
+}
+
+void Menu::entriesChanged() {
+    placeDropDown();
+    // The list follows the entries that show, after a separator: an entry added since goes before it.
+    if (windowList_) fillWindowList();
 }
 
 void Menu::dropList() {
@@ -458,7 +464,7 @@ void Menu::setEnabled(bool on) {
 void Menu::setVisible(bool on) {
     visible_ = on;
     qt_->action->setVisible(on);
-    if (parent_) parent_->placeDropDown();
+    if (parent_) parent_->entriesChanged();
     if (!parent_) {
         form_->placeWindow();
         // A child's bar entries stand in its MDI parent's bar while it is the active child.

@@ -83,8 +83,9 @@ class Menu {
     // A bar title whose drop-down would hold nothing but its window list.
     bool listOnly() const;
     void placeDropDown();
-    void dropList();  // a list-only title's list, once its Click ran
-    void userChose(); // through the widgets: the bar, a dropped-down menu, an accelerator
+    void entriesChanged(); // one of its entries added, shown, hidden or gone
+    void dropList();       // a list-only title's list, once its Click ran
+    void userChose();      // through the widgets: the bar, a dropped-down menu, an accelerator
     void apply();
     Form* form_;
     Menu* parent_ = nullptr;

@@ -12,8 +12,12 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTest>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace forms;
 using namespace Qt::StringLiterals;
@@ -123,6 +127,15 @@ QString droppedDown() {
     auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     return m ? m->title() : QString();
 }
+// The entries the menu down shows, a separator as "-".
+QStringList listDown() {
+    auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QStringList entries;
+    if (m)
+        for (QAction* a : m->actions())
+            if (a->isVisible()) entries << (a->isSeparator() ? u"-"_s : a->text());
+    return entries;
+}
 
 struct MenuBars : ::testing::Test {
     ft::Session session;
@@ -193,14 +206,6 @@ TEST_F(MenuBars, ATitleWithOnlyAWindowListActsOnAClickReturnOrItsAccessKey) {
     show(frame, splash);
     Menu* fluides = frame.titles[2];
     Menu* aide = frame.titles.back();
-    const auto listDown = [&] {
-        auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QStringList entries;
-        if (m)
-            for (QAction* a : m->actions())
-                entries << a->text();
-        return entries;
-    };
 
     clickTitle(frame, fluides);
     EXPECT_EQ(clicks, QStringList{u"Fluides"_s});
@@ -236,4 +241,124 @@ TEST_F(MenuBars, ATitleWithOnlyAWindowListActsOnAClickReturnOrItsAccessKey) {
     EXPECT_EQ(clicks, QStringList{u"Fluides"_s});
     EXPECT_EQ(listDown(), QStringList{u"&1 Taverno"_s});
     closePopups();
+}
+
+// Fluides given an entry of its own after its window list, that entry hidden, shown again, then
+// gone: while an entry of its own shows, the title drops down as the other titles with entries do (as
+// the pointer passes over it, its Click as it drops, its entries, a separator, then the list); while
+// none shows, passing over it drops nothing and a click runs its Click and drops its list alone.
+TEST_F(MenuBars, ATitlesOwnEntriesShowingMakeItDropDownAndNoneShowingMakeItAct) {
+    Frame frame(bars[1]);
+    Splash splash;
+    show(frame, splash);
+    Menu* fluides = frame.titles[2];
+    Menu* aide = frame.titles.back();
+    std::optional<Menu> tuiles(std::in_place, fluides, u"Tuiles"_s);
+    tuiles->Click = [] { clicks << u"Tuiles"_s; };
+
+    const auto dropsDown = [&] {
+        clicks.clear();
+        clickTitle(frame, aide);
+        hover(frame, fluides);
+        EXPECT_EQ(droppedDown(), u"Fluides"_s);
+        EXPECT_EQ(listDown(), (QStringList{u"Tuiles"_s, u"-"_s, u"&1 Taverno"_s}));
+        EXPECT_EQ(clicks, (QStringList{u"?"_s, u"Fluides"_s}));
+        closePopups();
+        QTest::keyClick(barOf(frame), Qt::Key_Escape);
+    };
+    const auto acts = [&] {
+        clicks.clear();
+        clickTitle(frame, aide);
+        hover(frame, fluides);
+        EXPECT_EQ(droppedDown(), QString());
+        closePopups();
+        QTest::keyClick(barOf(frame), Qt::Key_Escape);
+        clickTitle(frame, fluides);
+        EXPECT_EQ(clicks, (QStringList{u"?"_s, u"Fluides"_s}));
+        EXPECT_EQ(listDown(), QStringList{u"&1 Taverno"_s});
+        closePopups();
+    };
+    {
+        SCOPED_TRACE("an entry added after the list");
+        dropsDown();
+    }
+    tuiles->setVisible(false);
+    {
+        SCOPED_TRACE("its entry hidden");
+        acts();
+    }
+    tuiles->setVisible(true);
+    {
+        SCOPED_TRACE("its entry shown again");
+        dropsDown();
+    }
+    tuiles.reset();
+    {
+        SCOPED_TRACE("its entry gone");
+        acts();
+    }
+}
+
+// A Click that leaves the title unchoosable (greyed, hidden, its window disabled) runs, and no list
+// drops down under it.
+TEST_F(MenuBars, ATitleWithOnlyAWindowListDropsNothingOnceItsClickMadeItUnchoosable) {
+    struct Case {
+        const char* what;
+        std::function<void(Frame&, Menu&)> click;
+    };
+    const Case cases[] = {
+        {"greyed", [](Frame&, Menu& title) { title.setEnabled(false); }},
+        {"hidden", [](Frame&, Menu& title) { title.setVisible(false); }},
+        {"its window disabled", [](Frame& f, Menu&) { f.setEnabled(false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Frame frame(bars[1]);
+        Splash splash;
+        show(frame, splash);
+        Menu* fluides = frame.titles[2];
+        fluides->Click = [&] {
+            clicks << u"Fluides"_s;
+            c.click(frame, *fluides);
+        };
+        clicks.clear();
+        clickTitle(frame, fluides);
+        ft::advance(0.5);
+        EXPECT_EQ(clicks, QStringList{u"Fluides"_s});
+        EXPECT_EQ(droppedDown(), QString());
+        closePopups();
+    }
+}
+
+// A title with nothing but a window list may take itself away from the bar in its Click: the Click
+// runs once, no list drops down, the title is gone from the bar, and the program goes on. In a process
+// of its own (the case run again alone), which tells what it saw: what remains of the title once its
+// Click took it away is no longer to be touched, and a fault there would end the process.
+TEST_F(MenuBars, ATitleWithOnlyAWindowListMayTakeItselfAwayInItsClick) {
+    const auto takeAway = [] {
+        Frame frame(bars[1]);
+        Splash splash;
+        show(frame, splash);
+        std::optional<Menu> fenetres(std::in_place, &frame, u"Fenêtres"_s);
+        fenetres->setWindowList(true);
+        fenetres->Click = [&] {
+            clicks << u"Fenêtres"_s;
+            fenetres.reset();
+        };
+        clicks.clear();
+        const QPoint at = centreOf(frame, &*fenetres);
+        QTest::mouseClick(barOf(frame), Qt::LeftButton, {}, at);
+        ft::advance(0.5);
+        return u"clicks: %1\ndropped down: %2\nin the bar: %3\n"_s.arg(
+            clicks.join(u'|'), droppedDown().isEmpty() ? u"nothing"_s : droppedDown(),
+            barOf(frame)->actionAt(at) ? u"yes"_s : u"no"_s);
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            std::fputs(takeAway().toUtf8().constData(), stderr);
+            std::fflush(stderr);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "clicks: Fenêtres\ndropped down: nothing\nin the bar: no\n");
 }

@@ -400,6 +400,28 @@ TEST(KernelSurface, AWindowMadeAgainOrErasedShowsOnlyWhatIsDrawnSince) {
     EXPECT_EQ(count(grab(again), Qt::blue), 180);
 }
 
+// A window with a picture made where one without a picture was, of the same size: what it draws
+// stands over its picture, which shows everywhere else, whatever drawing the other one left behind.
+TEST(KernelSurface, AWindowWithAPictureShowsItUnderItsDrawingAfterOneWithoutAPicture) {
+    forms::testing::Session session;
+    auto plain = std::make_unique<Page>();
+    plain->Show();
+    plain->Line(300, 2250, 3000, 2250, colors::Blue);
+    plain->Unload();
+    plain.reset();
+
+    Page pictured;
+    QImage green(400, 300, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    pictured.setPicture(Picture::fromImage(green));
+    pictured.Show();
+    pictured.Line(300, 750, 3000, 750, colors::Blue); // row 50, from 20 to 200
+    const QImage shown = grab(pictured);
+    EXPECT_EQ(count(shown, Qt::blue, QRect(20, 50, 181, 1)), 180);
+    EXPECT_EQ(shown.pixelColor(100, 150), QColor(Qt::green));
+    EXPECT_EQ(shown.pixelColor(10, 10), QColor(Qt::green));
+}
+
 // A filled box hides what lies wholly under it: the record drops it, so that what is drawn over and
 // over (a blinking lamp) stays one item. What shows at all stays, and so does what an outline crosses.
 TEST(KernelSurface, AFilledBoxDropsFromTheRecordOnlyWhatItHidesWholly) {

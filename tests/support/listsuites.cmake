@@ -14,6 +14,10 @@
 # a check that turns itself off (say, because a case run before it in the process did its work first)
 # would go unseen. A case that needs a process of its own makes one (a death test of the
 # "threadsafe" style runs the case again, alone, in a new process).
+#
+# A shard passes on GoogleTest's own word, its summary with no case failed, not on its status alone:
+# a process that leaves with status 0 in the middle of a case (the program's end taken for a real one,
+# which exits at once) ran none of what follows, and said nothing wrong.
 if(NOT DEFINED PER_SHARD)
   set(PER_SHARD 4)
 endif()
@@ -46,7 +50,8 @@ function(write_suite suite cases)
     endif()
     string(APPEND tests "add_test([==[${name}]==] [==[${EXE}]==] [==[--gtest_filter=${filter}]==])\n"
            "set_tests_properties([==[${name}]==] PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen\n"
-           "  FAIL_REGULAR_EXPRESSION [==[\\[  SKIPPED \\]]==])\n")
+           "  PASS_REGULAR_EXPRESSION [==[\\[  PASSED  \\] ]==]\n"
+           "  FAIL_REGULAR_EXPRESSION [==[\\[  SKIPPED \\];\\[  FAILED  \\]]==])\n")
   endforeach()
   set(tests "${tests}" PARENT_SCOPE)
 endfunction()

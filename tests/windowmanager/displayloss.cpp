@@ -4,7 +4,8 @@
 // its wait. Each takes its program's run lock first, as the programs do. Arguments: the program
 // (VESTRAMO, PALUNDRE, TAVERNO or KORMILAN5), its program folder, and the end: "signal", the logout's
 // SIGTERM, after which it exits with status 0; "display", a line "scored" on its output, then it
-// waits on its display until the display goes.
+// waits on its display until the display goes. At its end, what a box would have said where none
+// could be shown goes to the error output, a line "unshown: " and the text each.
 // Status 2: wrong arguments; 3: the display's end did not end it; 4: the drive went wrong.
 #include "basics/circlim.h"
 #include "basics/etatsession.h"
@@ -120,6 +121,11 @@ int main(int argc, char** argv) {
     forms::app().setPath(folder);
     forms::app().setTitle(module);
     common::setProgramFolder(folder);
+    // What no box could show, on the error output, where the test reads it.
+    forms::onEnd([] {
+        for (const QString& told : ft::recorded(QStringLiteral("unshown")))
+            std::fprintf(stderr, "unshown: %s\n", qPrintable(told));
+    });
     const auto runLock = forms::RunOnce(module);
     if (!runLock) return 4;
     drive();

@@ -10,10 +10,12 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <algorithm>
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/wait.h>
@@ -82,8 +84,9 @@ struct Ended {
 };
 
 // The program's run ended by `end` ("signal" or "display"): a module's for the demo group's second
-// trainee, handed over as the launcher does; the launcher's start of an evaluation.
-Ended run(const char* program, const char* end) {
+// trainee, handed over as the launcher does; the launcher's start of an evaluation. `beforeLoss`
+// changes the program folder once the run is scored, before the display goes.
+Ended run(const char* program, const char* end, const std::function<void(ProgramCopy&)>& beforeLoss = {}) {
     Ended e;
     ProgramCopy copy;
     XServer x;
@@ -116,6 +119,7 @@ Ended run(const char* program, const char* end) {
         while (!out.contains("scored\n") && !deadline.hasExpired() && p.state() != QProcess::NotRunning)
             if (p.waitForReadyRead(100)) out += p.readAllStandardOutput();
         EXPECT_TRUE(out.contains("scored\n")) << "no run scored: " << p.readAllStandardError().toStdString();
+        if (beforeLoss) beforeLoss(copy);
         x.kill();
     }
     EXPECT_TRUE(p.waitForFinished(60000)) << "still running";
@@ -164,6 +168,27 @@ TEST(DisplayLoss, EachModuleWritesItsRunAsTheLogoutsSignalWritesIt) {
         EXPECT_EQ(signal.filesAfter.join(u' ').toStdString(), signal.filesBefore.join(u' ').toStdString());
         EXPECT_EQ(display.filesAfter.join(u' ').toStdString(), display.filesBefore.join(u' ').toStdString());
     }
+}
+
+// A failure met while the run is written at the display's loss (pilote.kor gone, a folder of that
+// name in its place): the record is written all the same, the failure is told on the error output
+// where no box can be shown, and the program ends as Qt ends it, its lock given back.
+TEST(DisplayLoss, AFailureMetWhileTheRunIsWrittenIsToldOnTheErrorOutput) {
+    const Cas& c = kCas[1]; // PALUNDRE
+    const Ended e = run(c.module, "display", [](ProgramCopy& copy) {
+        const QString pilote = copy.path(QStringLiteral("pilote.kor"));
+        ASSERT_TRUE(QFile::remove(pilote));
+        ASSERT_TRUE(QDir().mkdir(pilote));
+    });
+    EXPECT_EQ(e.status, QProcess::NormalExit) << "crashed: " << e.errors.toStdString();
+    EXPECT_EQ(e.code, 1) << e.errors.toStdString();
+    EXPECT_EQ(e.after.*c.points, c.runPoints);
+    EXPECT_EQ(e.after.*c.possible, c.runPossible);
+    EXPECT_TRUE(e.errors.contains("unshown: Le résultat a été enregistré, mais le fichier « pilote.kor » ne "
+                                  "peut pas être écrit"))
+        << e.errors.toStdString();
+    EXPECT_TRUE(e.errors.contains("l'affichage graphique est perdu")) << e.errors.toStdString();
+    EXPECT_EQ(e.filesAfter.join(u' ').toStdString(), e.filesBefore.join(u' ').toStdString());
 }
 
 // The display lost during the launcher's wait before a module's start (the X server gone half a
