@@ -6,6 +6,8 @@
 #include "common/recordfile.h"
 
 #include <QFileInfo>
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace common;
 
@@ -101,6 +103,48 @@ TEST_F(RecordFiles, AFailedWriteIsReported) {
         EXPECT_EQ(full.message, QStringLiteral("L’écriture dans le fichier « full » a échoué (disque plein "
                                                "ou protégé en écriture ?)."));
     }
+}
+
+// A write that the file-size limit (ulimit -f) cuts short is told, and leaves the file as it was:
+// the part of the record, or of the blank records before it, that went in under the limit is taken
+// back, so that no record is read whole that was never written.
+TEST_F(RecordFiles, AWriteCutShortByTheFileSizeLimitLeavesTheFileAsItWas) {
+    struct Case {
+        const char* what;
+        int length; // of the file before, in bytes
+        int number; // the record written
+        rlim_t limit;
+    };
+    const Case cases[] = {
+        {"a record added at the end, cut inside it", 302 * 2, 3, 302 * 2 + 100},
+        {"past the end, cut in the blank record before it", 302, 3, 302 + 100},
+        {"past the end, cut inside it", 302, 3, 302 * 2 + 100},
+        {"a short last record completed, cut inside it", 302 * 2 + 151, 3, 302 * 2 + 200},
+        {"in place, across the limit", 302 * 4, 2, 302 + 100},
+    };
+    // As the programs' start sets it: the system refuses the write instead of ending the program.
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString group = path("Groupes/LIMITE.KM4");
+        const QByteArray before = pattern(c.length, 7);
+        put(group, before);
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit lowered = saved;
+        lowered.rlim_cur = c.limit;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+        const FileStatus s =
+            writeRecord(group, 302, c.number, pattern(302, 8), Creation::Never, FicheUtilisateur::blank());
+        setrlimit(RLIMIT_FSIZE, &saved);
+        EXPECT_FALSE(s.ok);
+        EXPECT_EQ(s.message,
+                  QStringLiteral("L’écriture dans le fichier « LIMITE.KM4 » a échoué (disque plein "
+                                 "ou protégé en écriture ?)."));
+        EXPECT_EQ(get(group).size(), before.size());
+        EXPECT_EQ(get(group), before);
+    }
+    std::signal(SIGXFSZ, previous);
 }
 
 // The refusal runs for every user, the superuser included (as CI runs).

@@ -2,8 +2,10 @@
 // point, and the score of the ticks at a measuring point.
 #include "refrigerants/diagrams/lecture134a.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -112,6 +114,30 @@ TEST(JugerPoint, PressureAcceptsThreeTenthsAndTheRowsDrawnInEveryScenario) {
     const ScenarioR134a& s4 = scenarioR134a(4);
     for (float p : {3.2f, 3.3f, 3.4f, 3.5f, 3.6f})
         EXPECT_EQ(JugerPoint(s4, 1, {p, 404}, false).points, (p > 3.25f && p < 3.55f) ? 10 : 0) << p;
+}
+
+// The tenth each side of the expected pressure passes wherever the chart draws its row: on a
+// chart whose suction row read just above the expected pressure, or just below it, the three
+// tenths still pass, and the row's own readings, and no other.
+TEST(JugerPoint, TheTenthEachSidePassesWhereverTheRowIsDrawn) {
+    struct Cas {
+        long lue[2];           // the row's lowest and highest readings, in tenths absolute
+        long premier, dernier; // the readings that pass (1.0 bar gauge expected: 20 tenths)
+    };
+    const Cas cas[] = {{{21, 22}, 19, 22}, {{18, 19}, 18, 21}};
+    for (const Cas& c : cas) {
+        ScenarioR134a s = scenarioR134a(1);
+        ASSERT_FLOAT_EQ(s.aspirationRelative, 1.0f);
+        s.aspirationLue[0] = c.lue[0];
+        s.aspirationLue[1] = c.lue[1];
+        const int centre = int(std::floor(s.h1));
+        for (long lus = 15; lus <= 25; ++lus) {
+            const bool accepte = lus >= c.premier && lus <= c.dernier;
+            const Jugement j = JugerPoint(s, 1, {static_cast<float>(lus / 10.0), centre}, false);
+            EXPECT_EQ(j.faute, accepte ? Faute::Aucune : Faute::Pression)
+                << "row " << c.lue[0] << "-" << c.lue[1] << ", read " << lus;
+        }
+    }
 }
 
 // A right pressure with a wrong enthalpy is an enthalpy fault; a wrong pressure is named even when

@@ -410,3 +410,61 @@ TEST_F(Main, MissingPicturesLeaveAWindowInUse) {
 }
 
 } // namespace
+
+namespace {
+
+// The trainee's name in the status band, from a short one to fifteen wide capitals: the boxes after
+// it stay at their places while it fits there, and move right to clear it only as far as the
+// band's end leaves the invitation and each component name beside the series left whole in the
+// window.
+struct BandName {
+    const char* name;
+    bool fitsInPlace;  // the band as designed holds it
+    bool clearedWhole; // the room at the band's end is enough to clear it whole
+    friend void PrintTo(const BandName& b, std::ostream* os) { *os << b.name; }
+};
+
+struct StatusBand : InstallationTest, ::testing::WithParamInterface<BandName> {};
+
+TEST_P(StatusBand, MakesRoomForTheNameUpToTheBandsEnd) {
+    const BandName& p = GetParam();
+    common::FicheUtilisateur r = record(QStringLiteral("DEMO.KM4"), 1);
+    r.NomUtilisateur = QString::fromUtf8(p.name).leftJustified(15, u' ', true);
+    writeRecord(QStringLiteral("DEMO.KM4"), 1, r);
+    handOver(1, 1);
+    run([&] {
+        auto& w = main();
+        auto right = [](const forms::Control& c) { return c.Left() + c.Width(); };
+        ASSERT_EQ(w.Label2.Caption().trimmed(), QString::fromUtf8(p.name));
+        if (p.fitsInPlace) {
+            EXPECT_EQ(w.Label4.Left(), 3510);
+            EXPECT_EQ(w.Label6.Left(), 5025);
+            EXPECT_EQ(w.Label3.Left(), 7610);
+            EXPECT_EQ(w.Label8.Left(), 9465);
+        } else {
+            EXPECT_GT(w.Label4.Left(), 3510);
+        }
+        if (p.clearedWhole) {
+            EXPECT_LE(right(w.Label2), w.Label4.Left());
+        }
+        // The points, the performance and the invitation keep their order along the band.
+        EXPECT_LT(right(w.Label4), w.Label6.Left());
+        EXPECT_LT(right(w.Label6), w.Label3.Left());
+        // Through a whole turn of the prompt: the invitation, the series left and each component
+        // name stand whole in the window.
+        for (int tick = 1; tick <= 20; ++tick) {
+            ft::advance(5);
+            EXPECT_LE(right(w.Label3), w.ScaleWidth()) << tick << " " << w.Label3.Caption().toStdString();
+            if (w.Label8.Visible()) {
+                EXPECT_LE(right(w.Label8), w.ScaleWidth()) << w.Label8.Caption().toStdString();
+            }
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, StatusBand,
+                         ::testing::Values(BandName{"Léa", true, true},
+                                           BandName{"Mohammed Hamoud", false, true},
+                                           BandName{"MMMMMMMMMMMMMMM", false, false}));
+
+} // namespace

@@ -89,6 +89,10 @@ TEST_F(Editor, ANewQuizTakesTheNextNumberAndTheRunnerCountsTheQuestionsWritten) 
 
     EXPECT_EQ(editor().L_NomFichier.Caption(), QStringLiteral(" QCM5.kor"));
     EXPECT_EQ(editor().L_Thème.Caption(), QStringLiteral("Détendeurs          "));
+    // The theme's box stands between its caption and the banner, over neither.
+    const forms::Label& theme = editor().L_Thème;
+    EXPECT_GT(theme.Left(), editor().Label5.Left() + editor().Label5.Width());
+    EXPECT_LT(theme.Left() + theme.Width(), editor().Picture1.Left());
     EXPECT_EQ(editor().numeroCourant(), 1);
     forms::testing::advance(1);
     EXPECT_EQ(editor().L_NumQuestion.Caption(), QStringLiteral("1"));
@@ -319,6 +323,23 @@ TEST_F(Editor, ThePictureListChecksNamesSizesAndWhatIsAPicture) {
     EXPECT_EQ(e.Text6.Text(), QStringLiteral("nom-de-vingt-car.png"));
     EXPECT_FALSE(e.Label3.Visible());
     EXPECT_EQ(e.Picture2.Picture().widthPixels(), 10);
+
+    // The picture shown clicked again in the list: its notice stays, and a picture put meanwhile
+    // under its name is read anew.
+    auto clickName = [&](const QString& name) {
+        for (int i = 0; i < e.File1.ListCount(); ++i)
+            if (e.File1.List(i) == name) return forms::testing::clickItem(e.File1, i);
+        ADD_FAILURE() << name.toStdString() << " not in the list";
+    };
+    clickName(QStringLiteral("large.png"));
+    clickName(QStringLiteral("large.png"));
+    EXPECT_EQ(e.Text6.Text(), QStringLiteral("large.png"));
+    EXPECT_TRUE(e.Label3.Visible());
+    EXPECT_EQ(e.Label3.Caption(), QStringLiteral("image trop large, maxi 650 pixels"));
+    writePicture(QStringLiteral("large.png"), 200, 100);
+    clickName(QStringLiteral("large.png"));
+    EXPECT_FALSE(e.Label3.Visible());
+    EXPECT_EQ(e.Picture2.Picture().widthPixels(), 200);
 }
 
 } // namespace

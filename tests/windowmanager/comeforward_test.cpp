@@ -4,6 +4,7 @@
 // this test's own window, holding the run lock as the module does. Under openbox the window manager
 // activates it; under the bare window manager, which does nothing of its own, the layer's requests
 // alone bring it back, and the test reads the request to activate it as the window manager gets it.
+// Once its box is closed, a refused copy of any of the four programs ends with status 0.
 #include "forms/app.h"
 #include "forms/form.h"
 #include "forms/programs.h"
@@ -21,6 +22,7 @@
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <vector>
 #include <xcb/xcb.h>
 
 using namespace forms;
@@ -44,6 +46,41 @@ uint32_t property(xcb_connection_t* c, xcb_window_t w, const char* name, xcb_ato
                                : 0;
     std::free(p);
     return value;
+}
+
+// The windows of the process `pid` that stand on the screen, found down the whole tree (a window
+// manager puts each in a frame of its own).
+std::vector<xcb_window_t> shownWindowsOf(xcb_connection_t* c, xcb_window_t parent, uint32_t pid) {
+    std::vector<xcb_window_t> found;
+    xcb_query_tree_reply_t* t = xcb_query_tree_reply(c, xcb_query_tree(c, parent), nullptr);
+    if (!t) return found;
+    const xcb_window_t* children = xcb_query_tree_children(t);
+    for (int i = 0; i < xcb_query_tree_children_length(t); ++i) {
+        const xcb_window_t w = children[i];
+        xcb_get_window_attributes_reply_t* a =
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr);
+        const bool shown = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(a);
+        if (!shown) continue;
+        if (property(c, w, "_NET_WM_PID", XCB_ATOM_CARDINAL) == pid) found.push_back(w);
+        const std::vector<xcb_window_t> below = shownWindowsOf(c, w, pid);
+        found.insert(found.end(), below.begin(), below.end());
+    }
+    std::free(t);
+    return found;
+}
+
+// The close box of a window clicked: the window manager's request to close it.
+void askToClose(xcb_connection_t* c, xcb_window_t w) {
+    xcb_client_message_event_t m{};
+    m.response_type = XCB_CLIENT_MESSAGE;
+    m.format = 32;
+    m.window = w;
+    m.type = atom(c, "WM_PROTOCOLS");
+    m.data.data32[0] = atom(c, "WM_DELETE_WINDOW");
+    m.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(c, 0, w, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&m));
+    xcb_flush(c);
 }
 
 // The window manager's view of a window: its WM_STATE (1 normal, 3 iconic), 0 where none.
@@ -150,6 +187,52 @@ TEST(RunningCopy, ComesForwardWhenASecondCopyIsRefused) {
     main.Hide();
     setMainForm(nullptr);
     app().setPath(before);
+}
+
+// A copy refused as already open ends as a run does once the user has read the box: without an
+// error, whether it is the launcher or a module. The box is closed by its close box.
+TEST(RunningCopy, ARefusedCopyEndsWithoutAnErrorOnceItsBoxIsClosed) {
+    for (const char* name : {"KORMILAN5", "VESTRAMO", "PALUNDRE", "TAVERNO"}) {
+        SCOPED_TRACE(name);
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        const std::filesystem::path program = std::filesystem::path(folder.path().toStdString()) / name;
+        std::error_code failed;
+        std::filesystem::create_hard_link(std::filesystem::path(PROGRAM_DIR) / name, program, failed);
+        if (failed) {
+            ASSERT_TRUE(std::filesystem::copy_file(std::filesystem::path(PROGRAM_DIR) / name, program));
+        }
+        const QString before = app().Path();
+        app().setPath(folder.path());
+        const auto lock = RunOnce(QString::fromLatin1(name));
+        app().setPath(before);
+        ASSERT_TRUE(lock.has_value());
+
+        QProcess second;
+        second.start(QString::fromStdString(program.string()), {});
+        ASSERT_TRUE(second.waitForStarted(30000));
+        xcb_connection_t* c = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        const auto pid = static_cast<uint32_t>(second.processId());
+        std::vector<xcb_window_t> box;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                box = shownWindowsOf(c, root, pid);
+                return !box.empty() || second.state() != QProcess::Running;
+            },
+            30000));
+        ASSERT_FALSE(box.empty()) << "no box; the copy said: " << second.readAllStandardError().toStdString();
+        for (const xcb_window_t w : box)
+            askToClose(c, w);
+        if (!second.waitForFinished(30000)) {
+            second.kill();
+            second.waitForFinished(30000);
+            ADD_FAILURE() << "the box closed, the copy still runs";
+            continue;
+        }
+        EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+    }
 }
 
 } // namespace
