@@ -140,7 +140,7 @@ void qualityLabels(const thermo::Refrigerant& r, const Range& range,
 // that the chart's exercise asks a trainee to find are kept clear.
 void isotherms(const thermo::Refrigerant& r, const Range& range, Curves& c) {
     const double first =
-        std::ceil((std::max(r.tLow - 273.15, range.coldestIsothermC)) / range.tStep) * range.tStep;
+        std::ceil(std::max(r.tLow - 273.15, range.coldestIsothermC) / range.tStep) * range.tStep;
     for (double tc = first; tc + 273.15 <= r.tHigh; tc += range.tStep) {
         const double T = tc + 273.15;
         Polyline line;

@@ -248,7 +248,8 @@ void draw(const Picture& pic, const Curves& c, const Look& look, bool plain, con
 // The exercises' scales are calibrated on these very values.
 const std::vector<double> kTicks(std::begin(fluids::gridPressures), std::end(fluids::gridPressures));
 
-// How a chart is drawn: its title, its frame and its lowest isotherm, by the catalogue's name.
+// How a chart is drawn: its title, its frame and its coldest temperature (the dome's foot, and its
+// lowest isotherm unless the frame starts them warmer), by the catalogue's name.
 struct Drawing {
     const char* fluid;
     const char* title;
